@@ -1,0 +1,42 @@
+#include <iostream>
+
+#include "core/PavixExtension.h"
+#include "host/Commands.h"
+#include "host/HostSession.h"
+#include "host/Project.h"
+
+namespace {
+
+constexpr char16_t kDefaultSite[] =
+    u"<site>\n"
+    u"  <page name=\"Home\" url=\"index.html\" current_page=\"true\">\n"
+    u"    <bookmark name=\"top\"/>\n"
+    u"  </page>\n"
+    u"  <page name=\"About\" url=\"about.html\"/>\n"
+    u"</site>\n";
+
+// Where the first element sits, at the default button size.
+constexpr RECT kFirstElementRect{40, 40, 112, 112};
+
+}  // namespace
+
+int RunNew(const HostOptions& options, const Arguments& arguments) {
+  if (arguments.size() != 1) return UsageError(&AllCommands()[1], "new needs the project's path");
+  auto module = LoadModuleOrReport(options);
+  if (!module) return 1;
+  auto element = module->CreateElement();
+  element->Move(&kFirstElementRect);
+  element->SetID(1);
+
+  Project project;
+  project.siteStructure = kDefaultSite;
+  project.publishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
+  project.pages.push_back({u"Home", u"index.html", {{1, kFirstElementRect, StoreRecord(*element)}}});
+  try {
+    SaveProject(arguments[0], project);
+  } catch (const ProjectError& error) {
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The host program's commands. Each gets the words after its name and returns the exit code:
+// 0 done, 1 failed (a message on stderr), 2 usage error.
+struct HostOptions {
+  // The module to load: --module PATH, else the one beside the program.
+  std::string modulePath;
+};
+
+using Arguments = std::vector<std::string>;
+
+struct Command {
+  const char* name;
+  const char* usage;
+  int (*run)(const HostOptions& options, const Arguments& arguments);
+};
+
+// Every command, in the order the usage lists them.
+const std::vector<Command>& AllCommands();
+
+// Prints the usage of `command` (or of the program) on stderr and returns 2.
+int UsageError(const Command* command, const std::string& problem);
+
+int RunInfo(const HostOptions& options, const Arguments& arguments);
+int RunNew(const HostOptions& options, const Arguments& arguments);
+int RunRender(const HostOptions& options, const Arguments& arguments);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Commands.h"
+#include "host/ModuleLoader.h"
+#include "platform/Geometry.h"
+
+// Loads the module named by the options; prints why on stderr and returns null when it cannot.
+std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options);
+
+// Loads `record` into `element` with Serialize; on failure prints one line on stderr naming
+// `source` and what went wrong, and returns false.
+bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source);
+
+// The bytes Serialize stores for `element`.
+std::vector<uint8_t> StoreRecord(CPavixExtension& element);
+
+// "L,T,R,B" as four integers; false when it is not that.
+bool ParseRect(const std::string& text, RECT& rect);
+// A whole decimal integer; false when it is not one.
+bool ParseInt(const std::string& text, int& value);

@@ -1,0 +1,46 @@
+// spokewise: a host for the radial menu module. It loads the module as the designer does and
+// drives its elements through their operations only.
+#include <cstring>
+#include <iostream>
+
+#include "host/Commands.h"
+#include "host/ModuleLoader.h"
+
+const std::vector<Command>& AllCommands() {
+  static const std::vector<Command> commands = {
+      {"info", "info", RunInfo},
+      {"new", "new PROJECT", RunNew},
+      {"render",
+       "render [--rect L,T,R,B] [--folder ENTRY]... [--load-breakpoint KEY]\n"
+       "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
+       RunRender},
+  };
+  return commands;
+}
+
+int UsageError(const Command* command, const std::string& problem) {
+  if (!problem.empty()) std::cerr << "spokewise: " << problem << "\n";
+  std::cerr << "usage: spokewise [--module PATH] ";
+  if (command) {
+    std::cerr << command->usage << "\n";
+  } else {
+    std::cerr << "COMMAND ...\ncommands:\n";
+    for (const Command& each : AllCommands()) std::cerr << "  spokewise " << each.usage << "\n";
+  }
+  return 2;
+}
+
+int main(int argc, char** argv) {
+  HostOptions options{ExtensionModule::DefaultPath()};
+  int next = 1;
+  if (next < argc && std::strcmp(argv[next], "--module") == 0) {
+    if (next + 1 >= argc) return UsageError(nullptr, "--module needs a path");
+    options.modulePath = argv[next + 1];
+    next += 2;
+  }
+  if (next >= argc) return UsageError(nullptr, "");
+  const std::string name = argv[next];
+  for (const Command& command : AllCommands())
+    if (name == command.name) return command.run(options, Arguments(argv + next + 1, argv + argc));
+  return UsageError(nullptr, "unknown command " + name);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Export.h"
+#include "platform/Text.h"
+
+// Raised when a record ends before what it announces, or announces more than it holds. The one
+// error that crosses an extension operation, so its type is visible to the host.
+class SPOKEWISE_EXPORT ArchiveEndOfFile : public std::runtime_error {
+ public:
+  explicit ArchiveEndOfFile(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The sequential byte stream an element is stored into and loaded from. All numbers are
+// little-endian. A storing archive appends to its buffer; a loading archive reads a byte range
+// that the caller keeps alive.
+class Archive {
+ public:
+  // A storing archive.
+  Archive();
+  // A loading archive over [data, data + size).
+  Archive(const uint8_t* data, size_t size);
+
+  bool IsStoring() const { return storing_; }
+  bool IsLoading() const { return !storing_; }
+
+  // Storing.
+  void WriteInt(int32_t value);
+  // 2 bytes below 0xFFFF, else 0xFFFF and 4 bytes.
+  void WriteCount(uint32_t count);
+  // Always with the UTF-16 marker.
+  void WriteText(TextView text);
+  // A count of bytes, then the bytes.
+  void WriteBlob(const std::vector<uint8_t>& blob);
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+  // Loading; each raises ArchiveEndOfFile when the bytes run out.
+  int32_t ReadInt();
+  uint32_t ReadCount();
+  Text ReadText();
+  std::vector<uint8_t> ReadBlob();
+  size_t BytesLeft() const { return size_ - offset_; }
+  size_t Offset() const { return offset_; }
+
+  // Raises ArchiveEndOfFile unless `count` records of at least `minimumBytes` each can still
+  // follow; called before anything is allocated for them.
+  void RequireRoomFor(uint64_t count, size_t minimumBytes) const;
+
+ private:
+  void Put(uint64_t value, int bytes);
+  uint64_t Take(int bytes);
+  uint64_t ReadTextLength();
+  [[noreturn]] void Fail(const char* what) const;
+
+  bool storing_;
+  std::vector<uint8_t> bytes_;
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0;
+  size_t offset_ = 0;
+};

@@ -1,0 +1,38 @@
+#include "platform/FileSystem.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs_ops {
+
+namespace {
+std::filesystem::path NativePath(TextView path) { return std::filesystem::path(text::ToUtf8(path)); }
+}  // namespace
+
+bool CreateDirectory(TextView path) {
+  std::error_code error;
+  return std::filesystem::create_directory(NativePath(path), error);
+}
+
+bool CopyFileReplacing(TextView from, TextView to) {
+  const auto source = NativePath(from);
+  const auto target = NativePath(to);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(source, error)) return false;
+  // Copy beside the target first so that a failed copy never leaves a partial file.
+  auto partial = target;
+  partial += ".partial";
+  if (!std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing, error)) {
+    std::filesystem::remove(partial, error);
+    return false;
+  }
+  std::filesystem::rename(partial, target, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace fs_ops

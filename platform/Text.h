@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Wide text as the host's class library holds it: UTF-16 code units, unpaired surrogates allowed.
+using Text = std::u16string;
+using TextView = std::u16string_view;
+// The host's string array.
+using TextList = std::vector<Text>;
+
+namespace text {
+
+// A zero-terminated wide text from the host; null reads as empty.
+TextView FromHost(const char16_t* zeroTerminated);
+
+Text FromAscii(std::string_view ascii);
+// UTF-8 in; a byte sequence that is not UTF-8 is read as Windows-1252 instead of being rejected.
+Text FromUtf8OrWindows1252(std::string_view bytes);
+// One byte per character in the host's 8-bit code page, Windows-1252.
+Text FromWindows1252(std::string_view bytes);
+// UTF-8 out; an unpaired surrogate becomes U+FFFD.
+std::string ToUtf8(TextView text);
+
+// The standard wide-text-to-integer conversion: leading blanks skipped, optional sign, digits up
+// to the first other character; no digits give 0. Values beyond 32 bits wrap as the C library's do.
+int32_t ParseLeadingInt(TextView text);
+
+// Lower case as the host's runtime does it in its default locale: A to Z only, everything else
+// is left as it is.
+char16_t ToLower(char16_t c);
+void ToLowerInPlace(Text& text);
+Text ToLowerCopy(TextView text);
+bool EqualsNoCase(TextView a, TextView b);
+
+// Replaces every occurrence of `from` (not empty) by `to`, scanning left to right.
+void ReplaceAll(Text& text, TextView from, TextView to);
+
+}  // namespace text
