@@ -32,7 +32,9 @@ std::string ExtensionModule::DefaultPath() {
 }
 
 std::unique_ptr<ExtensionModule> ExtensionModule::Load(const std::string& path, std::string& error) {
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The module stays mapped after dlclose: the Qt libraries it brings along keep memory from
+  // their static initialisers, which must not be unmapped under them while the process runs.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char* reason = dlerror();
     error = "cannot load the module " + path + ": " + (reason ? reason : "unknown reason");
