@@ -1,11 +1,33 @@
 #include "platform/Archive.h"
 
+#include <bit>
+#include <cstring>
+
 Archive::Archive() : storing_(true) {}
 
 Archive::Archive(const uint8_t* data, size_t size) : storing_(false), data_(data), size_(size) {}
 
+// Characters are copied as they lie in memory, which is the record's own order.
+static_assert(std::endian::native == std::endian::little, "records are little-endian, like every host");
+
+namespace {
+
+// Writes the low `count` bytes of `value`, least significant first; returns the end.
+uint8_t* PutLittleEndian(uint8_t* to, uint64_t value, int count) {
+  for (int i = 0; i < count; ++i) *to++ = static_cast<uint8_t>(value >> (8 * i));
+  return to;
+}
+
+}  // namespace
+
+uint8_t* Archive::Extend(size_t count) {
+  const size_t at = bytes_.size();
+  bytes_.resize(at + count);
+  return bytes_.data() + at;
+}
+
 void Archive::Put(uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) bytes_.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  PutLittleEndian(Extend(static_cast<size_t>(bytes)), value, bytes);
 }
 
 void Archive::WriteInt(int32_t value) { Put(static_cast<uint32_t>(value), 4); }
@@ -19,27 +41,27 @@ void Archive::WriteCount(uint32_t count) {
   }
 }
 
+// Prefix and characters go out in one piece: a record is mostly texts.
 void Archive::WriteText(TextView text) {
-  Put(0xFF, 1);
-  Put(0xFFFE, 2);
   const uint64_t length = text.size();
+  const int lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+  uint8_t* to = Extend(3 + static_cast<size_t>(lengthBytes) + 2 * length);
+  to = PutLittleEndian(to, 0xFFFEFF, 3);
   if (length < 0xFF) {
-    Put(length, 1);
+    to = PutLittleEndian(to, length, 1);
   } else if (length < 0xFFFE) {
-    Put(0xFF, 1);
-    Put(length, 2);
+    to = PutLittleEndian(to, 0xFF, 1);
+    to = PutLittleEndian(to, length, 2);
   } else {
-    Put(0xFF, 1);
-    Put(0xFFFF, 2);
-    Put(length, 4);
+    to = PutLittleEndian(to, 0xFFFFFF, 3);
+    to = PutLittleEndian(to, length, 4);
   }
-  bytes_.reserve(bytes_.size() + 2 * text.size());
-  for (char16_t c : text) Put(c, 2);
+  if (length > 0) std::memcpy(to, text.data(), 2 * length);
 }
 
 void Archive::WriteBlob(const std::vector<uint8_t>& blob) {
   WriteCount(static_cast<uint32_t>(blob.size()));
-  bytes_.insert(bytes_.end(), blob.begin(), blob.end());
+  if (!blob.empty()) std::memcpy(Extend(blob.size()), blob.data(), blob.size());
 }
 
 void Archive::Fail(const char* what) const {
@@ -84,8 +106,7 @@ Text Archive::ReadText() {
   offset_ += length * unit;
   if (!wide) return text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(begin), length));
   Text result(length, u'\0');
-  for (size_t i = 0; i < length; ++i)
-    result[i] = static_cast<char16_t>(begin[2 * i] | (begin[2 * i + 1] << 8));
+  if (length > 0) std::memcpy(result.data(), begin, 2 * length);
   return result;
 }
 

@@ -53,6 +53,8 @@ class Archive {
 
  private:
   void Put(uint64_t value, int bytes);
+  // `count` more bytes at the end of the buffer, for the caller to fill.
+  uint8_t* Extend(size_t count);
   uint64_t Take(int bytes);
   uint64_t ReadTextLength();
   [[noreturn]] void Fail(const char* what) const;

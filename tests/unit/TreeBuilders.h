@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <deque>
+#include <string>
+
 #include "core/MenuItem.h"
 
 namespace test_trees {
@@ -31,6 +35,28 @@ inline void FillChain(CMenuItemArray& items, int depth) {
   for (int level = 1; level < depth; ++level) {
     item->m_SubItems.SetSize(1);
     item = &item->m_SubItems[0];
+  }
+}
+
+// `count` items, filled level by level: `fanOut` top-level items, then `fanOut` sub-items under
+// each item in turn until the count is reached. Item n has the caption "Item n", the title the
+// same, a link to page-n.html and, every third item, the target _blank.
+inline void FillLevelByLevel(CMenuItemArray& items, int count, int fanOut) {
+  items.RemoveAll();
+  int made = 0;
+  std::deque<CMenuItemArray*> unfilled{&items};
+  while (made < count) {
+    CMenuItemArray& list = *unfilled.front();
+    unfilled.pop_front();
+    const int size = std::min(fanOut, count - made);
+    list.SetSize(size);
+    for (CMenuItem& item : list) {
+      const std::u16string number = text::FromAscii(std::to_string(made++));
+      item.m_strText = item.m_strTitle = u"Item " + number;
+      item.m_strURL = u"https://example.com/page-" + number + u".html";
+      if (made % 3 == 0) item.m_strTarget = u"_blank";
+      unfilled.push_back(&item.m_SubItems);
+    }
   }
 }
 

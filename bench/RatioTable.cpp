@@ -1,0 +1,78 @@
+#include "RatioTable.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+double ToSeconds(double value, benchmark::TimeUnit unit) {
+  switch (unit) {
+    case benchmark::kNanosecond: return value * 1e-9;
+    case benchmark::kMicrosecond: return value * 1e-6;
+    case benchmark::kMillisecond: return value * 1e-3;
+    case benchmark::kSecond: return value;
+  }
+  return value;
+}
+
+std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
+  return run.run_name.args.empty() ? run.run_name.function_name
+                                   : run.run_name.function_name + "/" + run.run_name.args;
+}
+
+std::string Format(const char* format, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+}  // namespace
+
+bool RatioTable::ReportContext(const Context&) { return true; }
+
+// With repetitions the median stands for the benchmark, else its one run.
+void RatioTable::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (run.error_occurred) continue;
+    const bool single = run.run_type == Run::RT_Iteration && runs.size() == 1;
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (!single && !median) continue;
+    measured_[NameOf(run)] = {ToSeconds(run.GetAdjustedRealTime(), run.time_unit), run.counters};
+    std::cerr << NameOf(run) << ": " << Format("%.4g", measured_[NameOf(run)].seconds * 1e3) << " ms\n";
+  }
+}
+
+const RatioTable::Measurement* RatioTable::Find(const std::string& name) const {
+  auto it = measured_.find(name);
+  return it == measured_.end() ? nullptr : &it->second;
+}
+
+bool RatioTable::Print(std::ostream& out) const {
+  bool allMet = true;
+  out << "| row | measured | goal | |\n|---|---|---|---|\n";
+  for (const Ratio& row : ratios_) {
+    const Measurement* measured = Find(row.measured);
+    const Measurement* baseline = Find(row.baseline);
+    if (!measured || !baseline) {
+      out << "| " << row.what << " | not run | | |\n";
+      allMet = false;
+      continue;
+    }
+    const double ratio = measured->seconds / baseline->seconds;
+    const bool met = row.atLeast ? ratio >= row.limit : ratio <= row.limit;
+    allMet = allMet && met;
+    out << "| " << row.what << " | " << Format("%.2f", ratio) << "× | " << (row.atLeast ? "≥ " : "≤ ")
+        << Format("%g", row.limit) << "× | " << (met ? "met" : "MISSED") << " |\n";
+  }
+  for (const Figure& row : figures_) {
+    const Measurement* measured = Find(row.benchmark);
+    auto counter = measured ? measured->counters.find(row.counter) : benchmark::UserCounters::const_iterator();
+    if (!measured || counter == measured->counters.end()) {
+      out << "| " << row.what << " | not run | | |\n";
+      allMet = false;
+      continue;
+    }
+    out << "| " << row.what << " | " << Format("%.3g", counter->second.value) << " " << row.unit << " | | |\n";
+  }
+  return allMet;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Collects the median time of every benchmark of a run and prints the rows asked for as one
+// table. Benchmarks are named by function and arguments, "LinkPass/10000".
+class RatioTable : public benchmark::BenchmarkReporter {
+ public:
+  // The time of `measured` divided by the time of `baseline`; the goal holds when the ratio is
+  // at most (or, with `atLeast`, at least) `limit`.
+  struct Ratio {
+    std::string what;
+    std::string measured;
+    std::string baseline;
+    double limit;
+    bool atLeast = false;
+  };
+  // A counter that a benchmark reports, shown as it is.
+  struct Figure {
+    std::string what;
+    std::string benchmark;
+    std::string counter;
+    std::string unit;
+  };
+
+  void Add(Ratio row) { ratios_.push_back(std::move(row)); }
+  void Add(Figure row) { figures_.push_back(std::move(row)); }
+
+  bool ReportContext(const Context& context) override;
+  void ReportRuns(const std::vector<Run>& runs) override;
+
+  // Prints the table; returns false when a goal is missed or a benchmark did not run.
+  bool Print(std::ostream& out) const;
+
+ private:
+  struct Measurement {
+    double seconds = 0;
+    benchmark::UserCounters counters;
+  };
+  const Measurement* Find(const std::string& name) const;
+
+  std::vector<Ratio> ratios_;
+  std::vector<Figure> figures_;
+  std::map<std::string, Measurement> measured_;
+};

@@ -1,0 +1,65 @@
+// Storing and loading the record of a 100 000-item element, and the baseline: copying the same
+// bytes into a new buffer, as a store has to obtain one too. Only that work is timed: building
+// the element to load into and freeing what was made happen off the clock.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "BenchTrees.h"
+#include "platform/Archive.h"
+
+namespace {
+
+constexpr int kItems = 100000;
+
+const std::vector<uint8_t>& Record() {
+  static const std::vector<uint8_t> record = [] {
+    Archive ar;
+    ElementWithItems(kItems)->Serialize(ar);
+    return ar.Bytes();
+  }();
+  return record;
+}
+
+void RecordStore(benchmark::State& state) {
+  const auto element = ElementWithItems(kItems);
+  for (auto _ : state) {
+    Archive ar;
+    Stopwatch stopwatch;
+    element->Serialize(ar);
+    benchmark::DoNotOptimize(ar.Bytes().data());
+    state.SetIterationTime(stopwatch.Seconds());
+  }
+}
+
+void RecordLoad(benchmark::State& state) {
+  const std::vector<uint8_t>& record = Record();
+  for (auto _ : state) {
+    CPavixExtension element;
+    Archive ar(record.data(), record.size());
+    Stopwatch stopwatch;
+    element.Serialize(ar);
+    state.SetIterationTime(stopwatch.Seconds());
+  }
+}
+
+void RecordCopy(benchmark::State& state) {
+  const std::vector<uint8_t>& record = Record();
+  for (auto _ : state) {
+    Stopwatch stopwatch;
+    std::unique_ptr<uint8_t[]> copy(new uint8_t[record.size()]);
+    std::memcpy(copy.get(), record.data(), record.size());
+    benchmark::DoNotOptimize(copy.get());
+    benchmark::ClobberMemory();
+    state.SetIterationTime(stopwatch.Seconds());
+  }
+  state.counters["bytes"] = static_cast<double>(record.size());
+}
+
+}  // namespace
+
+BENCHMARK(RecordStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordCopy)->UseManualTime()->Unit(benchmark::kMillisecond);

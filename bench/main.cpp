@@ -1,0 +1,31 @@
+// Runs every benchmark (repeated, interleaved) and prints one table: each row a ratio of two
+// benchmarks of this same run, with its goal.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "RatioTable.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv, argv + argc);
+  words.insert(words.begin() + 1, {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"});
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+
+  RatioTable table;
+  table.Add(RatioTable::Ratio{"record load, 100 000 items, ÷ copying its bytes", "RecordLoad",
+                              "RecordCopy", 5});
+  table.Add(RatioTable::Ratio{"record store, 100 000 items, ÷ copying its bytes", "RecordStore",
+                              "RecordCopy", 3});
+  table.Add(RatioTable::Ratio{"link pass, 100 000 items ÷ 10 000 items", "LinkPass/100000", "LinkPass/10000", 15});
+  table.Add(RatioTable::Figure{"record of 100 000 items", "RecordCopy", "bytes", "bytes"});
+
+  benchmark::RunSpecifiedBenchmarks(&table);
+  benchmark::Shutdown();
+  return table.Print(std::cout) ? 0 : 1;
+}

@@ -1,0 +1,92 @@
+// make_seeds OUTDIR: writes a small seed corpus for every fuzzer into OUTDIR/NAME/, one file per
+// seed, each made by the code it exercises so that the seeds follow the formats.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+#include "FuzzCheck.h"
+#include "TreeBuilders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& folder, const char* name, const Bytes& bytes) {
+  fs::create_directories(folder);
+  std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                       static_cast<std::streamsize>(bytes.size()));
+}
+
+// A text as older records hold it: a one-byte length and one byte per character.
+void AppendNarrowText(Bytes& bytes, std::string_view text) {
+  bytes.push_back(static_cast<uint8_t>(text.size()));
+  bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+void AppendInt(Bytes& bytes, int32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+}
+
+// Version 100, one item, every text in the 8-bit form, no breakpoint map.
+Bytes NarrowVersion100Record() {
+  Bytes bytes;
+  AppendInt(bytes, 100);
+  AppendInt(bytes, 3);
+  bytes.insert(bytes.end(), {1, 0});
+  for (std::string_view text : {"Caf\xE9", "page.html", "_self", "", "Caf\xE9"}) AppendNarrowText(bytes, text);
+  AppendInt(bytes, 1);
+  bytes.insert(bytes.end(), {0, 0});
+  AppendNarrowText(bytes, "Arial");
+  for (int field = 5; field <= 31; ++field) AppendInt(bytes, field);
+  return bytes;
+}
+
+void WriteRecordSeeds(const fs::path& folder) {
+  CPavixExtension element;
+  Write(folder, "default", StoredRecord(element));
+  test_trees::FillSmallTree(element.m_MenuItems);
+  element.m_MenuItems[0].m_strTitle = Text(300, u'w');
+  element.m_MenuItems[1].m_strTarget = u"_blank";
+  element.m_BreakpointData.Set(u"768", u"14");
+  element.m_BreakpointData.Set(u"480", u"9|x");
+  Write(folder, "nested", StoredRecord(element));
+  test_trees::FillChain(element.m_MenuItems, 40);
+  Write(folder, "chain", StoredRecord(element));
+  element.m_MenuItems.RemoveAll();
+  Write(folder, "no-items", StoredRecord(element));
+  Write(folder, "narrow-version-100", NarrowVersion100Record());
+}
+
+CMenuBarItem BarItem(const char16_t* text, const char16_t* url) {
+  CMenuBarItem item;
+  item.m_strText = item.m_strTitle = text;
+  item.m_strURL = url;
+  return item;
+}
+
+void WriteClipboardSeeds(const fs::path& folder) {
+  CMenuBarItemArray items;
+  Write(folder, "empty", StoredItems(items));
+  for (const char16_t* caption : {u"Email", u"Facebook", u"Instagram", u"Twitter", u"YouTube"})
+    items.Add(BarItem(caption, u""));
+  Write(folder, "captions", StoredItems(items));
+  CMenuBarItem nested = BarItem(u"Docs", u"file:///home/me/docs/a.pdf");
+  nested.m_SubItems.Add(BarItem(u"Mail", u"mailto:someone@example.com"));
+  nested.m_SubItems[0].m_SubItems.Add(BarItem(Text(300, u'd').c_str(), u"page.html#top"));
+  items.Add(nested);
+  Write(folder, "nested", StoredItems(items));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_seeds OUTDIR\n";
+    return 2;
+  }
+  const fs::path out = argv[1];
+  WriteRecordSeeds(out / "record_fuzzer");
+  WriteClipboardSeeds(out / "clipboard_fuzzer");
+  return 0;
+}
