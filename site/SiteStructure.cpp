@@ -44,9 +44,12 @@ void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute
   using site_tags::TagKind;
   if (tag.kind == TagKind::Ignored) return;
   if (tag.kind != TagKind::Closing) {
-    // Until the root has a name nothing has been opened below it: the tag names the root.
+    // Until the root has a name nothing has been opened below it: the tag names the root, and
+    // what an earlier nameless tag gave it goes.
     CSiteNode* node = &m_Root;
-    if (!m_Root.m_strName.empty()) {
+    if (m_Root.m_strName.empty()) {
+      m_arena.Reuse();
+    } else {
       node = &m_nodes.New();
       node->m_pParent = m_pCurrent;
       m_pCurrent->m_Children.Append(node);
