@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 #include "platform/qt/QtColor.h"
@@ -23,10 +24,12 @@ QRectF Reachable(const RECT& area) {
 }
 
 // Pixels are filled where their centres fall inside the shape, so a shape from x to x + w
-// covers exactly the w pixels from x on.
+// covers exactly the w pixels from x on. As a path: the painter's own aliased ellipse sits a
+// pixel low.
 void FillEllipse(QPainter& painter, const QRectF& bounds, COLORREF color) {
-  painter.setBrush(ToQColor(color));
-  painter.drawEllipse(bounds);
+  QPainterPath ellipse;
+  ellipse.addEllipse(bounds);
+  painter.fillPath(ellipse, ToQColor(color));
 }
 
 }  // namespace
@@ -43,8 +46,6 @@ void PainterDeviceContext::Ellipse(const RECT& bounds) {
   const int64_t width = int64_t{bounds.right} - bounds.left;
   const int64_t height = int64_t{bounds.bottom} - bounds.top;
   if (width <= 0 || height <= 0) return;
-  painter_.save();
-  painter_.setPen(Qt::NoPen);
   // The pen's line lies inside the bounds: the whole figure in the pen's colour, then the
   // inside, narrower by the pen's width on every side, in the brush's.
   const QRectF outer(bounds.left, bounds.top, static_cast<qreal>(width), static_cast<qreal>(height));
@@ -52,7 +53,6 @@ void PainterDeviceContext::Ellipse(const RECT& bounds) {
   FillEllipse(painter_, outer, pen_.color);
   const QRectF inner = outer.adjusted(line, line, -line, -line);
   if (inner.width() > 0 && inner.height() > 0) FillEllipse(painter_, inner, brush_.color);
-  painter_.restore();
 }
 
 void PainterDeviceContext::FillSolidRect(const RECT& area, COLORREF color) {
