@@ -11,7 +11,6 @@
 #include "core/PavixExtension.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
-#include "host/Project.h"
 #include "platform/qt/PainterDeviceContext.h"
 
 namespace {
@@ -75,20 +74,13 @@ int RunPreview(const HostOptions& options, const Arguments& arguments) {
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError(FindCommand("preview"), problem);
 
-  std::vector<uint8_t> record;
-  if (request.recordFile) {
-    try {
-      record = ReadFileBytes(*request.recordFile);
-    } catch (const ProjectError& error) {
-      std::cerr << "spokewise: " << error.what() << "\n";
-      return 1;
-    }
-  }
+  std::optional<std::vector<uint8_t>> record;
+  if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   element->Move(&request.rect);
-  if (request.recordFile && !LoadRecordOrReport(*element, record, *request.recordFile)) return 1;
+  if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
 
   // Nothing is shown: the offscreen platform needs no display.
   int argc = 3;
