@@ -23,7 +23,14 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Ratio{"record store, 100 000 items, ÷ copying its bytes", "RecordStore",
                               "RecordCopy", 3});
   table.Add(RatioTable::Ratio{"link pass, 100 000 items ÷ 10 000 items", "LinkPass/100000", "LinkPass/10000", 15});
+  table.Add(RatioTable::Ratio{"site structure parse, 50 MB as the host hands it (UTF-16): pugixml's time ÷ ours",
+                              "PugixmlParseUtf16", "SiteParse", 1, true});
+  table.Add(RatioTable::Ratio{"site structure parse, 50 MB, pugixml on UTF-8, its own form: pugixml's time ÷ ours",
+                              "PugixmlParseUtf8", "SiteParse", 1, true});
   table.Add(RatioTable::Figure{"record of 100 000 items", "RecordCopy", "bytes", "bytes"});
+  table.Add(RatioTable::Figure{"site structure memory per element, ours", "SiteParse", "bytes per element", "bytes"});
+  table.Add(RatioTable::Figure{"site structure memory per element, pugixml (with its copy of the text)",
+                               "PugixmlParseUtf8", "bytes per element", "bytes"});
 
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();

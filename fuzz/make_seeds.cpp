@@ -78,6 +78,19 @@ void WriteClipboardSeeds(const fs::path& folder) {
   Write(folder, "nested", StoredItems(items));
 }
 
+void WriteSiteSeeds(const fs::path& folder) {
+  const std::pair<const char*, std::string_view> seeds[] = {
+      {"site",
+       "<?xml version=\"1.0\"?>\r\n<site>\r\n  <folder name=\"Docs\">\r\n"
+       "    <page name=\"Intro\" url=\"intro.html\"></page>\r\n  </folder>\r\n"
+       "  <page name=\"Home\" url=\"index.html\" current_page=\"true\">\r\n"
+       "    <bookmark name=\"top\"/>\r\n  </page>\r\n</site>\r\n"},
+      {"comment-and-odd-closing", "<site><page name=\"A\"/><!-- a comment --><page name=\"B\"></folder></site>"},
+      {"unquoted-and-open", "<site><page a=\"1\" b=2 c=\"3\" name = \"My Page\" url=\"x"},
+  };
+  for (const auto& [name, text] : seeds) Write(folder, name, Bytes(text.begin(), text.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,5 +101,6 @@ int main(int argc, char** argv) {
   const fs::path out = argv[1];
   WriteRecordSeeds(out / "record_fuzzer");
   WriteClipboardSeeds(out / "clipboard_fuzzer");
+  WriteSiteSeeds(out / "site_fuzzer");
   return 0;
 }

@@ -1,0 +1,106 @@
+// Parsing the same 50 MB site structure text with the element's parser and with pugixml. Each
+// gets the text in its own form: the element as the UTF-16 text the host hands over, pugixml as
+// UTF-8, its native form, through load_buffer, which, like the element, leaves the text as it
+// is. Both keep what they parse, so each also reports the memory it holds per element.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <vector>
+
+#include "SiteText.h"
+#include "platform/Text.h"
+#include "site/SiteStructure.h"
+
+namespace {
+
+constexpr size_t kSiteBytes = 50u << 20;
+
+const std::string& Utf8Site() {
+  static const std::string site = SiteText(kSiteBytes);
+  return site;
+}
+
+const Text& Utf16Site() {
+  static const Text site = text::FromAscii(Utf8Site());
+  return site;
+}
+
+size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+size_t CountElements(const CSiteNode& root) {
+  size_t count = 0;
+  VisitSitePreorder(root, [&](const CSiteNode&, int) { ++count; });
+  return count;
+}
+
+size_t CountElements(const pugi::xml_node& root) {
+  size_t count = 0;
+  std::vector<pugi::xml_node> pending{root};
+  while (!pending.empty()) {
+    const pugi::xml_node node = pending.back();
+    pending.pop_back();
+    ++count;
+    for (const pugi::xml_node child : node.children())
+      if (child.type() == pugi::node_element) pending.push_back(child);
+  }
+  return count;
+}
+
+void SiteParse(benchmark::State& state) {
+  const Text& site = Utf16Site();
+  size_t bytesPerElement = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      const size_t before = HeapInUse();
+      auto document = std::make_unique<CSiteStructure>();
+      state.ResumeTiming();
+      document->Parse(site);
+      state.PauseTiming();
+      bytesPerElement = (HeapInUse() - before) / CountElements(document->m_Root);
+    }
+    state.ResumeTiming();
+  }
+  state.counters["bytes per element"] = static_cast<double>(bytesPerElement);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Site().size()));
+}
+
+// `bytes` bytes at `text` in `encoding`, parsed by pugixml.
+void PugixmlParse(benchmark::State& state, const void* text, size_t bytes, pugi::xml_encoding encoding) {
+  size_t bytesPerElement = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      const size_t before = HeapInUse();
+      auto document = std::make_unique<pugi::xml_document>();
+      state.ResumeTiming();
+      const pugi::xml_parse_result result = document->load_buffer(text, bytes, pugi::parse_default, encoding);
+      state.PauseTiming();
+      if (!result) state.SkipWithError(result.description());
+      bytesPerElement = (HeapInUse() - before) / CountElements(document->document_element());
+    }
+    state.ResumeTiming();
+  }
+  state.counters["bytes per element"] = static_cast<double>(bytesPerElement);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Utf8Site().size()));
+}
+
+void PugixmlParseUtf8(benchmark::State& state) {
+  PugixmlParse(state, Utf8Site().data(), Utf8Site().size(), pugi::encoding_utf8);
+}
+
+void PugixmlParseUtf16(benchmark::State& state) {
+  PugixmlParse(state, Utf16Site().data(), 2 * Utf16Site().size(), pugi::encoding_utf16_le);
+}
+
+}  // namespace
+
+BENCHMARK(SiteParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlParseUtf16)->Unit(benchmark::kMillisecond);
+BENCHMARK(PugixmlParseUtf8)->Unit(benchmark::kMillisecond);
