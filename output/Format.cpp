@@ -62,10 +62,15 @@ void AddUnique(TextList& list, const Text& entry) {
 
 bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
-Text FileNameFromPath(TextView path) {
+size_t FindLastPathSeparator(TextView path) {
   for (size_t i = path.size(); i > 0; --i)
-    if (IsPathSeparator(path[i - 1])) return Text(path.substr(i));
-  return Text(path);
+    if (IsPathSeparator(path[i - 1])) return i - 1;
+  return TextView::npos;
+}
+
+Text FileNameFromPath(TextView path) {
+  const size_t separator = FindLastPathSeparator(path);
+  return Text(separator == TextView::npos ? path : path.substr(separator + 1));
 }
 
 bool CreateFolderPath(TextView path) {
