@@ -1,5 +1,6 @@
 #include "output/Format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/FileSystem.h"
@@ -66,6 +67,12 @@ size_t FindLastPathSeparator(TextView path) {
   for (size_t i = path.size(); i > 0; --i)
     if (IsPathSeparator(path[i - 1])) return i - 1;
   return TextView::npos;
+}
+
+Text WithNativeSeparators(TextView path) {
+  Text native(path);
+  std::replace_if(native.begin(), native.end(), IsPathSeparator, kPathSeparator);
+  return native;
 }
 
 Text FileNameFromPath(TextView path) {

@@ -55,8 +55,9 @@ Text CPavixExtension::GetPublishSubFolder(TextView path) {
   return folder;
 }
 
+// A sub-folder that would lead out of the root creates nothing and gives an empty text.
 Text CPavixExtension::PrepareImagesFolder(TextView root, TextView filePath) {
-  Text folder = GetPublishSubFolder(filePath);
+  Text folder = WithNativeSeparators(GetPublishSubFolder(filePath));
   if (!StaysInsideRoot(folder)) return {};
   CreateFolderPath(Text(root) + folder);
   if (!folder.empty()) folder += kPathSeparator;
