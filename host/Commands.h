@@ -20,6 +20,8 @@ struct Command {
 
 // Every command, in the order the usage lists them.
 const std::vector<Command>& AllCommands();
+// The command of that name, or null.
+const Command* FindCommand(const std::string& name);
 
 // Prints the usage of `command` (or of the program) on stderr and returns 2.
 int UsageError(const Command* command, const std::string& problem);
@@ -27,3 +29,4 @@ int UsageError(const Command* command, const std::string& problem);
 int RunInfo(const HostOptions& options, const Arguments& arguments);
 int RunNew(const HostOptions& options, const Arguments& arguments);
 int RunRender(const HostOptions& options, const Arguments& arguments);
+int RunPublish(const HostOptions& options, const Arguments& arguments);

@@ -14,8 +14,15 @@ const std::vector<Command>& AllCommands() {
        "render [--rect L,T,R,B] [--folder ENTRY]... [--load-breakpoint KEY]\n"
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
        RunRender},
+      {"publish", "publish PROJECT OUTDIR", RunPublish},
   };
   return commands;
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& command : AllCommands())
+    if (name == command.name) return &command;
+  return nullptr;
 }
 
 int UsageError(const Command* command, const std::string& problem) {
@@ -40,7 +47,6 @@ int main(int argc, char** argv) {
   }
   if (next >= argc) return UsageError(nullptr, "");
   const std::string name = argv[next];
-  for (const Command& command : AllCommands())
-    if (name == command.name) return command.run(options, Arguments(argv + next + 1, argv + argc));
+  if (const Command* command = FindCommand(name)) return command->run(options, Arguments(argv + next + 1, argv + argc));
   return UsageError(nullptr, "unknown command " + name);
 }

@@ -1,0 +1,147 @@
+#include "host/SitePublisher.h"
+
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "core/PavixExtension.h"
+#include "host/LinkPass.h"
+#include "host/PageTemplate.h"
+#include "platform/Archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The default layout first, then narrower ones; see SitePublisher.
+constexpr int kBreakpointKeys[] = {-1, 768, 480};
+
+// An element made ready for its page, before anything is written.
+struct PreparedElement {
+  ExtensionModule::Element element;
+  Text id;
+  RECT rect;
+};
+
+struct PreparedPage {
+  const ProjectPage* page;
+  std::vector<PreparedElement> elements;
+};
+
+std::string Utf8(TextView value) { return text::ToUtf8(value); }
+fs::path PathOf(TextView value) { return fs::path(Utf8(value)); }
+
+// Page and resource files sit directly in the output folder.
+bool IsPlainFileName(TextView name) {
+  return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"/\\") == TextView::npos &&
+         name.find(u'\0') == TextView::npos;
+}
+
+std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.name) + "\""; }
+
+bool EndsWithNoCase(TextView value, TextView ending) {
+  return value.size() >= ending.size() && text::EqualsNoCase(value.substr(value.size() - ending.size()), ending);
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw PublishError(path.string() + ": cannot be written");
+}
+
+Text WithId(Text generated, const Text& id) {
+  text::ReplaceAll(generated, u"$ID$", id);
+  return generated;
+}
+
+// The element's stylesheet, then its rule for every layout.
+Text StyleOf(CPavixExtension& element, const Text& id) {
+  Text style = WithId(element.GetCSS(), id);
+  for (int key : kBreakpointKeys) {
+    const Text rule = WithId(element.GetBreakPointCSS(0, 0, key, 0), id);
+    if (key < 0) {
+      style += rule;
+      continue;
+    }
+    style += u"@media (max-width: " + text::FromAscii(std::to_string(key)) + u"px)\r\n{\r\n" + rule + u"}\r\n";
+  }
+  return style;
+}
+
+}  // namespace
+
+SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
+    : module_(module), resourceFolder_(std::move(resourceFolder)) {}
+
+std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::path& outDir) const {
+  // Everything that can be refused is checked before the output folder is touched.
+  std::vector<PreparedPage> pages;
+  std::set<Text> fileNames;
+  TextList resources;
+  TextList fonts;
+  for (const ProjectPage& page : project.pages) {
+    if (!IsPlainFileName(page.fileName))
+      throw PublishError(PageLabel(page) + ": \"" + Utf8(page.fileName) + "\" is not a plain file name");
+    if (!fileNames.insert(page.fileName).second)
+      throw PublishError(PageLabel(page) + ": another page is published as \"" + Utf8(page.fileName) + "\" too");
+    PreparedPage& prepared = pages.emplace_back(PreparedPage{&page, {}});
+    for (const ProjectElement& stored : page.elements) {
+      auto element = module_.CreateElement();
+      element->Move(&stored.rect);
+      element->SetID(stored.id);
+      element->SetSiteStructure(project.siteStructure.c_str());
+      element->SetPublishFolders(project.publishFolders);
+      Archive ar(stored.record.data(), stored.record.size());
+      try {
+        element->Serialize(ar);
+      } catch (const std::exception& error) {
+        throw PublishError(PageLabel(page) + ", element " + std::to_string(stored.id) +
+                           ": the record cannot be loaded: " + error.what());
+      }
+      element->IncludeResource(resources);
+      element->IncludeFonts(fonts);
+      const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(prepared.elements.size() + 1));
+      prepared.elements.push_back({std::move(element), id, stored.rect});
+    }
+  }
+  for (const Text& resource : resources) {
+    std::error_code error;
+    if (!IsPlainFileName(resource) || !fs::is_regular_file(resourceFolder_ / PathOf(resource), error))
+      throw PublishError("the page script \"" + Utf8(resource) + "\" is not in " + resourceFolder_.string());
+  }
+
+  std::error_code error;
+  const fs::path root = fs::absolute(outDir, error);
+  fs::create_directories(root, error);
+  if (error || !fs::is_directory(root)) throw PublishError(outDir.string() + ": cannot be made a folder");
+  for (const Text& resource : resources) {
+    fs::copy_file(resourceFolder_ / PathOf(resource), root / PathOf(resource), fs::copy_options::overwrite_existing,
+                  error);
+    if (error) throw PublishError((root / PathOf(resource)).string() + ": " + error.message());
+  }
+
+  PageContent common;
+  common.fonts = fonts;
+  for (const Text& resource : resources)
+    (EndsWithNoCase(resource, u".css") ? common.stylesheets : common.scripts).push_back(resource);
+
+  const Text rootText = text::FromUtf8OrWindows1252((root / "").string());
+  std::vector<fs::path> written;
+  for (size_t index = 0; index < pages.size(); ++index) {
+    PageContent content = common;
+    content.title = pages[index].page->name;
+    for (PreparedElement& prepared : pages[index].elements) {
+      CPavixExtension& element = *prepared.element;
+      ResolveLinks(element, project, index);
+      element.CopyFiles(rootText.c_str(), u"");
+      content.elements.push_back({prepared.rect, WithId(element.GetHtml(u""), prepared.id)});
+      content.style += StyleOf(element, prepared.id);
+      content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
+    }
+    const fs::path page = root / PathOf(pages[index].page->fileName);
+    WriteFile(page, RenderPage(content));
+    written.push_back(page);
+  }
+  return written;
+}
