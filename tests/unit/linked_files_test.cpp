@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
+#include "tests/support/CaseName.h"
 #include "tests/unit/PageTextLines.h"
 
 namespace {
