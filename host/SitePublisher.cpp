@@ -69,17 +69,30 @@ Text StyleOf(CPavixExtension& element, const Text& id) {
   return style;
 }
 
-}  // namespace
+// An element as the designer sets it up: placed, given its id, the site and the publish
+// folders, then loaded from its record.
+ExtensionModule::Element LoadElement(const ExtensionModule& module, const Project& project, const ProjectPage& page,
+                                     const ProjectElement& stored) {
+  auto element = module.CreateElement();
+  element->Move(&stored.rect);
+  element->SetID(stored.id);
+  element->SetSiteStructure(project.siteStructure.c_str());
+  element->SetPublishFolders(project.publishFolders);
+  Archive ar(stored.record.data(), stored.record.size());
+  try {
+    element->Serialize(ar);
+  } catch (const std::exception& error) {
+    throw PublishError(PageLabel(page) + ", element " + std::to_string(stored.id) +
+                       ": the record cannot be loaded: " + error.what());
+  }
+  return element;
+}
 
-SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
-    : module_(module), resourceFolder_(std::move(resourceFolder)) {}
-
-std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::path& outDir) const {
-  // Everything that can be refused is checked before the output folder is touched.
+// Makes every element of every page ready, refusing what cannot be published; writes nothing.
+std::vector<PreparedPage> PreparePages(const ExtensionModule& module, const Project& project, TextList& resources,
+                                       TextList& fonts) {
   std::vector<PreparedPage> pages;
   std::set<Text> fileNames;
-  TextList resources;
-  TextList fonts;
   for (const ProjectPage& page : project.pages) {
     if (!IsPlainFileName(page.fileName))
       throw PublishError(PageLabel(page) + ": \"" + Utf8(page.fileName) + "\" is not a plain file name");
@@ -87,58 +100,65 @@ std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::p
       throw PublishError(PageLabel(page) + ": another page is published as \"" + Utf8(page.fileName) + "\" too");
     PreparedPage& prepared = pages.emplace_back(PreparedPage{&page, {}});
     for (const ProjectElement& stored : page.elements) {
-      auto element = module_.CreateElement();
-      element->Move(&stored.rect);
-      element->SetID(stored.id);
-      element->SetSiteStructure(project.siteStructure.c_str());
-      element->SetPublishFolders(project.publishFolders);
-      Archive ar(stored.record.data(), stored.record.size());
-      try {
-        element->Serialize(ar);
-      } catch (const std::exception& error) {
-        throw PublishError(PageLabel(page) + ", element " + std::to_string(stored.id) +
-                           ": the record cannot be loaded: " + error.what());
-      }
+      auto element = LoadElement(module, project, page, stored);
       element->IncludeResource(resources);
       element->IncludeFonts(fonts);
       const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(prepared.elements.size() + 1));
       prepared.elements.push_back({std::move(element), id, stored.rect});
     }
   }
+  return pages;
+}
+
+// The resources come first in the output folder, made if missing.
+fs::path MakeOutputFolder(const fs::path& outDir, const fs::path& resourceFolder, const TextList& resources) {
   for (const Text& resource : resources) {
     std::error_code error;
-    if (!IsPlainFileName(resource) || !fs::is_regular_file(resourceFolder_ / PathOf(resource), error))
-      throw PublishError("the page script \"" + Utf8(resource) + "\" is not in " + resourceFolder_.string());
+    if (!IsPlainFileName(resource) || !fs::is_regular_file(resourceFolder / PathOf(resource), error))
+      throw PublishError("the page script \"" + Utf8(resource) + "\" is not in " + resourceFolder.string());
   }
-
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
   fs::create_directories(root, error);
   if (error || !fs::is_directory(root)) throw PublishError(outDir.string() + ": cannot be made a folder");
   for (const Text& resource : resources) {
-    fs::copy_file(resourceFolder_ / PathOf(resource), root / PathOf(resource), fs::copy_options::overwrite_existing,
+    fs::copy_file(resourceFolder / PathOf(resource), root / PathOf(resource), fs::copy_options::overwrite_existing,
                   error);
     if (error) throw PublishError((root / PathOf(resource)).string() + ": " + error.message());
   }
+  return root;
+}
 
+// Links resolved and files copied, then the element's texts gathered into the page.
+void AddElement(PageContent& content, PreparedElement& prepared, const Project& project, size_t pageIndex,
+                const Text& root) {
+  CPavixExtension& element = *prepared.element;
+  ResolveLinks(element, project, pageIndex);
+  element.CopyFiles(root.c_str(), u"");
+  content.elements.push_back({prepared.rect, WithId(element.GetHtml(u""), prepared.id)});
+  content.style += StyleOf(element, prepared.id);
+  content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
+}
+
+}  // namespace
+
+SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
+    : module_(module), resourceFolder_(std::move(resourceFolder)) {}
+
+std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::path& outDir) const {
+  TextList resources;
   PageContent common;
-  common.fonts = fonts;
-  for (const Text& resource : resources)
-    (EndsWithNoCase(resource, u".css") ? common.stylesheets : common.scripts).push_back(resource);
+  std::vector<PreparedPage> pages = PreparePages(module_, project, resources, common.fonts);
+  const fs::path root = MakeOutputFolder(outDir, resourceFolder_, resources);
+  for (const Text& file : resources)
+    (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
 
   const Text rootText = text::FromUtf8OrWindows1252((root / "").string());
   std::vector<fs::path> written;
   for (size_t index = 0; index < pages.size(); ++index) {
     PageContent content = common;
     content.title = pages[index].page->name;
-    for (PreparedElement& prepared : pages[index].elements) {
-      CPavixExtension& element = *prepared.element;
-      ResolveLinks(element, project, index);
-      element.CopyFiles(rootText.c_str(), u"");
-      content.elements.push_back({prepared.rect, WithId(element.GetHtml(u""), prepared.id)});
-      content.style += StyleOf(element, prepared.id);
-      content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
-    }
+    for (PreparedElement& prepared : pages[index].elements) AddElement(content, prepared, project, index, rootText);
     const fs::path page = root / PathOf(pages[index].page->fileName);
     WriteFile(page, RenderPage(content));
     written.push_back(page);
