@@ -14,7 +14,7 @@
 #include "host/ModuleLoader.h"
 #include "host/Project.h"
 #include "host/SitePublisher.h"
-#include "tests/support/CaseName.h"
+#include "support/CaseName.h"
 #include "support/RunProgram.h"
 
 namespace {
