@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "host/SitePublisher.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -70,12 +70,7 @@ class Publishing : public testing::Test {
     std::string error;
     module_ = ExtensionModule::Load(SPOKEWISE_MODULE, error);
     ASSERT_TRUE(module_) << error;
-    std::string pattern = (fs::temp_directory_path() / "spokewise-publish-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    base_ = pattern;
-    out_ = base_ / "site";
   }
-  void TearDown() override { fs::remove_all(base_); }
 
   static Project OnePage(std::vector<ProjectElement> elements, Text name = u"Home") {
     Project project;
@@ -90,8 +85,9 @@ class Publishing : public testing::Test {
   std::string Page(const std::string& name = "index.html") const { return Read(out_ / name); }
 
   std::unique_ptr<ExtensionModule> module_;
-  fs::path base_;
-  fs::path out_;
+  TemporaryFolder folder_{"spokewise-publish"};
+  const fs::path base_ = folder_.Path();
+  const fs::path out_ = base_ / "site";
 };
 
 TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {

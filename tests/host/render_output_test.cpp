@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "host/HostSession.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -19,9 +21,6 @@ namespace fs = std::filesystem;
 class RenderOutput : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "spokewise-render-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    base_ = pattern;
     CPavixExtension element;
     element.m_MenuItems[0].m_strURL = u"file:///home/me/docs/Report.PDF";
     element.m_BreakpointData.Set(u"768", u"14");
@@ -29,8 +28,6 @@ class RenderOutput : public testing::Test {
     const std::vector<uint8_t> bytes = StoreRecord(element);
     std::ofstream(Record(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
-  void TearDown() override { fs::remove_all(base_); }
-
   std::string Record() const { return (base_ / "element.rec").string(); }
 
   static ProgramResult Render(std::vector<std::string> arguments) {
@@ -48,7 +45,8 @@ class RenderOutput : public testing::Test {
     return text::ToUtf8(output(element));
   }
 
-  fs::path base_;
+  TemporaryFolder folder_{"spokewise-render"};
+  const fs::path base_ = folder_.Path();
 };
 
 struct OutputCase {

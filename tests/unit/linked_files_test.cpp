@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "core/PavixExtension.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -94,17 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
 class LinkedFiles : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "spokewise-linked-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    base_ = pattern;
     fs::create_directories(base_ / "src" / "docs");
     fs::create_directories(base_ / "site");
     Write(base_ / "src" / "docs" / "a.pdf", "pdf one");
     Write(base_ / "src" / "notes.txt", "notes");
     Write(base_ / "src" / "logo.png", "png");
   }
-  void TearDown() override { fs::remove_all(base_); }
-
   static void Write(const fs::path& path, const std::string& content) { std::ofstream(path) << content; }
   static std::string Read(const fs::path& path) {
     std::ifstream in(path);
@@ -135,7 +130,8 @@ class LinkedFiles : public testing::Test {
 
   int CopyFiles(CPavixExtension& element) const { return element.CopyFiles(Root().c_str(), u"unused"); }
 
-  fs::path base_;
+  TemporaryFolder folder_{"spokewise-linked"};
+  const fs::path base_ = folder_.Path();
 };
 
 TEST_F(LinkedFiles, CopiesEachFileIntoTheFolderOfItsExtension) {
