@@ -110,23 +110,30 @@ std::vector<PreparedPage> PreparePages(const ExtensionModule& module, const Proj
   return pages;
 }
 
-// The resources come first in the output folder, made if missing.
-fs::path MakeOutputFolder(const fs::path& outDir, const fs::path& resourceFolder, const TextList& resources) {
+void CheckResources(const fs::path& resourceFolder, const TextList& resources) {
   for (const Text& resource : resources) {
     std::error_code error;
     if (!IsPlainFileName(resource) || !fs::is_regular_file(resourceFolder / PathOf(resource), error))
       throw PublishError("the page script \"" + Utf8(resource) + "\" is not in " + resourceFolder.string());
   }
+}
+
+// The output folder as an absolute path, made if missing.
+fs::path MakeOutputFolder(const fs::path& outDir) {
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
   fs::create_directories(root, error);
   if (error || !fs::is_directory(root)) throw PublishError(outDir.string() + ": cannot be made a folder");
+  return root;
+}
+
+void CopyResources(const fs::path& resourceFolder, const TextList& resources, const fs::path& root) {
   for (const Text& resource : resources) {
+    std::error_code error;
     fs::copy_file(resourceFolder / PathOf(resource), root / PathOf(resource), fs::copy_options::overwrite_existing,
                   error);
     if (error) throw PublishError((root / PathOf(resource)).string() + ": " + error.message());
   }
-  return root;
 }
 
 // Links resolved and files copied, then the element's texts gathered into the page.
@@ -149,7 +156,8 @@ std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::p
   TextList resources;
   PageContent common;
   std::vector<PreparedPage> pages = PreparePages(module_, project, resources, common.fonts);
-  const fs::path root = MakeOutputFolder(outDir, resourceFolder_, resources);
+  CheckResources(resourceFolder_, resources);
+  const fs::path root = MakeOutputFolder(outDir);
   for (const Text& file : resources)
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
 
@@ -163,5 +171,7 @@ std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::p
     WriteFile(page, RenderPage(content));
     written.push_back(page);
   }
+  // Last, so that a linked file of the same name cannot take the place of a script the pages load.
+  CopyResources(resourceFolder_, resources, root);
   return written;
 }

@@ -167,6 +167,15 @@ TEST_F(Publishing, CopiesLinkedFilesWhereTheLinksPoint) {
   EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./papers/Report.PDF", "about.html"}));
 }
 
+TEST_F(Publishing, TheScriptLibraryWinsOverALinkedFileOfItsName) {
+  fs::create_directories(base_ / "mine");
+  std::ofstream(base_ / "mine" / "jquery-1.12.4.min.js") << "not the library";
+  Publish(OnePage({{1, kRect, Record([&](CPavixExtension& e) {
+                       SetLinks(e, {"file://" + (base_ / "mine" / "jquery-1.12.4.min.js").string()});
+                     })}}));
+  EXPECT_EQ(Read(out_ / "jquery-1.12.4.min.js"), Read(SPOKEWISE_RESOURCES "/jquery-1.12.4.min.js"));
+}
+
 TEST_F(Publishing, EscapesTheTitleAndTheFontNames) {
   Publish(OnePage({{1, kRect, Record([](CPavixExtension& e) { e.m_strFontName = u"Odd--Font <x> & \"y\""; })}},
                   u"Tom & Jerry's <Home>"));
