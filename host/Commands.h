@@ -32,3 +32,4 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments);
 #ifdef SPOKEWISE_WITH_UI
 int RunPreview(const HostOptions& options, const Arguments& arguments);
 #endif
+int RunPublish(const HostOptions& options, const Arguments& arguments);

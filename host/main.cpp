@@ -15,6 +15,7 @@ const std::vector<Command>& AllCommands() {
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
        RunRender},
       {"parse-site", "parse-site FILE", RunParseSite},
+      {"publish", "publish PROJECT OUTDIR", RunPublish},
 #ifdef SPOKEWISE_WITH_UI
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
 #endif

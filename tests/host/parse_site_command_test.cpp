@@ -59,7 +59,7 @@ TEST(ParseSiteCommand, UnreadableFileFailsWithAMessage) {
     const char* message;
   } cases[] = {
       {folder.Path("missing.txt"), "missing.txt: No such file or directory"},
-      {folder.Path(""), ": cannot be read"},
+      {folder.Path(""), ": Is a directory"},
   };
   for (const auto& each : cases) {
     const ProgramResult result = ParseSite({each.path});
