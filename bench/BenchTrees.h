@@ -7,11 +7,11 @@
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 
-// An element whose menu holds `count` items, ten sub-items to an item, level by level, as the
-// host has it after opening a project: loaded from its record.
-inline std::unique_ptr<CPavixExtension> ElementWithItems(int count) {
+// An element whose menu holds `count` items, `fanOut` sub-items to an item, level by level, as
+// the host has it after opening a project: loaded from its record.
+inline std::unique_ptr<CPavixExtension> ElementWithItems(int count, int fanOut = 10) {
   CPavixExtension built;
-  test_trees::FillLevelByLevel(built.m_MenuItems, count, 10);
+  test_trees::FillLevelByLevel(built.m_MenuItems, count, fanOut);
   Archive stored;
   built.Serialize(stored);
   auto element = std::make_unique<CPavixExtension>();

@@ -66,13 +66,15 @@ bool RatioTable::Print(std::ostream& out) const {
   }
   for (const Figure& row : figures_) {
     const Measurement* measured = Find(row.benchmark);
-    auto counter = measured ? measured->counters.find(row.counter) : benchmark::UserCounters::const_iterator();
-    if (!measured || counter == measured->counters.end()) {
+    const auto counter = measured ? measured->counters.find(row.counter) : benchmark::UserCounters::const_iterator();
+    const bool timed = row.counter.empty();
+    if (!measured || (!timed && counter == measured->counters.end())) {
       out << "| " << row.what << " | not run | | |\n";
       allMet = false;
       continue;
     }
-    out << "| " << row.what << " | " << Format("%.3g", counter->second.value) << " " << row.unit << " | | |\n";
+    const double value = timed ? measured->seconds * 1e6 / row.per : counter->second.value;
+    out << "| " << row.what << " | " << Format("%.3g", value) << " " << row.unit << " | | |\n";
   }
   return allMet;
 }

@@ -19,12 +19,14 @@ class RatioTable : public benchmark::BenchmarkReporter {
     double limit;
     bool atLeast = false;
   };
-  // A counter that a benchmark reports, shown as it is.
+  // A counter that a benchmark reports, shown as it is; without a counter, the benchmark's time
+  // in microseconds divided by `per`.
   struct Figure {
     std::string what;
     std::string benchmark;
     std::string counter;
     std::string unit;
+    double per = 1;
   };
 
   void Add(Ratio row) { ratios_.push_back(std::move(row)); }

@@ -1,6 +1,7 @@
 // Runs every benchmark (repeated, interleaved) and prints one table: each row a ratio of two
 // benchmarks of this same run, with its goal.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <iostream>
 #include <string>
@@ -9,6 +10,11 @@
 #include "RatioTable.h"
 
 int main(int argc, char** argv) {
+  // Memory once taken stays with the process: otherwise every large buffer is mapped afresh on
+  // each iteration, and the kernel's page faults, slow on virtual machines, would swamp what
+  // is measured on both sides of every ratio.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   std::vector<std::string> words(argv, argv + argc);
   words.insert(words.begin() + 1, {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true"});
   std::vector<char*> arguments;
@@ -27,6 +33,10 @@ int main(int argc, char** argv) {
                               "PugixmlParseUtf16", "SiteParse", 1, true});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB, pugixml on UTF-8, its own form: pugixml's time ÷ ours",
                               "PugixmlParseUtf8", "SiteParse", 1, true});
+  table.Add(RatioTable::Ratio{"GetCSS, 1 000 items, ÷ appending its lines to a text", "PageCss", "PageCssAppend", 3});
+  table.Add(RatioTable::Ratio{"GetHtml, 1 000 items, ÷ appending its lines to a text", "PageHtml", "PageHtmlAppend",
+                              3});
+  table.Add(RatioTable::Figure{"publish, 100 pages × 10 elements, per element", "Publish", "", "µs", 1000});
   table.Add(RatioTable::Figure{"record of 100 000 items", "RecordCopy", "bytes", "bytes"});
   table.Add(RatioTable::Figure{"site structure memory per element, ours", "SiteParse", "bytes per element", "bytes"});
   table.Add(RatioTable::Figure{"site structure memory per element, pugixml (with its copy of the text)",

@@ -42,20 +42,55 @@ Bytes NarrowVersion100Record() {
   return bytes;
 }
 
-void WriteRecordSeeds(const fs::path& folder) {
+struct NamedRecord {
+  const char* name;
+  Bytes bytes;
+};
+
+// Records with something in every part: the defaults, a nested tree with links of every kind,
+// breakpoint pairs and settings off their defaults, a deep chain, no items, an old 8-bit record.
+std::vector<NamedRecord> SeedRecords() {
+  std::vector<NamedRecord> records;
   CPavixExtension element;
-  Write(folder, "default", StoredRecord(element));
+  records.push_back({"default", StoredRecord(element)});
   test_trees::FillSmallTree(element.m_MenuItems);
+  element.m_MenuItems[0].m_strURL = u"file:///home/me/docs/report.pdf";
   element.m_MenuItems[0].m_strTitle = Text(300, u'w');
+  element.m_MenuItems[1].m_strURL = u"smartlink://Home";
   element.m_MenuItems[1].m_strTarget = u"_blank";
   element.m_BreakpointData.Set(u"768", u"14");
   element.m_BreakpointData.Set(u"480", u"9|x");
-  Write(folder, "nested", StoredRecord(element));
+  element.m_nAnimation = 3;
+  element.m_nEasing = 2;
+  element.m_bCloseOnClick = 1;
+  element.m_nStartAngle = 90;
+  element.m_nEndAngle = 180;
+  records.push_back({"nested", StoredRecord(element)});
   test_trees::FillChain(element.m_MenuItems, 40);
-  Write(folder, "chain", StoredRecord(element));
+  records.push_back({"chain", StoredRecord(element)});
   element.m_MenuItems.RemoveAll();
-  Write(folder, "no-items", StoredRecord(element));
-  Write(folder, "narrow-version-100", NarrowVersion100Record());
+  records.push_back({"no-items", StoredRecord(element)});
+  records.push_back({"narrow-version-100", NarrowVersion100Record()});
+  return records;
+}
+
+void WriteRecordSeeds(const fs::path& folder) {
+  for (const auto& [name, bytes] : SeedRecords()) Write(folder, name, bytes);
+}
+
+// Each seed record on a page: a rectangle and a breakpoint key before the record.
+void WriteOutputsSeeds(const fs::path& folder) {
+  const std::vector<int32_t> pages[] = {{0, 0, 72, 72, -1}, {20, 40, 320, 240, 768}, {50, 50, 10, 10, 480}};
+  int page = 0;
+  for (const std::vector<int32_t>& prefix : pages) {
+    for (const auto& [name, record] : SeedRecords()) {
+      Bytes bytes;
+      for (int32_t value : prefix) AppendInt(bytes, value);
+      bytes.insert(bytes.end(), record.begin(), record.end());
+      Write(folder, (std::string(name) + "-on-page-" + std::to_string(page)).c_str(), bytes);
+    }
+    ++page;
+  }
 }
 
 CMenuBarItem BarItem(const char16_t* text, const char16_t* url) {
@@ -102,5 +137,6 @@ int main(int argc, char** argv) {
   WriteRecordSeeds(out / "record_fuzzer");
   WriteClipboardSeeds(out / "clipboard_fuzzer");
   WriteSiteSeeds(out / "site_fuzzer");
+  WriteOutputsSeeds(out / "outputs_fuzzer");
   return 0;
 }

@@ -35,10 +35,14 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   Text html;
   AppendLine(html, u"<div id=\"$ID$\">");
   int number = 0;
+  // One line buffer for all the links, filled piece by piece: a menu may have many items.
+  Text link;
   for (const CMenuItem& item : m_MenuItems) {
-    Text link = u"<a class=\"button button" + IntToString(++number) + u"\" href=\"" + GetRealURL(item.m_strURL) + u"\"";
-    if (!item.m_strTarget.empty()) link += u" target=\"" + item.m_strTarget + u"\"";
-    AppendLine(html, link + u">" + item.m_strText + u"</a>");
+    link.assign(u"<a class=\"button button").append(IntToString(++number)).append(u"\" href=\"");
+    link.append(GetRealURL(item.m_strURL)).append(u"\"");
+    if (!item.m_strTarget.empty()) link.append(u" target=\"").append(item.m_strTarget).append(u"\"");
+    link.append(u">").append(item.m_strText).append(u"</a>");
+    AppendLine(html, link);
   }
   AppendLine(html, u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
   AppendLine(html, u"</div>");

@@ -1,5 +1,9 @@
 #include "output/PageText.h"
 
+namespace {
+constexpr TextView kIndent = u"   ";
+}
+
 void AppendLine(Text& out, TextView line) {
   out += line;
   out += u"\r\n";
@@ -11,27 +15,26 @@ void CssWriter::Open(TextView selector) {
 }
 
 void CssWriter::Line(TextView declaration) {
-  text_ += u"   ";
+  text_ += kIndent;
   AppendLine(text_, declaration);
 }
 
-void CssWriter::Declare(TextView property, TextView value) {
-  Text declaration(property);
-  declaration += u": ";
-  declaration += value;
-  declaration += u';';
-  Line(declaration);
-}
+void CssWriter::Declare(TextView property, TextView value) { DeclarePrefixed(u"", property, value); }
 
 void CssWriter::DeclareWithWebkit(TextView property, TextView value) {
-  Declare(u"-webkit-" + Text(property), value);
+  DeclarePrefixed(u"-webkit-", property, value);
   Declare(property, value);
 }
 
 void CssWriter::DeclareWithWebkitAndMs(TextView property, TextView value) {
-  Declare(u"-webkit-" + Text(property), value);
-  Declare(u"-ms-" + Text(property), value);
+  DeclarePrefixed(u"-webkit-", property, value);
+  DeclarePrefixed(u"-ms-", property, value);
   Declare(property, value);
+}
+
+// Straight into the text, piece by piece: a stylesheet has some lines for every item.
+void CssWriter::DeclarePrefixed(TextView prefix, TextView property, TextView value) {
+  text_.append(kIndent).append(prefix).append(property).append(u": ").append(value).append(u";\r\n");
 }
 
 void CssWriter::Close() { AppendLine(text_, u"}"); }

@@ -29,5 +29,8 @@ class CssWriter {
   Text Take() { return std::move(text_); }
 
  private:
+  // "prefix" "property: value;".
+  void DeclarePrefixed(TextView prefix, TextView property, TextView value);
+
   Text text_;
 };

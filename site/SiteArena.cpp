@@ -40,7 +40,9 @@ void* SiteArena::Allocate(size_t bytes, size_t alignment) {
     return large_.back().get();
   }
   size_t offset = AlignUp(used_, alignment);
-  if (offset + bytes > capacity_) {
+  // A piece larger than the next block goes on to a later, larger one: blocks grow to four
+  // times the largest piece.
+  while (offset + bytes > capacity_) {
     if (capacity_ > 0) ++current_;
     capacity_ = BlockBytes(current_);
     if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(capacity_));

@@ -222,6 +222,28 @@ TEST(SiteStructureLarge, MillionAttributesInOneTag) {
   EXPECT_EQ(document.GetAttribute(&document.m_Root, u"a999"), u"v");
 }
 
+// Values from a few characters to the size kept apart from the blocks, first in a new
+// document and then in one that parsed a text before, each value followed by a short one.
+// Found by fuzzing: a value too large for the block in turn was written past its end.
+TEST(SiteStructureLarge, ValuesOfEverySizeKeepTheirText) {
+  constexpr size_t kLengths[] = {10, 497, 1000, 2100, 4000, 8000, 8191, 8192, 20000, 10};
+  CSiteStructure reused;
+  for (size_t length : kLengths) {
+    const Text value = Repeated(u"v", length);
+    const Text site = u"<site><page name=\"" + value + u"\"/><page name=\"short\"/></site>";
+    CSiteStructure fresh;
+    for (CSiteStructure* document : {&fresh, &reused}) {
+      document->Parse(site);
+      CSiteNode* page = document->GetFirstChild(&document->m_Root);
+      ASSERT_NE(page, nullptr) << length;
+      EXPECT_EQ(document->GetAttribute(page, u"name"), value) << length;
+      page = document->GetNextChild(&document->m_Root);
+      ASSERT_NE(page, nullptr) << length;
+      EXPECT_EQ(document->GetAttribute(page, u"name"), u"short") << length;
+    }
+  }
+}
+
 TEST(SiteStructureLarge, HugeValuesAndBrackets) {
   const struct {
     const char* name;

@@ -1,0 +1,59 @@
+// The stylesheet and the markup of an element with 1 000 top-level items, and the baseline for
+// each: appending the very same lines, one at a time, to an empty text.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "BenchTrees.h"
+
+namespace {
+
+constexpr int kItems = 1000;
+
+CPavixExtension& Element() {
+  static const auto element = [] {
+    auto made = ElementWithItems(kItems, kItems);
+    const RECT rect{0, 0, 400, 400};
+    made->Move(&rect);
+    return made;
+  }();
+  return *element;
+}
+
+std::vector<Text> LinesOf(const Text& text) {
+  std::vector<Text> lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(u"\r\n", start), text.size() - 2) + 2;
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return lines;
+}
+
+void AppendLines(benchmark::State& state, const Text& output) {
+  const std::vector<Text> lines = LinesOf(output);
+  for (auto _ : state) {
+    Text appended;
+    for (const Text& line : lines) appended += line;
+    benchmark::DoNotOptimize(appended.data());
+  }
+}
+
+void PageCss(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Element().GetCSS());
+}
+
+void PageCssAppend(benchmark::State& state) { AppendLines(state, Element().GetCSS()); }
+
+void PageHtml(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Element().GetHtml(u""));
+}
+
+void PageHtmlAppend(benchmark::State& state) { AppendLines(state, Element().GetHtml(u"")); }
+
+}  // namespace
+
+BENCHMARK(PageCss)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageCssAppend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageHtml)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PageHtmlAppend)->Unit(benchmark::kMicrosecond);
