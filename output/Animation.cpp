@@ -23,15 +23,21 @@ Text OpenTransformPrefix(int animation) {
 void WriteTransitions(CssWriter& css, const CPavixExtension& element) {
   const Text duration = IntToString(element.m_nDuration) + u"ms";
   const Text easing = element.GetEasing();
+  // What every item's transition shares; slide adds the item's delay. One buffer each for the
+  // transition and the selector serves all the items.
+  Text shared;
+  if (element.m_nAnimation == kSlide)
+    shared = u"all " + duration + u" " + easing + u" ";
+  else if (element.m_nAnimation == kFade)
+    shared = u"opacity " + duration + u" linear, transform " + duration + u" " + easing;
+  else if (element.m_nAnimation == kRotate || element.m_nAnimation == kScale)
+    shared = u"all " + duration + u" " + easing;
+  Text transition;
+  Text selector;
   for (int k = 1; k <= element.m_MenuItems.GetSize(); ++k) {
-    Text transition;
-    if (element.m_nAnimation == kSlide)
-      transition = u"all " + duration + u" " + easing + u" " + IntToString(200 * (k - 1)) + u"ms";
-    else if (element.m_nAnimation == kFade)
-      transition = u"opacity " + duration + u" linear, transform " + duration + u" " + easing;
-    else if (element.m_nAnimation == kRotate || element.m_nAnimation == kScale)
-      transition = u"all " + duration + u" " + easing;
-    css.Open(u"#$ID$ .button" + IntToString(k));
+    transition.assign(shared);
+    if (element.m_nAnimation == kSlide) transition.append(IntToString(200 * (k - 1))).append(u"ms");
+    css.Open(selector.assign(u"#$ID$ .button").append(IntToString(k)));
     if (!transition.empty()) css.DeclareWithWebkit(u"transition", transition);
     css.Close();
   }

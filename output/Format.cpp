@@ -1,11 +1,17 @@
 #include "output/Format.h"
 
+#include <charconv>
+#include <iterator>
+
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/FileSystem.h"
 
-Text IntToString(int32_t value) { return text::FromAscii(std::to_string(value)); }
+Text IntToString(int32_t value) {
+  char digits[12];
+  return text::FromAscii(std::string_view(digits, std::to_chars(digits, std::end(digits), value).ptr));
+}
 
 Text ColorToHex(uint32_t color) {
   char buffer[8];

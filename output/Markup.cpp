@@ -36,12 +36,13 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   AppendLine(html, u"<div id=\"$ID$\">");
   int number = 0;
   // One line buffer for all the links, filled piece by piece: a menu may have many items.
+  using namespace std::string_view_literals;
   Text link;
   for (const CMenuItem& item : m_MenuItems) {
-    link.assign(u"<a class=\"button button").append(IntToString(++number)).append(u"\" href=\"");
-    link.append(GetRealURL(item.m_strURL)).append(u"\"");
-    if (!item.m_strTarget.empty()) link.append(u" target=\"").append(item.m_strTarget).append(u"\"");
-    link.append(u">").append(item.m_strText).append(u"</a>");
+    link.assign(u"<a class=\"button button"sv).append(IntToString(++number)).append(u"\" href=\""sv);
+    link.append(GetRealURL(item.m_strURL)).append(u"\""sv);
+    if (!item.m_strTarget.empty()) link.append(u" target=\""sv).append(item.m_strTarget).append(u"\""sv);
+    link.append(u">"sv).append(item.m_strText).append(u"</a>"sv);
     AppendLine(html, link);
   }
   AppendLine(html, u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
