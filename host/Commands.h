@@ -27,3 +27,6 @@ int UsageError(const Command* command, const std::string& problem);
 int RunInfo(const HostOptions& options, const Arguments& arguments);
 int RunNew(const HostOptions& options, const Arguments& arguments);
 int RunRender(const HostOptions& options, const Arguments& arguments);
+#ifdef SPOKEWISE_WITH_UI
+int RunScreenshot(const HostOptions& options, const Arguments& arguments);
+#endif
