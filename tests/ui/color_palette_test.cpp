@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "PickerReports.h"
+#include "PaletteTesting.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtGeometry.h"
 #include "ui/ColorPaletteWnd.h"
@@ -43,8 +43,6 @@ class ColorPaletteTest : public QObject {
     return popup;
   }
 
-  static QPoint CentreOf(const CColorPaletteWnd& popup, int cell) { return ToQRect(*popup.CellRect(cell)).center(); }
-
   static void Press(CColorPaletteWnd* popup, Action action) {
     switch (action) {
       case Action::Enter: QTest::keyClick(popup, Qt::Key_Return); break;
@@ -54,13 +52,6 @@ class ColorPaletteTest : public QObject {
       case Action::ReleaseOutside: QTest::mouseRelease(popup, Qt::LeftButton, {}, QPoint(-40, -40)); break;
       case Action::OtherApplication: popup->OnActivateApp(false); break;
     }
-  }
-
-  // Highlights `cell` with the mouse, coming from the right-hand margin, where a move does
-  // nothing, so that the move is never one to where the mouse already is.
-  static void Hover(CColorPaletteWnd* popup, int cell) {
-    QTest::mouseMove(popup, QPoint(popup->width() - 1, 1));
-    QTest::mouseMove(popup, CentreOf(*popup, cell));
   }
 
   // Runs `answer` on the colour dialog as soon as it is open.
@@ -170,7 +161,7 @@ class ColorPaletteTest : public QObject {
     QFETCH(int, hot);
     CColorPaletteWnd* popup = Open(kNotInTable);
     const QPoint cell20 = ToQRect(*popup->CellRect(20)).topLeft();
-    QTest::mouseMove(popup, QPoint(popup->width() - 1, 1));
+    MouseToMargin(popup);
     for (const QPoint& move : moves) {
       const QPoint at = cell20 + move;
       QTest::mouseMove(popup, QPoint(std::min(at.x(), popup->width() - 1), std::min(at.y(), popup->height() + 50)));

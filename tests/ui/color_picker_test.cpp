@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "PickerReports.h"
+#include "PaletteTesting.h"
 #include "platform/qt/ControlId.h"
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/QtColor.h"
@@ -21,8 +21,6 @@ namespace {
 constexpr int kPickerId = 154;
 constexpr COLORREF kStart = 0x424242;
 constexpr COLORREF kNoColor = 0xFF000000;
-
-QPoint CentreOf(const CColorPaletteWnd& popup, int cell) { return ToQRect(*popup.CellRect(cell)).center(); }
 
 }  // namespace
 
@@ -49,11 +47,6 @@ class ColorPickerTest : public QObject {
   static CColorPaletteWnd* OpenPopup(CColorPicker* picker) {
     QTest::mouseClick(picker, Qt::LeftButton);
     return picker->findChild<CColorPaletteWnd*>();
-  }
-
-  static void Hover(CColorPaletteWnd* popup, int cell) {
-    QTest::mouseMove(popup, QPoint(popup->width() - 1, 1));
-    QTest::mouseMove(popup, CentreOf(*popup, cell));
   }
 
   static QColor SwatchPixel(CColorPicker* picker) {
