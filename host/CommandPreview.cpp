@@ -15,13 +15,11 @@
 
 namespace {
 
-// The element's size when the host has not moved it.
-constexpr RECT kDefaultRect{0, 0, 72, 72};
 // Keeps the image to a size a design view could show.
 constexpr int kLargestSide = 4096;
 
 struct PreviewRequest {
-  RECT rect = kDefaultRect;
+  RECT rect = kDefaultElementRect;
   std::optional<std::string> recordFile;
   std::string outFile;
 };
