@@ -9,10 +9,9 @@
 #include "site/SiteTreeText.h"
 
 int RunParseSite(const HostOptions& options, const Arguments& arguments) {
-  const Command* command = FindCommand("parse-site");
-  if (arguments.size() != 1) return UsageError(command, "name one site structure file");
+  if (arguments.size() != 1) return UsageError("parse-site", "name one site structure file");
   const std::string& path = arguments[0];
-  if (path.size() > 1 && path[0] == '-') return UsageError(command, "unknown option " + path);
+  if (path.size() > 1 && path[0] == '-') return UsageError("parse-site", "unknown option " + path);
 
   const auto bytes = ReadFileOrReport(path);
   if (!bytes) return 1;

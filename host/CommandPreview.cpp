@@ -70,7 +70,7 @@ bool SavePng(const QImage& image, const std::string& path) {
 int RunPreview(const HostOptions& options, const Arguments& arguments) {
   PreviewRequest request;
   const std::string problem = ParseRequest(arguments, request);
-  if (!problem.empty()) return UsageError(FindCommand("preview"), problem);
+  if (!problem.empty()) return UsageError("preview", problem);
 
   std::optional<std::vector<uint8_t>> record;
   if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
