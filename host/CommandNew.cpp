@@ -15,13 +15,15 @@ constexpr char16_t kDefaultSite[] =
     u"  <page name=\"About\" url=\"about.html\"/>\n"
     u"</site>\n";
 
-// Where the first element sits, at the default button size.
-constexpr RECT kFirstElementRect{40, 40, 112, 112};
+// Where the first element sits, at the default button size: far enough from the page's top
+// left that the default menu, which opens two thirds of its 250-pixel radius around the
+// centre, stays on the page.
+constexpr RECT kFirstElementRect{240, 240, 312, 312};
 
 }  // namespace
 
 int RunNew(const HostOptions& options, const Arguments& arguments) {
-  if (arguments.size() != 1) return UsageError(&AllCommands()[1], "new needs the project's path");
+  if (arguments.size() != 1) return UsageError("new", "new needs the project's path");
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();

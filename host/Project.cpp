@@ -94,7 +94,13 @@ Project DecodeProject(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ProjectError(path + ": " + Reason(errno));
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // The library reports a read that fails (a folder opened as a file, an I/O error) by throwing.
+    throw ProjectError(path + ": " + Reason(errno));
+  }
   if (in.bad()) throw ProjectError(path + ": cannot be read");
   return bytes;
 }

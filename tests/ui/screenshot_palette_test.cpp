@@ -93,7 +93,7 @@ class ScreenshotPaletteTest : public QObject {
     QTest::newRow("missing record") << QStringList{"palette", "--record", "@missing.rec", "@out.png"} << 1 << "missing.rec";
     QTest::newRow("truncated record") << QStringList{"palette", "--record", "@short.rec", "@out.png"} << 1
                                       << "cannot be loaded";
-    QTest::newRow("unwritable output") << QStringList{"palette", "/nonexistent-folder/out.png"} << 1 << "cannot write";
+    QTest::newRow("unwritable output") << QStringList{"palette", "/nonexistent-folder/out.png"} << 1 << "the image cannot be written";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
