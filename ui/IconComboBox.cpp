@@ -20,7 +20,8 @@ constexpr int kGlyphPoints = 10;
 // The face of Debian's fonts-font-awesome.
 QFont GlyphFont(const QPaintDevice& device) {
   QFont font(QStringLiteral("FontAwesome"));
-  font.setPixelSize(kGlyphPoints * device.logicalDpiY() / 72);
+  // 10 points in the device's pixels, rounded to the nearest pixel.
+  font.setPixelSize(qRound(kGlyphPoints * device.logicalDpiY() / 72.0));
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);
