@@ -9,7 +9,7 @@
 namespace {
 
 struct RenderRequest {
-  RECT rect{0, 0, 72, 72};
+  RECT rect = kDefaultElementRect;
   TextList folders;
   std::optional<int> loadBreakpoint;
   std::string output;

@@ -9,6 +9,9 @@
 #include "host/ModuleLoader.h"
 #include "platform/Geometry.h"
 
+// Where an element sits when the host has not moved it.
+constexpr RECT kDefaultElementRect{0, 0, 72, 72};
+
 // Loads the module named by the options; prints why on stderr and returns null when it cannot.
 std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options);
 

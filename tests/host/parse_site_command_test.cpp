@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/RunProgram.h"
-#include "support/ScratchFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+std::string Written(const TemporaryFolder& folder, const std::string& name, const std::string& bytes) {
+  const std::string path = (folder.Path() / name).string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
 
 ProgramResult ParseSite(const std::vector<std::string>& arguments) {
   std::vector<std::string> words{"--module", SPOKEWISE_MODULE, "parse-site"};
@@ -18,8 +27,6 @@ struct SiteFileCase {
   std::string bytes;
   const char* tree;
 };
-
-void PrintTo(const SiteFileCase& each, std::ostream* out) { *out << each.name; }
 
 const SiteFileCase kSiteFiles[] = {
     {"IndentedSite",
@@ -43,8 +50,8 @@ const SiteFileCase kSiteFiles[] = {
 class ParseSiteFile : public testing::TestWithParam<SiteFileCase> {};
 
 TEST_P(ParseSiteFile, PrintsOneNodeALine) {
-  ScratchFolder folder;
-  const ProgramResult result = ParseSite({folder.Write("site.txt", GetParam().bytes)});
+  const TemporaryFolder folder("spokewise-parse-site");
+  const ProgramResult result = ParseSite({Written(folder, "site.txt", GetParam().bytes)});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, GetParam().tree);
 }
@@ -53,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(ParseSiteCommand, ParseSiteFile, testing::ValuesIn(kSit
                          [](const testing::TestParamInfo<SiteFileCase>& info) { return std::string(info.param.name); });
 
 TEST(ParseSiteCommand, UnreadableFileFailsWithAMessage) {
-  ScratchFolder folder;
+  const TemporaryFolder folder("spokewise-parse-site");
   const struct {
     std::string path;
     const char* message;
   } cases[] = {
-      {folder.Path("missing.txt"), "missing.txt: No such file or directory"},
-      {folder.Path(""), ": Is a directory"},
+      {(folder.Path() / "missing.txt").string(), "missing.txt: No such file or directory"},
+      {folder.Path().string(), ": Is a directory"},
   };
   for (const auto& each : cases) {
     const ProgramResult result = ParseSite({each.path});

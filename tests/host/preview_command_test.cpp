@@ -9,11 +9,20 @@
 
 #include "core/PavixExtension.h"
 #include "host/HostSession.h"
+#include "support/CaseName.h"
 #include "support/PixelProbe.h"
 #include "support/RunProgram.h"
-#include "support/ScratchFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+std::string InFolder(const TemporaryFolder& folder, const std::string& name) { return (folder.Path() / name).string(); }
+
+std::string Written(const TemporaryFolder& folder, const std::string& name, const std::string& bytes) {
+  const std::string path = InFolder(folder, name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
 
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kGrey = 0x424242;
@@ -49,19 +58,17 @@ struct PreviewCase {
   std::vector<PixelProbe> probes;
 };
 
-void PrintTo(const PreviewCase& each, std::ostream* out) { *out << each.name; }
-
 class PreviewImage : public testing::TestWithParam<PreviewCase> {};
 
 TEST_P(PreviewImage, ShowsTheElementOnWhite) {
   const PreviewCase& each = GetParam();
-  ScratchFolder folder;
+  const TemporaryFolder folder("spokewise-preview");
   std::vector<std::string> words = each.options;
-  if (each.bordered) words.insert(words.end(), {"--record", folder.Write("bordered.rec", BorderedRecord())});
-  words.push_back(folder.Path("out.png"));
+  if (each.bordered) words.insert(words.end(), {"--record", Written(folder, "bordered.rec", BorderedRecord())});
+  words.push_back(InFolder(folder, "out.png"));
   const ProgramResult result = Preview(words);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  const QImage image(QString::fromStdString(folder.Path("out.png")), "PNG");
+  const QImage image(QString::fromStdString(InFolder(folder, "out.png")), "PNG");
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.width(), each.width);
   EXPECT_EQ(image.height(), each.height);
@@ -99,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(PreviewCommand, PreviewImage, testing::ValuesIn(kPrevie
                          [](const testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
 
 TEST(PreviewCommand, FailureWritesNoImage) {
-  ScratchFolder folder;
+  const TemporaryFolder folder("spokewise-preview");
   const std::string record = BorderedRecord();
-  const std::string truncated = folder.Write("truncated.rec", record.substr(0, record.size() / 2));
+  const std::string truncated = Written(folder, "truncated.rec", record.substr(0, record.size() / 2));
   const struct {
     const char* name;
     std::vector<std::string> words;
@@ -109,7 +116,7 @@ TEST(PreviewCommand, FailureWritesNoImage) {
     const char* message;
   } cases[] = {
       {"record that ends early", {"--record", truncated}, 1, "truncated.rec: the record cannot be loaded"},
-      {"missing record", {"--record", folder.Path("missing.rec")}, 1, "missing.rec: No such file or directory"},
+      {"missing record", {"--record", InFolder(folder, "missing.rec")}, 1, "missing.rec: No such file or directory"},
       {"bad rectangle", {"--rect", "0,0,100"}, 2, "--rect needs L,T,R,B"},
       {"inverted rectangle", {"--rect", "50,0,10,80"}, 2, "--rect needs L <= R and T <= B"},
       {"empty image", {"--rect", "-10,-10,0,0"}, 2, "--rect needs R and B from 1 to 4096"},
@@ -117,7 +124,7 @@ TEST(PreviewCommand, FailureWritesNoImage) {
       {"unknown option", {"--size", "3"}, 2, "unknown option --size"},
   };
   for (const auto& each : cases) {
-    const std::string out = folder.Write("kept.png", "what was there");
+    const std::string out = Written(folder, "kept.png", "what was there");
     std::vector<std::string> words = each.words;
     words.push_back(out);
     const ProgramResult result = Preview(words);
@@ -128,8 +135,8 @@ TEST(PreviewCommand, FailureWritesNoImage) {
 }
 
 TEST(PreviewCommand, UnwritableImageFailsWithAMessage) {
-  ScratchFolder folder;
-  const std::string out = folder.Path("no-such-folder/out.png");
+  const TemporaryFolder folder("spokewise-preview");
+  const std::string out = InFolder(folder, "no-such-folder/out.png");
   const ProgramResult result = Preview({out});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find(out + ": the image cannot be written"), std::string::npos) << result.err;
