@@ -1,5 +1,6 @@
 // The host's link pass over an element: GetURL for every index, then SetURL for every index,
-// through the virtual operations as the host calls them.
+// through the virtual operations as the host calls them. A million items show how the time grows
+// once both sizes compared are beyond the processor's caches.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -24,4 +25,4 @@ void LinkPass(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LinkPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinkPass)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // The stylesheet and the markup of an element with 1 000 top-level items, and the baseline for
-// each: appending the very same lines, one at a time, to an empty text.
+// each: appending the very same lines, one at a time, to a text.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -30,10 +30,12 @@ std::vector<Text> LinesOf(const Text& text) {
   return lines;
 }
 
+// The baseline at its best: the text has room for all of it from the start.
 void AppendLines(benchmark::State& state, const Text& output) {
   const std::vector<Text> lines = LinesOf(output);
   for (auto _ : state) {
     Text appended;
+    appended.reserve(output.size());
     for (const Text& line : lines) appended += line;
     benchmark::DoNotOptimize(appended.data());
   }

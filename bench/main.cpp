@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Ratio{"record store, 100 000 items, ÷ copying its bytes", "RecordStore",
                               "RecordCopy", 3});
   table.Add(RatioTable::Ratio{"link pass, 100 000 items ÷ 10 000 items", "LinkPass/100000", "LinkPass/10000", 15});
+  table.Add(RatioTable::Ratio{"link pass, 1 000 000 items ÷ 100 000 items", "LinkPass/1000000", "LinkPass/100000",
+                              15});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB as the host hands it (UTF-16): pugixml's time ÷ ours",
                               "PugixmlParseUtf16", "SiteParse", 1, true});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB, pugixml on UTF-8, its own form: pugixml's time ÷ ours",

@@ -32,7 +32,14 @@ constexpr const char16_t* kCloseOnClickLines[] = {
 // The container, one link per top-level item (sub-items have no button) and the trigger.
 // Captions, URLs and targets go in as the designer wrote them: HTML in a caption is meant.
 Text CPavixExtension::GetHtml(const char16_t*) {
+  // Room for every link's texts and the markup around them, so that a long menu is written
+  // without regrowing.
+  constexpr size_t kMarkupPerLink = 96;
+  size_t characters = 2 * kMarkupPerLink;
+  for (const CMenuItem& item : m_MenuItems)
+    characters += kMarkupPerLink + item.m_strText.size() + item.m_strURL.size() + item.m_strTarget.size();
   Text html;
+  html.reserve(characters);
   AppendLine(html, u"<div id=\"$ID$\">");
   int number = 0;
   // One line buffer for all the links, filled piece by piece: a menu may have many items.

@@ -13,6 +13,8 @@ void AppendLine(Text& out, TextView line);
 
 class CssWriter {
  public:
+  // Room for `characters` more, so that a long stylesheet is written without regrowing.
+  void Reserve(size_t characters) { text_.reserve(text_.size() + characters); }
   // The selector line (taken as it stands, trailing blanks included) and "{".
   void Open(TextView selector);
   // One declaration line, written as it stands after the indent.

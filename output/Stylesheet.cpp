@@ -99,6 +99,10 @@ void WriteTriggerGlyph(CssWriter& css, const CPavixExtension& element, int size)
 Text CPavixExtension::GetCSS() {
   const int size = SquareSide(m_rect);
   CssWriter css;
+  // The fixed blocks take about 4 000 characters, each item's two blocks about 300.
+  constexpr size_t kFixedCharacters = 4096;
+  constexpr size_t kCharactersPerItem = 384;
+  css.Reserve(kFixedCharacters + kCharactersPerItem * static_cast<size_t>(m_MenuItems.GetSize()));
   WriteContainer(css, size);
   WriteButtons(css, *this, size);
   WriteHover(css, u"#$ID$ .button:hover", {m_clrBackground, m_clrBackgroundHover}, {m_clrBorder, m_clrBorderHover},
