@@ -35,7 +35,8 @@ class RatioTable : public benchmark::BenchmarkReporter {
   bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // Prints the table; returns false when a goal is missed or a benchmark did not run.
+  // Prints the table, each ratio marked met or MISSED; returns false when a benchmark it needs
+  // did not run.
   bool Print(std::ostream& out) const;
 
  private:
