@@ -43,12 +43,6 @@ constexpr Shot kShots[] = {
     {"palette", RenderPalette},
 };
 
-const Command& ScreenshotCommand() {
-  const auto& commands = AllCommands();
-  return *std::find_if(commands.begin(), commands.end(),
-                       [](const Command& command) { return std::string_view(command.name) == "screenshot"; });
-}
-
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
 std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request) {
   std::vector<std::string> words;
@@ -89,10 +83,10 @@ ExtensionModule::Element LoadElement(const ExtensionModule& module, const std::s
 int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   ScreenshotRequest request;
   const std::string problem = ParseRequest(arguments, request);
-  if (!problem.empty()) return UsageError(&ScreenshotCommand(), problem);
+  if (!problem.empty()) return UsageError("screenshot", problem);
   const Shot* shot = std::find_if(std::begin(kShots), std::end(kShots),
                                   [&request](const Shot& each) { return each.name == request.shot; });
-  if (shot == std::end(kShots)) return UsageError(&ScreenshotCommand(), "unknown shot " + request.shot);
+  if (shot == std::end(kShots)) return UsageError("screenshot", "unknown shot " + request.shot);
 
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
