@@ -1,0 +1,14 @@
+#include "ui/DialogControls.h"
+
+#include "platform/qt/DialogUnits.h"
+
+namespace dialog_controls {
+
+QString ControlName(int id) { return QString::number(id); }
+
+void Place(QWidget* control, const DialogUnits& units, int id, int x, int y, int width, int height) {
+  if (id >= 0) control->setObjectName(ControlName(id));
+  control->setGeometry(units.Rect(x, y, width, height));
+}
+
+}  // namespace dialog_controls
