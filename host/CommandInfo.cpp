@@ -6,7 +6,7 @@
 #include "platform/Text.h"
 
 int RunInfo(const HostOptions& options, const Arguments& arguments) {
-  if (!arguments.empty()) return UsageError(&AllCommands()[0], "info takes no arguments");
+  if (!arguments.empty()) return UsageError("info", "info takes no arguments");
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();

@@ -21,7 +21,7 @@ constexpr RECT kFirstElementRect{40, 40, 112, 112};
 }  // namespace
 
 int RunNew(const HostOptions& options, const Arguments& arguments) {
-  if (arguments.size() != 1) return UsageError(&AllCommands()[1], "new needs the project's path");
+  if (arguments.size() != 1) return UsageError("new", "new needs the project's path");
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();

@@ -75,7 +75,7 @@ std::string ParseRequest(const Arguments& arguments, RenderRequest& request) {
 int RunRender(const HostOptions& options, const Arguments& arguments) {
   RenderRequest request;
   const std::string problem = ParseRequest(arguments, request);
-  if (!problem.empty()) return UsageError(&AllCommands()[2], problem);
+  if (!problem.empty()) return UsageError("render", problem);
 
   std::vector<uint8_t> record;
   if (request.recordFile != "-") {

@@ -21,8 +21,9 @@ struct Command {
 // Every command, in the order the usage lists them.
 const std::vector<Command>& AllCommands();
 
-// Prints the usage of `command` (or of the program) on stderr and returns 2.
-int UsageError(const Command* command, const std::string& problem);
+// Prints `problem` and the usage of the command named `commandName` (of the whole program when
+// empty) on stderr and returns 2.
+int UsageError(const std::string& commandName, const std::string& problem);
 
 int RunInfo(const HostOptions& options, const Arguments& arguments);
 int RunNew(const HostOptions& options, const Arguments& arguments);

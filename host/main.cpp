@@ -18,15 +18,16 @@ const std::vector<Command>& AllCommands() {
   return commands;
 }
 
-int UsageError(const Command* command, const std::string& problem) {
+int UsageError(const std::string& commandName, const std::string& problem) {
   if (!problem.empty()) std::cerr << "spokewise: " << problem << "\n";
-  std::cerr << "usage: spokewise [--module PATH] ";
-  if (command) {
-    std::cerr << command->usage << "\n";
-  } else {
-    std::cerr << "COMMAND ...\ncommands:\n";
-    for (const Command& each : AllCommands()) std::cerr << "  spokewise " << each.usage << "\n";
+  for (const Command& command : AllCommands()) {
+    if (commandName == command.name) {
+      std::cerr << "usage: spokewise [--module PATH] " << command.usage << "\n";
+      return 2;
+    }
   }
+  std::cerr << "usage: spokewise [--module PATH] COMMAND ...\ncommands:\n";
+  for (const Command& command : AllCommands()) std::cerr << "  spokewise " << command.usage << "\n";
   return 2;
 }
 
@@ -34,13 +35,13 @@ int main(int argc, char** argv) {
   HostOptions options{ExtensionModule::DefaultPath()};
   int next = 1;
   if (next < argc && std::strcmp(argv[next], "--module") == 0) {
-    if (next + 1 >= argc) return UsageError(nullptr, "--module needs a path");
+    if (next + 1 >= argc) return UsageError("", "--module needs a path");
     options.modulePath = argv[next + 1];
     next += 2;
   }
-  if (next >= argc) return UsageError(nullptr, "");
+  if (next >= argc) return UsageError("", "");
   const std::string name = argv[next];
   for (const Command& command : AllCommands())
     if (name == command.name) return command.run(options, Arguments(argv + next + 1, argv + argc));
-  return UsageError(nullptr, "unknown command " + name);
+  return UsageError("", "unknown command " + name);
 }

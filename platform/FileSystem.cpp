@@ -6,7 +6,13 @@
 namespace fs_ops {
 
 namespace {
-std::filesystem::path NativePath(TextView path) { return std::filesystem::path(text::ToUtf8(path)); }
+// Both "\\" and "/" separate components in the host's paths; the native separator is "/".
+std::filesystem::path NativePath(TextView path) {
+  std::string native = text::ToUtf8(path);
+  for (char& c : native)
+    if (c == '\\') c = '/';
+  return std::filesystem::path(native);
+}
 }  // namespace
 
 bool CreateDirectory(TextView path) {

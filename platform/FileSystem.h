@@ -2,7 +2,8 @@
 
 #include "platform/Text.h"
 
-// The file-system chores of publishing, over the native API. Paths are wide texts.
+// The file-system chores of publishing, over the native API. Paths are wide texts in which
+// both "\" and "/" separate components.
 namespace fs_ops {
 
 // Creates one folder; false when it exists already or cannot be made.

@@ -1,1 +1,116 @@
+#include "platform/Archive.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Stored(void (*write)(Archive&)) {
+  Archive ar;
+  write(ar);
+  return ar.Bytes();
+}
+
+TEST(ArchiveTest, WritesCountsInTheirWidths) {
+  struct Case {
+    uint32_t count;
+    Bytes expected;
+  } cases[] = {
+      {0, {0x00, 0x00}},
+      {5, {0x05, 0x00}},
+      {0xFFFE, {0xFE, 0xFF}},
+      {0xFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
+      {0x12345678, {0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12}},
+  };
+  for (const Case& c : cases) {
+    Archive ar;
+    ar.WriteCount(c.count);
+    EXPECT_EQ(ar.Bytes(), c.expected) << c.count;
+    Archive in(ar.Bytes().data(), ar.Bytes().size());
+    EXPECT_EQ(in.ReadCount(), c.count);
+    EXPECT_EQ(in.BytesLeft(), 0u);
+  }
+}
+
+TEST(ArchiveTest, WritesTextLengthsInTheirWidths) {
+  struct Case {
+    size_t length;
+    Bytes prefix;
+  } cases[] = {
+      {0, {0xFF, 0xFE, 0xFF, 0x00}},
+      {5, {0xFF, 0xFE, 0xFF, 0x05}},
+      {254, {0xFF, 0xFE, 0xFF, 0xFE}},
+      {255, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00}},
+      {300, {0xFF, 0xFE, 0xFF, 0xFF, 0x2C, 0x01}},
+      {0xFFFD, {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF}},
+      {0xFFFE, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+      {70000, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+  };
+  for (const Case& c : cases) {
+    const Text original(c.length, u'x');
+    Archive ar;
+    ar.WriteText(original);
+    const Bytes& bytes = ar.Bytes();
+    ASSERT_EQ(bytes.size(), c.prefix.size() + 2 * c.length) << c.length;
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + c.prefix.size()), c.prefix) << c.length;
+    Archive in(bytes.data(), bytes.size());
+    EXPECT_EQ(in.ReadText(), original) << c.length;
+    EXPECT_EQ(in.BytesLeft(), 0u);
+  }
+}
+
+TEST(ArchiveTest, ReadsEightBitTextInTheHostCodePage) {
+  const Bytes bytes = {0x04, 'E', 0x80, 'u', 0xE9, 0xFF, 0x03, 0x00, 'a', 'b', 'c'};
+  Archive in(bytes.data(), bytes.size());
+  EXPECT_EQ(in.ReadText(), u"E€ué");
+  // A long 8-bit text has the two-byte length and no marker.
+  EXPECT_EQ(in.ReadText(), u"abc");
+}
+
+TEST(ArchiveTest, KeepsUnpairedSurrogates) {
+  const Text odd = Text(1, char16_t(0xDC01)) + u"a" + Text(1, char16_t(0xD800));
+  Archive ar;
+  ar.WriteText(odd);
+  Archive in(ar.Bytes().data(), ar.Bytes().size());
+  EXPECT_EQ(in.ReadText(), odd);
+}
+
+TEST(ArchiveTest, ReadsIntsLittleEndianAndSigned) {
+  const Bytes bytes = {0x65, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+  Archive in(bytes.data(), bytes.size());
+  EXPECT_EQ(in.ReadInt(), 101);
+  EXPECT_EQ(in.ReadInt(), -1);
+}
+
+TEST(ArchiveTest, RaisesEndOfFileForEveryShortRead) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    void (*read)(Archive&);
+  } cases[] = {
+      {"int", {0x01, 0x02, 0x03}, [](Archive& a) { a.ReadInt(); }},
+      {"count", {0x01}, [](Archive& a) { a.ReadCount(); }},
+      {"long count", {0xFF, 0xFF, 0x01}, [](Archive& a) { a.ReadCount(); }},
+      {"text marker", {0xFF, 0xFE}, [](Archive& a) { a.ReadText(); }},
+      {"text characters", {0xFF, 0xFE, 0xFF, 0x02, 'a', 0}, [](Archive& a) { a.ReadText(); }},
+      // Four gigacharacters announced in a handful of bytes: refused before anything is allocated.
+      {"hostile length", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a', 0},
+       [](Archive& a) { a.ReadText(); }},
+      {"hostile 8-bit length", {0xFF, 0xFD, 0xFF, 'a'}, [](Archive& a) { a.ReadText(); }},
+  };
+  for (const Case& c : cases) {
+    Archive in(c.bytes.data(), c.bytes.size());
+    EXPECT_THROW(c.read(in), ArchiveEndOfFile) << c.name;
+  }
+}
+
+TEST(ArchiveTest, RefusesRoomForMoreRecordsThanBytesLeft) {
+  const Bytes bytes(22);
+  Archive in(bytes.data(), bytes.size());
+  EXPECT_NO_THROW(in.RequireRoomFor(2, 11));
+  EXPECT_THROW(in.RequireRoomFor(3, 11), ArchiveEndOfFile);
+  EXPECT_THROW(in.RequireRoomFor(uint64_t{1} << 40, 1), ArchiveEndOfFile);
+}
+
+}  // namespace

@@ -1,1 +1,60 @@
+#include "platform/Text.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextTest, ReadsUtf8AndFallsBackToWindows1252) {
+  struct Case {
+    std::string bytes;
+    Text expected;
+  } cases[] = {
+      {"plain", u"plain"},
+      {"caf\xC3\xA9", u"café"},
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},
+      // Not UTF-8: every byte is a Windows-1252 character.
+      {"caf\xE9", u"café"},
+      {"\x80 \x9F", u"€ Ÿ"},
+      {"\xC3", u"Ã"},
+      // An encoded surrogate is not UTF-8 either.
+      {"\xED\xA0\x80", u"í\u00A0\u20AC"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text::FromUtf8OrWindows1252(c.bytes), c.expected) << c.bytes;
+}
+
+TEST(TextTest, WritesUtf8WithUnpairedSurrogatesReplaced) {
+  EXPECT_EQ(text::ToUtf8(u"a\U0001F600é"), "a\xF0\x9F\x98\x80\xC3\xA9");
+  EXPECT_EQ(text::ToUtf8(Text(1, char16_t(0xD800)) + u"x"), "\xEF\xBF\xBDx");
+  EXPECT_EQ(text::ToUtf8(Text(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
+}
+
+TEST(TextTest, ParsesTheLeadingIntegerLikeTheCLibrary) {
+  struct Case {
+    Text input;
+    int32_t expected;
+  } cases[] = {
+      {u"12", 12}, {u"  -7px", -7}, {u"+3", 3}, {u"12|more", 12}, {u"", 0},
+      {u"abc", 0}, {u"-", 0},       {u"0", 0},  {u"\t 9", 9},
+  };
+  for (const Case& c : cases) EXPECT_EQ(text::ParseLeadingInt(c.input), c.expected) << text::ToUtf8(c.input);
+}
+
+TEST(TextTest, LowerCasesAsciiOnly) {
+  EXPECT_EQ(text::ToLowerCopy(u"PDF|Files Ä"), u"pdf|files Ä");
+  EXPECT_TRUE(text::EqualsNoCase(u"Page", u"pAGE"));
+  EXPECT_FALSE(text::EqualsNoCase(u"Page", u"Pages"));
+}
+
+TEST(TextTest, ReplacesEveryOccurrenceLeftToRight) {
+  Text t = u"aXbXXc";
+  text::ReplaceAll(t, u"X", u"--");
+  EXPECT_EQ(t, u"a--b----c");
+  Text overlapping = u"aaa";
+  text::ReplaceAll(overlapping, u"aa", u"b");
+  EXPECT_EQ(overlapping, u"ba");
+  Text none = u"abc";
+  text::ReplaceAll(none, u"z", u"y");
+  EXPECT_EQ(none, u"abc");
+}
+
+}  // namespace
