@@ -28,3 +28,6 @@ int UsageError(const std::string& commandName, const std::string& problem);
 int RunInfo(const HostOptions& options, const Arguments& arguments);
 int RunNew(const HostOptions& options, const Arguments& arguments);
 int RunRender(const HostOptions& options, const Arguments& arguments);
+#ifdef SPOKEWISE_WITH_UI
+int RunScreenshot(const HostOptions& options, const Arguments& arguments);
+#endif

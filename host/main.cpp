@@ -14,6 +14,9 @@ const std::vector<Command>& AllCommands() {
        "render [--rect L,T,R,B] [--folder ENTRY]... [--load-breakpoint KEY]\n"
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
        RunRender},
+#ifdef SPOKEWISE_WITH_UI
+      {"screenshot", "screenshot palette [--record FILE] OUT.png", RunScreenshot},
+#endif
   };
   return commands;
 }

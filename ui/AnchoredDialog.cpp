@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 #include <QSizeGrip>
 
-#include "ui/DialogControls.h"
+#include "platform/qt/ControlId.h"
 
 namespace {
 const CAnchoredDialog::AnchorPair kNoAnchors[] = {{-1, 0}};
@@ -32,9 +32,9 @@ void CAnchoredDialog::InitAnchors(bool grip, bool keepMinimum) {
   m_sizeInitial = size();
   m_bHasGrip = false;
 
-  if (grip && !dialog_controls::Find(this, kGripId)) {
+  if (grip && !GetDlgItem(this, kGripId)) {
     m_wndGrip = new QSizeGrip(this);
-    m_wndGrip->setObjectName(dialog_controls::ControlName(kGripId));
+    SetDlgCtrlID(m_wndGrip, kGripId);
     const QSize gripSize = m_wndGrip->sizeHint();
     m_wndGrip->setGeometry(QRect(QPoint(width() - gripSize.width(), height() - gripSize.height()), gripSize));
     m_wndGrip->show();
@@ -51,7 +51,7 @@ void CAnchoredDialog::InitAnchors(bool grip, bool keepMinimum) {
   }
 
   for (const AnchorPair* pair = GetAnchorMap(); pair->id != -1; ++pair)
-    if (QWidget* control = dialog_controls::Find(this, pair->id))
+    if (QWidget* control = GetDlgItem(this, pair->id))
       m_Anchors.push_back({pair->id, pair->flags, control->geometry()});
 }
 
@@ -59,7 +59,7 @@ void CAnchoredDialog::ArrangeControls(int cx, int cy) {
   const int dx = cx - m_sizeInitial.width();
   const int dy = cy - m_sizeInitial.height();
   for (const AnchorEntry& entry : m_Anchors) {
-    QWidget* control = dialog_controls::Find(this, entry.id);
+    QWidget* control = GetDlgItem(this, entry.id);
     if (!control) continue;
     QRect rect = control->geometry();
     if (entry.flags & (ANCHOR_STRETCH_X | ANCHOR_MOVE_X)) rect.setRight(entry.rcInitial.right() + dx);

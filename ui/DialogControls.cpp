@@ -4,10 +4,8 @@
 
 namespace dialog_controls {
 
-QString ControlName(int id) { return QString::number(id); }
-
 void Place(QWidget* control, const DialogUnits& units, int id, int x, int y, int width, int height) {
-  if (id >= 0) control->setObjectName(ControlName(id));
+  if (id != -1) SetDlgCtrlID(control, id);
   control->setGeometry(units.Rect(x, y, width, height));
 }
 

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
+
+#include "platform/qt/ControlId.h"
 
 class DialogUnits;
 
-// Dialogs are laid out in dialog units with control ids. A control's id is its object name,
-// so handlers, data exchange and tests find it the same way.
+// Dialogs built in code from their layout tables: controls placed in dialog units and numbered
+// with their control ids.
 namespace dialog_controls {
 
 // The ids of every dialog's OK and Cancel buttons.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
-QString ControlName(int id);
-
-// The child of `dialog` with control id `id`, or null.
+// The control numbered `id` in `dialog` as a `Control`, or null.
 template <typename Control = QWidget>
 Control* Find(const QWidget* dialog, int id) {
-  return dialog->findChild<Control*>(ControlName(id));
+  return qobject_cast<Control*>(GetDlgItem(dialog, id));
 }
 
-// Gives `control` its id (ids below 0 are the templates' unnamed statics) and its place.
+// Gives `control` its number (none for the templates' unnamed statics, id -1) and its place.
 void Place(QWidget* control, const DialogUnits& units, int id, int x, int y, int width, int height);
 
 }  // namespace dialog_controls

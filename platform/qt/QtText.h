@@ -4,9 +4,6 @@
 
 #include "platform/Text.h"
 
-// Both sides hold UTF-16 code units, so the conversions copy them unchanged.
-inline QString ToQString(TextView text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-inline Text FromQString(const QString& text) { return text.toStdU16String(); }
+// Wide text to and from Qt's strings; both are UTF-16, so nothing is lost either way.
+QString ToQString(TextView text);
+Text FromQString(const QString& text);

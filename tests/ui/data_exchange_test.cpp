@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "platform/qt/QtText.h"
-#include "ui/DataExchange.h"
+#include "platform/qt/DataExchange.h"
 
 class DataExchangeTest : public QObject {
   Q_OBJECT

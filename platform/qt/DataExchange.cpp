@@ -1,4 +1,4 @@
-#include "ui/DataExchange.h"
+#include "platform/qt/DataExchange.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -7,25 +7,22 @@
 #include <charconv>
 #include <string>
 
+#include "platform/qt/ControlId.h"
 #include "platform/qt/QtText.h"
-#include "ui/DialogControls.h"
 
 namespace {
 
 // Ends a sweep that stopped at a bad value; caught by RunDataExchange.
 struct DataExchangeFailed {};
 
-const QString kParseIntMessage = QStringLiteral("Please enter an integer.");
+QString ParseIntMessage() { return QStringLiteral("Please enter an integer."); }
 
 bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 
 }  // namespace
 
-CDataExchange::CDataExchange(QWidget* dialog, bool saveAndValidate)
-    : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
-
 QWidget* CDataExchange::PrepareCtrl(int id) {
-  m_pLastControl = dialog_controls::Find(m_pDlgWnd, id);
+  m_pLastControl = GetDlgItem(m_pDlgWnd, id);
   return m_pLastControl;
 }
 
@@ -38,10 +35,10 @@ void CDataExchange::Fail(const QString& message) {
   throw DataExchangeFailed{};
 }
 
-bool RunDataExchange(QWidget* dialog, bool saveAndValidate, const std::function<void(CDataExchange&)>& exchange) {
+bool RunDataExchange(QWidget* dialog, bool saveAndValidate, const std::function<void(CDataExchange*)>& exchange) {
   CDataExchange dx(dialog, saveAndValidate);
   try {
-    exchange(dx);
+    exchange(&dx);
     return true;
   } catch (const DataExchangeFailed&) {
     return false;
@@ -69,18 +66,18 @@ bool ParseWholeInt(TextView text, int& value) {
   return true;
 }
 
-void DDX_Text(CDataExchange& dx, int id, int& value) {
-  auto* edit = qobject_cast<QLineEdit*>(dx.PrepareCtrl(id));
-  if (!dx.m_bSaveAndValidate) {
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+  auto* edit = qobject_cast<QLineEdit*>(pDX->PrepareCtrl(id));
+  if (!pDX->m_bSaveAndValidate) {
     edit->setText(QString::number(value));
     return;
   }
-  if (!ParseWholeInt(FromQString(edit->text()), value)) dx.Fail(kParseIntMessage);
+  if (!ParseWholeInt(FromQString(edit->text()), value)) pDX->Fail(ParseIntMessage());
 }
 
-void DDX_CBIndex(CDataExchange& dx, int id, int& index) {
-  auto* list = qobject_cast<QComboBox*>(dx.PrepareCtrl(id));
-  if (dx.m_bSaveAndValidate)
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
+  auto* list = qobject_cast<QComboBox*>(pDX->PrepareCtrl(id));
+  if (pDX->m_bSaveAndValidate)
     index = list->currentIndex();
   else
     list->setCurrentIndex(index);
