@@ -162,7 +162,7 @@ void MenuItemDlgState::OnSmartLinkChange() {
     m_strURL = kSmartLinkUrls[static_cast<size_t>(m_nSmartLink)];
 }
 
-void MenuItemDlgState::OnPageSelected(const CSiteNode& page) {
+void MenuItemDlgState::OnPageSelected(CSiteNode& page) {
   m_strPageName = m_pSiteStructure->GetAttribute(&page, u"name");
   m_strURL = m_pSiteStructure->GetAttribute(&page, u"url");
   FillBookmarks(&page);
@@ -176,7 +176,7 @@ void MenuItemDlgState::OnOK() {
   if (m_nLinkType == kFileLink) m_strURL = kFileMarker + m_strFileName;
 }
 
-void MenuItemDlgState::FillBookmarks(const CSiteNode* page) {
+void MenuItemDlgState::FillBookmarks(CSiteNode* page) {
   if (!page) page = m_pCurrentPage;
   if (!page) return;
   m_Bookmarks = site_pages::BookmarkEntries(*m_pSiteStructure, *page);

@@ -57,7 +57,7 @@ class MenuItemDlgState {
   // The smartlink list's selection changed: the URL becomes the chosen smartlink's.
   void OnSmartLinkChange();
   // The Select Page dialog closed with OK on `page`.
-  void OnPageSelected(const CSiteNode& page);
+  void OnPageSelected(CSiteNode& page);
   // The file dialog closed with OK on `path`.
   void OnFileChosen(TextView path);
   // OK, once the URL history has been offered the URL field's text: a file link gets its URL.
@@ -93,7 +93,7 @@ class MenuItemDlgState {
  private:
   // Fills the bookmark list from `page`, or from the current page when null; with neither, the
   // list keeps its entries.
-  void FillBookmarks(const CSiteNode* page);
+  void FillBookmarks(CSiteNode* page);
   void SelectEmptyBookmark();
   void ShowLinkTypeOf(TextView url);
   void ShowPageOrBookmarkLink(TextView url);

@@ -7,18 +7,26 @@ namespace site_pages {
 
 namespace {
 
+// The first node below the root that `match` accepts, in pre-order.
+// The first node below the root that `match` accepts, in pre-order. Each node on the stack
+// walks its own children, so the walks nest as the document allows.
 template <typename Match>
 CSiteNode* FindFirst(CSiteStructure& site, Match&& match) {
-  std::vector<CSiteNode*> pending;
-  auto queueChildren = [&pending](CSiteNode& node) {
-    for (auto it = node.m_Children.rbegin(); it != node.m_Children.rend(); ++it) pending.push_back(it->get());
+  struct Frame {
+    CSiteNode* node;
+    bool started;
   };
-  queueChildren(site.m_Root);
-  while (!pending.empty()) {
-    CSiteNode* node = pending.back();
-    pending.pop_back();
-    if (match(*node)) return node;
-    queueChildren(*node);
+  std::vector<Frame> stack{{&site.m_Root, false}};
+  while (!stack.empty()) {
+    Frame& frame = stack.back();
+    CSiteNode* child = frame.started ? site.GetNextChild(frame.node) : site.GetFirstChild(frame.node);
+    frame.started = true;
+    if (!child) {
+      stack.pop_back();
+      continue;
+    }
+    if (match(*child)) return child;
+    stack.push_back({child, false});
   }
   return nullptr;
 }
@@ -37,10 +45,10 @@ CSiteNode* FindPageByName(CSiteStructure& site, TextView name) {
   });
 }
 
-TextList BookmarkEntries(const CSiteStructure& site, const CSiteNode& page) {
+TextList BookmarkEntries(CSiteStructure& site, CSiteNode& page) {
   TextList entries{Text()};
-  for (const auto& child : page.m_Children)
-    if (text::EqualsNoCase(child->m_strName, u"bookmark")) entries.push_back(site.GetAttribute(child.get(), u"name"));
+  for (CSiteNode* child = site.GetFirstChild(&page); child; child = site.GetNextChild(&page))
+    if (text::EqualsNoCase(child->m_strName, u"bookmark")) entries.push_back(site.GetAttribute(child, u"name"));
   std::stable_sort(entries.begin() + 1, entries.end(),
                    [](const Text& a, const Text& b) { return text::ToLowerCopy(a) < text::ToLowerCopy(b); });
   return entries;

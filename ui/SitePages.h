@@ -14,6 +14,6 @@ CSiteNode* FindCurrentPage(CSiteStructure& site);
 CSiteNode* FindPageByName(CSiteStructure& site, TextView name);
 // The names of the "bookmark" children of `page`, in the order the bookmark list keeps them:
 // the empty entry first, then sorted letter case aside.
-TextList BookmarkEntries(const CSiteStructure& site, const CSiteNode& page);
+TextList BookmarkEntries(CSiteStructure& site, CSiteNode& page);
 
 }  // namespace site_pages
