@@ -5,6 +5,7 @@
 #include "platform/qt/ControlId.h"
 
 class DialogUnits;
+class QComboBox;
 
 // Dialogs built in code from their layout tables: controls placed in dialog units and numbered
 // with their control ids.
@@ -22,5 +23,8 @@ Control* Find(const QWidget* dialog, int id) {
 
 // Gives `control` its number (none for the templates' unnamed statics, id -1) and its place.
 void Place(QWidget* control, const DialogUnits& units, int id, int x, int y, int width, int height);
+// A drop-down list: the layout gives its dropped height; closed it is as high as the style makes
+// it, and it shows as many entries as the dropped height holds.
+void PlaceList(QComboBox* list, const DialogUnits& units, int id, int x, int y, int width, int droppedHeight);
 
 }  // namespace dialog_controls

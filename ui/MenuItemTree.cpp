@@ -225,6 +225,23 @@ void MenuItemTree::MoveDown() {
   if (MenuTreeNode* moved = MoveItem(selected_, next->parent, Anchor::After(next))) selected_ = moved;
 }
 
+bool MenuItemTree::CanMoveLeft() const { return CanEdit() && selected_->parent != &root_; }
+
+bool MenuItemTree::CanMoveRight() const { return CanEdit() && selected_->PreviousSibling(); }
+
+void MenuItemTree::MoveLeft() {
+  if (!CanMoveLeft()) return;
+  MenuTreeNode* parent = selected_->parent;
+  if (MenuTreeNode* moved = MoveItem(selected_, parent->parent, Anchor::After(parent))) selected_ = moved;
+}
+
+void MenuItemTree::MoveRight() {
+  if (!CanMoveRight()) return;
+  MenuTreeNode* previous = selected_->PreviousSibling();
+  if (MenuTreeNode* moved = MoveItem(selected_, previous, Anchor::Last())) selected_ = moved;
+  previous->expanded = true;
+}
+
 bool MenuItemTree::SetExpanded(MenuTreeNode* node, bool expanded) {
   if (node == &root_ && !expanded) return false;
   node->expanded = expanded;

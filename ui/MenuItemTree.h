@@ -87,6 +87,14 @@ class MenuItemTree {
   void MoveUp();
   void MoveDown();
 
+  bool CanMoveLeft() const;
+  bool CanMoveRight() const;
+  // The selected node with its subtree one level up, right after its parent.
+  void MoveLeft();
+  // The selected node with its subtree one level down, the last sub-item of its previous
+  // sibling, which is expanded to show it.
+  void MoveRight();
+
   // Refuses to collapse "Menu"; returns whether the node now has the state asked for.
   bool SetExpanded(MenuTreeNode* node, bool expanded);
 

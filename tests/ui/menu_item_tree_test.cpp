@@ -195,6 +195,50 @@ class MenuItemTreeTest : public QObject {
     QCOMPARE(SelectedCaption(tree), selected);
   }
 
+  void levelButtonsFollowTheSelection_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("nothing selected") << "" << false << false;
+    QTest::newRow("Menu") << "Menu" << false << false;
+    QTest::newRow("first top-level item") << "A" << false << false;
+    QTest::newRow("second top-level item") << "B" << false << true;
+    QTest::newRow("first sub-item") << "B1" << true << false;
+  }
+  void levelButtonsFollowTheSelection() {
+    QFETCH(QString, selected);
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+    MenuItemTree tree;
+    tree.Load(Parse("A,B(B1)"));
+    tree.Select(FindNode(tree, selected));
+    QCOMPARE(tree.CanMoveLeft(), left);
+    QCOMPARE(tree.CanMoveRight(), right);
+  }
+
+  void levelMovesTakeTheSubtreeOneLevelUpOrDown_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("right: below the previous sibling, last") << "C" << false << "A(A1),B(B1(B1a),B2,C)";
+    QTest::newRow("right: with its subtree, collapsed") << "B" << false << "A(A1,B-(B1-(B1a),B2)),C";
+    QTest::newRow("right: the first child does nothing") << "A" << false << "A(A1),B(B1(B1a),B2),C";
+    QTest::newRow("left: right after its parent") << "B1" << true << "A(A1),B(B2),B1-(B1a),C";
+    QTest::newRow("left: from deep down") << "B1a" << true << "A(A1),B(B1,B1a,B2),C";
+    QTest::newRow("left: a top-level item does nothing") << "C" << true << "A(A1),B(B1(B1a),B2),C";
+  }
+  void levelMovesTakeTheSubtreeOneLevelUpOrDown() {
+    QFETCH(QString, selected);
+    QFETCH(bool, left);
+    QFETCH(QString, after);
+    MenuItemTree tree;
+    tree.Load(Parse("A(A1),B(B1(B1a),B2),C"));
+    tree.Select(FindNode(tree, selected));
+    left ? tree.MoveLeft() : tree.MoveRight();
+    QCOMPARE(Read(tree), after);
+    QCOMPARE(SelectedCaption(tree), selected);
+  }
+
   void movedItemKeepsItsTexts() {
     MenuItemTree tree;
     tree.Load(Parse("A,B"));
