@@ -28,6 +28,8 @@ int UsageError(const std::string& commandName, const std::string& problem);
 int RunInfo(const HostOptions& options, const Arguments& arguments);
 int RunNew(const HostOptions& options, const Arguments& arguments);
 int RunRender(const HostOptions& options, const Arguments& arguments);
+int RunParseSite(const HostOptions& options, const Arguments& arguments);
 #ifdef SPOKEWISE_WITH_UI
+int RunPreview(const HostOptions& options, const Arguments& arguments);
 int RunScreenshot(const HostOptions& options, const Arguments& arguments);
 #endif

@@ -94,9 +94,13 @@ Project DecodeProject(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ProjectError(path + ": " + Reason(errno));
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ProjectError(path + ": cannot be read");
-  return bytes;
+  // A read error (a folder, say) surfaces as an exception of the stream buffer.
+  try {
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.bad()) return bytes;
+  } catch (const std::ios_base::failure&) {
+  }
+  throw ProjectError(path + ": cannot be read");
 }
 
 Project LoadProject(const std::string& path) {

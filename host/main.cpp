@@ -14,7 +14,9 @@ const std::vector<Command>& AllCommands() {
        "render [--rect L,T,R,B] [--folder ENTRY]... [--load-breakpoint KEY]\n"
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
        RunRender},
+      {"parse-site", "parse-site FILE", RunParseSite},
 #ifdef SPOKEWISE_WITH_UI
+      {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
       {"screenshot", "screenshot palette [--record FILE] OUT.png", RunScreenshot},
 #endif
   };

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "platform/qt/QtText.h"
-#include "support/SiteTree.h"
+#include "site/SiteStructure.h"
 #include "support/TemporarySettings.h"
 #include "ui/DialogControls.h"
 #include "ui/SelectPageDlg.h"
@@ -15,25 +15,26 @@ using dialog_controls::Find;
 
 namespace {
 
-// site
-//   folder Docs: page Intro, page Home, Folder Guides: page Setup
-//   page Home, with a bookmark top
-//   Page About
-//   shop: page Hidden, folder Stock
-//   folder Empty
-void FillSite(SiteTree& site) {
-  CSiteNode* docs = SiteTree::Add(site.Root(), u"folder", {{u"name", u"Docs"}});
-  SiteTree::Add(docs, u"page", {{u"name", u"Intro"}, {u"url", u"intro.html"}});
-  SiteTree::Add(docs, u"page", {{u"name", u"Home"}, {u"url", u"docs-home.html"}});
-  CSiteNode* guides = SiteTree::Add(docs, u"Folder", {{u"name", u"Guides"}});
-  SiteTree::Add(guides, u"page", {{u"name", u"Setup"}, {u"url", u"setup.html"}});
-  CSiteNode* home = SiteTree::Add(site.Root(), u"page", {{u"name", u"Home"}, {u"url", u"index.html"}});
-  SiteTree::Add(home, u"bookmark", {{u"name", u"top"}});
-  SiteTree::Add(site.Root(), u"Page", {{u"name", u"About"}, {u"url", u"about.html"}});
-  CSiteNode* shop = SiteTree::Add(site.Root(), u"shop", {{u"name", u"Shop"}});
-  SiteTree::Add(shop, u"page", {{u"name", u"Hidden"}});
-  SiteTree::Add(shop, u"folder", {{u"name", u"Stock"}});
-  SiteTree::Add(site.Root(), u"folder", {{u"name", u"Empty"}});
+const char16_t kSite[] = uR"(<?xml version="1.0"?>
+<site>
+  <folder name="Docs">
+    <page name="Intro" url="intro.html"/>
+    <page name="Home" url="docs-home.html"/>
+    <Folder name="Guides"><page name="Setup" url="setup.html"/></Folder>
+  </folder>
+  <page name="Home" url="index.html"><bookmark name="top"/></page>
+  <Page name="About" url="about.html"/>
+  <shop name="Shop"><page name="Hidden"/><folder name="Stock"/></shop>
+  <folder name="Empty"></folder>
+</site>)";
+
+// The first node in pre-order whose "name" attribute is `name`.
+CSiteNode* NodeNamed(CSiteStructure& site, TextView name) {
+  const CSiteNode* found = nullptr;
+  VisitSitePreorder(site.m_Root, [&](const CSiteNode& node, int) {
+    if (!found && site.GetAttribute(&node, u"name") == name) found = &node;
+  });
+  return const_cast<CSiteNode*>(found);
 }
 
 QTreeWidget* TreeOf(const CSelectPageDlg& dialog) { return Find<QTreeWidget>(&dialog, CSelectPageDlg::IDC_TREE); }
@@ -98,12 +99,12 @@ class SelectPageDlgTest : public QObject {
 
  private:
   std::unique_ptr<TemporarySettings> m_settings;
-  std::unique_ptr<SiteTree> m_site;
+  std::unique_ptr<CSiteStructure> m_site;
   std::unique_ptr<CSelectPageDlg> m_dialog;
 
   CSelectPageDlg& Open(const QString& pageName) {
     m_dialog = std::make_unique<CSelectPageDlg>();
-    m_dialog->m_pSiteStructure = &m_site->Structure();
+    m_dialog->m_pSiteStructure = m_site.get();
     m_dialog->m_strPageName = FromQString(pageName);
     m_dialog->show();
     if (!QTest::qWaitForWindowExposed(m_dialog.get())) qWarning("the dialog was not exposed");
@@ -116,8 +117,8 @@ class SelectPageDlgTest : public QObject {
   void init() {
     m_settings = std::make_unique<TemporarySettings>();
     QVERIFY(m_settings->IsRedirected());
-    m_site = std::make_unique<SiteTree>();
-    FillSite(*m_site);
+    m_site = std::make_unique<CSiteStructure>();
+    m_site->Parse(kSite);
   }
   void cleanup() {
     m_dialog.reset();
@@ -141,9 +142,9 @@ class SelectPageDlgTest : public QObject {
                               }));
     QCOMPARE(SelectedPath(dialog), QString());
     // Element names are lower-cased in the document itself while the tree is built.
-    QCOMPARE(m_site->Root()->m_Children[0]->m_Children[2]->m_strName, Text(u"folder"));
-    QCOMPARE(m_site->Root()->m_Children[2]->m_strName, Text(u"page"));
-    QCOMPARE(m_site->Root()->m_Children[3]->m_Children[0]->m_strName, Text(u"page"));
+    QCOMPARE(NodeNamed(*m_site, u"Guides")->m_strName, Text(u"folder"));
+    QCOMPARE(NodeNamed(*m_site, u"About")->m_strName, Text(u"page"));
+    QCOMPARE(NodeNamed(*m_site, u"Hidden")->m_strName, Text(u"page"));
   }
 
   void shouldPreselectThePageByNameInPreOrder_data() {
@@ -247,7 +248,7 @@ class SelectPageDlgTest : public QObject {
     QTest::mouseClick(OkOf(dialog), Qt::LeftButton);
     QCOMPARE(dialog.isVisible(), !closed);
     QCOMPARE(dialog.result() == QDialog::Accepted, closed);
-    if (closed) QCOMPARE(ToQString(m_site->Structure().GetAttribute(dialog.m_pSelectedNode, u"url")), chosenUrl);
+    if (closed) QCOMPARE(ToQString(m_site->GetAttribute(dialog.m_pSelectedNode, u"url")), chosenUrl);
   }
 
   void shouldPassOverAFolderOnADoubleClickAndTakeAPage() {
@@ -261,7 +262,7 @@ class SelectPageDlgTest : public QObject {
     DoubleClickItem(dialog, "Web Site/About");
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.m_pSelectedNode, m_site->Root()->m_Children[2].get());
+    QCOMPARE(dialog.m_pSelectedNode, NodeNamed(*m_site, u"About"));
   }
 
   void shouldCloseWithCancelWhateverIsSelected() {
@@ -314,13 +315,17 @@ class SelectPageDlgTest : public QObject {
   }
 
   void shouldBuildAndTearDownADeepSiteWithoutRecursion() {
-    m_site = std::make_unique<SiteTree>();
-    CSiteNode* parent = m_site->Root();
-    for (int depth = 0; depth < 200000; ++depth) parent = SiteTree::Add(parent, u"FOLDER", {{u"name", u"Level"}});
-    SiteTree::Add(parent, u"page", {{u"name", u"Bottom"}});
+    constexpr int kDepth = 200000;
+    Text deep = u"<site>";
+    for (int depth = 0; depth < kDepth; ++depth) deep += u"<FOLDER name=\"Level\">";
+    deep += u"<page name=\"Bottom\"/>";
+    m_site->Parse(deep);
     CSelectPageDlg& dialog = Open("");
     QCOMPARE(ItemAt(dialog, "Web Site")->childCount(), 1);
-    QCOMPARE(parent->m_strName, Text(u"folder"));
+    int folders = 0;
+    for (QTreeWidgetItemIterator it(TreeOf(dialog)); *it; ++it) folders += (*it)->text(0) == "Level";
+    QCOMPARE(folders, kDepth);
+    QCOMPARE(NodeNamed(*m_site, u"Bottom")->m_pParent->m_strName, Text(u"folder"));
     m_dialog.reset();
   }
 };
