@@ -1,21 +1,10 @@
 // The user's guide beside the module: which file the Help button hands to the desktop.
-#include <QDesktopServices>
 #include <QtTest>
 
 #include "platform/qt/ModuleFile.h"
 #include "platform/qt/QtText.h"
+#include "support/DesktopStandIn.h"
 #include "ui/HelpDocument.h"
-
-// Stands in for the desktop: takes the URLs that would be opened.
-class DesktopStandIn : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class HelpDocumentTest : public QObject {
   Q_OBJECT
@@ -40,9 +29,7 @@ class HelpDocumentTest : public QObject {
 
   void shouldHandTheGuideOfThisModuleToTheDesktopEvenWhenMissing() {
     DesktopStandIn desktop;
-    QDesktopServices::setUrlHandler("file", &desktop, "open");
     help_document::ShowHelpDocument();
-    QDesktopServices::unsetUrlHandler("file");
     const QString module = ToQString(ModuleFilePath());
     QCOMPARE(module, QCoreApplication::applicationFilePath());
     QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(module + ".pdf")});
