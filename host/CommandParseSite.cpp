@@ -5,7 +5,6 @@
 #include "core/PavixExtension.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
-#include "host/Project.h"
 #include "platform/Text.h"
 #include "site/SiteTreeText.h"
 
@@ -14,14 +13,10 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   const std::string& path = arguments[0];
   if (path.size() > 1 && path[0] == '-') return UsageError("parse-site", "unknown option " + path);
 
-  Text siteText;
-  try {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    siteText = text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
-    return 1;
-  }
+  const auto bytes = ReadFileOrReport(path);
+  if (!bytes) return 1;
+  const Text siteText =
+      text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();

@@ -11,18 +11,15 @@
 #include "core/PavixExtension.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
-#include "host/Project.h"
 #include "platform/qt/PainterDeviceContext.h"
 
 namespace {
 
-// The element's size when the host has not moved it.
-constexpr RECT kDefaultRect{0, 0, 72, 72};
 // Keeps the image to a size a design view could show.
 constexpr int kLargestSide = 4096;
 
 struct PreviewRequest {
-  RECT rect = kDefaultRect;
+  RECT rect = kDefaultElementRect;
   std::optional<std::string> recordFile;
   std::string outFile;
 };
@@ -75,20 +72,13 @@ int RunPreview(const HostOptions& options, const Arguments& arguments) {
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("preview", problem);
 
-  std::vector<uint8_t> record;
-  if (request.recordFile) {
-    try {
-      record = ReadFileBytes(*request.recordFile);
-    } catch (const ProjectError& error) {
-      std::cerr << "spokewise: " << error.what() << "\n";
-      return 1;
-    }
-  }
+  std::optional<std::vector<uint8_t>> record;
+  if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   element->Move(&request.rect);
-  if (request.recordFile && !LoadRecordOrReport(*element, record, *request.recordFile)) return 1;
+  if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
 
   // Nothing is shown: the offscreen platform needs no display.
   int argc = 3;

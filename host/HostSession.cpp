@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/PavixExtension.h"
+#include "host/Project.h"
 #include "platform/Archive.h"
 
 std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
@@ -12,6 +13,15 @@ std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) 
   auto module = ExtensionModule::Load(options.modulePath, error);
   if (!module) std::cerr << "spokewise: " << error << "\n";
   return module;
+}
+
+std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const ProjectError& error) {
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return std::nullopt;
+  }
 }
 
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source) {
