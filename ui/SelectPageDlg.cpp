@@ -11,6 +11,7 @@
 #include "platform/qt/SettingsStore.h"
 #include "site/SiteStructure.h"
 #include "ui/DialogControls.h"
+#include "ui/TreeWidgetItems.h"
 
 using dialog_controls::IDCANCEL;
 using dialog_controls::IDOK;
@@ -44,16 +45,6 @@ bool IsFolder(const CSiteNode* node) { return text::EqualsNoCase(node->m_strName
 void Reveal(QTreeWidget* tree, QTreeWidgetItem* item) {
   for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
   tree->scrollToItem(item);
-}
-
-// Leaves first, so that a tree of any depth is torn down without recursion: each item is
-// childless when it goes.
-void DeleteAllItems(QTreeWidget* tree) {
-  std::vector<QTreeWidgetItem*> parentsFirst;
-  while (tree->topLevelItemCount() > 0) parentsFirst.push_back(tree->takeTopLevelItem(0));
-  for (size_t i = 0; i < parentsFirst.size(); ++i)
-    for (int c = 0; c < parentsFirst[i]->childCount(); ++c) parentsFirst.push_back(parentsFirst[i]->child(c));
-  for (auto it = parentsFirst.rbegin(); it != parentsFirst.rend(); ++it) delete *it;
 }
 
 }  // namespace

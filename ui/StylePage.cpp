@@ -26,15 +26,8 @@ const ControlRow& RowOf(int id) {
   return *std::find_if(rows.begin(), rows.end(), [id](const ControlRow& row) { return row.id == id; });
 }
 
-// A drop-down list as high as the style makes one, showing as many entries as its dropped
-// height holds.
 void PlaceList(QComboBox* list, const DialogUnits& units, const ControlRow& row) {
-  const QRect dropped = units.Rect(row.box.x, row.box.y, row.box.width, row.box.height);
-  const int closedHeight = list->sizeHint().height();
-  SetDlgCtrlID(list, row.id);
-  list->setGeometry(dropped.x(), dropped.y(), dropped.width(), closedHeight);
-  const int entryHeight = list->fontMetrics().height();
-  list->setMaxVisibleItems(std::max(1, (dropped.height() - closedHeight) / entryHeight));
+  dialog_controls::PlaceList(list, units, row.id, row.box.x, row.box.y, row.box.width, row.box.height);
 }
 
 // The page's members carry the names of the settings they edit, so one copy serves both ways.

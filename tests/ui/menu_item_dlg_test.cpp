@@ -291,7 +291,7 @@ class MenuItemDlgTest : public QObject {
     ChooseText(List(dialog, Dlg::IDC_LINK_TYPE), "Page in this project");
     QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Button(dialog, Dlg::IDC_SELECT)));
     QString preselected;
-    WhenModalOpens([&](QWidget* modal) {
+    const WhenModalOpens watch([&](QWidget* modal) {
       auto* picker = qobject_cast<CSelectPageDlg*>(modal);
       QVERIFY(picker);
       auto* tree = Find<QTreeWidget>(picker, CSelectPageDlg::IDC_TREE);
@@ -315,7 +315,7 @@ class MenuItemDlgTest : public QObject {
     QFile(path).open(QIODevice::WriteOnly);
     Dlg& dialog = Open("https://example.com/");
     ChooseText(List(dialog, Dlg::IDC_LINK_TYPE), "File");
-    WhenModalOpens([&](QWidget* modal) {
+    const WhenModalOpens watch([&](QWidget* modal) {
       auto* files = qobject_cast<QFileDialog*>(modal);
       QVERIFY(files);
       files->selectFile(path);
