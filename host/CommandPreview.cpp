@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 
 #include "core/PavixExtension.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
+#include "host/PngFile.h"
 #include "platform/qt/PainterDeviceContext.h"
 
 namespace {
@@ -57,12 +57,6 @@ QImage DrawElement(CPavixExtension& element, const RECT& rect) {
   PainterDeviceContext dc(painter);
   element.Draw(&dc, &rect);
   return image;
-}
-
-// Writes a new file or none: a failed write leaves what was there.
-bool SavePng(const QImage& image, const std::string& path) {
-  QSaveFile file(QString::fromStdString(path));
-  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
 }  // namespace
