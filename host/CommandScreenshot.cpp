@@ -12,12 +12,15 @@
 #include "host/PngFile.h"
 #include "ui/ColorPaletteWnd.h"
 #include "ui/ColorPicker.h"
+#include "ui/ElementProperties.h"
+#include "ui/MenuItemDlg.h"
 
 namespace {
 
 struct ScreenshotRequest {
   std::string shot;
   std::optional<std::string> recordFile;
+  std::optional<std::string> siteFile;
   std::string outFile;
 };
 
@@ -35,6 +38,24 @@ QImage RenderPalette(CPavixExtension& element) {
   return popup->grab().toImage();
 }
 
+// The property sheet as `Properties` opens it, on its General page.
+QImage RenderGeneral(CPavixExtension& element) {
+  CElementSheet sheet(element, nullptr);
+  sheet.show();
+  return sheet.grab().toImage();
+}
+
+// The menu item dialog as the General page's Edit opens it on the first item; Add when there
+// is none.
+QImage RenderItemDialog(CPavixExtension& element) {
+  CMenuItemDlg dialog;
+  if (!element.m_MenuItems.IsEmpty()) dialog.SetItem(element.m_MenuItems[0]);
+  else dialog.m_strText = u"Item1";
+  dialog.m_pSiteStructure = &element.m_SiteStructure;
+  dialog.show();
+  return dialog.grab().toImage();
+}
+
 struct Shot {
   std::string_view name;
   QImage (*render)(CPavixExtension& element);
@@ -42,6 +63,8 @@ struct Shot {
 
 constexpr Shot kShots[] = {
     {"palette", RenderPalette},
+    {"general", RenderGeneral},
+    {"item-dialog", RenderItemDialog},
 };
 
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
@@ -49,9 +72,9 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
   std::vector<std::string> words;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    if (word == "--record") {
-      if (i + 1 >= arguments.size()) return "--record needs a file";
-      request.recordFile = arguments[++i];
+    if (word == "--record" || word == "--site") {
+      if (i + 1 >= arguments.size()) return word + " needs a file";
+      (word == "--record" ? request.recordFile : request.siteFile) = arguments[++i];
     } else if (word.size() > 1 && word[0] == '-') {
       return "unknown option " + word;
     } else {
@@ -75,11 +98,14 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   if (shot == std::end(kShots)) return UsageError("screenshot", "unknown shot " + request.shot);
 
   std::optional<std::vector<uint8_t>> record;
+  std::optional<Text> site;
   if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
+  if (request.siteFile && !(site = ReadTextFileOrReport(*request.siteFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
+  if (site) element->SetSiteStructure(site->c_str());
 
   // Nothing is shown: the offscreen platform needs no display, and the shot looks the same
   // on every desktop.

@@ -8,6 +8,7 @@
 #include "host/Commands.h"
 #include "host/ModuleLoader.h"
 #include "platform/Geometry.h"
+#include "platform/Text.h"
 
 // Where an element sits when the host has not moved it.
 constexpr RECT kDefaultElementRect{0, 0, 72, 72};
@@ -17,6 +18,10 @@ std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options);
 
 // The bytes of the file at `path`; prints why on stderr and returns nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path);
+
+// The text of the file at `path`, UTF-8 or else Windows-1252; prints why on stderr and returns
+// nothing when it cannot be read.
+std::optional<Text> ReadTextFileOrReport(const std::string& path);
 
 // Loads `record` into `element` with Serialize; on failure prints one line on stderr naming
 // `source` and what went wrong, and returns false.

@@ -4,9 +4,6 @@
 #include <cstdio>
 
 #include "core/PavixExtension.h"
-#include "ui/GeneralPage.h"
-#include "ui/PropertySheet.h"
-#include "ui/StylePage.h"
 
 namespace {
 
@@ -32,21 +29,27 @@ void CopyItems(const CMenuItemArray& from, CMenuItemArray& to) {
 
 }  // namespace
 
+CElementSheet::CElementSheet(CPavixExtension& element, QWidget* parent)
+    : CPropertySheet(QStringLiteral("Spokewise"), parent) {
+  CopyItems(element.m_MenuItems, m_General.m_MenuItems);
+  m_General.m_pSiteStructure = &element.m_SiteStructure;
+  m_Style.CopyFrom(element);
+  AddPage(&m_General);
+  AddPage(&m_Style);
+}
+
+void CElementSheet::StoreInto(CPavixExtension& element) const {
+  CopyItems(m_General.m_MenuItems, element.m_MenuItems);
+  m_Style.CopyTo(element);
+}
+
 void ShowElementProperties(CPavixExtension& element, HWND parent) {
   if (!WindowApplication()) {
     std::fputs("Spokewise: the properties need a window application and a display; nothing was changed\n", stderr);
     return;
   }
-  CPropertySheet sheet(QStringLiteral("Spokewise"), parent);
-  CGeneralPage general;
-  CStylePage style;
-  CopyItems(element.m_MenuItems, general.m_MenuItems);
-  general.m_pSiteStructure = &element.m_SiteStructure;
-  style.CopyFrom(element);
-  sheet.AddPage(&general);
-  sheet.AddPage(&style);
+  CElementSheet sheet(element, parent);
   if (sheet.exec() != QDialog::Accepted) return;
-  CopyItems(general.m_MenuItems, element.m_MenuItems);
-  style.CopyTo(element);
+  sheet.StoreInto(element);
   element.StoreBreakpointData();
 }

@@ -24,16 +24,6 @@ enum TreeIcon { kMenuIcon, kItemIcon };
 constexpr int kPageWidth = 350;
 constexpr int kPageHeight = 279;
 
-// What the menu item dialog hands back, as the tree takes it.
-CMenuItem TextsOf(const CMenuItemDlg& dialog) {
-  CMenuItem texts;
-  texts.m_strText = dialog.m_strText;
-  texts.m_strURL = dialog.m_strURL;
-  texts.m_strTarget = dialog.m_strTarget;
-  texts.m_strIcon = dialog.m_strIcon;
-  return texts;
-}
-
 }  // namespace
 
 CGeneralPage::CGeneralPage(QWidget* parent) : CPropertyPage(QStringLiteral("General"), parent) {
@@ -137,22 +127,17 @@ void CGeneralPage::OnAddItem() {
   dialog.m_pSiteStructure = m_pSiteStructure;
   dialog.m_strText = m_Tree.MakeUniqueItemName();
   if (dialog.exec() != QDialog::Accepted) return;
-  m_Tree.AddItem(TextsOf(dialog));
+  m_Tree.AddItem(dialog.ItemTexts());
   ShowTree();
 }
 
 void CGeneralPage::OnEditItem() {
   if (!m_Tree.CanEdit()) return;
-  const CMenuItem& item = m_Tree.Selected()->item;
   CMenuItemDlg dialog(this);
-  dialog.m_bNewItem = false;
+  dialog.SetItem(m_Tree.Selected()->item);
   dialog.m_pSiteStructure = m_pSiteStructure;
-  dialog.m_strText = item.m_strText;
-  dialog.m_strURL = item.m_strURL;
-  dialog.m_strTarget = item.m_strTarget;
-  dialog.m_strIcon = item.m_strIcon;
   if (dialog.exec() != QDialog::Accepted) return;
-  m_Tree.EditSelected(TextsOf(dialog));
+  m_Tree.EditSelected(dialog.ItemTexts());
   ShowTree();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/MenuItemDlgState.h"
 
+#include "core/MenuItem.h"
 #include "site/SiteStructure.h"
 #include "ui/SitePages.h"
 
@@ -34,6 +35,23 @@ Text PageNameOf(TextView url) {
 }  // namespace
 
 const State::Layout& MenuItemDlgState::LayoutOf(LinkType kind) { return kLayouts[kind]; }
+
+void MenuItemDlgState::SetItem(const CMenuItem& item) {
+  m_bNewItem = false;
+  m_strText = item.m_strText;
+  m_strURL = item.m_strURL;
+  m_strTarget = item.m_strTarget;
+  m_strIcon = item.m_strIcon;
+}
+
+CMenuItem MenuItemDlgState::ItemTexts() const {
+  CMenuItem texts;
+  texts.m_strText = m_strText;
+  texts.m_strURL = m_strURL;
+  texts.m_strTarget = m_strTarget;
+  texts.m_strIcon = m_strIcon;
+  return texts;
+}
 
 Text MenuItemDlgState::ShownTarget(TextView target) {
   if (target.empty()) return Text();

@@ -4,6 +4,7 @@
 
 #include "platform/Text.h"
 
+class CMenuItem;
 class CSiteNode;
 class CSiteStructure;
 
@@ -41,6 +42,11 @@ class MenuItemDlgState {
       u"smartlink://back", u"smartlink://close", u"smartlink://print", u"smartlink://reload"};
 
   static const Layout& LayoutOf(LinkType kind);
+
+  // The dialog set to edit `item`: its text, URL, target and icon name.
+  void SetItem(const CMenuItem& item);
+  // What the dialog hands back: text, URL, target and icon name.
+  CMenuItem ItemTexts() const;
   // What the target value box shows for `target`: its first entry that begins with it, letter
   // case aside, else `target` as it is.
   static Text ShownTarget(TextView target);
