@@ -4,17 +4,15 @@
 #include <cstdio>
 
 #include "core/PavixExtension.h"
+#include "platform/qt/Display.h"
 
 namespace {
 
 // The application the sheet runs in: the host's, or one made for it. Null when the host runs an
-// application without windows, or when there is no display to show one on (making a window
-// application there would end the process).
+// application without windows, or when there is no display to show one on.
 QApplication* WindowApplication() {
   if (QCoreApplication* existing = QCoreApplication::instance()) return qobject_cast<QApplication*>(existing);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    return nullptr;
+  if (!DisplayAvailable()) return nullptr;
   static int argc = 1;
   static char name[] = "Spokewise";
   static char* argv[] = {name, nullptr};

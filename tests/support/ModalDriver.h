@@ -2,18 +2,23 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
-// Acts on a modal window that the code under test is about to open and run: once a new window
-// shows as the active modal widget, `act` gets it (and should close it). Made before the action
-// that opens the window; it watches for ten seconds at most and never after it goes, so a test
-// that ends early leaves nothing behind.
+// Acts on the modal windows that the code under test is about to open and run: each new window
+// that shows as the active modal widget goes to the next of `acts` (which should close it).
+// Made before the action that opens the first; it waits ten seconds at most for each, and never
+// acts after it goes, so a test that ends early leaves nothing behind.
 class WhenModalOpens {
  public:
-  explicit WhenModalOpens(std::function<void(QWidget*)> act) : m_act(std::move(act)) {
+  using Act = std::function<void(QWidget*)>;
+
+  explicit WhenModalOpens(Act act) : WhenModalOpens(std::vector<Act>{std::move(act)}) {}
+  explicit WhenModalOpens(std::vector<Act> acts) : m_acts(std::move(acts)) {
     m_waited.start();
     m_before = QApplication::activeModalWidget();
     QObject::connect(m_poll.get(), &QTimer::timeout, m_poll.get(), [this] { Poll(); });
@@ -25,14 +30,21 @@ class WhenModalOpens {
  private:
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    const bool opened = modal && modal != m_before && modal->isVisible();
-    if (!opened && m_waited.elapsed() < 10000) return;
-    m_poll->stop();
-    if (opened) m_act(modal);
+    const bool opened = modal && modal != m_before && modal != m_handled && modal->isVisible();
+    if (!opened) {
+      if (m_waited.elapsed() >= 10000) m_poll->stop();
+      return;
+    }
+    m_handled = modal;
+    m_waited.restart();
+    if (++m_next == m_acts.size()) m_poll->stop();
+    m_acts[m_next - 1](modal);
   }
 
-  std::function<void(QWidget*)> m_act;
+  std::vector<Act> m_acts;
+  size_t m_next = 0;
   std::unique_ptr<QTimer> m_poll = std::make_unique<QTimer>();
   QElapsedTimer m_waited;
-  QWidget* m_before = nullptr;
+  QPointer<QWidget> m_before;
+  QPointer<QWidget> m_handled;
 };
