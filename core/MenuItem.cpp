@@ -17,21 +17,11 @@ constexpr size_t kMinimumMenuItemBytes = 5 + 4 + 2;
 constexpr size_t kMinimumMenuBarItemBytes = 5 + 2;
 
 void CopyFields(CMenuItem& to, const CMenuItem& from) {
-  to.m_strText = from.m_strText;
-  to.m_strURL = from.m_strURL;
-  to.m_strTarget = from.m_strTarget;
-  to.m_strIcon = from.m_strIcon;
-  to.m_strTitle = from.m_strTitle;
+  CopyItemTexts(to, from);
   to.m_bExpanded = from.m_bExpanded;
 }
 
-void CopyFields(CMenuBarItem& to, const CMenuBarItem& from) {
-  to.m_strText = from.m_strText;
-  to.m_strURL = from.m_strURL;
-  to.m_strTarget = from.m_strTarget;
-  to.m_strIcon = from.m_strIcon;
-  to.m_strTitle = from.m_strTitle;
-}
+void CopyFields(CMenuBarItem& to, const CMenuBarItem& from) { CopyItemTexts(to, from); }
 
 void SwapFields(CMenuItem& a, CMenuItem& b) {
   a.m_strText.swap(b.m_strText);

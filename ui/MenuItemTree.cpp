@@ -10,16 +10,6 @@ namespace {
 
 using NodeList = std::vector<std::unique_ptr<MenuTreeNode>>;
 
-// The five texts, between items and clipboard records alike.
-template <typename To, typename From>
-void CopyTexts(To& to, const From& from) {
-  to.m_strText = from.m_strText;
-  to.m_strURL = from.m_strURL;
-  to.m_strTarget = from.m_strTarget;
-  to.m_strIcon = from.m_strIcon;
-  to.m_strTitle = from.m_strTitle;
-}
-
 // Visits every node below `top` in pre-order until `visit` returns false.
 template <typename Node, typename Visit>
 void VisitBelow(Node* top, Visit&& visit) {
@@ -106,7 +96,7 @@ MenuTreeNode* MenuItemTree::InsertItemNode(MenuTreeNode* parent, const CMenuItem
     pending.pop_back();
     auto node = std::make_unique<MenuTreeNode>();
     node->label = source->m_strText;
-    CopyTexts(node->item, *source);
+    CopyItemTexts(node->item, *source);
     node->expanded = source->m_bExpanded != 0;
     node->parent = under;
     MenuTreeNode* inserted = node.get();
@@ -141,7 +131,7 @@ void MenuItemTree::ReadTree(const MenuTreeNode* parent, CMenuItemArray& target) 
     }
     const MenuTreeNode& child = *frame.node->children[frame.next];
     CMenuItem& item = (*frame.into)[frame.first + static_cast<int>(frame.next++)];
-    CopyTexts(item, child.item);
+    CopyItemTexts(item, child.item);
     item.m_bExpanded = child.expanded && !child.children.empty() ? 1 : 0;
     stack.push_back(frameFor(&child, item.m_SubItems));
   }
@@ -180,7 +170,7 @@ MenuTreeNode* MenuItemTree::MoveItem(MenuTreeNode* node, MenuTreeNode* newParent
 MenuTreeNode* MenuItemTree::AddItem(const CMenuItem& texts) {
   MenuTreeNode* parent = selected_ ? selected_ : &root_;
   CMenuItem item;
-  CopyTexts(item, texts);
+  CopyItemTexts(item, texts);
   item.m_strTitle = texts.m_strText;
   MenuTreeNode* added = InsertItemNode(parent, item);
   added->expanded = false;
@@ -192,7 +182,7 @@ bool MenuItemTree::CanEdit() const { return selected_ && selected_ != &root_; }
 
 void MenuItemTree::EditSelected(const CMenuItem& texts) {
   if (!CanEdit()) return;
-  CopyTexts(selected_->item, texts);
+  CopyItemTexts(selected_->item, texts);
   selected_->item.m_strTitle = texts.m_strText;
   selected_->label = texts.m_strText;
 }
@@ -251,7 +241,7 @@ bool MenuItemTree::SetExpanded(MenuTreeNode* node, bool expanded) {
 CMenuBarItemArray MenuItemTree::CopyRecords() const {
   CMenuBarItemArray records;
   records.SetSize(static_cast<int>(root_.children.size()));
-  for (int i = 0; i < records.GetSize(); ++i) CopyTexts(records[i], root_.children[static_cast<size_t>(i)]->item);
+  for (int i = 0; i < records.GetSize(); ++i) CopyItemTexts(records[i], root_.children[static_cast<size_t>(i)]->item);
   return records;
 }
 
@@ -259,7 +249,7 @@ void MenuItemTree::ReplaceWith(const CMenuBarItemArray& records) {
   Clear();
   for (const CMenuBarItem& record : records) {
     CMenuItem item;
-    CopyTexts(item, record);
+    CopyItemTexts(item, record);
     InsertItemNode(&root_, item);
   }
   root_.expanded = true;

@@ -22,6 +22,7 @@
 #include "host/ProjectEditor.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
+#include "support/FolderArguments.h"
 #include "support/ModalDriver.h"
 #include "support/RunProgram.h"
 #include "support/TemporarySettings.h"
@@ -275,16 +276,14 @@ class EditHostTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("no project") << QStringList{"edit"} << 2 << "edit needs the project's path";
     QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit needs the project's path";
-    QTest::newRow("not a project") << QStringList{"edit", "@"} << 1 << "site.swp";
+    QTest::newRow("not a project") << QStringList{"edit", "@site.swp"} << 1 << "site.swp";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     std::ofstream(m_path, std::ios::binary | std::ios::trunc) << "not a project";
-    std::vector<std::string> words;
-    for (const QString& argument : arguments) words.push_back(argument == "@" ? m_path : argument.toStdString());
-    const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, words);
+    const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, ArgumentsIn(m_dir, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
   }

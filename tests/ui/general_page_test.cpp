@@ -54,10 +54,7 @@ std::vector<uint8_t> Payload(const QString& notation) {
   CMenuItemArray items = Parse(notation);
   CMenuBarItemArray records;
   records.SetSize(items.GetSize());
-  for (int i = 0; i < items.GetSize(); ++i) {
-    records[i].m_strText = items[i].m_strText;
-    records[i].m_strURL = items[i].m_strURL;
-  }
+  for (int i = 0; i < items.GetSize(); ++i) CopyItemTexts(records[i], items[i]);
   Archive ar;
   StoreItems(ar, records);
   return ar.Bytes();

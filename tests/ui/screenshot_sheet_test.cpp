@@ -6,6 +6,7 @@
 
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
+#include "support/FolderArguments.h"
 #include "support/MenuNotation.h"
 #include "support/RunProgram.h"
 #include "support/TemporarySettings.h"
@@ -46,8 +47,6 @@ class ScreenshotSheetTest : public QObject {
   QTemporaryDir m_Dir;
   std::unique_ptr<TemporarySettings> m_settings;
 
-  std::string PathOf(const char* name) const { return m_Dir.filePath(name).toStdString(); }
-
   ProgramResult Run(const std::vector<std::string>& arguments) {
     std::vector<std::string> all{"screenshot"};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -68,8 +67,7 @@ class ScreenshotSheetTest : public QObject {
     FillElement(element);
     WriteFile(m_Dir.filePath("element.rec"), RecordOf(element));
     WriteFile(m_Dir.filePath("site.xml"), kSite);
-    const ProgramResult result = Run({shot.toStdString(), "--record", PathOf("element.rec"), "--site",
-                                      PathOf("site.xml"), PathOf("shot.png")});
+    const ProgramResult result = Run(ArgumentsIn(m_Dir, {shot, "--record", "@element.rec", "--site", "@site.xml", "@shot.png"}));
     QCOMPARE(result.exitCode, 0);
     const QImage taken(m_Dir.filePath("shot.png"));
     QVERIFY(!taken.isNull());
@@ -103,10 +101,7 @@ class ScreenshotSheetTest : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    std::vector<std::string> words;
-    for (const QString& argument : arguments)  // "@name": a file in the test's folder
-      words.push_back(argument.startsWith('@') ? PathOf(argument.mid(1).toUtf8().constData()) : argument.toStdString());
-    const ProgramResult result = Run(words);
+    const ProgramResult result = Run(ArgumentsIn(m_Dir, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
     QVERIFY(!QFile::exists(m_Dir.filePath("out.png")));
