@@ -23,6 +23,10 @@ enum TreeIcon { kMenuIcon, kItemIcon };
 
 constexpr int kPageWidth = 350;
 constexpr int kPageHeight = 279;
+// The tree control lays out expanded branches one level per call, so deeper branches are shown
+// collapsed, whatever their items' flags say; the flags themselves are kept. A person opens them
+// one by one.
+constexpr int kDeepestExpandedShown = 200;
 
 }  // namespace
 
@@ -89,19 +93,26 @@ void CGeneralPage::ShowTree() {
   const QSignalBlocker quiet(m_TreeCtrl);
   DeleteAllItems(m_TreeCtrl);
   m_Items.clear();
-  std::vector<std::pair<const MenuTreeNode*, QTreeWidgetItem*>> pending{{m_Tree.Root(), nullptr}};
+  struct Pending {
+    const MenuTreeNode* node;
+    QTreeWidgetItem* parent;
+    int depth;
+  };
+  std::vector<Pending> pending{{m_Tree.Root(), nullptr, 0}};
+  std::vector<QTreeWidgetItem*> expanded;
   while (!pending.empty()) {
-    const auto [node, parent] = pending.back();
+    const auto [node, parent, depth] = pending.back();
     pending.pop_back();
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_TreeCtrl);
     item->setText(0, ToQString(node->label));
     item->setIcon(0, m_ImageList[m_Tree.IsRoot(node) ? kMenuIcon : kItemIcon]);
     item->setData(0, Qt::UserRole, QVariant::fromValue(const_cast<void*>(static_cast<const void*>(node))));
     m_Items[node] = item;
-    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) pending.emplace_back(child->get(), item);
+    if (node->expanded && !node->children.empty() && depth < kDeepestExpandedShown) expanded.push_back(item);
+    for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+      pending.push_back({child->get(), item, depth + 1});
   }
-  for (const auto& [node, item] : m_Items)
-    if (node->expanded && !node->children.empty()) item->setExpanded(true);
+  for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
   m_TreeCtrl->clearSelection();
   if (MenuTreeNode* selected = m_Tree.Selected()) {
     QTreeWidgetItem* item = m_Items.at(selected);

@@ -396,11 +396,12 @@ class GeneralPageTest : public QObject {
     QCOMPARE(Read(), QString("B"));
   }
 
-  void deepTreesOpenAndComeBack() {
+  void deepTreesOpenAndComeBackWithTheirFlags() {
     CMenuItemArray chain;
     chain.SetSize(1);
     CMenuItem* item = &chain[0];
-    for (int level = 1; level < 3000; ++level) {
+    constexpr int kDepth = 100000;
+    for (int level = 1; level < kDepth; ++level) {
       item->m_strText = u"level";
       item->m_SubItems.SetSize(1);
       item = &item->m_SubItems[0];
@@ -411,7 +412,11 @@ class GeneralPageTest : public QObject {
     m_page->show();
     QCoreApplication::processEvents();
     m_page->OnOK();
-    QCOMPARE(CountItems(m_page->m_MenuItems), 3000);
+    QCOMPARE(CountItems(m_page->m_MenuItems), kDepth);
+    // Branches too deep to show expanded keep their flags.
+    int expanded = 0;
+    VisitPreorder(m_page->m_MenuItems, [&](const CMenuItem& each) { return expanded += each.m_bExpanded, true; });
+    QCOMPARE(expanded, kDepth - 1);
   }
 };
 
