@@ -39,6 +39,8 @@
     this.trigger = trigger;
     this.icon = icon;
     this.items = Array.prototype.slice.call(container.querySelectorAll(':scope > .button'));
+    // Between a Tab key going down and the focus move it makes.
+    this.tabbing = false;
   }
 
   // The element's script toggles "open" on the icon together with the buttons.
@@ -82,33 +84,43 @@
   Menu.prototype.onKeyDown = function (event) {
     if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
     var key = event.key;
-    if (event.target === this.trigger && (key === 'Enter' || key === ' ')) {
-      event.preventDefault();
-      if (event.repeat) return;
-      this.toggle();
-      if (this.isOpen() && this.items.length > 0) this.items[0].focus();
-      return;
-    }
-    if (key === 'Escape') {
-      if (!this.isOpen()) return;
-      event.preventDefault();
-      this.close();
-      this.trigger.focus();
-      return;
-    }
-    if (key === 'Tab') {
-      // After the browser has moved the focus.
-      var menu = this;
-      setTimeout(function () {
-        if (!menu.container.contains(document.activeElement)) menu.close();
-      }, 0);
-      return;
-    }
-    if (!this.isOpen() || this.items.length === 0) return;
-    var next = arcStep(key, this.items.indexOf(event.target), this.items.length);
-    if (next < 0) return;
-    event.preventDefault();
+    this.tabbing = key === 'Tab';
+    if (this.tabbing) return;
+    var handled;
+    if (event.target === this.trigger && (key === 'Enter' || key === ' ')) handled = this.activate(event.repeat);
+    else if (key === 'Escape') handled = this.escape();
+    else handled = this.moveAlongArc(key, event.target);
+    if (handled) event.preventDefault();
+  };
+
+  // Enter or Space on the trigger; a key held down does not flicker the menu.
+  Menu.prototype.activate = function (repeated) {
+    if (repeated) return true;
+    this.toggle();
+    if (this.isOpen() && this.items.length > 0) this.items[0].focus();
+    return true;
+  };
+
+  Menu.prototype.escape = function () {
+    if (!this.isOpen()) return false;
+    this.close();
+    this.trigger.focus();
+    return true;
+  };
+
+  Menu.prototype.moveAlongArc = function (key, from) {
+    if (!this.isOpen() || this.items.length === 0) return false;
+    var next = arcStep(key, this.items.indexOf(from), this.items.length);
+    if (next < 0) return false;
     this.items[next].focus();
+    return true;
+  };
+
+  // Only the Tab key closes a menu the focus leaves: a click on another menu leaves it open.
+  Menu.prototype.onFocusOut = function (event) {
+    var tabbing = this.tabbing;
+    this.tabbing = false;
+    if (tabbing && !this.container.contains(event.relatedTarget)) this.close();
   };
 
   Menu.prototype.start = function () {
@@ -121,6 +133,13 @@
     }).observe(this.icon, { attributes: true, attributeFilter: ['class'] });
     this.container.addEventListener('keydown', function (event) {
       menu.onKeyDown(event);
+    });
+    // A Tab whose move was stopped leaves nothing behind.
+    this.container.addEventListener('keyup', function () {
+      menu.tabbing = false;
+    });
+    this.container.addEventListener('focusout', function (event) {
+      menu.onFocusOut(event);
     });
   };
 

@@ -257,21 +257,24 @@ async function checkMenu(page, cdp, checks, menu, open, label) {
   const id = menuId(menu);
   const state = await readMenu(page, menu);
   const what = (text) => `${label}: ${id} ${text}`;
-  checks.that(state.iconOpen === open, what(`icon ${state.iconOpen ? 'open' : 'closed'}, expected ${open ? 'open' : 'closed'}`));
-  checks.that(state.buttonsOpen.every((b) => b === open), what(`buttons' "open" classes ${JSON.stringify(state.buttonsOpen)}`));
+  const word = (isOpen) => (isOpen ? 'open' : 'closed');
+  checks.that(state.iconOpen === open, what(`icon ${word(state.iconOpen)}, expected ${word(open)}`));
+  checks.that(state.buttonsOpen.every((b) => b === open), what(`buttons' "open" ${JSON.stringify(state.buttonsOpen)}`));
   checks.that(state.expanded === String(open), what(`aria-expanded is ${state.expanded}`));
   checks.that(state.triggerTabIndex === 0, what(`trigger tabindex ${state.triggerTabIndex}, not 0`));
-  const items = state.itemTabIndexes.map((tabIndex) => tabIndex >= 0);
-  checks.that(items.every((reachable) => reachable === open), what(`items' tabindex ${JSON.stringify(state.itemTabIndexes)}`));
+  const reachable = state.itemTabIndexes.map((tabIndex) => tabIndex >= 0);
+  checks.that(reachable.every((r) => r === open), what(`items' tabindex ${JSON.stringify(state.itemTabIndexes)}`));
 
   const trigger = await accessibilityNode(cdp, `#${id} .menu-trigger`);
   const name = open ? 'Close menu' : 'Open menu';
-  checks.that(!trigger.ignored && trigger.role === 'button', what(`trigger is a ${trigger.role}${trigger.ignored ? ', ignored' : ''}`));
+  checks.that(!trigger.ignored && trigger.role === 'button',
+    what(`trigger is a ${trigger.role}${trigger.ignored ? ', ignored' : ''}`));
   checks.that(trigger.name === name, what(`trigger is named "${trigger.name}", not "${name}"`));
   checks.that(trigger.expanded === open, what(`trigger's accessible expanded state is ${trigger.expanded}`));
   for (let k = 1; k <= state.itemTabIndexes.length; ++k) {
     const item = await accessibilityNode(cdp, `#${id} .button${k}`);
-    checks.that(item.ignored === !open, what(`item ${k} ${item.ignored ? 'hidden from' : 'shown in'} the accessibility tree`));
+    checks.that(item.ignored === !open,
+      what(`item ${k} ${item.ignored ? 'hidden from' : 'shown in'} the accessibility tree`));
     if (open) checks.that(item.role === 'link', what(`item ${k} is a ${item.role}, not a link`));
   }
   return state;
@@ -290,10 +293,13 @@ async function walk(browser, checks, pagePath, testCase) {
     await act(page, action);
     await settle(page);
     let state;
-    for (let menu = 1; menu <= menus; ++menu) state = await checkMenu(page, cdp, checks, menu, open[menu - 1], label);
+    for (let menu = 1; menu <= menus; ++menu)
+      state = await checkMenu(page, cdp, checks, menu, open[menu - 1], label);
     checks.that(state.focus === focus, `${label}: the focus is on ${state.focus}, not ${focus}`);
-    if (action.startsWith('press') && focus !== 'body') checks.that(state.ringShown, `${label}: no focus ring on ${state.focus}`);
-    if (hash !== undefined) checks.that(state.hash === hash, `${label}: location.hash is "${state.hash}", not "${hash}"`);
+    if (action.startsWith('press') && focus !== 'body')
+      checks.that(state.ringShown, `${label}: no focus ring on ${state.focus}`);
+    if (hash !== undefined)
+      checks.that(state.hash === hash, `${label}: location.hash is "${state.hash}", not "${hash}"`);
   }
   await page.close();
 }
@@ -334,9 +340,12 @@ function timings(page) {
   return page.evaluate(() => {
     const root = document.getElementById('spokewise-menu-1');
     const icon = root.querySelector('.menu-icon');
-    const parts = [...root.querySelectorAll('.button')].map((button, k) => [`button ${k + 1}`, getComputedStyle(button)]);
-    parts.push(['icon', getComputedStyle(icon)], ['upper bar', getComputedStyle(icon, '::before')], ['lower bar', getComputedStyle(icon, '::after')]);
-    return parts.map(([part, style]) => ({ part, duration: style.transitionDuration, delay: style.transitionDelay }));
+    const parts = [...root.querySelectorAll('.button')].map((button, k) => [`button ${k + 1}`, button, null]);
+    parts.push(['icon', icon, null], ['upper bar', icon, '::before'], ['lower bar', icon, '::after']);
+    return parts.map(([part, node, pseudo]) => {
+      const style = getComputedStyle(node, pseudo);
+      return { part, duration: style.transitionDuration, delay: style.transitionDelay };
+    });
   });
 }
 
@@ -345,16 +354,16 @@ const isZero = (list) => list.split(',').every((time) => parseFloat(time) === 0)
 async function motion(browser, checks, pagePath, testCase) {
   const page = await openPage(browser, checks, pagePath, { reducedMotion: testCase.reducedMotion });
   const reduced = testCase.reducedMotion === 'reduce';
-  for (const { part, duration, delay } of await timings(page)) {
-    if (reduced) checks.that(isZero(duration) && isZero(delay), `${part}: transition ${duration}, delay ${delay}`);
-  }
-  const moving = (await timings(page)).filter(({ duration }) => !isZero(duration));
-  if (!reduced) checks.that(moving.length > 0, 'without the preference no button or bar has a transition');
+  const parts = await timings(page);
+  if (!reduced) checks.that(parts.some(({ duration }) => !isZero(duration)), 'no button or bar has a transition');
+  for (const { part, duration, delay } of reduced ? parts : [])
+    checks.that(isZero(duration) && isZero(delay), `${part}: transition ${duration}, delay ${delay}`);
   for (const [what, open] of [['opening', true], ['closing', false]]) {
     await page.click('#spokewise-menu-1 .menu-trigger');
     const running = await page.evaluate(() => document.getAnimations().length);
-    const state = await page.evaluate(() => [...document.querySelectorAll('#spokewise-menu-1 .button')].map((b) => b.classList.contains('open')));
-    checks.that(state.every((b) => b === open), `${what}: buttons' "open" classes ${JSON.stringify(state)}`);
+    const state = await page.evaluate(() =>
+      [...document.querySelectorAll('#spokewise-menu-1 .button')].map((b) => b.classList.contains('open')));
+    checks.that(state.every((b) => b === open), `${what}: buttons' "open" ${JSON.stringify(state)}`);
     if (reduced) checks.that(running === 0, `${what}: ${running} transitions running`);
     else checks.that(running > 0, `${what}: nothing moves without the preference`);
     await settle(page);
