@@ -15,13 +15,7 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   if (path.size() > 1 && path[0] == '-') return UsageError("parse-site", "unknown option " + path);
 
   Text siteText;
-  try {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    siteText = text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
-    return 1;
-  }
+  if (!ReadSiteTextOrReport(path, siteText)) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();

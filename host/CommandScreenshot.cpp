@@ -1,6 +1,8 @@
 // The module's dialogs and popups rendered offscreen, as a person would see them, into a PNG.
 #include <QApplication>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
 #include <string_view>
@@ -11,12 +13,16 @@
 #include "host/Project.h"
 #include "ui/ColorPaletteWnd.h"
 #include "ui/ColorPicker.h"
+#include "ui/PropertySheet.h"
+#include "ui/SelectPageDlg.h"
+#include "ui/StylePage.h"
 
 namespace {
 
 struct ScreenshotRequest {
   std::string shot;
   std::string recordFile;
+  std::string siteFile;
   std::string outFile;
 };
 
@@ -34,6 +40,29 @@ QImage RenderPalette(CPavixExtension& element) {
   return popup->grab().toImage();
 }
 
+// A top-level window as it stands once shown and laid out.
+QImage Shown(QWidget& window) {
+  window.show();
+  QApplication::processEvents();
+  return window.grab().toImage();
+}
+
+// The property sheet open on the Style page, with the element's settings.
+QImage RenderStylePage(CPavixExtension& element) {
+  CStylePage style;
+  style.CopyFrom(element);
+  CPropertySheet sheet(QStringLiteral("Spokewise"));
+  sheet.AddPage(&style);
+  return Shown(sheet);
+}
+
+// The page picker over the element's site structure, as it opens.
+QImage RenderSelectPage(CPavixExtension& element) {
+  CSelectPageDlg dialog;
+  dialog.m_pSiteStructure = &element.m_SiteStructure;
+  return Shown(dialog);
+}
+
 struct Shot {
   std::string_view name;
   QImage (*render)(CPavixExtension& element);
@@ -41,6 +70,8 @@ struct Shot {
 
 constexpr Shot kShots[] = {
     {"palette", RenderPalette},
+    {"style", RenderStylePage},
+    {"select-page", RenderSelectPage},
 };
 
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
@@ -48,9 +79,9 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
   std::vector<std::string> words;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    if (word == "--record") {
-      if (i + 1 >= arguments.size()) return "--record needs a file";
-      request.recordFile = arguments[++i];
+    if (word == "--record" || word == "--site") {
+      if (i + 1 >= arguments.size()) return word + " needs a file";
+      (word == "--record" ? request.recordFile : request.siteFile) = arguments[++i];
     } else if (word.size() > 1 && word[0] == '-') {
       return "unknown option " + word;
     } else {
@@ -92,6 +123,11 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   if (!module) return 1;
   auto element = LoadElement(*module, request.recordFile);
   if (!element) return 1;
+  if (!request.siteFile.empty()) {
+    Text siteText;
+    if (!ReadSiteTextOrReport(request.siteFile, siteText)) return 1;
+    element->SetSiteStructure(siteText.c_str());
+  }
 
   // Offscreen whatever the desktop: the shot looks the same everywhere and shows no window.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -99,6 +135,10 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   char programName[] = "spokewise";
   char* argv[] = {programName, nullptr};
   QApplication application(argc, argv);
+  // A shot neither reads nor writes the user's settings (the URL history, the page tree's
+  // last expanded node): they live in a folder of its own while it is taken.
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   const QImage image = shot->render(*element);
   if (!image.save(QString::fromStdString(request.outFile), "PNG")) {
     std::cerr << "spokewise: cannot write " << request.outFile << "\n";

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/PavixExtension.h"
+#include "host/Project.h"
 #include "platform/Archive.h"
 
 std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
@@ -21,6 +22,17 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
     return true;
   } catch (const std::exception& error) {
     std::cerr << "spokewise: " << source << ": the record cannot be loaded: " << error.what() << "\n";
+    return false;
+  }
+}
+
+bool ReadSiteTextOrReport(const std::string& path, Text& siteText) {
+  try {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    siteText = text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return true;
+  } catch (const ProjectError& error) {
+    std::cerr << "spokewise: " << error.what() << "\n";
     return false;
   }
 }

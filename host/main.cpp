@@ -17,7 +17,8 @@ const std::vector<Command>& AllCommands() {
       {"parse-site", "parse-site FILE", RunParseSite},
 #ifdef SPOKEWISE_WITH_UI
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
-      {"screenshot", "screenshot palette [--record FILE] OUT.png", RunScreenshot},
+      {"screenshot", "screenshot (palette | style | select-page) [--record FILE] [--site FILE] OUT.png",
+       RunScreenshot},
 #endif
   };
   return commands;
