@@ -15,8 +15,10 @@ constexpr char16_t kDefaultSite[] =
     u"  <page name=\"About\" url=\"about.html\"/>\n"
     u"</site>\n";
 
-// Where the first element sits, at the default button size.
-constexpr RECT kFirstElementRect{40, 40, 112, 112};
+// Where the first element sits, at the default button size: far enough from the page's top
+// left that the default menu, which opens two thirds of its 250-pixel radius around the
+// centre, stays on the page.
+constexpr RECT kFirstElementRect{240, 240, 312, 312};
 
 }  // namespace
 

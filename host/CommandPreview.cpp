@@ -5,24 +5,21 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 
 #include "core/PavixExtension.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
-#include "host/Project.h"
+#include "host/PngFile.h"
 #include "platform/qt/PainterDeviceContext.h"
 
 namespace {
 
-// The element's size when the host has not moved it.
-constexpr RECT kDefaultRect{0, 0, 72, 72};
 // Keeps the image to a size a design view could show.
 constexpr int kLargestSide = 4096;
 
 struct PreviewRequest {
-  RECT rect = kDefaultRect;
+  RECT rect = kDefaultElementRect;
   std::optional<std::string> recordFile;
   std::string outFile;
 };
@@ -62,12 +59,6 @@ QImage DrawElement(CPavixExtension& element, const RECT& rect) {
   return image;
 }
 
-// Writes a new file or none: a failed write leaves what was there.
-bool SavePng(const QImage& image, const std::string& path) {
-  QSaveFile file(QString::fromStdString(path));
-  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-}
-
 }  // namespace
 
 int RunPreview(const HostOptions& options, const Arguments& arguments) {
@@ -75,20 +66,13 @@ int RunPreview(const HostOptions& options, const Arguments& arguments) {
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("preview", problem);
 
-  std::vector<uint8_t> record;
-  if (request.recordFile) {
-    try {
-      record = ReadFileBytes(*request.recordFile);
-    } catch (const ProjectError& error) {
-      std::cerr << "spokewise: " << error.what() << "\n";
-      return 1;
-    }
-  }
+  std::optional<std::vector<uint8_t>> record;
+  if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   element->Move(&request.rect);
-  if (request.recordFile && !LoadRecordOrReport(*element, record, *request.recordFile)) return 1;
+  if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
 
   // Nothing is shown: the offscreen platform needs no display.
   int argc = 3;

@@ -5,12 +5,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "core/PavixExtension.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
-#include "host/Project.h"
+#include "host/PngFile.h"
 #include "ui/ColorPaletteWnd.h"
 #include "ui/ColorPicker.h"
 #include "ui/PropertySheet.h"
@@ -21,8 +22,8 @@ namespace {
 
 struct ScreenshotRequest {
   std::string shot;
-  std::string recordFile;
-  std::string siteFile;
+  std::optional<std::string> recordFile;
+  std::optional<std::string> siteFile;
   std::string outFile;
 };
 
@@ -94,21 +95,6 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
   return {};
 }
 
-// The element whose settings the shot shows: the defaults, or the record's.
-ExtensionModule::Element LoadElement(const ExtensionModule& module, const std::string& recordFile) {
-  auto element = module.CreateElement();
-  if (recordFile.empty()) return element;
-  std::vector<uint8_t> record;
-  try {
-    record = ReadFileBytes(recordFile);
-  } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
-    return {nullptr, element.get_deleter()};
-  }
-  if (!LoadRecordOrReport(*element, record, recordFile)) return {nullptr, element.get_deleter()};
-  return element;
-}
-
 }  // namespace
 
 int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
@@ -119,29 +105,28 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
                                   [&request](const Shot& each) { return each.name == request.shot; });
   if (shot == std::end(kShots)) return UsageError("screenshot", "unknown shot " + request.shot);
 
+  std::optional<std::vector<uint8_t>> record;
+  if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
+  std::optional<Text> siteText;
+  if (request.siteFile && !(siteText = ReadSiteTextOrReport(*request.siteFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
-  auto element = LoadElement(*module, request.recordFile);
-  if (!element) return 1;
-  if (!request.siteFile.empty()) {
-    Text siteText;
-    if (!ReadSiteTextOrReport(request.siteFile, siteText)) return 1;
-    element->SetSiteStructure(siteText.c_str());
-  }
+  auto element = module->CreateElement();
+  if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
+  if (siteText) element->SetSiteStructure(siteText->c_str());
 
-  // Offscreen whatever the desktop: the shot looks the same everywhere and shows no window.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char programName[] = "spokewise";
-  char* argv[] = {programName, nullptr};
+  // Nothing is shown: the offscreen platform needs no display, and the shot looks the same
+  // on every desktop.
+  int argc = 3;
+  char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
+  char* argv[] = {program, platformOption, platform, nullptr};
   QApplication application(argc, argv);
   // A shot neither reads nor writes the user's settings (the URL history, the page tree's
   // last expanded node): they live in a folder of its own while it is taken.
   const QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-  const QImage image = shot->render(*element);
-  if (!image.save(QString::fromStdString(request.outFile), "PNG")) {
-    std::cerr << "spokewise: cannot write " << request.outFile << "\n";
+  if (!SavePng(shot->render(*element), request.outFile)) {
+    std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
     return 1;
   }
   return 0;

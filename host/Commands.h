@@ -20,6 +20,8 @@ struct Command {
 
 // Every command, in the order the usage lists them.
 const std::vector<Command>& AllCommands();
+// The command of that name, or null.
+const Command* FindCommand(const std::string& name);
 
 // Prints `problem` and the usage of the command named `commandName` (of the whole program when
 // empty) on stderr and returns 2.
@@ -28,6 +30,7 @@ int UsageError(const std::string& commandName, const std::string& problem);
 int RunInfo(const HostOptions& options, const Arguments& arguments);
 int RunNew(const HostOptions& options, const Arguments& arguments);
 int RunRender(const HostOptions& options, const Arguments& arguments);
+int RunPublish(const HostOptions& options, const Arguments& arguments);
 int RunParseSite(const HostOptions& options, const Arguments& arguments);
 #ifdef SPOKEWISE_WITH_UI
 int RunPreview(const HostOptions& options, const Arguments& arguments);

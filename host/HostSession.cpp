@@ -15,6 +15,15 @@ std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) 
   return module;
 }
 
+std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const ProjectError& error) {
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return std::nullopt;
+  }
+}
+
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source) {
   Archive ar(record.data(), record.size());
   try {
@@ -26,15 +35,10 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
   }
 }
 
-bool ReadSiteTextOrReport(const std::string& path, Text& siteText) {
-  try {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    siteText = text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    return true;
-  } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
-    return false;
-  }
+std::optional<Text> ReadSiteTextOrReport(const std::string& path) {
+  const auto bytes = ReadFileOrReport(path);
+  if (!bytes) return std::nullopt;
+  return text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::vector<uint8_t> StoreRecord(CPavixExtension& element) {

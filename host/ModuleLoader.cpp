@@ -24,12 +24,13 @@ Text ReadText(entry_points::GetTextFn get) {
 
 }  // namespace
 
-std::string ExtensionModule::DefaultPath() {
+std::filesystem::path ProgramFolder() {
   std::error_code error;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const auto folder = error ? std::filesystem::current_path() : program.parent_path();
-  return (folder / "Spokewise.pvx").string();
+  return error ? std::filesystem::current_path() : program.parent_path();
 }
+
+std::string ExtensionModule::DefaultPath() { return (ProgramFolder() / "Spokewise.pvx").string(); }
 
 std::unique_ptr<ExtensionModule> ExtensionModule::Load(const std::string& path, std::string& error) {
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

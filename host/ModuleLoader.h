@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "platform/Text.h"
 
 class CPavixExtension;
+
+// The folder of the running program: the module and the page scripts sit there.
+std::filesystem::path ProgramFolder();
 
 // A loaded extension module, driven only through its entry points and the element's virtual
 // operations, as the designer drives it.

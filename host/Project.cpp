@@ -94,13 +94,15 @@ Project DecodeProject(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ProjectError(path + ": " + Reason(errno));
-  // A read error (a folder, say) surfaces as an exception of the stream buffer.
+  std::vector<uint8_t> bytes;
   try {
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.bad()) return bytes;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } catch (const std::ios_base::failure&) {
+    // The library reports a read that fails (a folder opened as a file, an I/O error) by throwing.
+    throw ProjectError(path + ": " + Reason(errno));
   }
-  throw ProjectError(path + ": cannot be read");
+  if (in.bad()) throw ProjectError(path + ": cannot be read");
+  return bytes;
 }
 
 Project LoadProject(const std::string& path) {

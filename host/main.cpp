@@ -14,6 +14,7 @@ const std::vector<Command>& AllCommands() {
        "render [--rect L,T,R,B] [--folder ENTRY]... [--load-breakpoint KEY]\n"
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
        RunRender},
+      {"publish", "publish PROJECT OUTDIR", RunPublish},
       {"parse-site", "parse-site FILE", RunParseSite},
 #ifdef SPOKEWISE_WITH_UI
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
@@ -24,13 +25,17 @@ const std::vector<Command>& AllCommands() {
   return commands;
 }
 
+const Command* FindCommand(const std::string& name) {
+  for (const Command& command : AllCommands())
+    if (name == command.name) return &command;
+  return nullptr;
+}
+
 int UsageError(const std::string& commandName, const std::string& problem) {
   if (!problem.empty()) std::cerr << "spokewise: " << problem << "\n";
-  for (const Command& command : AllCommands()) {
-    if (commandName == command.name) {
-      std::cerr << "usage: spokewise [--module PATH] " << command.usage << "\n";
-      return 2;
-    }
+  if (const Command* command = FindCommand(commandName)) {
+    std::cerr << "usage: spokewise [--module PATH] " << command->usage << "\n";
+    return 2;
   }
   std::cerr << "usage: spokewise [--module PATH] COMMAND ...\ncommands:\n";
   for (const Command& command : AllCommands()) std::cerr << "  spokewise " << command.usage << "\n";
@@ -47,7 +52,6 @@ int main(int argc, char** argv) {
   }
   if (next >= argc) return UsageError("", "");
   const std::string name = argv[next];
-  for (const Command& command : AllCommands())
-    if (name == command.name) return command.run(options, Arguments(argv + next + 1, argv + argc));
+  if (const Command* command = FindCommand(name)) return command->run(options, Arguments(argv + next + 1, argv + argc));
   return UsageError("", "unknown command " + name);
 }

@@ -1,4 +1,17 @@
 #include "core/PavixExtension.h"
 #include "output/Format.h"
+#include "output/PageText.h"
 
-Text CPavixExtension::GetBreakPointCSS(int, int, int, int) { return {}; }
+// The item buttons' font size in one layout: the size recorded for that breakpoint, or the
+// current one when none (or 0) is recorded. The host decides where the rule goes.
+Text CPavixExtension::GetBreakPointCSS(int, int, int key, int) {
+  int points = 0;
+  if (const Text* value = m_BreakpointData.Find(IntToString(key)))
+    points = text::ParseLeadingInt(ExtractField(*value, 0, u'|'));
+  if (points == 0) points = m_nFontSize;
+  CssWriter css;
+  css.Open(u"#$ID$ .button");
+  css.Declare(u"font-size", PointsToPixels(points) + u"px");
+  css.Close();
+  return css.Take();
+}

@@ -1,5 +1,6 @@
 #include "output/Format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/FileSystem.h"
@@ -62,10 +63,21 @@ void AddUnique(TextList& list, const Text& entry) {
 
 bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
 
-Text FileNameFromPath(TextView path) {
+size_t FindLastPathSeparator(TextView path) {
   for (size_t i = path.size(); i > 0; --i)
-    if (IsPathSeparator(path[i - 1])) return Text(path.substr(i));
-  return Text(path);
+    if (IsPathSeparator(path[i - 1])) return i - 1;
+  return TextView::npos;
+}
+
+Text WithNativeSeparators(TextView path) {
+  Text native(path);
+  std::replace_if(native.begin(), native.end(), IsPathSeparator, kPathSeparator);
+  return native;
+}
+
+Text FileNameFromPath(TextView path) {
+  const size_t separator = FindLastPathSeparator(path);
+  return Text(separator == TextView::npos ? path : path.substr(separator + 1));
 }
 
 bool CreateFolderPath(TextView path) {

@@ -21,8 +21,14 @@ Text ExtractField(TextView text, int index, char16_t separator);
 // Appends `entry` unless an entry with exactly the same characters is there.
 void AddUnique(TextList& list, const Text& entry);
 
-// On POSIX hosts both "\" and "/" separate path components.
+// On POSIX hosts both "\" and "/" separate path components; paths are joined with the
+// native one.
 bool IsPathSeparator(char16_t c);
+inline constexpr char16_t kPathSeparator = u'/';
+// The position of the last separator of either kind, or TextView::npos.
+size_t FindLastPathSeparator(TextView path);
+// `path` with every separator the native one.
+Text WithNativeSeparators(TextView path);
 // Everything after the last separator (the whole path when there is none).
 Text FileNameFromPath(TextView path);
 // Creates every folder along `path` (separators from the second character on), ignoring each

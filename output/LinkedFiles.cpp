@@ -1,12 +1,94 @@
 #include "core/PavixExtension.h"
 #include "output/Format.h"
+#include "platform/FileSystem.h"
 
-int CPavixExtension::CopyFiles(const char16_t*, const char16_t*) { return 1; }
+namespace {
 
-Text CPavixExtension::GetPublishSubFolder(TextView) { return {}; }
+constexpr TextView kFileMarker = u"file://";
+// A file's extension is read up to this many characters, its dot included.
+constexpr size_t kMaxExtensionLength = 255;
 
-Text CPavixExtension::PrepareImagesFolder(TextView, TextView) { return {}; }
+// A sub-folder from the folder list may only lead further into the publish root: it is
+// relative and has no ".." component.
+bool StaysInsideRoot(TextView subFolder) {
+  if (!subFolder.empty() && IsPathSeparator(subFolder.front())) return false;
+  size_t start = 0;
+  while (start <= subFolder.size()) {
+    size_t end = start;
+    while (end < subFolder.size() && !IsPathSeparator(subFolder[end])) ++end;
+    if (subFolder.substr(start, end - start) == u"..") return false;
+    start = end + 1;
+  }
+  return true;
+}
 
-void CPavixExtension::CopyLinkedFiles(TextView, const CMenuItem&) {}
+// "." and ".." name the folder and its parent, not a file in it.
+bool NamesAFile(TextView name) { return !name.empty() && name != u"." && name != u".."; }
 
-Text CPavixExtension::GetRealURL(TextView url) { return Text(url); }
+// Copies the local file an item links to, if any, into the root or the sub-folder that its
+// extension is published to. A file that would land outside the root is not copied.
+void CopyLinkedFile(CPavixExtension& element, TextView root, const CMenuItem& item) {
+  const size_t marker = item.m_strURL.find(kFileMarker);
+  if (marker == Text::npos) return;
+  const TextView source = TextView(item.m_strURL).substr(marker + kFileMarker.size());
+  const Text name = FileNameFromPath(source);
+  if (!NamesAFile(name) || !StaysInsideRoot(element.GetPublishSubFolder(source))) return;
+  const Text destination = Text(root) + element.PrepareImagesFolder(root, source) + name;
+  fs_ops::CopyFileReplacing(source, destination);
+}
+
+}  // namespace
+
+Text CPavixExtension::GetPublishSubFolder(TextView path) {
+  const size_t separator = FindLastPathSeparator(path);
+  const size_t nameStart = separator == TextView::npos ? 0 : separator + 1;
+  const size_t dot = path.rfind(u'.');
+  Text extension;
+  if (dot != TextView::npos && dot >= nameStart)
+    extension = text::ToLowerCopy(path.substr(dot + 1, kMaxExtensionLength - 1));
+  // Every entry is looked at, so a later match wins over an earlier one.
+  Text folder;
+  for (Text& entry : m_PublishFolders) {
+    text::ToLowerInPlace(entry);
+    if (!extension.empty() && ExtractField(entry, 0, u'|') == extension) folder = ExtractField(entry, 1, u'|');
+  }
+  return folder;
+}
+
+// A sub-folder that would lead out of the root creates nothing and gives an empty text.
+Text CPavixExtension::PrepareImagesFolder(TextView root, TextView filePath) {
+  Text folder = WithNativeSeparators(GetPublishSubFolder(filePath));
+  if (!StaysInsideRoot(folder)) return {};
+  CreateFolderPath(Text(root) + folder);
+  if (!folder.empty()) folder += kPathSeparator;
+  return folder;
+}
+
+void CPavixExtension::CopyLinkedFiles(TextView root, const CMenuItem& item) {
+  CopyLinkedFile(*this, root, item);
+  VisitPreorder(item.m_SubItems, [&](const CMenuItem& subItem) {
+    CopyLinkedFile(*this, root, subItem);
+    return true;
+  });
+}
+
+int CPavixExtension::CopyFiles(const char16_t* root, const char16_t*) {
+  const TextView folder = text::FromHost(root);
+  for (const CMenuItem& item : m_MenuItems) CopyLinkedFiles(folder, item);
+  return 1;
+}
+
+// A link to a file on the designer's disk becomes a relative link to the copy CopyFiles makes:
+// everything from "file://" up to the last separator turns into "./" and the sub-folder. The
+// marker's own slashes are not separators, so "file://README" stays as it is.
+Text CPavixExtension::GetRealURL(TextView url) {
+  Text real(url);
+  const size_t marker = real.find(kFileMarker);
+  if (marker == Text::npos) return real;
+  const size_t separator = FindLastPathSeparator(real);
+  if (separator == Text::npos || separator < marker + kFileMarker.size()) return real;
+  const Text prefix = real.substr(marker, separator + 1 - marker);
+  const Text folder = GetPublishSubFolder(url);
+  text::ReplaceAll(real, prefix, folder.empty() ? Text(u"./") : u"./" + folder + u"/");
+  return real;
+}

@@ -1,6 +1,114 @@
 #include "core/PavixExtension.h"
 #include "output/Format.h"
+#include "output/StylesheetBlocks.h"
 
-Text CPavixExtension::GetCSS() { return {}; }
+namespace {
 
-Text CPavixExtension::GetEasing() const { return {}; }
+// The menu occupies the square whose side is the smaller of the element's width and height.
+int SquareSide(const RECT& rect) { return rect.Width() >= rect.Height() ? rect.Height() : rect.Width(); }
+
+void WriteContainer(CssWriter& css, int size) {
+  const Text side = IntToString(size) + u"px";
+  css.Open(u"#$ID$");
+  css.Declare(u"top", u"0");
+  css.Declare(u"left", u"0");
+  css.Declare(u"position", u"relative");
+  css.Declare(u"display", u"block");
+  css.Declare(u"width", side);
+  css.Declare(u"height", side);
+  css.Declare(u"background-color", u"transparent");
+  css.Declare(u"border-radius", u"50%");
+  css.Declare(u"z-index", u"20");
+  css.Close();
+}
+
+// Closed, every button lies in the centre of the square, under the trigger.
+void WriteButtons(CssWriter& css, const CPavixExtension& element, int size) {
+  const Text diameter = IntToString(element.m_nButtonSize) + u"px";
+  const Text offset = IntToString((size - element.m_nButtonSize) / 2) + u"px";
+  const bool bold = element.m_nFontStyle >= 2;
+  const bool italic = element.m_nFontStyle == 1 || element.m_nFontStyle == 3;
+  css.Open(u"#$ID$ .button");
+  css.Declare(u"width", diameter);
+  css.Declare(u"height", diameter);
+  css.Declare(u"background-color", ColorToHex(element.m_clrBackground));
+  css.Declare(u"border", IntToString(element.m_nBorderWidth) + u"px solid " + ColorToHex(element.m_clrBorder));
+  css.Declare(u"color", ColorToHex(element.m_clrText));
+  css.Declare(u"border-radius", u"50%");
+  css.Declare(u"position", u"absolute");
+  css.Declare(u"text-align", u"center");
+  css.Declare(u"font-family", element.m_strFontName);
+  css.Declare(u"font-size", PointsToPixels(element.m_nFontSize) + u"px");
+  css.Declare(u"font-weight", bold ? u"bold" : u"normal");
+  css.Declare(u"font-style", italic ? u"italic" : u"normal");
+  css.Declare(u"line-height", diameter);
+  css.Declare(u"text-decoration", u"none");
+  css.Declare(u"top", offset);
+  css.Declare(u"left", offset);
+  css.Declare(u"z-index", u"19");
+  stylesheet::DeclareClosedButtons(css, element.m_nAnimation);
+  css.Close();
+}
+
+struct ColorPair {
+  COLORREF normal;
+  COLORREF hover;
+};
+
+// A hover block exists only when the mouse changes one of the three colours; it then declares
+// all three.
+void WriteHover(CssWriter& css, TextView selector, ColorPair background, ColorPair border, ColorPair text) {
+  const auto changes = [](ColorPair pair) { return pair.normal != pair.hover; };
+  if (!changes(background) && !changes(border) && !changes(text)) return;
+  css.Open(selector);
+  css.Declare(u"background-color", ColorToHex(background.hover));
+  css.Declare(u"border-color", ColorToHex(border.hover));
+  css.Declare(u"color", ColorToHex(text.hover));
+  css.Close();
+}
+
+// The trigger covers the whole square and stacks above the closed buttons.
+void WriteTrigger(CssWriter& css, const CPavixExtension& element, int size) {
+  const Text side = IntToString(size) + u"px";
+  css.Open(u"#$ID$ .menu-trigger");
+  css.Declare(u"width", side);
+  css.Declare(u"height", side);
+  css.Declare(u"background-color", ColorToHex(element.m_clrMainBackground));
+  css.Declare(u"border-radius", u"50%");
+  css.Declare(u"position", u"absolute");
+  css.Declare(u"z-index", u"21");
+  css.Declare(u"border", IntToString(element.m_nMainBorderWidth) + u"px solid " + ColorToHex(element.m_clrMainBorder));
+  css.Declare(u"color", ColorToHex(element.m_clrIcon));
+  css.Line(u"text-align :center;");
+  css.Declare(u"cursor", u"pointer");
+  css.Close();
+}
+
+// A glyph class for the trigger; the markup does not use it, designers' own pages may.
+void WriteTriggerGlyph(CssWriter& css, const CPavixExtension& element, int size) {
+  const Text iconSize = IntToString(element.m_nIconSize) + u"px";
+  css.Open(u"#$ID$ .radialmenu-icon");
+  css.Declare(u"font-size", iconSize);
+  css.Declare(u"line-height", IntToString(size - 2 * element.m_nMainBorderWidth) + u"px");
+  css.Declare(u"width", iconSize);
+  css.Close();
+}
+
+}  // namespace
+
+Text CPavixExtension::GetCSS() {
+  const int size = SquareSide(m_rect);
+  CssWriter css;
+  WriteContainer(css, size);
+  WriteButtons(css, *this, size);
+  WriteHover(css, u"#$ID$ .button:hover", {m_clrBackground, m_clrBackgroundHover}, {m_clrBorder, m_clrBorderHover},
+             {m_clrText, m_clrTextHover});
+  stylesheet::WriteTransitions(css, *this);
+  WriteTrigger(css, *this, size);
+  WriteHover(css, u"#$ID$ .menu-trigger:hover", {m_clrMainBackground, m_clrMainBackgroundHover},
+             {m_clrMainBorder, m_clrMainBorderHover}, {m_clrIcon, m_clrIconHover});
+  stylesheet::WriteTriggerIcon(css, *this, size);
+  stylesheet::WriteOpenPlacements(css, *this);
+  WriteTriggerGlyph(css, *this, size);
+  return css.Take();
+}

@@ -34,7 +34,7 @@ void CPavixExtension::Draw(HDC dc, const RECT* rect) {
   dc->SelectPen(oldPen);
   dc->SelectBrush(oldBrush);
 
-  // One fifth of the icon size, in single precision as the design view has always drawn it.
+  // One fifth of the icon size, worked out in single precision and truncated.
   const int64_t iconSize = m_nIconSize;
   const auto barHeight = static_cast<int64_t>(static_cast<float>(m_nIconSize) * 0.2f);
   const int64_t offset = (side - iconSize) / 2;

@@ -20,30 +20,26 @@ constexpr int kGlyphPoints = 10;
 // The face of Debian's fonts-font-awesome.
 QFont GlyphFont(const QPaintDevice& device) {
   QFont font(QStringLiteral("FontAwesome"));
-  font.setPixelSize(kGlyphPoints * device.logicalDpiY() / 72);
+  // 10 points in the device's pixels, rounded to the nearest pixel.
+  font.setPixelSize(qRound(kGlyphPoints * device.logicalDpiY() / 72.0));
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);
   return font;
 }
 
-// Draws entry `index` with `text` into `area`: the glyph (none for "(None)") and the name. With
-// no entry (-1) only the background.
-void DrawEntry(QPainter& dc, const QRect& area, int index, const QString& text, bool selected) {
-  dc.fillRect(area, GetSysQColor(selected ? SystemColor::Highlight : SystemColor::Window));
-  if (index < 0) return;
-  dc.save();
-  dc.setPen(GetSysQColor(selected ? SystemColor::HighlightText : SystemColor::WindowText));
+// Draws the glyph (none for "(None)") and the name of entry `index` into `area`, in the
+// painter's pen; the name in the painter's font.
+void DrawGlyphAndName(QPainter& dc, const QRect& area, int index, const QString& text) {
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-  const QFont textFont = dc.font();
   if (index >= 1) {
+    const QFont textFont = dc.font();
     dc.setFont(GlyphFont(*dc.device()));
     const QRect glyphBox(area.left() + kGlyphIndent, area.top(), kGlyphSide, kGlyphSide);
     dc.drawText(glyphBox, flags, QString(QChar(IconTable[index - 1].codePoint)));
     dc.setFont(textFont);
   }
   dc.drawText(area.translated(kTextIndent, 0), flags, text);
-  dc.restore();
 }
 
 class IconEntryDelegate : public QStyledItemDelegate {
@@ -51,7 +47,12 @@ class IconEntryDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* dc, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    DrawEntry(*dc, option.rect, index.row(), index.data().toString(), option.state & QStyle::State_Selected);
+    const bool selected = option.state & QStyle::State_Selected;
+    dc->save();
+    dc->fillRect(option.rect, GetSysQColor(selected ? SystemColor::Highlight : SystemColor::Window));
+    dc->setPen(GetSysQColor(selected ? SystemColor::HighlightText : SystemColor::WindowText));
+    DrawGlyphAndName(*dc, option.rect, index.row(), index.data().toString());
+    dc->restore();
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return QSize(QStyledItemDelegate::sizeHint(option, index).width() + kTextIndent, kEntryHeight);
@@ -75,18 +76,15 @@ void CIconComboBox::SelectIcon(TextView iconName) { setCurrentIndex(IconListInde
 Text CIconComboBox::SelectedIcon() const { return currentIndex() <= 0 ? Text() : FromQString(currentText()); }
 
 void CIconComboBox::paintEvent(QPaintEvent*) {
+  // The field as the style draws a drop-down list, showing the selected entry as the list does.
   QStylePainter dc(this);
   QStyleOptionComboBox option;
   initStyleOption(&option);
   option.currentText.clear();
   option.currentIcon = QIcon();
   dc.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (currentIndex() < 0) return;
+  dc.setPen(palette().color(QPalette::ButtonText));
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-  DrawEntry(dc, field, currentIndex(), currentText(), hasFocus());
-  if (currentIndex() < 0 && hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = field;
-    dc.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-  }
+  DrawGlyphAndName(dc, field, currentIndex(), currentText());
 }

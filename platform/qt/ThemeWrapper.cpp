@@ -46,11 +46,11 @@ bool CThemeWrapper::IsAppThemed() const {
 }
 
 HTHEME CThemeWrapper::Open(HWND window, TextView classList) {
-  if (!ListsComboBox(classList)) return nullptr;
   if (m_bOpen && window && m_Theme.window == window && m_Theme.style &&
       text::StartsWithNoCase(m_strClassList, classList))
     return &m_Theme;
   Close();
+  if (!ListsComboBox(classList)) return nullptr;
   m_Theme.style = window ? window->style() : QApplication::style();
   m_Theme.window = window;
   m_strClassList = Text(classList);

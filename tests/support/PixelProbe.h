@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <QMetaType>
+
 #include "platform/DeviceContext.h"
 #include "platform/Geometry.h"
 
@@ -33,3 +35,7 @@ std::vector<PixelProbe> AreaProbes(const RECT& area, COLORREF color);
 
 // All probes of `lists` in one.
 std::vector<PixelProbe> Joined(std::initializer_list<std::vector<PixelProbe>> lists);
+
+// For Qt Test data rows.
+Q_DECLARE_METATYPE(RECT)
+Q_DECLARE_METATYPE(std::vector<PixelProbe>)

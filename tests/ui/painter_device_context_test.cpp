@@ -9,9 +9,6 @@
 #include "platform/qt/QtColor.h"
 #include "support/PixelProbe.h"
 
-Q_DECLARE_METATYPE(RECT)
-Q_DECLARE_METATYPE(std::vector<PixelProbe>)
-
 namespace {
 
 constexpr COLORREF kPaper = 0xFFFFFF;

@@ -7,9 +7,6 @@
 #include "platform/qt/QtColor.h"
 #include "support/PixelProbe.h"
 
-Q_DECLARE_METATYPE(RECT)
-Q_DECLARE_METATYPE(std::vector<PixelProbe>)
-
 namespace {
 
 // The default main colours, and the border colour the ring case sets.

@@ -6,6 +6,7 @@
 
 #include "core/PavixExtension.h"
 #include "output/Format.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -44,8 +45,6 @@ struct DrawCase {
   int borderWidth;
   std::vector<std::string> calls;
 };
-
-void PrintTo(const DrawCase& each, std::ostream* out) { *out << each.name; }
 
 // The default main colours: background and border 0x424242, icon white, border colour red where
 // the case sets a border.

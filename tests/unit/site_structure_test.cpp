@@ -5,6 +5,7 @@
 #include "core/PavixExtension.h"
 #include "site/SiteStructure.h"
 #include "site/SiteTreeText.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -77,8 +78,6 @@ const TreeCase kTreeCases[] = {
     {"NonAsciiTextIsKept", u"<site><page name=\"\u00DCber \u4E2D\U0001F600\"/></site>",
      "[site]\n  [page] name=\"\xC3\x9C" "ber \xE4\xB8\xAD\xF0\x9F\x98\x80\"\n"},
 };
-
-void PrintTo(const TreeCase& each, std::ostream* out) { *out << each.name; }
 
 class ParseTree : public testing::TestWithParam<TreeCase> {};
 

@@ -25,7 +25,7 @@ int PixelsOf(const QImage& image, COLORREF color) {
 
 }  // namespace
 
-class ScreenshotTest : public QObject {
+class ScreenshotDialogsTest : public QObject {
   Q_OBJECT
 
  private:
@@ -91,5 +91,5 @@ class ScreenshotTest : public QObject {
   }
 };
 
-QTEST_MAIN(ScreenshotTest)
-#include "screenshot_test.moc"
+QTEST_MAIN(ScreenshotDialogsTest)
+#include "screenshot_dialogs_test.moc"

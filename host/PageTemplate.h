@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Text.h"
+
+// What one published page holds, gathered from its elements; RenderPage lays it out. Every
+// text here is final: the elements' "$ID$" has been replaced already.
+struct PageContent {
+  // One element's markup and the rectangle it was given on the page.
+  struct Placed {
+    RECT rect;
+    Text markup;
+  };
+
+  Text title;
+  // The font families the elements name (IncludeFonts).
+  TextList fonts;
+  // Files beside the page, linked and loaded in this order: first what the elements ask for
+  // (IncludeResource), then what the host adds around them (a later accessibility script and
+  // stylesheet belong at the end of these lists).
+  TextList stylesheets;
+  TextList scripts;
+  // Every element's stylesheet followed by its breakpoint rules.
+  Text style;
+  // Every element's document-ready lines.
+  Text readyScript;
+  std::vector<Placed> elements;
+};
+
+// The page as one HTML5 document, UTF-8, every line ended by CR LF like the elements' own texts:
+//
+//   <!DOCTYPE html>
+//   <html lang="en">
+//   <head>
+//   <meta charset="utf-8">
+//   <meta name="viewport" content="width=device-width, initial-scale=1">
+//   <title>TITLE</title>
+//   <!-- Fonts: FAMILY, FAMILY -->                        only when an element names one
+//   <link rel="stylesheet" href="FILE">                   one per stylesheet
+//   <style>
+//   body { margin: 0; }
+//   .spokewise-element { position: absolute; }
+//   STYLE
+//   </style>
+//   <script src="FILE"></script>                          one per script
+//   <script>                                              only when there is a ready script
+//   $(document).ready(function()
+//   {
+//   READY SCRIPT
+//   });
+//   </script>
+//   </head>
+//   <body>
+//   <div class="spokewise-element" style="left: Lpx; top: Tpx; width: Wpx; height: Hpx;">
+//   MARKUP                                                one such box per element, at its rectangle
+//   </div>
+//   </body>
+//   </html>
+//
+// The title, the font names and the file names are escaped; the elements' texts go in as
+// they are.
+std::string RenderPage(const PageContent& page);

@@ -1,0 +1,48 @@
+#include <iterator>
+
+#include "core/PavixExtension.h"
+#include "output/Format.h"
+#include "output/StylesheetBlocks.h"
+
+namespace stylesheet {
+
+void DeclareClosedButtons(CssWriter& css, int animation) {
+  if (animation == kFade) css.Declare(u"opacity", u"0");
+  if (animation == kScale) css.DeclareWithWebkit(u"transform", u"scale(0) translate(0, 0)");
+}
+
+Text OpenTransformPrefix(int animation) {
+  if (animation == kRotate) return u"rotate(360deg) ";
+  if (animation == kScale) return u"scale(1) ";
+  return {};
+}
+
+// The transitions carry the buttons between the centre and the arc, both ways. Only slide
+// staggers them, 200 ms apart; fade fades linearly and moves with the easing. Without an
+// animation each block stays empty.
+void WriteTransitions(CssWriter& css, const CPavixExtension& element) {
+  const Text duration = IntToString(element.m_nDuration) + u"ms";
+  const Text easing = element.GetEasing();
+  for (int k = 1; k <= element.m_MenuItems.GetSize(); ++k) {
+    Text transition;
+    if (element.m_nAnimation == kSlide)
+      transition = u"all " + duration + u" " + easing + u" " + IntToString(200 * (k - 1)) + u"ms";
+    else if (element.m_nAnimation == kFade)
+      transition = u"opacity " + duration + u" linear, transform " + duration + u" " + easing;
+    else if (element.m_nAnimation == kRotate || element.m_nAnimation == kScale)
+      transition = u"all " + duration + u" " + easing;
+    css.Open(u"#$ID$ .button" + IntToString(k));
+    if (!transition.empty()) css.DeclareWithWebkit(u"transition", transition);
+    css.Close();
+  }
+}
+
+}  // namespace stylesheet
+
+Text CPavixExtension::GetEasing() const {
+  static constexpr const char16_t* kEasings[] = {
+      u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out", u"cubic-bezier(0.680, -0.550, 0.265, 1.550)",
+  };
+  if (m_nEasing < 0 || m_nEasing >= static_cast<int>(std::size(kEasings))) return {};
+  return kEasings[m_nEasing];
+}

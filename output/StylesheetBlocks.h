@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/PavixExtension.h"
+#include "output/PageText.h"
+
+// The rule blocks of the element's stylesheet that GetCSS takes from the files beside it: the
+// animation's share (Animation.cpp), the open placement on the arc (RadialLayout.cpp) and the
+// trigger icon (TriggerIcon.cpp). GetCSS (Stylesheet.cpp) writes every block in its fixed order.
+namespace stylesheet {
+
+// The values of m_nAnimation; any other value animates nothing.
+enum Animation { kNone = 0, kSlide = 1, kFade = 2, kRotate = 3, kScale = 4 };
+
+// The declarations an animation adds to the closed buttons: hidden for fade, shrunk for scale.
+void DeclareClosedButtons(CssWriter& css, int animation);
+// What an animation puts before the open buttons' translate, with its trailing blank.
+Text OpenTransformPrefix(int animation);
+// One transition block per top-level item.
+void WriteTransitions(CssWriter& css, const CPavixExtension& element);
+
+// One open-placement block per item (at least one), each item at the middle of its sector of
+// the arc; after each, for fade, the block that shows the open buttons.
+void WriteOpenPlacements(CssWriter& css, const CPavixExtension& element);
+
+// The three-bar icon of the trigger, its transition, and the cross it turns into when open.
+// `size` is the side of the element's square.
+void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size);
+
+}  // namespace stylesheet

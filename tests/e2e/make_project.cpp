@@ -1,0 +1,95 @@
+// Writes a project for the browser test: one page, index.html, holding one radial menu per
+// element argument. An element argument is a blank-separated list of settings, name=value:
+//
+//   rect=L,T,R,B   the element's rectangle (default 240,240,312,312)
+//   items=N        N top-level items captioned "Item k", linking to the in-page anchor #item-k
+//   animation= duration= easing= startAngle= endAngle= radius= buttonSize= iconSize=
+//   borderWidth= mainBorderWidth= closeOnClick=   the stored setting of that name
+//
+//   e2e_make_project OUT.swp "items=3 animation=2 rect=100,100,161,175" "items=1"
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "core/PavixExtension.h"
+#include "host/HostSession.h"
+#include "host/Project.h"
+
+namespace {
+
+struct IntSetting {
+  const char* name;
+  int SettingsRecord::*field;
+};
+
+constexpr IntSetting kIntSettings[] = {
+    {"animation", &SettingsRecord::m_nAnimation},     {"duration", &SettingsRecord::m_nDuration},
+    {"easing", &SettingsRecord::m_nEasing},           {"startAngle", &SettingsRecord::m_nStartAngle},
+    {"endAngle", &SettingsRecord::m_nEndAngle},       {"radius", &SettingsRecord::m_nRadius},
+    {"buttonSize", &SettingsRecord::m_nButtonSize},   {"iconSize", &SettingsRecord::m_nIconSize},
+    {"borderWidth", &SettingsRecord::m_nBorderWidth}, {"mainBorderWidth", &SettingsRecord::m_nMainBorderWidth},
+    {"closeOnClick", &SettingsRecord::m_bCloseOnClick},
+};
+
+void SetItems(CPavixExtension& element, int count) {
+  element.m_MenuItems.RemoveAll();
+  for (int k = 1; k <= count; ++k) {
+    CMenuItem item;
+    item.m_strText = text::FromAscii("Item " + std::to_string(k));
+    item.m_strURL = text::FromAscii("#item-" + std::to_string(k));
+    element.m_MenuItems.Add(item);
+  }
+}
+
+// Applies one name=value; false when it is not a setting this tool knows.
+bool Apply(CPavixExtension& element, RECT& rect, const std::string& setting) {
+  const size_t equals = setting.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string name = setting.substr(0, equals);
+  const std::string value = setting.substr(equals + 1);
+  int number = 0;
+  if (name == "rect") return ParseRect(value, rect);
+  if (!ParseInt(value, number)) return false;
+  if (name == "items") {
+    if (number < 0) return false;
+    SetItems(element, number);
+    return true;
+  }
+  for (const IntSetting& known : kIntSettings) {
+    if (name != known.name) continue;
+    element.*known.field = number;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: e2e_make_project OUT.swp [ELEMENT_SETTINGS]...\n";
+    return 2;
+  }
+  ProjectPage page{u"Radial menu test", u"index.html", {}};
+  for (int i = 2; i < argc; ++i) {
+    CPavixExtension element;
+    RECT rect{240, 240, 312, 312};
+    std::istringstream settings(argv[i]);
+    for (std::string setting; settings >> setting;) {
+      if (!Apply(element, rect, setting)) {
+        std::cerr << "e2e_make_project: not a setting: " << setting << "\n";
+        return 2;
+      }
+    }
+    page.elements.push_back({i - 1, rect, StoreRecord(element)});
+  }
+  Project project;
+  project.pages.push_back(std::move(page));
+  try {
+    SaveProject(argv[1], project);
+  } catch (const ProjectError& error) {
+    std::cerr << "e2e_make_project: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/PavixExtension.h"
+#include "host/HostSession.h"
+#include "host/ModuleLoader.h"
+#include "host/Project.h"
+#include "host/SitePublisher.h"
+#include "support/CaseName.h"
+#include "support/RunProgram.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Utf8(const Text& value) { return text::ToUtf8(value); }
+
+std::string WithId(const Text& generated, const char16_t* id) {
+  Text replaced = generated;
+  text::ReplaceAll(replaced, u"$ID$", id);
+  return Utf8(replaced);
+}
+
+// The record of an element made in this process, changed by `change`.
+std::vector<uint8_t> Record(const std::function<void(CPavixExtension&)>& change = {}) {
+  CPavixExtension element;
+  if (change) change(element);
+  return StoreRecord(element);
+}
+
+CMenuItem Link(const std::string& url) {
+  CMenuItem item;
+  item.m_strText = u"Link";
+  item.m_strURL = text::FromUtf8OrWindows1252(url);
+  return item;
+}
+
+void SetLinks(CPavixExtension& element, const std::vector<std::string>& urls) {
+  element.m_MenuItems.RemoveAll();
+  for (const std::string& url : urls) element.m_MenuItems.Add(Link(url));
+}
+
+// Every href of a page, in order.
+std::vector<std::string> Hrefs(const std::string& page) {
+  std::vector<std::string> hrefs;
+  const std::regex href("href=\"([^\"]*)\"");
+  for (auto match = std::sregex_iterator(page.begin(), page.end(), href); match != std::sregex_iterator(); ++match)
+    hrefs.push_back((*match)[1]);
+  return hrefs;
+}
+
+constexpr RECT kRect{240, 240, 312, 312};
+
+class Publishing : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    module_ = ExtensionModule::Load(SPOKEWISE_MODULE, error);
+    ASSERT_TRUE(module_) << error;
+  }
+
+  static Project OnePage(std::vector<ProjectElement> elements, Text name = u"Home") {
+    Project project;
+    project.pages.push_back({std::move(name), u"index.html", std::move(elements)});
+    return project;
+  }
+
+  std::vector<fs::path> Publish(const Project& project, const fs::path& resources = SPOKEWISE_RESOURCES) const {
+    return SitePublisher(*module_, resources).Publish(project, out_);
+  }
+
+  std::string Page(const std::string& name = "index.html") const { return Read(out_ / name); }
+
+  std::unique_ptr<ExtensionModule> module_;
+  TemporaryFolder folder_{"spokewise-publish"};
+  const fs::path base_ = folder_.Path();
+  const fs::path out_ = base_ / "site";
+};
+
+TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
+  const std::vector<uint8_t> record = Record([](CPavixExtension& e) {
+    e.m_BreakpointData.Set(u"768", u"14");
+    e.m_nFontSize = 12;
+  });
+  const Project project = OnePage({{7, kRect, record}});
+  EXPECT_EQ(Publish(project), (std::vector<fs::path>{fs::absolute(out_) / "index.html"}));
+
+  auto reference = module_->CreateElement();
+  reference->Move(&kRect);
+  ASSERT_TRUE(LoadRecordOrReport(*reference, record, "reference"));
+  const char16_t* id = u"spokewise-menu-1";
+  EXPECT_EQ(Page(),
+            "<!DOCTYPE html>\r\n"
+            "<html lang=\"en\">\r\n"
+            "<head>\r\n"
+            "<meta charset=\"utf-8\">\r\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+            "<title>Home</title>\r\n"
+            "<!-- Fonts: Arial -->\r\n"
+            "<style>\r\n"
+            "body { margin: 0; }\r\n"
+            ".spokewise-element { position: absolute; }\r\n" +
+                WithId(reference->GetCSS(), id) +
+                "#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n"
+                "@media (max-width: 768px)\r\n{\r\n"
+                "#spokewise-menu-1 .button\r\n{\r\n   font-size: 19px;\r\n}\r\n"
+                "}\r\n"
+                "@media (max-width: 480px)\r\n{\r\n"
+                "#spokewise-menu-1 .button\r\n{\r\n   font-size: 16px;\r\n}\r\n"
+                "}\r\n"
+                "</style>\r\n"
+                "<script src=\"jquery-1.12.4.min.js\"></script>\r\n"
+                "<script>\r\n"
+                "$(document).ready(function()\r\n"
+                "{\r\n" +
+                WithId(reference->GetDocumentReadyScript(), id) +
+                "});\r\n"
+                "</script>\r\n"
+                "</head>\r\n"
+                "<body>\r\n"
+                "<div class=\"spokewise-element\" style=\"left: 240px; top: 240px; width: 72px; height: 72px;\">\r\n" +
+                WithId(reference->GetHtml(u""), id) +
+                "</div>\r\n"
+                "</body>\r\n"
+                "</html>\r\n");
+  EXPECT_EQ(Read(out_ / "jquery-1.12.4.min.js"), Read(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery/dist/jquery.min.js"));
+  EXPECT_NE(Read(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
+}
+
+TEST_F(Publishing, GivesEveryElementOfAPageItsOwnId) {
+  const RECT second{400, 100, 450, 180};
+  Publish(OnePage({{1, kRect, Record()}, {1, second, Record([](CPavixExtension& e) { e.m_bCloseOnClick = 1; })}}));
+  const std::string page = Page();
+  EXPECT_EQ(page.find("$ID$"), std::string::npos);
+  EXPECT_NE(page.find("<div class=\"spokewise-element\" style=\"left: 240px; top: 240px; width: 72px; height: 72px;\">"
+                      "\r\n<div id=\"spokewise-menu-1\">"),
+            std::string::npos);
+  EXPECT_NE(page.find("<div class=\"spokewise-element\" style=\"left: 400px; top: 100px; width: 50px; height: 80px;\">"
+                      "\r\n<div id=\"spokewise-menu-2\">"),
+            std::string::npos);
+  EXPECT_NE(page.find("   $(\"#spokewise-menu-2 a\").click(function(event)"), std::string::npos);
+  EXPECT_NE(page.find("#spokewise-menu-2 .menu-trigger\r\n{\r\n   width: 50px;"), std::string::npos);
+}
+
+TEST_F(Publishing, CopiesLinkedFilesWhereTheLinksPoint) {
+  fs::create_directories(base_ / "docs");
+  std::ofstream(base_ / "docs" / "Report.PDF") << "report";
+  Project project = OnePage({{1, kRect, Record([&](CPavixExtension& e) {
+                                 SetLinks(e, {"file://" + (base_ / "docs" / "Report.PDF").string(), "about.html"});
+                               })}});
+  project.publishFolders = {u"PDF|Papers"};
+  Publish(project);
+  EXPECT_EQ(Read(out_ / "papers" / "Report.PDF"), "report");
+  EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./papers/Report.PDF", "about.html"}));
+}
+
+TEST_F(Publishing, TheScriptLibraryWinsOverALinkedFileOfItsName) {
+  fs::create_directories(base_ / "mine");
+  std::ofstream(base_ / "mine" / "jquery-1.12.4.min.js") << "not the library";
+  Publish(OnePage({{1, kRect, Record([&](CPavixExtension& e) {
+                       SetLinks(e, {"file://" + (base_ / "mine" / "jquery-1.12.4.min.js").string()});
+                     })}}));
+  EXPECT_EQ(Read(out_ / "jquery-1.12.4.min.js"), Read(SPOKEWISE_RESOURCES "/jquery-1.12.4.min.js"));
+}
+
+TEST_F(Publishing, EscapesTheTitleAndTheFontNames) {
+  Publish(OnePage({{1, kRect, Record([](CPavixExtension& e) { e.m_strFontName = u"Odd--Font <x> & \"y\""; })}},
+                  u"Tom & Jerry's <Home>"));
+  const std::string page = Page();
+  EXPECT_NE(page.find("<title>Tom &amp; Jerry's &lt;Home&gt;</title>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<!-- Fonts: Odd-&#45;Font &lt;x&gt; &amp; &quot;y&quot; -->\r\n"), std::string::npos);
+  EXPECT_NE(page.find("   font-family: Odd--Font <x> & \"y\";\r\n"), std::string::npos);
+}
+
+// Smart links become plain links; the site is the project's pages, the first its home.
+TEST_F(Publishing, ResolvesSmartLinksAgainstThePagesOfTheProject) {
+  const std::vector<std::string> smartLinks = {
+      "smartlink://back",   "smartlink://close",    "smartlink://print",  "smartlink://reload", "smartlink://next",
+      "smartlink://previous", "smartlink://parent", "smartlink://child",  "smartlink://other",  "smartlinks.html"};
+  const auto withLinks = [&](CPavixExtension& e) {
+    SetLinks(e, smartLinks);
+    e.m_MenuItems[0].m_SubItems.Add(Link("smartlink://next"));
+  };
+  Project project;
+  for (const char16_t* file : {u"index.html", u"second.html", u"third.html"})
+    project.pages.push_back({file, file, {{1, kRect, Record(withLinks)}}});
+  Publish(project);
+  const std::vector<std::string> actions = {"javascript:history.back()", "javascript:window.close()",
+                                            "javascript:window.print()", "javascript:location.reload()"};
+  const auto expect = [&](const std::string& next, const std::string& previous, const std::string& parent,
+                          const std::string& child) {
+    std::vector<std::string> hrefs = actions;
+    hrefs.insert(hrefs.end(), {next, previous, parent, child, "#", "smartlinks.html"});
+    return hrefs;
+  };
+  EXPECT_EQ(Hrefs(Page("index.html")), expect("second.html", "#", "#", "second.html"));
+  EXPECT_EQ(Hrefs(Page("second.html")), expect("third.html", "index.html", "index.html", "#"));
+  EXPECT_EQ(Hrefs(Page("third.html")), expect("#", "second.html", "index.html", "#"));
+}
+
+// What makes a publish fail before anything is written.
+struct RefusalCase {
+  const char* name;
+  std::function<void(Project&)> spoil;
+  const char* resources;  // null: the program's folder
+  std::string message;
+};
+
+class PublishRefusal : public Publishing, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PublishRefusal, SaysWhyAndLeavesTheOutputFolderUntouched) {
+  Project project = OnePage({{3, kRect, Record()}});
+  project.pages.push_back({u"Second", u"second.html", {{4, kRect, Record()}}});
+  GetParam().spoil(project);
+  try {
+    Publish(project, GetParam().resources ? fs::path(GetParam().resources) : fs::path(SPOKEWISE_RESOURCES));
+    ADD_FAILURE() << "published";
+  } catch (const PublishError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(fs::exists(out_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PublishRefusal,
+    testing::Values(
+        RefusalCase{"RecordEndsEarly",
+                    [](Project& p) { p.pages[1].elements[0].record.resize(40); },
+                    nullptr,
+                    "page \"Second\", element 4: the record cannot be loaded"},
+        RefusalCase{"EmptyRecord",
+                    [](Project& p) { p.pages[0].elements[0].record.clear(); },
+                    nullptr,
+                    "page \"Home\", element 3: the record cannot be loaded"},
+        RefusalCase{"PageOutsideTheFolder",
+                    [](Project& p) { p.pages[1].fileName = u"../second.html"; },
+                    nullptr,
+                    "page \"Second\": \"../second.html\" is not a plain file name"},
+        RefusalCase{"PageInASubFolder",
+                    [](Project& p) { p.pages[1].fileName = u"sub\\second.html"; },
+                    nullptr,
+                    "is not a plain file name"},
+        RefusalCase{"PageWithoutName", [](Project& p) { p.pages[0].fileName = u""; }, nullptr,
+                    "is not a plain file name"},
+        RefusalCase{"TwoPagesOneFile",
+                    [](Project& p) { p.pages[1].fileName = u"index.html"; },
+                    nullptr,
+                    "page \"Second\": another page is published as \"index.html\" too"},
+        RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
+                    "the page script \"jquery-1.12.4.min.js\" is not in /nonexistent"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The command, as a user runs it.
+class PublishCommand : public Publishing {
+ protected:
+  ProgramResult Run(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> all = {"--module", SPOKEWISE_MODULE, "publish"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunProgram(SPOKEWISE_PROGRAM, all);
+  }
+};
+
+TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
+  const std::string project = (base_ / "demo.swp").string();
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", project}).exitCode, 0);
+  const ProgramResult result = Run({project, out_.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, (fs::absolute(out_) / "index.html").string() + "\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
+  EXPECT_TRUE(fs::exists(out_ / "jquery-1.12.4.min.js"));
+}
+
+struct BadProjectCase {
+  const char* name;
+  std::string content;  // empty: no file at all
+  std::string message;
+};
+
+class PublishCommandRefusal : public PublishCommand, public testing::WithParamInterface<BadProjectCase> {};
+
+TEST_P(PublishCommandRefusal, ExitsWithOneAndWritesNothing) {
+  const fs::path project = base_ / "project.swp";
+  if (!GetParam().content.empty()) std::ofstream(project, std::ios::binary) << GetParam().content;
+  const ProgramResult result = Run({project.string(), out_.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("spokewise: " + project.string() + ": " + GetParam().message, 0), 0u) << result.err;
+  EXPECT_FALSE(fs::exists(out_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishCommandRefusal,
+                         testing::Values(BadProjectCase{"Missing", "", "No such file or directory"},
+                                         BadProjectCase{"NotAProject", "just some text", "the project is damaged"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PublishCommand, AFolderGivenAsTheProjectIsRefused) {
+  const fs::path folder = base_ / "folder.swp";
+  fs::create_directories(folder);
+  const ProgramResult result = Run({folder.string(), out_.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "spokewise: " + folder.string() + ": Is a directory\n");
+  EXPECT_FALSE(fs::exists(out_));
+}
+
+TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"one"}, {"one", "two", "three"}}) {
+    const ProgramResult result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] publish PROJECT OUTDIR"), std::string::npos)
+        << result.err;
+  }
+}
+
+}  // namespace
