@@ -5,12 +5,11 @@
 #include "core/PavixExtension.h"
 #include "host/Commands.h"
 #include "host/HostSession.h"
-#include "host/Project.h"
 
 namespace {
 
 struct RenderRequest {
-  RECT rect{0, 0, 72, 72};
+  RECT rect = kDefaultElementRect;
   TextList folders;
   std::optional<int> loadBreakpoint;
   std::string output;
@@ -77,21 +76,14 @@ int RunRender(const HostOptions& options, const Arguments& arguments) {
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("render", problem);
 
-  std::vector<uint8_t> record;
-  if (request.recordFile != "-") {
-    try {
-      record = ReadFileBytes(request.recordFile);
-    } catch (const ProjectError& error) {
-      std::cerr << "spokewise: " << error.what() << "\n";
-      return 1;
-    }
-  }
+  std::optional<std::vector<uint8_t>> record;
+  if (request.recordFile != "-" && !(record = ReadFileOrReport(request.recordFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   element->Move(&request.rect);
   element->SetPublishFolders(request.folders);
-  if (request.recordFile != "-" && !LoadRecordOrReport(*element, record, request.recordFile)) return 1;
+  if (record && !LoadRecordOrReport(*element, *record, request.recordFile)) return 1;
   if (request.loadBreakpoint) element->LoadBreakpointData(*request.loadBreakpoint, 0);
   const std::string out = Render(*element, request);
   std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));

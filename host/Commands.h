@@ -31,3 +31,8 @@ int RunInfo(const HostOptions& options, const Arguments& arguments);
 int RunNew(const HostOptions& options, const Arguments& arguments);
 int RunRender(const HostOptions& options, const Arguments& arguments);
 int RunPublish(const HostOptions& options, const Arguments& arguments);
+int RunParseSite(const HostOptions& options, const Arguments& arguments);
+#ifdef SPOKEWISE_WITH_UI
+int RunPreview(const HostOptions& options, const Arguments& arguments);
+int RunScreenshot(const HostOptions& options, const Arguments& arguments);
+#endif

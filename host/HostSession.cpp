@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/PavixExtension.h"
+#include "host/Project.h"
 #include "platform/Archive.h"
 
 std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
@@ -12,6 +13,15 @@ std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) 
   auto module = ExtensionModule::Load(options.modulePath, error);
   if (!module) std::cerr << "spokewise: " << error << "\n";
   return module;
+}
+
+std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const ProjectError& error) {
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return std::nullopt;
+  }
 }
 
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source) {
@@ -23,6 +33,12 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
     std::cerr << "spokewise: " << source << ": the record cannot be loaded: " << error.what() << "\n";
     return false;
   }
+}
+
+std::optional<Text> ReadSiteTextOrReport(const std::string& path) {
+  const auto bytes = ReadFileOrReport(path);
+  if (!bytes) return std::nullopt;
+  return text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::vector<uint8_t> StoreRecord(CPavixExtension& element) {

@@ -15,6 +15,12 @@ const std::vector<Command>& AllCommands() {
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
        RunRender},
       {"publish", "publish PROJECT OUTDIR", RunPublish},
+      {"parse-site", "parse-site FILE", RunParseSite},
+#ifdef SPOKEWISE_WITH_UI
+      {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
+      {"screenshot", "screenshot (palette | style | select-page) [--record FILE] [--site FILE] OUT.png",
+       RunScreenshot},
+#endif
   };
   return commands;
 }

@@ -139,6 +139,10 @@ bool EqualsNoCase(TextView a, TextView b) {
   return true;
 }
 
+bool StartsWithNoCase(TextView text, TextView prefix) {
+  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
 void ReplaceAll(Text& text, TextView from, TextView to) {
   if (from.empty()) return;
   Text out;

@@ -34,6 +34,8 @@ char16_t ToLower(char16_t c);
 void ToLowerInPlace(Text& text);
 Text ToLowerCopy(TextView text);
 bool EqualsNoCase(TextView a, TextView b);
+// Whether `text` begins with `prefix`, compared as EqualsNoCase does.
+bool StartsWithNoCase(TextView text, TextView prefix);
 
 // Replaces every occurrence of `from` (not empty) by `to`, scanning left to right.
 void ReplaceAll(Text& text, TextView from, TextView to);

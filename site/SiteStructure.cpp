@@ -1,21 +1,81 @@
 #include "site/SiteStructure.h"
 
-void CSiteStructure::Parse(TextView) {
-  m_Root = CSiteNode();
+#include "site/SiteScan.h"
+#include "site/SiteTags.h"
+
+namespace {
+
+const char16_t* FindAngleBracket(const char16_t* position, const char16_t* end) {
+  return site_scan::FindEither(position, end, u'<', u'>');
+}
+
+}  // namespace
+
+void CSiteStructure::Parse(TextView text) {
+  Reset();
+  // Reused from tag to tag: views into `text`, copied into each node.
+  std::vector<SiteAttribute> attributes;
+  const char16_t* const end = text.data() + text.size();
+  // Just after the "<" of the tag being read; null outside tags. A tag still open at the end
+  // of the text is dropped.
+  const char16_t* tagStart = nullptr;
+  for (const char16_t* bracket = FindAngleBracket(text.data(), end); bracket != end;
+       bracket = FindAngleBracket(bracket + 1, end)) {
+    if (*bracket == u'<') {
+      tagStart = bracket + 1;
+      continue;
+    }
+    const TextView inner = tagStart ? TextView(tagStart, static_cast<size_t>(bracket - tagStart)) : TextView();
+    tagStart = nullptr;
+    AddTag(site_tags::ReadTag(inner), attributes);
+  }
+  m_nodes.FreeUnused();
+  m_arena.FreeUnused();
+}
+
+void CSiteStructure::Reset() {
+  m_Root.Clear();
+  m_nodes.Reuse();
+  m_arena.Reuse();
   m_pCurrent = &m_Root;
 }
 
+void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute>& attributes) {
+  using site_tags::TagKind;
+  if (tag.kind == TagKind::Ignored) return;
+  if (tag.kind != TagKind::Closing) {
+    // Until the root has a name nothing has been opened below it: the tag names the root, and
+    // what an earlier nameless tag gave it goes.
+    CSiteNode* node = &m_Root;
+    if (m_Root.m_strName.empty()) {
+      m_arena.Reuse();
+    } else {
+      node = &m_nodes.New();
+      node->m_pParent = m_pCurrent;
+      m_pCurrent->m_Children.Append(node);
+    }
+    node->m_strName.assign(tag.name);
+    attributes.clear();
+    site_tags::ReadAttributes(tag.attributeText, attributes);
+    node->m_Attributes = SiteAttributes::Keep(attributes, m_arena);
+    m_pCurrent = node;
+  }
+  if (tag.kind != TagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+}
+
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {
-  node->m_posNext = 0;
+  if (!node) return nullptr;
+  node->m_posNext = node->m_Children.First();
   return GetNextChild(node);
 }
 
 CSiteNode* CSiteStructure::GetNextChild(CSiteNode* node) {
-  if (node->m_posNext >= node->m_Children.size()) return nullptr;
-  return node->m_Children[node->m_posNext++].get();
+  CSiteNode* child = node ? node->m_posNext : nullptr;
+  if (child) node->m_posNext = child->m_pNextSibling;
+  return child;
 }
 
 Text CSiteStructure::GetAttribute(const CSiteNode* node, const Text& name) const {
-  auto it = node->m_Attributes.find(name);
-  return it == node->m_Attributes.end() ? Text() : it->second;
+  const TextView* value = node ? node->m_Attributes.Find(name) : nullptr;
+  return value ? Text(*value) : Text();
 }

@@ -1,33 +1,47 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "platform/Text.h"
+#include "site/SiteArena.h"
+#include "site/SiteAttributes.h"
+#include "site/SiteNode.h"
+#include "site/SiteNodePool.h"
 
-// One element of the host's site structure text.
-class CSiteNode {
- public:
-  Text m_strName;
-  std::vector<std::unique_ptr<CSiteNode>> m_Children;
-  std::map<Text, Text> m_Attributes;
-  CSiteNode* m_pParent = nullptr;
-  size_t m_posNext = 0;
-};
+namespace site_tags {
+struct Tag;
+}
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
 class CSiteStructure {
  public:
+  CSiteStructure() = default;
   virtual ~CSiteStructure() = default;
+  // The root's children point back at the root by address.
+  CSiteStructure(const CSiteStructure&) = delete;
+  CSiteStructure& operator=(const CSiteStructure&) = delete;
 
-  // Discards the old tree and builds a new one from `text`.
+  // Discards the old tree and builds a new one from `text` in one lenient forward pass: text
+  // outside tags is ignored, declarations and comments are skipped, and a closing tag closes
+  // whatever element is open, whatever its name. The first element becomes the root.
   void Parse(TextView text);
 
+  // The first child of `node`, or null; remembers in `node` where GetNextChild goes on, so two
+  // walks over the same node must not interleave.
   CSiteNode* GetFirstChild(CSiteNode* node);
+  // The next child of `node`, or null after the last.
   CSiteNode* GetNextChild(CSiteNode* node);
+  // The value of the attribute `name` of `node`, or an empty text when it has none.
   Text GetAttribute(const CSiteNode* node, const Text& name) const;
 
   CSiteNode m_Root;
+  // While parsing, the node that receives new children.
   CSiteNode* m_pCurrent = &m_Root;
+
+ private:
+  void Reset();
+  void AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute>& attributes);
+
+  SiteNodePool m_nodes;
+  SiteArena m_arena;
 };

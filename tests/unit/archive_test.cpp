@@ -6,12 +6,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Stored(void (*write)(Archive&)) {
-  Archive ar;
-  write(ar);
-  return ar.Bytes();
-}
-
 TEST(ArchiveTest, WritesCountsInTheirWidths) {
   struct Case {
     uint32_t count;

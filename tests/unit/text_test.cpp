@@ -45,6 +45,14 @@ TEST(TextTest, LowerCasesAsciiOnly) {
   EXPECT_FALSE(text::EqualsNoCase(u"Page", u"Pages"));
 }
 
+TEST(TextTest, BeginsWithIgnoringAsciiCase) {
+  EXPECT_TRUE(text::StartsWithNoCase(u"bell-slash", u"BELL"));
+  EXPECT_TRUE(text::StartsWithNoCase(u"bell", u"bell"));
+  EXPECT_TRUE(text::StartsWithNoCase(u"bell", u""));
+  EXPECT_FALSE(text::StartsWithNoCase(u"bel", u"bell"));
+  EXPECT_FALSE(text::StartsWithNoCase(u"\u00C4rger", u"\u00E4r"));
+}
+
 TEST(TextTest, ReplacesEveryOccurrenceLeftToRight) {
   Text t = u"aXbXXc";
   text::ReplaceAll(t, u"X", u"--");

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class QImage;
+
+// Writes `image` as a PNG file at `path`: a new file or none, so that a failed write leaves
+// what was there.
+bool SavePng(const QImage& image, const std::string& path);

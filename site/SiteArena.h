@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/Text.h"
+#include "site/SiteAttributes.h"
+
+// The storage of one document's attribute names and values. It is taken in blocks as the
+// parser goes; parsing again reuses the blocks, so that the texts the host hands over on every
+// call do not cost fresh memory each time.
+class SiteArena {
+ public:
+  // Copies of `attributes` and of the texts they point to, in one piece, that live until Reuse.
+  std::span<const SiteAttribute> Copy(std::span<const SiteAttribute> attributes);
+
+  // Makes all storage free again, keeping the blocks.
+  void Reuse();
+  // Frees the blocks not used since Reuse.
+  void FreeUnused();
+
+ private:
+  void* Allocate(size_t bytes, size_t alignment);
+
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  // The block being filled, its size and how much of it is used.
+  size_t current_ = 0;
+  size_t capacity_ = 0;
+  size_t used_ = 0;
+  // Pieces too large for a block, each in its own allocation; freed on Reuse.
+  std::vector<std::unique_ptr<std::byte[]>> large_;
+};

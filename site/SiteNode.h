@@ -1,0 +1,120 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "platform/Text.h"
+#include "site/SiteAttributes.h"
+
+class CSiteNode;
+
+// The children of a site node in text order, linked through the children themselves, so that
+// appending one costs no allocation.
+class SiteChildren {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CSiteNode*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = CSiteNode* const*;
+    using reference = CSiteNode* const&;
+
+    Iterator() = default;
+    explicit Iterator(CSiteNode* node) : node_(node) {}
+    CSiteNode* const& operator*() const { return node_; }
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    CSiteNode* node_ = nullptr;
+  };
+
+  void Append(CSiteNode* child);
+  void Clear() { *this = SiteChildren(); }
+
+  CSiteNode* First() const { return first_; }
+  CSiteNode* Last() const { return last_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Iterator begin() const { return Iterator(first_); }
+  Iterator end() const { return Iterator(); }
+
+ private:
+  CSiteNode* first_ = nullptr;
+  CSiteNode* last_ = nullptr;
+  size_t size_ = 0;
+};
+
+// One element of the host's site structure text. The document that parsed it owns it; it stays
+// valid until that document parses again or goes away.
+class CSiteNode {
+ public:
+  CSiteNode() = default;
+  // Nodes are linked by address: never copied or moved.
+  CSiteNode(const CSiteNode&) = delete;
+  CSiteNode& operator=(const CSiteNode&) = delete;
+
+  // Back to a node without name, children, attributes or links. A short name keeps its storage
+  // for the next one.
+  void Clear();
+
+  // The tag name as written, case kept.
+  Text m_strName;
+  SiteChildren m_Children;
+  SiteAttributes m_Attributes;
+  // The enclosing element; null for the root.
+  CSiteNode* m_pParent = nullptr;
+  // The child GetNextChild hands out next.
+  CSiteNode* m_posNext = nullptr;
+  // The next child of the same parent.
+  CSiteNode* m_pNextSibling = nullptr;
+};
+
+inline void CSiteNode::Clear() {
+  constexpr size_t kKeptNameCapacity = 32;
+  if (m_strName.capacity() > kKeptNameCapacity)
+    Text().swap(m_strName);
+  else
+    m_strName.clear();
+  m_Children.Clear();
+  m_Attributes = {};
+  m_pParent = nullptr;
+  m_posNext = nullptr;
+  m_pNextSibling = nullptr;
+}
+
+inline SiteChildren::Iterator& SiteChildren::Iterator::operator++() {
+  node_ = node_->m_pNextSibling;
+  return *this;
+}
+
+inline void SiteChildren::Append(CSiteNode* child) {
+  (last_ ? last_->m_pNextSibling : first_) = child;
+  last_ = child;
+  ++size_;
+}
+
+// Visits `root` and all its descendants in depth-first pre-order, each with its depth (the
+// root's is 0), without recursion.
+template <typename Visit>
+void VisitSitePreorder(const CSiteNode& root, Visit&& visit) {
+  std::vector<std::pair<const CSiteNode*, int>> pending{{&root, 0}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    visit(*node, depth);
+    // Children go on the stack last first, so that the first comes off first.
+    const size_t top = pending.size();
+    for (const CSiteNode* child : node->m_Children) pending.emplace_back(child, depth + 1);
+    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(top), pending.end());
+  }
+}

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/PavixExtension.h"
+#include "site/SiteStructure.h"
+#include "site/SiteTreeText.h"
+#include "tests/support/CaseName.h"
+
+namespace {
+
+std::string TreeOf(const CSiteStructure& document) { return text::ToUtf8(SiteTreeText(document.m_Root)); }
+
+std::string Parsed(TextView text) {
+  CSiteStructure document;
+  document.Parse(text);
+  return TreeOf(document);
+}
+
+struct TreeCase {
+  const char* name;
+  const char16_t* text;
+  const char* tree;
+};
+
+const TreeCase kTreeCases[] = {
+    {"SiteWithFoldersPagesAndBookmarks",
+     u"<site>\r\n"
+     u"  <folder name=\"Docs\">\r\n"
+     u"    <page name=\"Intro\" url=\"intro.html\"></page>\r\n"
+     u"  </folder>\r\n"
+     u"\t<page name=\"Home\" current_page=\"true\">\n"
+     u"\t\t<bookmark name=\"top\"/>\n"
+     u"\t</page>\n"
+     u"</site>\n",
+     "[site]\n"
+     "  [folder] name=\"Docs\"\n"
+     "    [page] name=\"Intro\" url=\"intro.html\"\n"
+     "  [page] current_page=\"true\" name=\"Home\"\n"
+     "    [bookmark] name=\"top\"\n"},
+    {"EmptyTextIsAnEmptyDocument", u"", "[]\n"},
+    {"TextWithoutTagsIsAnEmptyDocument", u"just words", "[]\n"},
+    {"TextOutsideTagsIsIgnored", u"before<site>inside<page/>after</site>end", "[site]\n  [page]\n"},
+    {"LeadingDeclarationIsSkipped", u"<?xml version=\"1.0\"?>\n<site><page name=\"A\"/></site>",
+     "[site]\n  [page] name=\"A\"\n"},
+    {"CommentBetweenPagesIsSkipped", u"<site><page name=\"A\"/><!-- old page --><page name=\"B\"/></site>",
+     "[site]\n  [page] name=\"A\"\n  [page] name=\"B\"\n"},
+    {"SelfClosingPagesAreSiblings", u"<site><page name=\"A\"/><page name=\"B\"></page></site>",
+     "[site]\n  [page] name=\"A\"\n  [page] name=\"B\"\n"},
+    {"BlankBeforeTheSelfClosingSlash", u"<site><bookmark name=\"top\" /><page/></site>",
+     "[site]\n  [bookmark] name=\"top\"\n  [page]\n"},
+    {"ClosingTagWithWrongNameClosesTheCurrentElement",
+     u"<site><folder name=\"F\"><page name=\"A\"></folder><page name=\"B\"/></site>",
+     "[site]\n  [folder] name=\"F\"\n    [page] name=\"A\"\n    [page] name=\"B\"\n"},
+    {"ClosingTagAtTheRootChangesNothing", u"<site></site></site><page/>", "[site]\n  [page]\n"},
+    {"UnclosedElementsStayOpen", u"<site><folder><page>", "[site]\n  [folder]\n    [page]\n"},
+    {"ValuesKeepInnerBlanks", u"<site><page name=\"My  Page \"/></site>", "[site]\n  [page] name=\"My  Page \"\n"},
+    {"AttributeNamesAreTrimmed", u"<site><page name = \"Home\"\t\r\n  url\n=\"h.html\"/></site>",
+     "[site]\n  [page] name=\"Home\" url=\"h.html\"\n"},
+    {"NamesAreCaseSensitive", u"<Site Name=\"a\" name=\"b\"><PAGE/></Site>", "[Site] Name=\"a\" name=\"b\"\n  [PAGE]\n"},
+    {"AttributesAreListedInOrderOfName", u"<page url=\"u\" name=\"n\" current_page=\"c\">",
+     "[page] current_page=\"c\" name=\"n\" url=\"u\"\n"},
+    {"LaterValueOfANameReplacesTheEarlier", u"<site a=\"1\" b=\"2\" a=\"3\">", "[site] a=\"3\" b=\"2\"\n"},
+    {"UnquotedValueTakesTheNextQuotedValue", u"<site a=\"1\" b=2 c=\"3\">", "[site] a=\"1\" b=\"3\"\n"},
+    {"SingleQuotesAreOrdinaryCharacters", u"<site a='1' b=\"2\">", "[site] a=\"2\"\n"},
+    {"ValueWithoutAnyQuoteIsEmpty", u"<site a=1 b=2>", "[site] a=\"\"\n"},
+    {"ValueWithoutClosingQuoteRunsToTheEnd", u"<site a=\"1\" b=\"open end >", "[site] a=\"1\" b=\"open end\"\n"},
+    {"EmptyAttributeName", u"<site =\"v\">", "[site] =\"v\"\n"},
+    {"TextWithoutEqualsHasNoAttributes", u"<site checked disabled>", "[site]\n"},
+    {"UnterminatedTagAtTheEndIsDropped", u"<site><page name=\"A\"/><page name=\"B\"", "[site]\n  [page] name=\"A\"\n"},
+    {"OpeningBracketRestartsTheTag", u"<site <page name=\"A\">", "[page] name=\"A\"\n"},
+    {"OnlyABlankSplitsTheName", u"<page\tname=\"A\">", "[page\tname=\"A\"]\n"},
+    {"StrayClosingBracketOpensAnUnnamedElement", u"<site>a > b</site><page/>", "[site]\n  []\n  [page]\n"},
+    {"EmptyTagsBeforeTheRootLeaveItUnnamed", u"<>< x=\"1\"><site b=\"2\">", "[site] b=\"2\"\n"},
+    {"SlashAloneIsSelfClosing", u"<site><page></></page>", "[site]\n  [page]\n    []\n"},
+    {"SlashesInsideTheNameAreKept", u"<site><a/b/>", "[site]\n  [a/b]\n"},
+    {"BlankBeforeBangIsNoComment", u"<site>< !x=\"1\">", "[site]\n  [] !x=\"1\"\n"},
+    {"NonAsciiTextIsKept", u"<site><page name=\"\u00DCber \u4E2D\U0001F600\"/></site>",
+     "[site]\n  [page] name=\"\xC3\x9C" "ber \xE4\xB8\xAD\xF0\x9F\x98\x80\"\n"},
+};
+
+class ParseTree : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(ParseTree, PrintsTheExpectedTree) { EXPECT_EQ(Parsed(GetParam().text), GetParam().tree); }
+
+INSTANTIATE_TEST_SUITE_P(SiteStructure, ParseTree, testing::ValuesIn(kTreeCases),
+                         [](const testing::TestParamInfo<TreeCase>& info) { return std::string(info.param.name); });
+
+const char16_t kSmallSite[] =
+    u"<site name=\"S\"><folder name=\"Docs\"><page name=\"Intro\"/><page name=\"Guide\"><bookmark name=\"b1\"/>"
+    u"<bookmark name=\"b2\"/></page></folder><page name=\"Home\" current_page=\"true\"/></site>";
+
+TEST(SiteStructureWalk, FirstAndNextChildWalkTheChildrenInTextOrder) {
+  CSiteStructure document;
+  document.Parse(kSmallSite);
+  CSiteNode* root = &document.m_Root;
+  std::string seen;
+  // Walks of different nodes nest, as the dialogs' tree fills do.
+  for (CSiteNode* child = document.GetFirstChild(root); child; child = document.GetNextChild(root)) {
+    seen += text::ToUtf8(document.GetAttribute(child, u"name")) + "(";
+    for (CSiteNode* grandchild = document.GetFirstChild(child); grandchild; grandchild = document.GetNextChild(child))
+      seen += text::ToUtf8(document.GetAttribute(grandchild, u"name")) + " ";
+    seen += ")";
+  }
+  EXPECT_EQ(seen, "Docs(Intro Guide )Home()");
+  EXPECT_EQ(document.GetNextChild(root), nullptr);
+  // A new walk starts at the first child again.
+  ASSERT_NE(document.GetFirstChild(root), nullptr);
+  EXPECT_EQ(document.GetAttribute(document.GetNextChild(root), u"name"), u"Home");
+}
+
+TEST(SiteStructureWalk, EmptyDocumentHasNoChildren) {
+  CSiteStructure document;
+  EXPECT_EQ(document.GetFirstChild(&document.m_Root), nullptr);
+  document.Parse(u"");
+  EXPECT_EQ(document.GetFirstChild(&document.m_Root), nullptr);
+  EXPECT_EQ(document.GetNextChild(&document.m_Root), nullptr);
+}
+
+TEST(SiteStructureWalk, EveryNodeKnowsItsParent) {
+  CSiteStructure document;
+  document.Parse(kSmallSite);
+  EXPECT_EQ(document.m_Root.m_pParent, nullptr);
+  int nodes = 0;
+  VisitSitePreorder(document.m_Root, [&](const CSiteNode& node, int) {
+    ++nodes;
+    for (const CSiteNode* child : node.m_Children) EXPECT_EQ(child->m_pParent, &node);
+  });
+  EXPECT_EQ(nodes, 7);
+}
+
+TEST(SiteStructureAttributes, MissingAttributeIsEmptyAndNamesAreExact) {
+  CSiteStructure document;
+  document.Parse(u"<page name=\"Home\" empty=\"\">");
+  const CSiteNode* page = &document.m_Root;
+  EXPECT_EQ(document.GetAttribute(page, u"name"), u"Home");
+  EXPECT_EQ(document.GetAttribute(page, u"Name"), u"");
+  EXPECT_EQ(document.GetAttribute(page, u"url"), u"");
+  EXPECT_EQ(document.GetAttribute(page, u"empty"), u"");
+  EXPECT_NE(page->m_Attributes.Find(u"empty"), nullptr);
+  EXPECT_EQ(page->m_Attributes.Find(u"url"), nullptr);
+}
+
+TEST(SiteStructureReplace, SecondParseLeavesNothingOfTheFirstTree) {
+  const struct {
+    const char16_t* second;
+    const char* tree;
+  } cases[] = {
+      {u"<other x=\"1\"><page/></other>", "[other] x=\"1\"\n  [page]\n"},
+      {u"<other>", "[other]\n"},
+      {u"", "[]\n"},
+  };
+  for (const auto& each : cases) {
+    CSiteStructure document;
+    document.Parse(kSmallSite);
+    document.GetFirstChild(&document.m_Root);
+    document.Parse(each.second);
+    EXPECT_EQ(TreeOf(document), each.tree) << text::ToUtf8(each.second);
+    EXPECT_EQ(Parsed(each.second), each.tree);
+  }
+}
+
+TEST(SiteStructureReplace, ElementSetSiteStructureReplacesTheWholeTree) {
+  CPavixExtension element;
+  EXPECT_EQ(TreeOf(element.m_SiteStructure), "[]\n");
+  element.SetSiteStructure(kSmallSite);
+  EXPECT_EQ(element.m_SiteStructure.m_Root.m_Children.size(), 2u);
+  element.SetSiteStructure(u"<site><page name=\"Only\"/></site>");
+  EXPECT_EQ(TreeOf(element.m_SiteStructure), "[site]\n  [page] name=\"Only\"\n");
+  element.SetSiteStructure(nullptr);
+  EXPECT_EQ(TreeOf(element.m_SiteStructure), "[]\n");
+}
+
+// Large texts, built here: each must parse and be destroyed without deep recursion and in time
+// linear in its length.
+
+Text Repeated(TextView piece, size_t times) {
+  Text out;
+  out.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+constexpr size_t kMillion = 1000000;
+
+TEST(SiteStructureLarge, MillionNestedElements) {
+  auto document = std::make_unique<CSiteStructure>();
+  document->Parse(u"<site>" + Repeated(u"<folder name=\"f\">", kMillion));
+  size_t depth = 0;
+  const CSiteNode* node = &document->m_Root;
+  for (; !node->m_Children.empty(); ++depth) {
+    ASSERT_EQ(node->m_Children.size(), 1u);
+    ASSERT_EQ(node->m_Children.First()->m_pParent, node);
+    node = node->m_Children.First();
+  }
+  EXPECT_EQ(depth, kMillion);
+  EXPECT_EQ(node->m_strName, u"folder");
+  EXPECT_EQ(document->GetAttribute(node, u"name"), u"f");
+  // Parsing again and destroying free the deep tree.
+  document->Parse(u"<site>" + Repeated(u"<a>", kMillion) + Repeated(u"</a>", kMillion) + u"<b/>");
+  EXPECT_EQ(document->m_Root.m_Children.size(), 2u);
+  document.reset();
+}
+
+TEST(SiteStructureLarge, MillionSiblings) {
+  CSiteStructure document;
+  document.Parse(u"<site>" + Repeated(u"<page name=\"p\" url=\"p.html\"/>\n", kMillion) + u"<page name=\"last\"/>");
+  const auto& pages = document.m_Root.m_Children;
+  ASSERT_EQ(pages.size(), kMillion + 1);
+  EXPECT_EQ(text::ToUtf8(SiteTreeText(*pages.First())), "[page] name=\"p\" url=\"p.html\"\n");
+  EXPECT_EQ(text::ToUtf8(SiteTreeText(*pages.Last())), "[page] name=\"last\"\n");
+}
+
+TEST(SiteStructureLarge, MillionAttributesInOneTag) {
+  CSiteStructure document;
+  Text tag = u"<site";
+  for (size_t i = 0; i < kMillion; ++i) tag += u" a" + text::FromAscii(std::to_string(i % 1000)) + u"=\"v\"";
+  document.Parse(tag + u" a7=\"last\">");
+  EXPECT_EQ(document.m_Root.m_Attributes.size(), 1000u);
+  EXPECT_EQ(document.GetAttribute(&document.m_Root, u"a7"), u"last");
+  EXPECT_EQ(document.GetAttribute(&document.m_Root, u"a999"), u"v");
+}
+
+TEST(SiteStructureLarge, HugeValuesAndBrackets) {
+  const struct {
+    const char* name;
+    Text text;
+    const char* tree;
+  } cases[] = {
+      {"nothing but opening brackets", Repeated(u"<", 8 * kMillion), "[]\n"},
+      {"nothing but closing brackets", Repeated(u">", kMillion) + u"<x>", "[x]\n"},
+      {"unterminated tag with a huge value", u"<site><page name=\"" + Repeated(u"v", 8 * kMillion), "[site]\n"},
+      {"huge value full of equals signs", u"<site a=\"" + Repeated(u"=", 8 * kMillion) + u"\">", nullptr},
+  };
+  for (const auto& each : cases) {
+    CSiteStructure document;
+    document.Parse(each.text);
+    if (each.tree)
+      EXPECT_EQ(TreeOf(document), each.tree) << each.name;
+    else
+      EXPECT_EQ(document.GetAttribute(&document.m_Root, u"a").size(), 8 * kMillion) << each.name;
+  }
+}
+
+}  // namespace
