@@ -13,7 +13,7 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   const std::string& path = arguments[0];
   if (path.size() > 1 && path[0] == '-') return UsageError("parse-site", "unknown option " + path);
 
-  const std::optional<Text> siteText = ReadTextFileOrReport(path);
+  const std::optional<Text> siteText = ReadSiteTextOrReport(path);
   if (!siteText) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;

@@ -1,6 +1,8 @@
 // The module's dialogs and popups rendered offscreen, as a person would see them, into a PNG.
 #include <QApplication>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -14,6 +16,9 @@
 #include "ui/ColorPicker.h"
 #include "ui/ElementProperties.h"
 #include "ui/MenuItemDlg.h"
+#include "ui/PropertySheet.h"
+#include "ui/SelectPageDlg.h"
+#include "ui/StylePage.h"
 
 namespace {
 
@@ -38,11 +43,33 @@ QImage RenderPalette(CPavixExtension& element) {
   return popup->grab().toImage();
 }
 
+// A top-level window as it stands once shown and laid out.
+QImage Shown(QWidget& window) {
+  window.show();
+  QApplication::processEvents();
+  return window.grab().toImage();
+}
+
+// The property sheet open on the Style page, with the element's settings.
+QImage RenderStylePage(CPavixExtension& element) {
+  CStylePage style;
+  style.CopyFrom(element);
+  CPropertySheet sheet(QStringLiteral("Spokewise"));
+  sheet.AddPage(&style);
+  return Shown(sheet);
+}
+
+// The page picker over the element's site structure, as it opens.
+QImage RenderSelectPage(CPavixExtension& element) {
+  CSelectPageDlg dialog;
+  dialog.m_pSiteStructure = &element.m_SiteStructure;
+  return Shown(dialog);
+}
+
 // The property sheet as `Properties` opens it, on its General page.
 QImage RenderGeneral(CPavixExtension& element) {
   CElementSheet sheet(element, nullptr);
-  sheet.show();
-  return sheet.grab().toImage();
+  return Shown(sheet);
 }
 
 // The menu item dialog as the General page's Edit opens it on the first item; Add when there
@@ -52,8 +79,7 @@ QImage RenderItemDialog(CPavixExtension& element) {
   if (!element.m_MenuItems.IsEmpty()) dialog.SetItem(element.m_MenuItems[0]);
   else dialog.m_strText = u"Item1";
   dialog.m_pSiteStructure = &element.m_SiteStructure;
-  dialog.show();
-  return dialog.grab().toImage();
+  return Shown(dialog);
 }
 
 struct Shot {
@@ -63,6 +89,8 @@ struct Shot {
 
 constexpr Shot kShots[] = {
     {"palette", RenderPalette},
+    {"style", RenderStylePage},
+    {"select-page", RenderSelectPage},
     {"general", RenderGeneral},
     {"item-dialog", RenderItemDialog},
 };
@@ -98,14 +126,14 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   if (shot == std::end(kShots)) return UsageError("screenshot", "unknown shot " + request.shot);
 
   std::optional<std::vector<uint8_t>> record;
-  std::optional<Text> site;
   if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
-  if (request.siteFile && !(site = ReadTextFileOrReport(*request.siteFile))) return 1;
+  std::optional<Text> siteText;
+  if (request.siteFile && !(siteText = ReadSiteTextOrReport(*request.siteFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
-  if (site) element->SetSiteStructure(site->c_str());
+  if (siteText) element->SetSiteStructure(siteText->c_str());
 
   // Nothing is shown: the offscreen platform needs no display, and the shot looks the same
   // on every desktop.
@@ -113,6 +141,10 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
   char* argv[] = {program, platformOption, platform, nullptr};
   QApplication application(argc, argv);
+  // A shot neither reads nor writes the user's settings (the URL history, the page tree's
+  // last expanded node): they live in a folder of its own while it is taken.
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   if (!SavePng(shot->render(*element), request.outFile)) {
     std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
     return 1;

@@ -24,12 +24,6 @@ std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
   }
 }
 
-std::optional<Text> ReadTextFileOrReport(const std::string& path) {
-  const auto bytes = ReadFileOrReport(path);
-  if (!bytes) return std::nullopt;
-  return text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-}
-
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source) {
   Archive ar(record.data(), record.size());
   try {
@@ -39,6 +33,12 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
     std::cerr << "spokewise: " << source << ": the record cannot be loaded: " << error.what() << "\n";
     return false;
   }
+}
+
+std::optional<Text> ReadSiteTextOrReport(const std::string& path) {
+  const auto bytes = ReadFileOrReport(path);
+  if (!bytes) return std::nullopt;
+  return text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::vector<uint8_t> StoreRecord(CPavixExtension& element) {

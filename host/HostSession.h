@@ -19,13 +19,13 @@ std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options);
 // The bytes of the file at `path`; prints why on stderr and returns nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path);
 
-// The text of the file at `path`, UTF-8 or else Windows-1252; prints why on stderr and returns
-// nothing when it cannot be read.
-std::optional<Text> ReadTextFileOrReport(const std::string& path);
-
 // Loads `record` into `element` with Serialize; on failure prints one line on stderr naming
 // `source` and what went wrong, and returns false.
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source);
+
+// The site structure text in the file at `path`, UTF-8 or else Windows-1252; prints why on
+// stderr and returns nothing when it cannot be read.
+std::optional<Text> ReadSiteTextOrReport(const std::string& path);
 
 // The bytes Serialize stores for `element`.
 std::vector<uint8_t> StoreRecord(CPavixExtension& element);

@@ -19,7 +19,8 @@ const std::vector<Command>& AllCommands() {
 #ifdef SPOKEWISE_WITH_UI
       {"edit", "edit PROJECT", RunEdit},
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
-      {"screenshot", "screenshot (palette | general | item-dialog) [--record FILE] [--site FILE] OUT.png", RunScreenshot},
+      {"screenshot", "screenshot (palette | style | select-page | general | item-dialog) [--record FILE] [--site FILE] OUT.png",
+       RunScreenshot},
 #endif
   };
   return commands;

@@ -32,16 +32,19 @@ void CAnchoredDialog::InitAnchors(bool grip, bool keepMinimum) {
   m_sizeInitial = size();
   m_bHasGrip = false;
 
-  if (grip && !GetDlgItem(this, kGripId)) {
-    m_wndGrip = new QSizeGrip(this);
-    SetDlgCtrlID(m_wndGrip, kGripId);
-    const QSize gripSize = m_wndGrip->sizeHint();
-    m_wndGrip->setGeometry(QRect(QPoint(width() - gripSize.width(), height() - gripSize.height()), gripSize));
-    m_wndGrip->show();
-  }
-  if (m_wndGrip) {
-    m_bHasGrip = true;
-    m_Anchors.push_back({kGripId, ANCHOR_MOVE_X | ANCHOR_MOVE_Y | ANCHOR_REPAINT, m_wndGrip->geometry()});
+  if (grip) {
+    if (!GetDlgItem(this, kGripId)) {
+      auto* created = new QSizeGrip(this);
+      SetDlgCtrlID(created, kGripId);
+      const QSize gripSize = created->sizeHint();
+      created->setGeometry(QRect(QPoint(width() - gripSize.width(), height() - gripSize.height()), gripSize));
+      created->show();
+    }
+    m_wndGrip = qobject_cast<QSizeGrip*>(GetDlgItem(this, kGripId));
+    if (m_wndGrip) {
+      m_bHasGrip = true;
+      m_Anchors.push_back({kGripId, ANCHOR_MOVE_X | ANCHOR_MOVE_Y | ANCHOR_REPAINT, m_wndGrip->geometry()});
+    }
   }
 
   // The desktop's frame lies outside the dialog, so the smallest size is the dialog's own.

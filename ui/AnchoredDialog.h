@@ -43,8 +43,8 @@ class CAnchoredDialog : public QDialog {
   void setVisible(bool visible) override;
 
   // Takes the current layout as the set-up: called by the derived dialog's initialisation once
-  // its controls are in place. `grip` adds the size grip, `keepMinimum` keeps the dialog from
-  // shrinking below its current size.
+  // its controls are in place. The dialog gets a maximise button; `grip` adds the size grip,
+  // `keepMinimum` keeps the dialog from shrinking below its current size.
   void InitAnchors(bool grip, bool keepMinimum);
 
   std::vector<AnchorEntry> m_Anchors;

@@ -1,6 +1,7 @@
 #include "ui/HelpDocument.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "output/Format.h"
@@ -19,7 +20,9 @@ Text ManualPathFor(TextView modulePath) {
 void ShowHelpDocument() {
   const Text module = ModuleFilePath();
   if (module.empty()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(ManualPathFor(module))));
+  // Without a guide there is nothing to open, and no desktop error to show.
+  const QString guide = ToQString(ManualPathFor(module));
+  if (QFileInfo(guide).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
 }
 
 }  // namespace help_document

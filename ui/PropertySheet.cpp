@@ -21,6 +21,7 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent)
     : QDialog(parent), m_Tabs(new QTabBar(this)), m_Stack(new QStackedWidget(this)) {
   setWindowTitle(caption);
   m_Tabs->setDrawBase(false);
+  m_Tabs->setExpanding(false);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   SetDlgCtrlID(buttons->button(QDialogButtonBox::Ok), dialog_controls::IDOK);
   SetDlgCtrlID(buttons->button(QDialogButtonBox::Cancel), dialog_controls::IDCANCEL);

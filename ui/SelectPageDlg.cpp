@@ -51,6 +51,7 @@ void Reveal(QTreeWidget* tree, QTreeWidgetItem* item) {
 
 CSelectPageDlg::CSelectPageDlg(QWidget* parent) : CAnchoredDialog(parent) {
   setWindowTitle(QStringLiteral("Select Page"));
+  setFont(DialogFont(QStringLiteral("MS Shell Dlg"), 8));
   const DialogUnits units(font());
   resize(units.Rect(0, 0, 300, 254).size());
 

@@ -64,6 +64,7 @@ void CopyStyleSettings(const From& from, To& to) {
 
 CStylePage::CStylePage(QWidget* parent) : CPropertyPage(QStringLiteral("Style"), parent) {
   CopyFrom(SettingsRecord());
+  setFont(DialogFont(QStringLiteral("MS Sans Serif"), 8));
   setFixedSize(DialogUnits(font()).Rect(0, 0, kPageWidth, kPageHeight).size());
 }
 

@@ -31,3 +31,9 @@ QRect DialogUnits::Rect(int x, int y, int width, int height) const {
   const int top = Y(y);
   return QRect(left, top, X(x + width) - left, Y(y + height) - top);
 }
+
+QFont DialogFont(const QString& face, int points) {
+  QFont font(face, points);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
-
-class QFont;
 
 // Dialog layouts are given in dialog units: a quarter of the dialog font's average character
 // width across, an eighth of its height down. This turns them into pixels the way dialog
@@ -26,3 +25,7 @@ class DialogUnits {
   int m_baseWidth;
   int m_baseHeight;
 };
+
+// The font a dialog template names, at its size in points; where the face is not installed the
+// desktop's sans-serif face of that size stands in for it.
+QFont DialogFont(const QString& face, int points);

@@ -27,12 +27,18 @@ class HelpDocumentTest : public QObject {
     QCOMPARE(ToQString(help_document::ManualPathFor(FromQString(module))), manual);
   }
 
-  void shouldHandTheGuideOfThisModuleToTheDesktopEvenWhenMissing() {
+  void shouldHandTheGuideBesideThisModuleToTheDesktop() {
+    QCOMPARE(ToQString(ModuleFilePath()), QCoreApplication::applicationFilePath());
+    DesktopStandIn desktop;
+    const GuideBesideProgram guide;
+    help_document::ShowHelpDocument();
+    QCOMPARE(desktop.opened, QList<QUrl>{guide.Url()});
+  }
+
+  void shouldDoNothingWithoutAGuide() {
     DesktopStandIn desktop;
     help_document::ShowHelpDocument();
-    const QString module = ToQString(ModuleFilePath());
-    QCOMPARE(module, QCoreApplication::applicationFilePath());
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(module + ".pdf")});
+    QVERIFY(desktop.opened.isEmpty());
   }
 };
 

@@ -32,6 +32,13 @@ void FillElement(CPavixExtension& element) {
   element.SetSiteStructure(text::FromUtf8OrWindows1252(kSite).c_str());
 }
 
+// A window as a person first sees it: shown and laid out.
+QImage Shown(QWidget& window) {
+  window.show();
+  QApplication::processEvents();
+  return window.grab().toImage();
+}
+
 std::string RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
@@ -75,14 +82,12 @@ class ScreenshotSheetTest : public QObject {
     QImage expected;
     if (shot == "general") {
       CElementSheet sheet(element, nullptr);
-      sheet.show();
-      expected = sheet.grab().toImage();
+      expected = Shown(sheet);
     } else {
       CMenuItemDlg dialog;
       dialog.SetItem(element.m_MenuItems[0]);
       dialog.m_pSiteStructure = &element.m_SiteStructure;
-      dialog.show();
-      expected = dialog.grab().toImage();
+      expected = Shown(dialog);
       QCOMPARE(dialog.windowTitle(), QString("Edit Menu Item"));
     }
     QCOMPARE(taken.size(), expected.size());

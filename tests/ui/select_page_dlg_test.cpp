@@ -71,6 +71,13 @@ QStringList Outline(const CSelectPageDlg& dialog) {
   return lines;
 }
 
+QStringList ExpandedPaths(const CSelectPageDlg& dialog) {
+  QStringList expanded;
+  for (const QString& line : Outline(dialog))
+    if (line.endsWith('+')) expanded << line.chopped(1);
+  return expanded;
+}
+
 QString SelectedPath(const CSelectPageDlg& dialog) {
   const QList<QTreeWidgetItem*> selected = TreeOf(dialog)->selectedItems();
   return selected.isEmpty() ? QString() : PathOf(selected.front());
@@ -168,10 +175,7 @@ class SelectPageDlgTest : public QObject {
     m_settings->Section("Settings")->setValue("LastExpanded", "Guides");
     CSelectPageDlg& dialog = Open(pageName);
     QCOMPARE(SelectedPath(dialog), selected);
-    QStringList actual;
-    for (const QString& line : Outline(dialog))
-      if (line.endsWith('+')) actual << line.chopped(1);
-    QCOMPARE(actual, expanded);
+    QCOMPARE(ExpandedPaths(dialog), expanded);
   }
 
   void shouldOpenAtTheNodeExpandedLastWhenNoPageIsNamed_data() {
@@ -191,10 +195,7 @@ class SelectPageDlgTest : public QObject {
     QFETCH(QStringList, expanded);
     m_settings->Section("Settings")->setValue("LastExpanded", remembered);
     CSelectPageDlg& dialog = Open(pageName);
-    QStringList actual;
-    for (const QString& line : Outline(dialog))
-      if (line.endsWith('+')) actual << line.chopped(1);
-    QCOMPARE(actual, expanded);
+    QCOMPARE(ExpandedPaths(dialog), expanded);
     QCOMPARE(SelectedPath(dialog), QString());
     QCOMPARE(LastExpanded(), remembered);
   }

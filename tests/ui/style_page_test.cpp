@@ -486,8 +486,9 @@ class StylePageTest : public QObject {
   void shouldOpenTheGuideOnHelp() {
     OpenStylePage(SettingsRecord());
     DesktopStandIn desktop;
+    const GuideBesideProgram guide;
     QTest::mouseClick(Find<QPushButton>(m_sheet.get(), 9), Qt::LeftButton);
-    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(QCoreApplication::applicationFilePath() + ".pdf")});
+    QCOMPARE(desktop.opened, QList<QUrl>{guide.Url()});
     QVERIFY(m_sheet->isVisible());
   }
 };
