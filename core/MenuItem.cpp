@@ -76,6 +76,7 @@ void CopyTree(Item& to, const Item& from) {
     pending.pop_back();
     CopyFields(*target, *source);
     const int count = source->m_SubItems.GetSize();
+    target->m_SubItems.Reserve(count);
     target->m_SubItems.SetSize(count);
     for (int i = count - 1; i >= 0; --i) pending.emplace_back(&target->m_SubItems[i], &source->m_SubItems[i]);
   }
@@ -132,6 +133,7 @@ void LoadTree(Archive& ar, ItemArray<Item>& top) {
     const uint32_t count = ar.ReadCount();
     ar.RequireRoomFor(announced + count, minimumBytes);
     announced += count;
+    list.Reserve(static_cast<int>(count));
     list.SetSize(static_cast<int>(count));
   };
   readList(top);
