@@ -60,6 +60,13 @@ class ItemArray {
     items_.resize(n);
   }
 
+  // Room for `size` elements at least, taken in one allocation of exactly that size when the
+  // array must grow: for a list whose final size is known (a copied or loaded tree), so that it
+  // holds no spare room.
+  void Reserve(int size) {
+    if (size > 0 && static_cast<size_t>(size) > items_.capacity()) items_.reserve(static_cast<size_t>(size));
+  }
+
   // Appends a deep copy of `item`; returns its index.
   int Add(const Item& item) {
     const int index = GetSize();

@@ -17,21 +17,11 @@ constexpr size_t kMinimumMenuItemBytes = 5 + 4 + 2;
 constexpr size_t kMinimumMenuBarItemBytes = 5 + 2;
 
 void CopyFields(CMenuItem& to, const CMenuItem& from) {
-  to.m_strText = from.m_strText;
-  to.m_strURL = from.m_strURL;
-  to.m_strTarget = from.m_strTarget;
-  to.m_strIcon = from.m_strIcon;
-  to.m_strTitle = from.m_strTitle;
+  CopyItemTexts(to, from);
   to.m_bExpanded = from.m_bExpanded;
 }
 
-void CopyFields(CMenuBarItem& to, const CMenuBarItem& from) {
-  to.m_strText = from.m_strText;
-  to.m_strURL = from.m_strURL;
-  to.m_strTarget = from.m_strTarget;
-  to.m_strIcon = from.m_strIcon;
-  to.m_strTitle = from.m_strTitle;
-}
+void CopyFields(CMenuBarItem& to, const CMenuBarItem& from) { CopyItemTexts(to, from); }
 
 void SwapFields(CMenuItem& a, CMenuItem& b) {
   a.m_strText.swap(b.m_strText);
@@ -86,6 +76,7 @@ void CopyTree(Item& to, const Item& from) {
     pending.pop_back();
     CopyFields(*target, *source);
     const int count = source->m_SubItems.GetSize();
+    target->m_SubItems.Reserve(count);
     target->m_SubItems.SetSize(count);
     for (int i = count - 1; i >= 0; --i) pending.emplace_back(&target->m_SubItems[i], &source->m_SubItems[i]);
   }
@@ -142,6 +133,7 @@ void LoadTree(Archive& ar, ItemArray<Item>& top) {
     const uint32_t count = ar.ReadCount();
     ar.RequireRoomFor(announced + count, minimumBytes);
     announced += count;
+    list.Reserve(static_cast<int>(count));
     list.SetSize(static_cast<int>(count));
   };
   readList(top);

@@ -55,6 +55,16 @@ class CMenuBarItem {
 
 using CMenuBarItemArray = ItemArray<CMenuBarItem>;
 
+// The five texts of an item or a clipboard record into another of either kind.
+template <typename To, typename From>
+void CopyItemTexts(To& to, const From& from) {
+  to.m_strText = from.m_strText;
+  to.m_strURL = from.m_strURL;
+  to.m_strTarget = from.m_strTarget;
+  to.m_strIcon = from.m_strIcon;
+  to.m_strTitle = from.m_strTitle;
+}
+
 // Item lists as records: a count, then that many item records, nested to any depth.
 void StoreItems(Archive& ar, const CMenuItemArray& items);
 void LoadItems(Archive& ar, CMenuItemArray& items);

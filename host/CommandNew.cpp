@@ -1,41 +1,16 @@
 #include <iostream>
 
-#include "core/PavixExtension.h"
 #include "host/Commands.h"
+#include "host/DefaultProject.h"
 #include "host/HostSession.h"
 #include "host/Project.h"
-
-namespace {
-
-constexpr char16_t kDefaultSite[] =
-    u"<site>\n"
-    u"  <page name=\"Home\" url=\"index.html\" current_page=\"true\">\n"
-    u"    <bookmark name=\"top\"/>\n"
-    u"  </page>\n"
-    u"  <page name=\"About\" url=\"about.html\"/>\n"
-    u"</site>\n";
-
-// Where the first element sits, at the default button size: far enough from the page's top
-// left that the default menu, which opens two thirds of its 250-pixel radius around the
-// centre, stays on the page.
-constexpr RECT kFirstElementRect{240, 240, 312, 312};
-
-}  // namespace
 
 int RunNew(const HostOptions& options, const Arguments& arguments) {
   if (arguments.size() != 1) return UsageError("new", "new needs the project's path");
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
-  auto element = module->CreateElement();
-  element->Move(&kFirstElementRect);
-  element->SetID(1);
-
-  Project project;
-  project.siteStructure = kDefaultSite;
-  project.publishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
-  project.pages.push_back({u"Home", u"index.html", {{1, kFirstElementRect, StoreRecord(*element)}}});
   try {
-    SaveProject(arguments[0], project);
+    SaveProject(arguments[0], MakeDefaultProject(*module));
   } catch (const ProjectError& error) {
     std::cerr << "spokewise: " << error.what() << "\n";
     return 1;

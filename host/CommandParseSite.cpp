@@ -13,15 +13,13 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   const std::string& path = arguments[0];
   if (path.size() > 1 && path[0] == '-') return UsageError("parse-site", "unknown option " + path);
 
-  const auto bytes = ReadFileOrReport(path);
-  if (!bytes) return 1;
-  const Text siteText =
-      text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  const std::optional<Text> siteText = ReadSiteTextOrReport(path);
+  if (!siteText) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   // As the designer hands it over: a zero-terminated text, so a zero character ends it.
-  element->SetSiteStructure(siteText.c_str());
+  element->SetSiteStructure(siteText->c_str());
   ForEachSiteTreeLine(element->m_SiteStructure.m_Root, [](TextView line) { std::cout << text::ToUtf8(line) << '\n'; });
   return std::cout.flush() ? 0 : 1;
 }

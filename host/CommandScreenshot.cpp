@@ -1,6 +1,8 @@
 // The module's dialogs and popups rendered offscreen, as a person would see them, into a PNG.
 #include <QApplication>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -12,12 +14,18 @@
 #include "host/PngFile.h"
 #include "ui/ColorPaletteWnd.h"
 #include "ui/ColorPicker.h"
+#include "ui/ElementProperties.h"
+#include "ui/MenuItemDlg.h"
+#include "ui/PropertySheet.h"
+#include "ui/SelectPageDlg.h"
+#include "ui/StylePage.h"
 
 namespace {
 
 struct ScreenshotRequest {
   std::string shot;
   std::optional<std::string> recordFile;
+  std::optional<std::string> siteFile;
   std::string outFile;
 };
 
@@ -35,6 +43,45 @@ QImage RenderPalette(CPavixExtension& element) {
   return popup->grab().toImage();
 }
 
+// A top-level window as it stands once shown and laid out.
+QImage Shown(QWidget& window) {
+  window.show();
+  QApplication::processEvents();
+  return window.grab().toImage();
+}
+
+// The property sheet open on the Style page, with the element's settings.
+QImage RenderStylePage(CPavixExtension& element) {
+  CStylePage style;
+  style.CopyFrom(element);
+  CPropertySheet sheet(QStringLiteral("Spokewise"));
+  sheet.AddPage(&style);
+  return Shown(sheet);
+}
+
+// The page picker over the element's site structure, as it opens.
+QImage RenderSelectPage(CPavixExtension& element) {
+  CSelectPageDlg dialog;
+  dialog.m_pSiteStructure = &element.m_SiteStructure;
+  return Shown(dialog);
+}
+
+// The property sheet as `Properties` opens it, on its General page.
+QImage RenderGeneral(CPavixExtension& element) {
+  CElementSheet sheet(element, nullptr);
+  return Shown(sheet);
+}
+
+// The menu item dialog as the General page's Edit opens it on the first item; Add when there
+// is none.
+QImage RenderItemDialog(CPavixExtension& element) {
+  CMenuItemDlg dialog;
+  if (!element.m_MenuItems.IsEmpty()) dialog.SetItem(element.m_MenuItems[0]);
+  else dialog.m_strText = u"Item1";
+  dialog.m_pSiteStructure = &element.m_SiteStructure;
+  return Shown(dialog);
+}
+
 struct Shot {
   std::string_view name;
   QImage (*render)(CPavixExtension& element);
@@ -42,6 +89,10 @@ struct Shot {
 
 constexpr Shot kShots[] = {
     {"palette", RenderPalette},
+    {"style", RenderStylePage},
+    {"select-page", RenderSelectPage},
+    {"general", RenderGeneral},
+    {"item-dialog", RenderItemDialog},
 };
 
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
@@ -49,9 +100,9 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
   std::vector<std::string> words;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& word = arguments[i];
-    if (word == "--record") {
-      if (i + 1 >= arguments.size()) return "--record needs a file";
-      request.recordFile = arguments[++i];
+    if (word == "--record" || word == "--site") {
+      if (i + 1 >= arguments.size()) return word + " needs a file";
+      (word == "--record" ? request.recordFile : request.siteFile) = arguments[++i];
     } else if (word.size() > 1 && word[0] == '-') {
       return "unknown option " + word;
     } else {
@@ -76,10 +127,13 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
 
   std::optional<std::vector<uint8_t>> record;
   if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
+  std::optional<Text> siteText;
+  if (request.siteFile && !(siteText = ReadSiteTextOrReport(*request.siteFile))) return 1;
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();
   if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
+  if (siteText) element->SetSiteStructure(siteText->c_str());
 
   // Nothing is shown: the offscreen platform needs no display, and the shot looks the same
   // on every desktop.
@@ -87,6 +141,10 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
   char* argv[] = {program, platformOption, platform, nullptr};
   QApplication application(argc, argv);
+  // A shot neither reads nor writes the user's settings (the URL history, the page tree's
+  // last expanded node): they live in a folder of its own while it is taken.
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   if (!SavePng(shot->render(*element), request.outFile)) {
     std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
     return 1;

@@ -33,6 +33,7 @@ int RunRender(const HostOptions& options, const Arguments& arguments);
 int RunPublish(const HostOptions& options, const Arguments& arguments);
 int RunParseSite(const HostOptions& options, const Arguments& arguments);
 #ifdef SPOKEWISE_WITH_UI
+int RunEdit(const HostOptions& options, const Arguments& arguments);
 int RunPreview(const HostOptions& options, const Arguments& arguments);
 int RunScreenshot(const HostOptions& options, const Arguments& arguments);
 #endif

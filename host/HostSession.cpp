@@ -35,6 +35,12 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
   }
 }
 
+std::optional<Text> ReadSiteTextOrReport(const std::string& path) {
+  const auto bytes = ReadFileOrReport(path);
+  if (!bytes) return std::nullopt;
+  return text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
 std::vector<uint8_t> StoreRecord(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);

@@ -8,6 +8,7 @@
 #include "host/Commands.h"
 #include "host/ModuleLoader.h"
 #include "platform/Geometry.h"
+#include "platform/Text.h"
 
 // Where an element sits when the host has not moved it.
 constexpr RECT kDefaultElementRect{0, 0, 72, 72};
@@ -21,6 +22,10 @@ std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path);
 // Loads `record` into `element` with Serialize; on failure prints one line on stderr naming
 // `source` and what went wrong, and returns false.
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source);
+
+// The site structure text in the file at `path`, UTF-8 or else Windows-1252; prints why on
+// stderr and returns nothing when it cannot be read.
+std::optional<Text> ReadSiteTextOrReport(const std::string& path);
 
 // The bytes Serialize stores for `element`.
 std::vector<uint8_t> StoreRecord(CPavixExtension& element);

@@ -19,8 +19,7 @@ struct PageContent {
   // The font families the elements name (IncludeFonts).
   TextList fonts;
   // Files beside the page, linked and loaded in this order: first what the elements ask for
-  // (IncludeResource), then what the host adds around them (a later accessibility script and
-  // stylesheet belong at the end of these lists).
+  // (IncludeResource), then what the host adds around them.
   TextList stylesheets;
   TextList scripts;
   // Every element's stylesheet followed by its breakpoint rules.

@@ -16,6 +16,10 @@ namespace {
 // The default layout first, then narrower ones; see SitePublisher.
 constexpr int kBreakpointKeys[] = {-1, 768, 480};
 
+// The host's own files for pages that hold a menu (host/page/); see SitePublisher.
+constexpr const char16_t* kMenuStylesheet = u"spokewise-access.css";
+constexpr const char16_t* kMenuScript = u"spokewise-access.js";
+
 // An element made ready for its page, before anything is written.
 struct PreparedElement {
   ExtensionModule::Element element;
@@ -110,11 +114,17 @@ std::vector<PreparedPage> PreparePages(const ExtensionModule& module, const Proj
   return pages;
 }
 
+bool HoldsAMenu(const std::vector<PreparedPage>& pages) {
+  for (const PreparedPage& page : pages)
+    if (!page.elements.empty()) return true;
+  return false;
+}
+
 void CheckResources(const fs::path& resourceFolder, const TextList& resources) {
   for (const Text& resource : resources) {
     std::error_code error;
     if (!IsPlainFileName(resource) || !fs::is_regular_file(resourceFolder / PathOf(resource), error))
-      throw PublishError("the page script \"" + Utf8(resource) + "\" is not in " + resourceFolder.string());
+      throw PublishError("the page file \"" + Utf8(resource) + "\" is not in " + resourceFolder.string());
   }
 }
 
@@ -156,16 +166,21 @@ std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::p
   TextList resources;
   PageContent common;
   std::vector<PreparedPage> pages = PreparePages(module_, project, resources, common.fonts);
-  CheckResources(resourceFolder_, resources);
-  const fs::path root = MakeOutputFolder(outDir);
   for (const Text& file : resources)
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
+  if (HoldsAMenu(pages)) resources.insert(resources.end(), {kMenuStylesheet, kMenuScript});
+  CheckResources(resourceFolder_, resources);
+  const fs::path root = MakeOutputFolder(outDir);
 
   const Text rootText = text::FromUtf8OrWindows1252((root / "").string());
   std::vector<fs::path> written;
   for (size_t index = 0; index < pages.size(); ++index) {
     PageContent content = common;
     content.title = pages[index].page->name;
+    if (!pages[index].elements.empty()) {
+      content.stylesheets.push_back(kMenuStylesheet);
+      content.scripts.push_back(kMenuScript);
+    }
     for (PreparedElement& prepared : pages[index].elements) AddElement(content, prepared, project, index, rootText);
     const fs::path page = root / PathOf(pages[index].page->fileName);
     WriteFile(page, RenderPage(content));

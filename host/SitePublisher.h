@@ -24,9 +24,16 @@ class PublishError : public std::runtime_error {
 // key is the widest window, in pixels, a layout is for, and its rule goes into a
 // "@media (max-width: KEYpx)" query. They come widest first, so a narrower layout's rule comes
 // later and wins: -1, 768 (tablets), 480 (phones).
+//
+// Around the elements' own texts, which go in as the module wrote them, every page that holds
+// at least one menu also links the host's own stylesheet and script (host/page/), once, after
+// what the elements ask for: "spokewise-access.css" (focus ring, reduced motion) and
+// "spokewise-access.js" (keyboard, screen-reader states, closing from outside). They are copied
+// into the output folder with the script library.
 class SitePublisher {
  public:
-  // `resourceFolder` holds the script files the elements ask for by name (IncludeResource).
+  // `resourceFolder` holds the script files the elements ask for by name (IncludeResource) and
+  // the host's own page files.
   SitePublisher(const ExtensionModule& module, std::filesystem::path resourceFolder);
 
   // Publishes every page of `project` into `outDir` (made if missing) and returns the paths of

@@ -1,20 +1,11 @@
 #include "platform/qt/ControlId.h"
 
-#include <QVariant>
 #include <QWidget>
 
-namespace {
+// The number is the control's object name, so tests and tools find controls the same way.
 
-constexpr char kControlIdProperty[] = "controlId";
+void SetDlgCtrlID(QWidget* control, int id) { control->setObjectName(QString::number(id)); }
 
-}  // namespace
+int GetDlgCtrlID(const QWidget* control) { return control->objectName().toInt(); }
 
-void SetDlgCtrlID(QWidget* control, int id) { control->setProperty(kControlIdProperty, id); }
-
-int GetDlgCtrlID(const QWidget* control) { return control->property(kControlIdProperty).toInt(); }
-
-QWidget* GetDlgItem(const QWidget* dialog, int id) {
-  for (QWidget* child : dialog->findChildren<QWidget*>())
-    if (GetDlgCtrlID(child) == id) return child;
-  return nullptr;
-}
+QWidget* GetDlgItem(const QWidget* dialog, int id) { return dialog->findChild<QWidget*>(QString::number(id)); }

@@ -3,7 +3,8 @@
 class QWidget;
 
 // A dialog control's number, by which data exchange and notifications name it. Kept with the
-// widget, so a dialog built in code numbers its controls as its layout table does.
+// widget as its object name, so a dialog built in code numbers its controls as its layout table
+// does, and tests find them by that name.
 void SetDlgCtrlID(QWidget* control, int id);
 // The control's number; 0 when it has none.
 int GetDlgCtrlID(const QWidget* control);

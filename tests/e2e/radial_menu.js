@@ -10,12 +10,7 @@
 //   node radial_menu.js --program spokewise --make-project e2e_make_project --browser chromium --work DIR
 'use strict';
 
-const { execFileSync } = require('node:child_process');
-const fs = require('node:fs');
-const path = require('node:path');
-const { pathToFileURL } = require('node:url');
-
-const { chromium } = require(path.resolve(__dirname, '../../tools/node_modules/playwright-core'));
+const { Checks, main, openPage, publish, settle } = require('./browser_support');
 
 // The settings an element starts from, as the element's defaults and e2e_make_project have them.
 const DEFAULTS = {
@@ -70,20 +65,6 @@ const CASES = [
   },
 ];
 
-function parseArguments(argv) {
-  const options = {};
-  for (let i = 0; i + 1 < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
-  for (const required of ['program', 'make-project', 'browser', 'work'])
-    if (!options[required]) throw new Error(`--${required} is missing`);
-  return options;
-}
-
-function settingsArgument(settings) {
-  return Object.entries(settings)
-    .map(([name, value]) => `${name}=${Array.isArray(value) ? value.join(',') : value}`)
-    .join(' ');
-}
-
 // Where the middle of each item's sector lies, at two thirds of the radius, from the centre.
 function arcOffsets(element) {
   const sectors = Math.max(element.items, 1);
@@ -129,32 +110,6 @@ function measure(page, id) {
       },
     };
   }, id);
-}
-
-// Waits until no transition is running or waiting for its delay.
-function settle(page) {
-  return page.evaluate(async () => {
-    for (let running = document.getAnimations(); running.length > 0; running = document.getAnimations())
-      await Promise.all(running.map((animation) => animation.finished.catch(() => {})));
-  });
-}
-
-class Checks {
-  constructor() {
-    this.failures = [];
-  }
-  that(ok, message) {
-    if (!ok) this.failures.push(message);
-  }
-  near(actual, expected, tolerance, message) {
-    this.that(Math.abs(actual - expected) <= tolerance, `${message}: ${actual.toFixed(2)}, expected ${expected.toFixed(2)}`);
-  }
-  point(actual, expected, message) {
-    this.that(
-      Math.abs(actual.x - expected.x) <= 1 && Math.abs(actual.y - expected.y) <= 1,
-      `${message}: (${actual.x.toFixed(2)}, ${actual.y.toFixed(2)}), expected (${expected.x.toFixed(2)}, ${expected.y.toFixed(2)}) within 1 px`,
-    );
-  }
 }
 
 const TRANSPARENT = 'rgba(0, 0, 0, 0)';
@@ -228,24 +183,8 @@ async function exerciseElement(page, checks, element, index) {
 
 async function runCase(browser, options, testCase, number) {
   const checks = new Checks();
-  const folder = path.join(options.work, `case-${number}`);
-  fs.rmSync(folder, { recursive: true, force: true });
-  fs.mkdirSync(folder, { recursive: true });
-  const project = path.join(folder, 'project.swp');
-  const site = path.join(folder, 'site');
-  execFileSync(options['make-project'], [project, ...testCase.elements.map(settingsArgument)]);
-  const printed = execFileSync(options.program, ['publish', project, site], { encoding: 'utf8' }).trim();
-  const pagePath = path.join(path.resolve(site), 'index.html');
-  checks.that(printed === pagePath, `publish printed "${printed}", not the page's path ${pagePath}`);
-  checks.that(fs.existsSync(path.join(site, 'jquery-1.12.4.min.js')), 'the script library was not copied');
-
-  const page = await browser.newPage({ viewport: { width: 1200, height: 900 } });
-  page.on('pageerror', (error) => checks.that(false, `script error on the page: ${error.message}`));
-  page.on('request', (request) =>
-    checks.that(request.url().startsWith('file:'), `the page asked the network for ${request.url()}`));
-  await page.goto(pathToFileURL(pagePath).href);
-  checks.that((await page.evaluate(() => document.compatMode)) === 'CSS1Compat', 'the page is not in standards mode');
-  checks.that((await page.evaluate(() => typeof window.jQuery)) === 'function', 'jQuery did not load');
+  const pagePath = publish(options, checks, `case-${number}`, testCase.elements);
+  const page = await openPage(browser, checks, pagePath);
 
   const elements = testCase.elements.map((settings) => ({ ...DEFAULTS, ...settings }));
   for (let i = 0; i < elements.length; ++i) {
@@ -260,25 +199,4 @@ async function runCase(browser, options, testCase, number) {
   return checks.failures;
 }
 
-async function main() {
-  const options = parseArguments(process.argv.slice(2));
-  const browser = await chromium.launch({ executablePath: options.browser, headless: true });
-  let failed = 0;
-  try {
-    for (let i = 0; i < CASES.length; ++i) {
-      const failures = await runCase(browser, options, CASES[i], i + 1);
-      console.log(`${failures.length === 0 ? 'ok' : 'not ok'} ${i + 1} - ${CASES[i].name}`);
-      for (const failure of failures) console.log(`    ${failure}`);
-      if (failures.length > 0) ++failed;
-    }
-  } finally {
-    await browser.close();
-  }
-  console.log(`${CASES.length - failed} of ${CASES.length} cases passed`);
-  process.exitCode = failed === 0 ? 0 : 1;
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
-});
+main(CASES, runCase);

@@ -53,10 +53,10 @@ void SetLinks(CPavixExtension& element, const std::vector<std::string>& urls) {
   for (const std::string& url : urls) element.m_MenuItems.Add(Link(url));
 }
 
-// Every href of a page, in order.
+// The href of every link of a page, in order.
 std::vector<std::string> Hrefs(const std::string& page) {
   std::vector<std::string> hrefs;
-  const std::regex href("href=\"([^\"]*)\"");
+  const std::regex href("<a [^>]*href=\"([^\"]*)\"");
   for (auto match = std::sregex_iterator(page.begin(), page.end(), href); match != std::sregex_iterator(); ++match)
     hrefs.push_back((*match)[1]);
   return hrefs;
@@ -110,6 +110,7 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
             "<title>Home</title>\r\n"
             "<!-- Fonts: Arial -->\r\n"
+            "<link rel=\"stylesheet\" href=\"spokewise-access.css\">\r\n"
             "<style>\r\n"
             "body { margin: 0; }\r\n"
             ".spokewise-element { position: absolute; }\r\n" +
@@ -123,6 +124,7 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "}\r\n"
                 "</style>\r\n"
                 "<script src=\"jquery-1.12.4.min.js\"></script>\r\n"
+                "<script src=\"spokewise-access.js\"></script>\r\n"
                 "<script>\r\n"
                 "$(document).ready(function()\r\n"
                 "{\r\n" +
@@ -138,7 +140,100 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "</html>\r\n");
   EXPECT_EQ(Read(out_ / "jquery-1.12.4.min.js"), Read(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery/dist/jquery.min.js"));
   EXPECT_NE(Read(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
+  for (const char* file : {"spokewise-access.css", "spokewise-access.js"})
+    EXPECT_EQ(Read(out_ / file), Read(fs::path(SPOKEWISE_SOURCE_DIR "/host/page") / file)) << file;
 }
+
+// The host's own files go, once, into the pages that hold a menu, and only into those.
+TEST_F(Publishing, LinksTheHostsPageFilesOnceIntoEveryPageThatHoldsAMenu) {
+  Project project = OnePage({{1, kRect, Record()}, {2, {400, 100, 450, 180}, Record()}});
+  project.pages.push_back({u"Empty", u"empty.html", {}});
+  project.pages.push_back({u"Third", u"third.html", {{3, kRect, Record()}}});
+  Publish(project);
+  const std::string stylesheet = "<link rel=\"stylesheet\" href=\"spokewise-access.css\">\r\n<style>\r\n";
+  const std::string script =
+      "<script src=\"jquery-1.12.4.min.js\"></script>\r\n<script src=\"spokewise-access.js\"></script>\r\n<script>\r\n";
+  for (const char* file : {"index.html", "third.html"}) {
+    const std::string page = Page(file);
+    EXPECT_NE(page.find(stylesheet), std::string::npos) << file;
+    EXPECT_NE(page.find(script), std::string::npos) << file;
+    EXPECT_EQ(page.find("spokewise-access.css"), page.rfind("spokewise-access.css")) << file;
+    EXPECT_EQ(page.find("spokewise-access.js"), page.rfind("spokewise-access.js")) << file;
+  }
+  EXPECT_EQ(Page("empty.html").find("spokewise-access"), std::string::npos);
+}
+
+TEST_F(Publishing, AProjectWithoutMenusGetsNoneOfTheHostsPageFiles) {
+  Publish(OnePage({}));
+  EXPECT_EQ(Page().find("spokewise-access"), std::string::npos);
+  EXPECT_FALSE(fs::exists(out_ / "spokewise-access.css"));
+  EXPECT_FALSE(fs::exists(out_ / "spokewise-access.js"));
+}
+
+TEST_F(Publishing, RefusesWhenAHostPageFileIsMissing) {
+  const fs::path resources = base_ / "resources";
+  fs::create_directories(resources);
+  for (const char* file : {"jquery-1.12.4.min.js", "spokewise-access.js"})
+    fs::copy_file(fs::path(SPOKEWISE_RESOURCES) / file, resources / file);
+  try {
+    Publish(OnePage({{1, kRect, Record()}}), resources);
+    ADD_FAILURE() << "published";
+  } catch (const PublishError& error) {
+    EXPECT_EQ(std::string(error.what()), "the page file \"spokewise-access.css\" is not in " + resources.string());
+  }
+  EXPECT_FALSE(fs::exists(out_));
+}
+
+// Whatever the host adds around them, the module's markup, stylesheet, breakpoint rules and
+// script reach the page byte for byte as the module wrote them, for every element of the page.
+struct ModuleTextCase {
+  const char* name;
+  std::function<void(CPavixExtension&)> change;
+};
+
+class ModuleTextsOnThePage : public Publishing, public testing::WithParamInterface<ModuleTextCase> {};
+
+TEST_P(ModuleTextsOnThePage, StandAsTheModuleWroteThem) {
+  const std::vector<uint8_t> record = Record(GetParam().change);
+  const std::vector<RECT> rects = {kRect, {500, 120, 561, 195}};
+  Publish(OnePage({{1, rects[0], record}, {2, rects[1], Record()}}));
+  const std::string page = Page();
+  for (size_t index = 0; index < rects.size(); ++index) {
+    auto reference = module_->CreateElement();
+    reference->Move(&rects[index]);
+    ASSERT_TRUE(LoadRecordOrReport(*reference, index == 0 ? record : Record(), "reference"));
+    const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(index + 1));
+    const std::string box = "<div class=\"spokewise-element\" style=\"left: " + std::to_string(rects[index].left) +
+                            "px; top: " + std::to_string(rects[index].top) + "px; width: " +
+                            std::to_string(rects[index].Width()) + "px; height: " +
+                            std::to_string(rects[index].Height()) + "px;\">\r\n";
+    std::string style = WithId(reference->GetCSS(), id.c_str()) +
+                        WithId(reference->GetBreakPointCSS(0, 0, -1, 0), id.c_str()) +
+                        "@media (max-width: 768px)\r\n{\r\n" +
+                        WithId(reference->GetBreakPointCSS(0, 0, 768, 0), id.c_str());
+    for (const std::string& text :
+         {box + WithId(reference->GetHtml(u""), id.c_str()) + "</div>\r\n", style,
+          WithId(reference->GetDocumentReadyScript(), id.c_str())})
+      EXPECT_NE(page.find(text), std::string::npos) << "element " << index + 1 << " lacks:\n" << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModuleTextsOnThePage,
+    testing::Values(ModuleTextCase{"Defaults", {}},
+                    ModuleTextCase{"FadeClosingOnClickWithATarget",
+                                   [](CPavixExtension& e) {
+                                     e.m_nAnimation = 2;
+                                     e.m_bCloseOnClick = 1;
+                                     e.m_MenuItems[0].m_strTarget = u"_blank";
+                                   }},
+                    ModuleTextCase{"NoItems", [](CPavixExtension& e) { e.m_MenuItems.RemoveAll(); }},
+                    ModuleTextCase{"RotateWithATabletSize",
+                                   [](CPavixExtension& e) {
+                                     e.m_nAnimation = 3;
+                                     e.m_BreakpointData.Set(u"768", u"16");
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Publishing, GivesEveryElementOfAPageItsOwnId) {
   const RECT second{400, 100, 450, 180};
@@ -260,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "page \"Second\": another page is published as \"index.html\" too"},
         RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
-                    "the page script \"jquery-1.12.4.min.js\" is not in /nonexistent"}),
+                    "the page file \"jquery-1.12.4.min.js\" is not in /nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The command, as a user runs it.
@@ -281,7 +376,8 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   EXPECT_EQ(result.out, (fs::absolute(out_) / "index.html").string() + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
-  EXPECT_TRUE(fs::exists(out_ / "jquery-1.12.4.min.js"));
+  for (const char* file : {"jquery-1.12.4.min.js", "spokewise-access.css", "spokewise-access.js"})
+    EXPECT_TRUE(fs::exists(out_ / file)) << file;
 }
 
 struct BadProjectCase {

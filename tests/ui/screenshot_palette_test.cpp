@@ -9,6 +9,7 @@
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/SystemMetrics.h"
+#include "support/FolderArguments.h"
 #include "support/RunProgram.h"
 #include "ui/NamedColorTable.h"
 #include "ui/PaletteLayout.h"
@@ -101,10 +102,7 @@ class ScreenshotPaletteTest : public QObject {
     QFETCH(QString, message);
     const std::vector<uint8_t> record = RecordWithMainBackground(0);
     WriteFile(m_Dir.filePath("short.rec"), std::vector<uint8_t>(record.begin(), record.begin() + 10));
-    std::vector<std::string> words;
-    for (const QString& argument : arguments)  // "@name": a file in the test's folder
-      words.push_back(argument.startsWith('@') ? PathOf(argument.mid(1).toUtf8().constData()) : argument.toStdString());
-    const ProgramResult result = Run(words);
+    const ProgramResult result = Run(ArgumentsIn(m_Dir, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
     QVERIFY(!QFile::exists(m_Dir.filePath("out.png")));

@@ -124,6 +124,24 @@ TEST(MenuItemTest, ArraysGrowInSteps) {
   EXPECT_EQ(items.Capacity(), 0u);
 }
 
+// Copied and loaded lists know their size: they hold no spare room, so a deep chain of single
+// items costs one item per level.
+TEST(MenuItemTest, CopiedAndLoadedListsHoldExactlyTheirItems) {
+  CMenuItemArray items;
+  FillSmallTree(items);
+  const CMenuItem copy = items[0];
+  EXPECT_EQ(copy.m_SubItems.Capacity(), 2u);
+  EXPECT_EQ(copy.m_SubItems[0].m_SubItems.Capacity(), 1u);
+
+  Archive out;
+  StoreItems(out, items);
+  CMenuItemArray loaded;
+  Archive in(out.Bytes().data(), out.Bytes().size());
+  LoadItems(in, loaded);
+  EXPECT_EQ(loaded.Capacity(), 2u);
+  EXPECT_EQ(loaded[0].m_SubItems[0].m_SubItems.Capacity(), 1u);
+}
+
 TEST(MenuItemTest, ClipboardItemsCopyDeepWithoutFlag) {
   CMenuBarItem source;
   source.m_strText = u"top";

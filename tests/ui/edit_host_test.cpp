@@ -1,0 +1,293 @@
+// `spokewise edit` started on a project offscreen and driven through its window as a person
+// would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
+// edited as text, unsaved changes guarded, the project saved and the site published.
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "core/PavixExtension.h"
+#include "host/DefaultProject.h"
+#include "host/DesignView.h"
+#include "host/EditorWindow.h"
+#include "host/Project.h"
+#include "host/ProjectEditor.h"
+#include "platform/Archive.h"
+#include "platform/qt/ControlId.h"
+#include "support/FolderArguments.h"
+#include "support/ModalDriver.h"
+#include "support/RunProgram.h"
+#include "support/TemporarySettings.h"
+
+namespace {
+
+// The default project's element, as `spokewise new` places it.
+constexpr RECT kElementRect{240, 240, 312, 312};
+// The Style page's radius field and the sheet's OK, by their control ids.
+constexpr int kRadiusField = 5082;
+constexpr int kOk = 1;
+
+
+QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
+
+void Trigger(EditorWindow& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
+
+// Presses the button of the message box that `press` names.
+void Answer(QWidget* modal, QMessageBox::StandardButton press) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  QVERIFY(box);
+  box->button(press)->click();
+}
+
+std::vector<uint8_t> RecordOf(CPavixExtension& element) {
+  Archive ar;
+  element.Serialize(ar);
+  return ar.Bytes();
+}
+
+void Drag(QWidget* view, QPoint from, QPoint to) {
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(view, (from + to) / 2);
+  QTest::mouseMove(view, to);
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+}  // namespace
+
+class EditHostTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TemporarySettings> m_settings;
+  std::unique_ptr<ExtensionModule> m_module;
+  QTemporaryDir m_dir;
+  std::string m_path;
+
+  // Starts `spokewise edit` on the project and runs `script` on its window once it shows; the
+  // script ends by closing the window. Returns the command's exit code.
+  int Edit(const std::function<void(EditorWindow&)>& script) {
+    QTimer::singleShot(0, [&] {
+      EditorWindow* window = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<EditorWindow*>(top); editor && editor->isVisible()) window = editor;
+      QVERIFY(window);
+      script(*window);
+      // A script that failed half way leaves the window to close all the same.
+      if (window->isVisible()) {
+        const WhenModalOpens discard([](QWidget* modal) { Answer(modal, QMessageBox::Discard); });
+        window->close();
+      }
+    });
+    return EditProject(*m_module, m_path);
+  }
+
+ private slots:
+  void initTestCase() {
+    std::string error;
+    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
+    QVERIFY2(m_module, error.c_str());
+  }
+  void init() {
+    m_settings = std::make_unique<TemporarySettings>();
+    m_path = (std::filesystem::path(m_dir.path().toStdString()) / "site.swp").string();
+    SaveProject(m_path, MakeDefaultProject(*m_module));
+  }
+  void cleanup() { m_settings.reset(); }
+
+  void propertiesConfirmedThroughTheWindowAreSaved() {
+    QCOMPARE(Edit([](EditorWindow& window) {
+               QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, Centre(kElementRect));
+               QVERIFY(window.View()->Selected());
+               QString caption;
+               QWidget* owner = nullptr;
+               {
+                 const WhenModalOpens confirm([&](QWidget* sheet) {
+                   caption = sheet->windowTitle();
+                   owner = sheet->parentWidget();
+                   sheet->findChild<QTabBar*>()->setCurrentIndex(1);
+                   auto* radius = qobject_cast<QLineEdit*>(GetDlgItem(sheet, kRadiusField));
+                   radius->selectAll();
+                   QTest::keyClicks(radius, "300");
+                   qobject_cast<QPushButton*>(GetDlgItem(sheet, kOk))->click();
+                 });
+                 Trigger(window, "properties");
+               }
+               QCOMPARE(caption, QString("Spokewise"));
+               QCOMPARE(owner, static_cast<QWidget*>(&window));
+               QVERIFY(window.isWindowModified());
+               Trigger(window, "save");
+               QVERIFY(!window.isWindowModified());
+               window.close();
+             }),
+             0);
+
+    const Project saved = LoadProject(m_path);
+    QCOMPARE(saved.pages.size(), size_t(1));
+    QCOMPARE(saved.pages[0].elements.size(), size_t(1));
+    CPavixExtension expected;
+    expected.SetID(1);
+    for (CMenuItem& item : expected.m_MenuItems) item.m_bExpanded = 0;
+    expected.m_nRadius = 300;
+    expected.StoreBreakpointData();
+    QCOMPARE(saved.pages[0].elements[0].record, RecordOf(expected));
+    QVERIFY(saved.pages[0].elements[0].rect == kElementRect);
+  }
+
+  void elementsMoveAndResizeWithTheMouse_data() {
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("after");  // left, top, width, height
+    QTest::newRow("moved by its body") << QPoint(276, 276) << QPoint(306, 296) << QRect(270, 260, 72, 72);
+    QTest::newRow("not off the page") << QPoint(276, 276) << QPoint(1, 1) << QRect(0, 0, 72, 72);
+    QTest::newRow("wider by the right grip") << QPoint(311, 276) << QPoint(351, 276) << QRect(240, 240, 112, 72);
+    QTest::newRow("not below the minimum size") << QPoint(311, 311) << QPoint(100, 100) << QRect(240, 240, 16, 16);
+    QTest::newRow("the top left corner keeps the rest") << QPoint(240, 240) << QPoint(200, 220) << QRect(200, 220, 112, 92);
+  }
+  void elementsMoveAndResizeWithTheMouse() {
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, after);
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, Centre(kElementRect));
+               Drag(window.View(), from, to);
+               QVERIFY(window.isWindowModified());
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    const RECT rect = LoadProject(m_path).pages[0].elements[0].rect;
+    QCOMPARE(QRect(rect.left, rect.top, rect.Width(), rect.Height()), after);
+  }
+
+  void closingWithUnsavedChangesAsksFirst() {
+    const std::vector<uint8_t> before = EncodeProject(LoadProject(m_path));
+    QCOMPARE(Edit([](EditorWindow& window) {
+               Trigger(window, "add");
+               QCOMPARE(window.Session().Elements(0).size(), size_t(2));
+               {
+                 const WhenModalOpens keepOpen([](QWidget* modal) { Answer(modal, QMessageBox::Cancel); });
+                 window.close();
+               }
+               QVERIFY(window.isVisible());
+               const WhenModalOpens discard([](QWidget* modal) { Answer(modal, QMessageBox::Discard); });
+               window.close();
+               QVERIFY(!window.isVisible());
+             }),
+             0);
+    QCOMPARE(EncodeProject(LoadProject(m_path)), before);
+  }
+
+  void closingCanSaveTheChanges() {
+    QCOMPARE(Edit([](EditorWindow& window) {
+               Trigger(window, "add");
+               const WhenModalOpens save([](QWidget* modal) { Answer(modal, QMessageBox::Save); });
+               window.close();
+             }),
+             0);
+    const Project saved = LoadProject(m_path);
+    QCOMPARE(saved.pages[0].elements.size(), size_t(2));
+    QCOMPARE(saved.pages[0].elements[1].id, 2);
+  }
+
+  void deletedElementIsGoneFromTheSavedProject() {
+    QCOMPARE(Edit([](EditorWindow& window) {
+               QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, Centre(kElementRect));
+               Trigger(window, "delete");
+               QVERIFY(!window.View()->Selected());
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    QCOMPARE(LoadProject(m_path).pages[0].elements.size(), size_t(0));
+  }
+
+  void siteStructureIsEditedAsText() {
+    const QString site = QStringLiteral("<site><folder name=\"Shop\"><page name=\"Cart\" url=\"./cart.html\"/></folder></site>");
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               {
+                 const WhenModalOpens edit([&](QWidget* modal) {
+                   modal->findChild<QPlainTextEdit*>()->setPlainText(site);
+                   modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                 });
+                 Trigger(window, "site");
+               }
+               auto* pages = window.findChild<QTreeWidget*>("site pages");
+               QCOMPARE(pages->topLevelItem(0)->text(0), QString("Shop"));
+               QCOMPARE(pages->topLevelItem(0)->child(0)->text(0), QString("Cart (./cart.html)"));
+               // The elements see the new structure at once.
+               CPavixExtension& element = *window.Session().Elements(0)[0].element;
+               QVERIFY(element.m_SiteStructure.GetFirstChild(&element.m_SiteStructure.m_Root));
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    QCOMPARE(QString::fromStdU16String(LoadProject(m_path).siteStructure), site);
+  }
+
+  void publishWritesThePageIntoTheChosenFolder() {
+    QTemporaryDir out;
+    QString offer;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{
+                   [&](QWidget* modal) {
+                     auto* files = qobject_cast<QFileDialog*>(modal);
+                     QVERIFY(files);
+                     files->setDirectory(out.path());
+                     files->selectFile(out.path());
+                     QMetaObject::invokeMethod(files, "accept");
+                   },
+                   // Open the page in the browser? No.
+                   [&](QWidget* modal) {
+                     offer = qobject_cast<QMessageBox*>(modal)->text();
+                     Answer(modal, QMessageBox::No);
+                   }});
+               Trigger(window, "publish");
+               window.close();
+             }),
+             0);
+    QVERIFY2(offer.contains("Open index.html"), qPrintable(offer));
+    QVERIFY(QFile::exists(out.filePath("index.html")));
+    QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
+  }
+
+  void missingProjectStartsAsANewOneAndSaveWritesIt() {
+    std::filesystem::remove(m_path);
+    QCOMPARE(Edit([](EditorWindow& window) {
+               QCOMPARE(window.Session().Elements(0).size(), size_t(1));
+               QVERIFY(!window.isWindowModified());
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    QVERIFY(std::filesystem::exists(m_path));
+  }
+
+  void badRequestsFailClearly_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no project") << QStringList{"edit"} << 2 << "edit needs the project's path";
+    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit needs the project's path";
+    QTest::newRow("not a project") << QStringList{"edit", "@site.swp"} << 1 << "site.swp";
+  }
+  void badRequestsFailClearly() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << "not a project";
+    const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, ArgumentsIn(m_dir, arguments));
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
+  }
+};
+
+QTEST_MAIN(EditHostTest)
+#include "edit_host_test.moc"

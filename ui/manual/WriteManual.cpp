@@ -1,0 +1,167 @@
+// Writes the user's guide: its Markdown source laid out with Qt's rich text and printed to PDF,
+// with the pictures the program took of the module's dialogs. A picture that is missing stops
+// the build rather than leaving a hole in the guide.
+//
+// usage: spokewise_manual GUIDE.md PICTURES_FOLDER OUT.pdf
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The printable width of an A4 page inside 2 cm margins, in the document's 96-per-inch units.
+constexpr double kPrintableWidth = (210.0 - 2 * 20.0) / 25.4 * 96.0;
+
+int Fail(const QString& problem) {
+  std::fprintf(stderr, "spokewise_manual: %s\n", qPrintable(problem));
+  return 1;
+}
+
+// Every picture of the document, with the place it stands.
+struct Picture {
+  QTextCursor place;
+  QTextImageFormat format;
+};
+
+std::vector<Picture> Pictures(QTextDocument& document) {
+  std::vector<Picture> pictures;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.charFormat().isImageFormat()) continue;
+      QTextCursor place(&document);
+      place.setPosition(fragment.position());
+      place.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      pictures.push_back({place, fragment.charFormat().toImageFormat()});
+    }
+  }
+  return pictures;
+}
+
+// Gives the document every picture it shows, narrowing the ones wider than the page.
+bool PlacePictures(QTextDocument& document, const QString& folder) {
+  for (Picture& picture : Pictures(document)) {
+    const QString path = folder + QLatin1Char('/') + picture.format.name();
+    const QImage image(path);
+    if (image.isNull()) {
+      Fail(QStringLiteral("the guide shows %1, which cannot be read").arg(path));
+      return false;
+    }
+    document.addResource(QTextDocument::ImageResource, QUrl(picture.format.name()), image);
+    if (image.width() > kPrintableWidth) {
+      picture.format.setWidth(kPrintableWidth);
+      picture.format.setHeight(kPrintableWidth * image.height() / image.width());
+      picture.place.setCharFormat(picture.format);
+    }
+  }
+  return true;
+}
+
+// Tables ruled in a light grey, with a little room in their cells.
+void StyleTables(QTextDocument& document) {
+  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table) continue;
+    QTextTableFormat format = table->format();
+    format.setBorder(0.5);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(QColor(0xB0, 0xB0, 0xB0));
+    format.setCellPadding(4);
+    format.setCellSpacing(0);
+    table->setFormat(format);
+  }
+}
+
+// Moves a heading to the next page when what follows it would not start on the same page.
+void KeepHeadingsWithNext(QTextDocument& document, qreal pageHeight) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  const qreal lineHeight = QFontMetricsF(document.defaultFont(), layout->paintDevice()).lineSpacing();
+  for (QTextBlock heading = document.begin(); heading.isValid(); heading = heading.next()) {
+    const QTextBlock next = heading.next();
+    if (heading.blockFormat().headingLevel() == 0 || !next.isValid()) continue;
+    const QRectF place = layout->blockBoundingRect(heading);
+    const qreal roomLeft = (std::floor(place.top() / pageHeight) + 1) * pageHeight - place.bottom();
+    // A paragraph or picture needs its own height; a table its header and a first row.
+    const bool inTable = QTextCursor(next).currentTable() != nullptr;
+    const qreal needed = inTable ? 4 * lineHeight : std::min(layout->blockBoundingRect(next).height(), pageHeight / 2);
+    if (roomLeft >= needed) continue;
+    QTextBlockFormat format = heading.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(heading).setBlockFormat(format);
+    // The layout places what follows anew only when told that all of it moved.
+    document.markContentsDirty(0, document.characterCount());
+  }
+}
+
+// Lays the document out on the writer's pages, 2 cm margins all round, and prints each page with
+// its number at the foot. Pictures are kept lossless, so their captions stay sharp.
+void Print(QTextDocument& document, QPdfWriter& pdf) {
+  QPainter painter(&pdf);
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  const int margin = qRound(2 / 2.54 * pdf.logicalDpiY());
+  const QRectF body(margin, margin, pdf.width() - 2 * margin, pdf.height() - 2 * margin);
+  document.documentLayout()->setPaintDevice(&pdf);
+  QTextFrameFormat frame = document.rootFrame()->frameFormat();
+  frame.setMargin(0);
+  document.rootFrame()->setFrameFormat(frame);
+  document.setPageSize(body.size());
+  KeepHeadingsWithNext(document, body.height());
+
+  QFont footer = document.defaultFont();
+  footer.setPointSize(8);
+  for (int page = 0; page < document.pageCount(); ++page) {
+    if (page > 0) pdf.newPage();
+    painter.save();
+    painter.translate(body.left(), body.top() - page * body.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, page * body.height(), body.width(), body.height());
+    painter.setClipRect(context.clip);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+    painter.setFont(footer);
+    painter.drawText(QRectF(body.left(), body.bottom(), body.width(), margin), Qt::AlignCenter,
+                     QString::number(page + 1));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication application(argc, argv);
+  if (argc != 4) return Fail(QStringLiteral("usage: spokewise_manual GUIDE.md PICTURES_FOLDER OUT.pdf"));
+  const QString folder = QFile::decodeName(argv[2]);
+
+  QFile source(QFile::decodeName(argv[1]));
+  if (!source.open(QIODevice::ReadOnly)) return Fail(source.fileName() + ": " + source.errorString());
+  QTextDocument document;
+  QFont font(QStringLiteral("DejaVu Sans"), 10);
+  font.setStyleHint(QFont::SansSerif);
+  document.setDefaultFont(font);
+  document.setMarkdown(QString::fromUtf8(source.readAll()));
+  if (!PlacePictures(document, folder)) return 1;
+  StyleTables(document);
+
+  QPdfWriter pdf(QFile::decodeName(argv[3]));
+  pdf.setTitle(QStringLiteral("Spokewise — user's guide"));
+  pdf.setCreator(QStringLiteral("Spokewise"));
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setResolution(300);
+  Print(document, pdf);
+  return 0;
+}
