@@ -66,20 +66,16 @@ int RunPreview(const HostOptions& options, const Arguments& arguments) {
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("preview", problem);
 
-  std::optional<std::vector<uint8_t>> record;
-  if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
-  auto module = LoadModuleOrReport(options);
-  if (!module) return 1;
-  auto element = module->CreateElement();
-  element->Move(&request.rect);
-  if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
+  auto loaded = LoadElementOrReport(options, request.recordFile, request.rect);
+  if (!loaded) return 1;
+  CPavixExtension& element = *loaded->element;
 
   // Nothing is shown: the offscreen platform needs no display.
   int argc = 3;
   char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
   char* argv[] = {program, platformOption, platform, nullptr};
   QGuiApplication application(argc, argv);
-  if (!SavePng(DrawElement(*element, request.rect), request.outFile)) {
+  if (!SavePng(DrawElement(element, request.rect), request.outFile)) {
     std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
     return 1;
   }

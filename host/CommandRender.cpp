@@ -76,16 +76,13 @@ int RunRender(const HostOptions& options, const Arguments& arguments) {
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("render", problem);
 
-  std::optional<std::vector<uint8_t>> record;
-  if (request.recordFile != "-" && !(record = ReadFileOrReport(request.recordFile))) return 1;
-  auto module = LoadModuleOrReport(options);
-  if (!module) return 1;
-  auto element = module->CreateElement();
-  element->Move(&request.rect);
-  element->SetPublishFolders(request.folders);
-  if (record && !LoadRecordOrReport(*element, *record, request.recordFile)) return 1;
-  if (request.loadBreakpoint) element->LoadBreakpointData(*request.loadBreakpoint, 0);
-  const std::string out = Render(*element, request);
+  const std::optional<std::string> recordFile =
+      request.recordFile == "-" ? std::nullopt : std::optional<std::string>(request.recordFile);
+  auto loaded = LoadElementOrReport(options, recordFile, request.rect, request.folders);
+  if (!loaded) return 1;
+  CPavixExtension& element = *loaded->element;
+  if (request.loadBreakpoint) element.LoadBreakpointData(*request.loadBreakpoint, 0);
+  const std::string out = Render(element, request);
   std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
   return std::cout.flush() ? 0 : 1;
 }

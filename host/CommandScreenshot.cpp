@@ -125,15 +125,12 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
                                   [&request](const Shot& each) { return each.name == request.shot; });
   if (shot == std::end(kShots)) return UsageError("screenshot", "unknown shot " + request.shot);
 
-  std::optional<std::vector<uint8_t>> record;
-  if (request.recordFile && !(record = ReadFileOrReport(*request.recordFile))) return 1;
   std::optional<Text> siteText;
   if (request.siteFile && !(siteText = ReadSiteTextOrReport(*request.siteFile))) return 1;
-  auto module = LoadModuleOrReport(options);
-  if (!module) return 1;
-  auto element = module->CreateElement();
-  if (record && !LoadRecordOrReport(*element, *record, *request.recordFile)) return 1;
-  if (siteText) element->SetSiteStructure(siteText->c_str());
+  auto loaded = LoadElementOrReport(options, request.recordFile, kDefaultElementRect);
+  if (!loaded) return 1;
+  CPavixExtension& element = *loaded->element;
+  if (siteText) element.SetSiteStructure(siteText->c_str());
 
   // Nothing is shown: the offscreen platform needs no display, and the shot looks the same
   // on every desktop.
@@ -145,7 +142,7 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   // last expanded node): they live in a folder of its own while it is taken.
   const QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-  if (!SavePng(shot->render(*element), request.outFile)) {
+  if (!SavePng(shot->render(element), request.outFile)) {
     std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
     return 1;
   }

@@ -35,6 +35,19 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
   }
 }
 
+std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, const std::optional<std::string>& recordFile,
+                                                 const RECT& rect, const TextList& folders) {
+  std::optional<std::vector<uint8_t>> record;
+  if (recordFile && !(record = ReadFileOrReport(*recordFile))) return std::nullopt;
+  auto module = LoadModuleOrReport(options);
+  if (!module) return std::nullopt;
+  auto element = module->CreateElement();
+  element->Move(&rect);
+  element->SetPublishFolders(folders);
+  if (record && !LoadRecordOrReport(*element, *record, *recordFile)) return std::nullopt;
+  return LoadedElement{std::move(module), std::move(element)};
+}
+
 std::optional<Text> ReadSiteTextOrReport(const std::string& path) {
   const auto bytes = ReadFileOrReport(path);
   if (!bytes) return std::nullopt;

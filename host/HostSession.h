@@ -23,6 +23,19 @@ std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path);
 // `source` and what went wrong, and returns false.
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source);
 
+// A loaded module and one element of it.
+struct LoadedElement {
+  std::unique_ptr<ExtensionModule> module;
+  // Declared after the module, so that it goes first.
+  ExtensionModule::Element element;
+};
+
+// Loads the module and makes an element at `rect`, with the record in `recordFile` loaded when
+// one is named (after `folders` are set, as the designer does); prints why on stderr and
+// returns nothing when the file, the module or the record fails.
+std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, const std::optional<std::string>& recordFile,
+                                                 const RECT& rect, const TextList& folders = {});
+
 // The site structure text in the file at `path`, UTF-8 or else Windows-1252; prints why on
 // stderr and returns nothing when it cannot be read.
 std::optional<Text> ReadSiteTextOrReport(const std::string& path);
