@@ -42,15 +42,13 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   html.reserve(characters);
   AppendLine(html, u"<div id=\"$ID$\">");
   int number = 0;
-  // One line buffer for all the links, filled piece by piece: a menu may have many items.
+  // Each link is written piece by piece straight into the markup: a menu may have many items.
   using namespace std::string_view_literals;
-  Text link;
   for (const CMenuItem& item : m_MenuItems) {
-    link.assign(u"<a class=\"button button"sv).append(IntToString(++number)).append(u"\" href=\""sv);
-    link.append(GetRealURL(item.m_strURL)).append(u"\""sv);
-    if (!item.m_strTarget.empty()) link.append(u" target=\""sv).append(item.m_strTarget).append(u"\""sv);
-    link.append(u">"sv).append(item.m_strText).append(u"</a>"sv);
-    AppendLine(html, link);
+    html.append(u"<a class=\"button button"sv).append(IntToString(++number)).append(u"\" href=\""sv);
+    html.append(GetRealURL(item.m_strURL)).append(u"\""sv);
+    if (!item.m_strTarget.empty()) html.append(u" target=\""sv).append(item.m_strTarget).append(u"\""sv);
+    html.append(u">"sv).append(item.m_strText).append(u"</a>\r\n"sv);
   }
   AppendLine(html, u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
   AppendLine(html, u"</div>");
