@@ -27,7 +27,6 @@ class Archive {
   Archive(const uint8_t* data, size_t size);
 
   bool IsStoring() const { return storing_; }
-  bool IsLoading() const { return !storing_; }
 
   // Storing.
   void WriteInt(int32_t value);
@@ -45,7 +44,6 @@ class Archive {
   Text ReadText();
   std::vector<uint8_t> ReadBlob();
   size_t BytesLeft() const { return size_ - offset_; }
-  size_t Offset() const { return offset_; }
 
   // Raises ArchiveEndOfFile unless `count` records of at least `minimumBytes` each can still
   // follow; called before anything is allocated for them.

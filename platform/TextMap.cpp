@@ -12,8 +12,3 @@ const Text* TextMap::Find(const Text& key) const {
   auto it = index_.find(key);
   return it == index_.end() ? nullptr : &pairs_[it->second].second;
 }
-
-void TextMap::Clear() {
-  pairs_.clear();
-  index_.clear();
-}

@@ -17,7 +17,6 @@ class TextMap {
   void Set(const Text& key, Text value);
   // The value stored under `key`, or null.
   const Text* Find(const Text& key) const;
-  void Clear();
 
   size_t size() const { return pairs_.size(); }
   bool empty() const { return pairs_.empty(); }
