@@ -1,6 +1,8 @@
 #include "core/MenuItem.h"
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,26 +44,26 @@ void SwapFields(CMenuBarItem& a, CMenuBarItem& b) {
   std::swap(a.m_SubItems, b.m_SubItems);
 }
 
-void StoreTexts(Archive& ar, const CMenuItem& item) {
-  for (const Text* t : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
-    ar.WriteText(*t);
-  ar.WriteInt(item.m_bExpanded);
+// The five texts of an item in record order.
+template <typename Item>
+auto TextsOf(Item& item) {
+  return std::array{&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle};
 }
 
-void StoreTexts(Archive& ar, const CMenuBarItem& item) {
-  for (const Text* t : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
-    ar.WriteText(*t);
+// Only the editor's items carry the expanded flag; the clipboard's form does not.
+template <typename Item>
+constexpr bool kHasExpandedFlag = std::is_same_v<std::remove_const_t<Item>, CMenuItem>;
+
+template <typename Item>
+void StoreTexts(Archive& ar, const Item& item) {
+  for (const Text* text : TextsOf(item)) ar.WriteText(*text);
+  if constexpr (kHasExpandedFlag<Item>) ar.WriteInt(item.m_bExpanded);
 }
 
-void LoadTexts(Archive& ar, CMenuItem& item) {
-  for (Text* t : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
-    *t = ar.ReadText();
-  item.m_bExpanded = ar.ReadInt();
-}
-
-void LoadTexts(Archive& ar, CMenuBarItem& item) {
-  for (Text* t : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
-    *t = ar.ReadText();
+template <typename Item>
+void LoadTexts(Archive& ar, Item& item) {
+  for (Text* text : TextsOf(item)) *text = ar.ReadText();
+  if constexpr (kHasExpandedFlag<Item>) item.m_bExpanded = ar.ReadInt();
 }
 
 size_t MinimumRecordBytes(const CMenuItem*) { return kMinimumMenuItemBytes; }

@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -18,16 +19,25 @@ uint8_t* PutLittleEndian(uint8_t* to, uint64_t value, int count) {
   return to;
 }
 
+// Bytes that WriteText takes for a text of `length` characters.
+size_t TextBytes(size_t length) {
+  const size_t lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+  return 3 + lengthBytes + 2 * length;
+}
+
 }  // namespace
 
-uint8_t* Archive::Extend(size_t count) {
-  const size_t at = bytes_.size();
-  bytes_.resize(at + count);
-  return bytes_.data() + at;
+void Archive::Grow(size_t count) {
+  bytes_.resize(std::max({2 * bytes_.size(), written_ + count, size_t{256}}));
+}
+
+const std::vector<uint8_t>& Archive::Bytes() {
+  bytes_.resize(written_);
+  return bytes_;
 }
 
 void Archive::Put(uint64_t value, int bytes) {
-  PutLittleEndian(Extend(static_cast<size_t>(bytes)), value, bytes);
+  PutLittleEndian(Room(static_cast<size_t>(bytes)), value, bytes);
 }
 
 void Archive::WriteInt(int32_t value) { Put(static_cast<uint32_t>(value), 4); }
@@ -44,8 +54,7 @@ void Archive::WriteCount(uint32_t count) {
 // Prefix and characters go out in one piece: a record is mostly texts.
 void Archive::WriteText(TextView text) {
   const uint64_t length = text.size();
-  const int lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
-  uint8_t* to = Extend(3 + static_cast<size_t>(lengthBytes) + 2 * length);
+  uint8_t* to = Room(TextBytes(length));
   to = PutLittleEndian(to, 0xFFFEFF, 3);
   if (length < 0xFF) {
     to = PutLittleEndian(to, length, 1);
@@ -61,7 +70,7 @@ void Archive::WriteText(TextView text) {
 
 void Archive::WriteBlob(const std::vector<uint8_t>& blob) {
   WriteCount(static_cast<uint32_t>(blob.size()));
-  if (!blob.empty()) std::memcpy(Extend(blob.size()), blob.data(), blob.size());
+  if (!blob.empty()) std::memcpy(Room(blob.size()), blob.data(), blob.size());
 }
 
 void Archive::Fail(const char* what) const {
@@ -96,17 +105,28 @@ uint64_t Archive::ReadTextLength() {
 }
 
 Text Archive::ReadText() {
+  // Most texts are wide and shorter than 255 characters: marker and length in four bytes.
+  const uint8_t* prefix = data_ + offset_;
+  if (BytesLeft() >= 4 && prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF) {
+    offset_ += 4;
+    return TakeWideText(prefix[3]);
+  }
   uint64_t length = ReadTextLength();
-  const bool wide = length == 0xFFFE;
-  if (wide) length = ReadTextLength();
+  if (length != 0xFFFE) {
+    if (length > BytesLeft()) Fail("a text is longer than the record");
+    const auto* begin = reinterpret_cast<const char*>(data_ + offset_);
+    offset_ += length;
+    return text::FromWindows1252(std::string_view(begin, length));
+  }
   // A wide text whose second prefix is the marker again reads as that many characters.
-  const size_t unit = wide ? 2 : 1;
-  if (length > BytesLeft() / unit) Fail("a text is longer than the record");
-  const uint8_t* begin = data_ + offset_;
-  offset_ += length * unit;
-  if (!wide) return text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(begin), length));
+  return TakeWideText(ReadTextLength());
+}
+
+Text Archive::TakeWideText(uint64_t length) {
+  if (length > BytesLeft() / 2) Fail("a text is longer than the record");
   Text result(length, u'\0');
-  if (length > 0) std::memcpy(result.data(), begin, 2 * length);
+  if (length > 0) std::memcpy(result.data(), data_ + offset_, 2 * length);
+  offset_ += 2 * length;
   return result;
 }
 

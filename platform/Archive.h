@@ -36,7 +36,8 @@ class Archive {
   void WriteText(TextView text);
   // A count of bytes, then the bytes.
   void WriteBlob(const std::vector<uint8_t>& blob);
-  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+  // What has been stored.
+  const std::vector<uint8_t>& Bytes();
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
   int32_t ReadInt();
@@ -51,14 +52,24 @@ class Archive {
 
  private:
   void Put(uint64_t value, int bytes);
-  // `count` more bytes at the end of the buffer, for the caller to fill.
-  uint8_t* Extend(size_t count);
+  // `count` more bytes at the end of what is stored, for the caller to fill. The buffer is
+  // sized ahead of the writing, so that each write need not fill its bytes before filling them.
+  uint8_t* Room(size_t count) {
+    if (bytes_.size() - written_ < count) Grow(count);
+    uint8_t* at = bytes_.data() + written_;
+    written_ += count;
+    return at;
+  }
+  void Grow(size_t count);
   uint64_t Take(int bytes);
   uint64_t ReadTextLength();
+  // `length` UTF-16 characters from the current offset.
+  Text TakeWideText(uint64_t length);
   [[noreturn]] void Fail(const char* what) const;
 
   bool storing_;
   std::vector<uint8_t> bytes_;
+  size_t written_ = 0;
   const uint8_t* data_ = nullptr;
   size_t size_ = 0;
   size_t offset_ = 0;
