@@ -137,7 +137,3 @@ std::vector<uint8_t> Archive::ReadBlob() {
   offset_ += size;
   return blob;
 }
-
-void Archive::RequireRoomFor(uint64_t count, size_t minimumBytes) const {
-  if (count > BytesLeft() / minimumBytes) Fail("a count is larger than the record can hold");
-}

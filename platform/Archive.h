@@ -48,7 +48,10 @@ class Archive {
 
   // Raises ArchiveEndOfFile unless `count` records of at least `minimumBytes` each can still
   // follow; called before anything is allocated for them.
-  void RequireRoomFor(uint64_t count, size_t minimumBytes) const;
+  // Inline, so that a constant `minimumBytes` divides without a division instruction.
+  void RequireRoomFor(uint64_t count, size_t minimumBytes) const {
+    if (count > BytesLeft() / minimumBytes) Fail("a count is larger than the record can hold");
+  }
 
  private:
   void Put(uint64_t value, int bytes);
