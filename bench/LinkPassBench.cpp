@@ -1,6 +1,8 @@
 // The host's link pass over an element: GetURL for every index, then SetURL for every index,
 // through the virtual operations as the host calls them. A million items show how the time grows
-// once both sizes compared are beyond the processor's caches.
+// once both sizes compared are beyond the processor's caches; the same reads and writes done in
+// two plain walks of the tree, with no numbering at all, show how much of the growth is the
+// memory's and not the pass's.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,12 +11,18 @@
 
 namespace {
 
+// The URLs the host writes back: each one changed, so that every write is a real one.
+std::vector<Text> Rewritten(CPavixExtension& element, int count) {
+  std::vector<Text> rewritten(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) rewritten[static_cast<size_t>(i)] = element.GetURL(i) + u"?v=2";
+  return rewritten;
+}
+
 void LinkPass(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const auto element = ElementWithItems(count);
   CPavixExtension& host = *element;
-  std::vector<Text> rewritten(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) rewritten[static_cast<size_t>(i)] = host.GetURL(i) + u"?v=2";
+  const std::vector<Text> rewritten = Rewritten(host, count);
   for (auto _ : state) {
     size_t seen = 0;
     for (int i = 0; i < count; ++i) seen += host.GetURL(i).size();
@@ -23,6 +31,20 @@ void LinkPass(benchmark::State& state) {
   }
 }
 
+void LinkWalk(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const auto element = ElementWithItems(count);
+  const std::vector<Text> rewritten = Rewritten(*element, count);
+  for (auto _ : state) {
+    size_t seen = 0;
+    VisitPreorder(element->m_MenuItems, [&](const CMenuItem& item) { return seen += Text(item.m_strURL).size(), true; });
+    const Text* next = rewritten.data();
+    VisitPreorder(element->m_MenuItems, [&](CMenuItem& item) { return item.m_strURL = next++->c_str(), true; });
+    benchmark::DoNotOptimize(seen);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(LinkPass)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinkWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -59,9 +59,13 @@ bool RatioTable::Print(std::ostream& out) const {
       continue;
     }
     const double ratio = measured->seconds / baseline->seconds;
-    const bool met = row.atLeast ? ratio >= row.limit : ratio <= row.limit;
-    out << "| " << row.what << " | " << Format("%.2f", ratio) << "× | " << (row.atLeast ? "≥ " : "≤ ")
-        << Format("%g", row.limit) << "× | " << (met ? "met" : "MISSED") << " |\n";
+    out << "| " << row.what << " | " << Format("%.2f", ratio) << "× | ";
+    if (!row.limit) {
+      out << "| |\n";
+      continue;
+    }
+    const bool met = row.atLeast ? ratio >= *row.limit : ratio <= *row.limit;
+    out << (row.atLeast ? "≥ " : "≤ ") << Format("%g", *row.limit) << "× | " << (met ? "met" : "MISSED") << " |\n";
   }
   for (const Figure& row : figures_) {
     const Measurement* measured = Find(row.benchmark);

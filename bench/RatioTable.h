@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,12 @@
 class RatioTable : public benchmark::BenchmarkReporter {
  public:
   // The time of `measured` divided by the time of `baseline`; the goal holds when the ratio is
-  // at most (or, with `atLeast`, at least) `limit`.
+  // at most (or, with `atLeast`, at least) `limit`. A ratio without a limit explains another.
   struct Ratio {
     std::string what;
     std::string measured;
     std::string baseline;
-    double limit;
+    std::optional<double> limit;
     bool atLeast = false;
   };
   // A counter that a benchmark reports, shown as it is; without a counter, the benchmark's time

@@ -1,6 +1,8 @@
 // Storing and loading the record of a 100 000-item element, and the baseline: copying the same
 // bytes into a new buffer, as a store has to obtain one too. Only that work is timed: building
-// the element to load into and freeing what was made happen off the clock.
+// the element to load into and freeing what was made happen off the clock. Two more show what
+// the tree itself costs, with no record at all: making the same items and texts (a deep copy
+// in memory) and reading every character of every text.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -58,8 +60,33 @@ void RecordCopy(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(record.size());
 }
 
+void TreeCopy(benchmark::State& state) {
+  CMenuItem tree;
+  tree.m_SubItems = std::move(ElementWithItems(kItems)->m_MenuItems);
+  for (auto _ : state) {
+    Stopwatch stopwatch;
+    CMenuItem copy(tree);
+    state.SetIterationTime(stopwatch.Seconds());
+  }
+}
+
+void TreeRead(benchmark::State& state) {
+  const auto element = ElementWithItems(kItems);
+  for (auto _ : state) {
+    char16_t seen = 0;
+    VisitPreorder(element->m_MenuItems, [&](const CMenuItem& item) {
+      for (const Text* text : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
+        for (char16_t c : *text) seen ^= c;
+      return true;
+    });
+    benchmark::DoNotOptimize(seen);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(TreeCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TreeRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordCopy)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -28,7 +28,13 @@ int main(int argc, char** argv) {
                               "RecordCopy", 5});
   table.Add(RatioTable::Ratio{"record store, 100 000 items, ÷ copying its bytes", "RecordStore",
                               "RecordCopy", 3});
+  table.Add(RatioTable::Ratio{"  the tree alone, no record: a deep copy in memory ÷ copying the record",
+                              "TreeCopy", "RecordCopy"});
+  table.Add(RatioTable::Ratio{"  the tree alone, no record: reading every character of its texts ÷ copying the record", "TreeRead",
+                              "RecordCopy"});
   table.Add(RatioTable::Ratio{"link pass, 100 000 items ÷ 10 000 items", "LinkPass/100000", "LinkPass/10000", 15});
+  table.Add(RatioTable::Ratio{"  the same reads and writes in two plain walks, 100 000 ÷ 10 000 items", "LinkWalk/100000",
+                              "LinkWalk/10000"});
   table.Add(RatioTable::Ratio{"link pass, 1 000 000 items ÷ 100 000 items", "LinkPass/1000000", "LinkPass/100000",
                               15});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB as the host hands it (UTF-16): pugixml's time ÷ ours",
