@@ -1,10 +1,10 @@
 #include "core/PavixExtension.h"
+#include "output/FileLink.h"
 #include "output/Format.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
-constexpr TextView kFileMarker = u"file://";
 // A file's extension is read up to this many characters, its dot included.
 constexpr size_t kMaxExtensionLength = 255;
 

@@ -1,6 +1,7 @@
 #include "core/PavixExtension.h"
+#include "output/FileLink.h"
 #include "output/Format.h"
-#include "output/PageText.h"
+#include "output/PageWriter.h"
 
 namespace {
 
@@ -34,33 +35,36 @@ constexpr const char16_t* kCloseOnClickLines[] = {
 Text CPavixExtension::GetHtml(const char16_t*) {
   // Room for every link's texts and the markup around them, so that a long menu is written
   // without regrowing.
-  constexpr size_t kMarkupPerLink = 96;
+  constexpr size_t kMarkupPerLink = 64;
   size_t characters = 2 * kMarkupPerLink;
   for (const CMenuItem& item : m_MenuItems)
     characters += kMarkupPerLink + item.m_strText.size() + item.m_strURL.size() + item.m_strTarget.size();
-  Text html;
-  html.reserve(characters);
-  AppendLine(html, u"<div id=\"$ID$\">");
+  PageWriter html;
+  html.Reserve(characters);
+  html.Line(u"<div id=\"$ID$\">");
   int number = 0;
-  // Each link is written piece by piece straight into the markup: a menu may have many items.
-  using namespace std::string_view_literals;
   for (const CMenuItem& item : m_MenuItems) {
-    html.append(u"<a class=\"button button"sv).append(IntToString(++number)).append(u"\" href=\""sv);
-    html.append(GetRealURL(item.m_strURL)).append(u"\""sv);
-    if (!item.m_strTarget.empty()) html.append(u" target=\""sv).append(item.m_strTarget).append(u"\""sv);
-    html.append(u">"sv).append(item.m_strText).append(u"</a>\r\n"sv);
+    html.Write(u"<a class=\"button button", ++number, u"\" href=\"");
+    // Most links lead to the web and go in as they stand; only one to a local file is rewritten.
+    if (LinksToLocalFile(item.m_strURL))
+      html.Write(GetRealURL(item.m_strURL));
+    else
+      html.Write(item.m_strURL);
+    html.Write(u"\"");
+    if (!item.m_strTarget.empty()) html.Write(u" target=\"", item.m_strTarget, u"\"");
+    html.Line(u">", item.m_strText, u"</a>");
   }
-  AppendLine(html, u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
-  AppendLine(html, u"</div>");
-  return html;
+  html.Line(u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
+  html.Line(u"</div>");
+  return html.Take();
 }
 
 Text CPavixExtension::GetDocumentReadyScript() {
-  Text script;
-  for (const char16_t* line : kToggleLines) AppendLine(script, line);
+  PageWriter script;
+  for (const char16_t* line : kToggleLines) script.Line(line);
   if (m_bCloseOnClick)
-    for (const char16_t* line : kCloseOnClickLines) AppendLine(script, line);
-  return script;
+    for (const char16_t* line : kCloseOnClickLines) script.Line(line);
+  return script.Take();
 }
 
 void CPavixExtension::IncludeResource(TextList& resources) { AddUnique(resources, u"jquery-1.12.4.min.js"); }
