@@ -6,4 +6,7 @@
 // the page and rewrites the link to lead to the copy (LinkedFiles.cpp).
 inline constexpr TextView kFileMarker = u"file://";
 
-inline bool LinksToLocalFile(TextView url) { return url.find(kFileMarker) != TextView::npos; }
+// Where the first marker in `url` begins, or TextView::npos.
+size_t FindFileMarker(TextView url);
+
+inline bool LinksToLocalFile(TextView url) { return FindFileMarker(url) != TextView::npos; }

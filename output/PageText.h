@@ -15,41 +15,48 @@ class CssWriter {
   // The selector line (trailing blanks included) and "{".
   template <typename... Pieces>
   void Open(const Pieces&... selector) {
-    page_.Line(selector...);
-    page_.Line(u"{");
+    page_.Write(selector..., u"\r\n{\r\n");
   }
   // One declaration line, written as it stands after the indent.
-  void Line(TextView declaration) { page_.Line(kIndent, declaration); }
+  void Line(TextView declaration) { page_.Line(u"   ", declaration); }
   // "property: value;".
   template <typename... Pieces>
   void Declare(TextView property, const Pieces&... value) {
-    DeclarePrefixed(u"", property, value...);
+    DeclarePrefixed(u"   ", property, value...);
   }
   // The "-webkit-" form, then the standard one: the item buttons' transforms and transitions.
   template <typename... Pieces>
   void DeclareWithWebkit(TextView property, const Pieces&... value) {
-    DeclarePrefixed(u"-webkit-", property, value...);
-    Declare(property, value...);
+    DeclareWebkitThenStandard(property, PageWriter::Piece(value)...);
   }
   // The "-webkit-", "-ms-" and standard forms: the trigger icon's transforms.
   template <typename... Pieces>
   void DeclareWithWebkitAndMs(TextView property, const Pieces&... value) {
-    DeclarePrefixed(u"-webkit-", property, value...);
-    DeclarePrefixed(u"-ms-", property, value...);
-    Declare(property, value...);
+    DeclareWebkitMsThenStandard(property, PageWriter::Piece(value)...);
   }
   // "}".
-  void Close() { page_.Line(u"}"); }
+  void Close() { page_.Write(u"}\r\n"); }
 
   Text Take() { return page_.Take(); }
 
  private:
-  static constexpr char16_t kIndent[] = u"   ";
+  // The forms of one declaration share its value, each integer in it formatted once.
+  template <typename... Pieces>
+  void DeclareWebkitThenStandard(TextView property, const Pieces&... value) {
+    DeclarePrefixed(u"   -webkit-", property, value...);
+    Declare(property, value...);
+  }
+  template <typename... Pieces>
+  void DeclareWebkitMsThenStandard(TextView property, const Pieces&... value) {
+    DeclarePrefixed(u"   -webkit-", property, value...);
+    DeclarePrefixed(u"   -ms-", property, value...);
+    Declare(property, value...);
+  }
 
-  // "prefix" "property: value;".
+  // The indent and any prefix, then "property: value;".
   template <size_t N, typename... Pieces>
-  void DeclarePrefixed(const char16_t (&prefix)[N], TextView property, const Pieces&... value) {
-    page_.Line(kIndent, prefix, property, u": ", value..., u";");
+  void DeclarePrefixed(const char16_t (&indentAndPrefix)[N], TextView property, const Pieces&... value) {
+    page_.Write(indentAndPrefix, property, u": ", value..., u";\r\n");
   }
 
   PageWriter page_;

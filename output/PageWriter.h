@@ -2,13 +2,30 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/Text.h"
 
+// An integer in "%d" form, formatted once however often it is written.
+class Decimal {
+ public:
+  explicit Decimal(int32_t value);
+
+  const char16_t* data() const { return digits_ + first_; }
+  size_t size() const { return kMostCharacters - first_; }
+
+ private:
+  static constexpr size_t kMostCharacters = 11;  // "-2147483648"
+
+  // The characters fill the end of the buffer, from first_ on.
+  char16_t digits_[kMostCharacters];
+  size_t first_;
+};
+
 // Writes a page text piece by piece: literal texts, other texts and integers in "%d" form.
-// The text is kept at least as long as what is written, so each piece costs one room check and
-// one copy, without a temporary; a literal's length is known when compiling. Take() cuts the
-// text to what was written.
+// Each Write makes room once for all its pieces and copies each straight into the text, with
+// no temporary text; a literal's length is known when compiling. The text is grown a part at
+// a time, a little ahead of what is written, and Take() cuts it to what was written.
 class PageWriter {
  public:
   // Room for `characters` more, so that a long text is written without regrowing.
@@ -16,7 +33,7 @@ class PageWriter {
 
   template <typename... Pieces>
   void Write(const Pieces&... pieces) {
-    (Put(pieces), ...);
+    Copy(Piece(pieces)...);
   }
 
   // The pieces and the line end every page text uses, CR LF.
@@ -27,13 +44,35 @@ class PageWriter {
 
   Text Take();
 
- private:
+  // A piece as Write copies it: a literal as it is, an integer as its Decimal, any other text
+  // as a view. A Decimal made once can go into several writes.
   template <size_t N>
-  void Put(const char16_t (&literal)[N]) {
-    std::copy_n(literal, N - 1, Room(N - 1));
+  static const char16_t (&Piece(const char16_t (&literal)[N]))[N] {
+    return literal;
   }
-  void Put(TextView piece) { std::copy_n(piece.data(), piece.size(), Room(piece.size())); }
-  void Put(int32_t value);
+  static const Decimal& Piece(const Decimal& value) { return value; }
+  static Decimal Piece(int32_t value) { return Decimal(value); }
+  static TextView Piece(TextView text) { return text; }
+
+ private:
+  template <typename... Pieces>
+  void Copy(const Pieces&... pieces) {
+    char16_t* at = Room((size_t{0} + ... + SizeOf(pieces)));
+    ((at = std::copy_n(DataOf(pieces), SizeOf(pieces), at)), ...);
+  }
+
+  template <size_t N>
+  static constexpr size_t SizeOf(const char16_t (&)[N]) {
+    return N - 1;
+  }
+  template <typename Piece>
+  static size_t SizeOf(const Piece& piece) {
+    return piece.size();
+  }
+  template <typename Piece>
+  static const char16_t* DataOf(const Piece& piece) {
+    return std::data(piece);
+  }
 
   // Where the next `characters` go; the text grows first when they do not fit.
   char16_t* Room(size_t characters) {
