@@ -28,6 +28,13 @@ constexpr const char16_t* kCloseOnClickLines[] = {
     u"   });",
 };
 
+// The link of button `number`, leading to `href`.
+void WriteLink(PageWriter& html, int number, TextView href, const CMenuItem& item) {
+  html.Write(u"<a class=\"button button", number, u"\" href=\"", href, u"\"");
+  if (!item.m_strTarget.empty()) html.Write(u" target=\"", item.m_strTarget, u"\"");
+  html.Line(u">", item.m_strText, u"</a>");
+}
+
 }  // namespace
 
 // The container, one link per top-level item (sub-items have no button) and the trigger.
@@ -44,15 +51,12 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   html.Line(u"<div id=\"$ID$\">");
   int number = 0;
   for (const CMenuItem& item : m_MenuItems) {
-    html.Write(u"<a class=\"button button", ++number, u"\" href=\"");
+    ++number;
     // Most links lead to the web and go in as they stand; only one to a local file is rewritten.
     if (LinksToLocalFile(item.m_strURL))
-      html.Write(GetRealURL(item.m_strURL));
+      WriteLink(html, number, GetRealURL(item.m_strURL), item);
     else
-      html.Write(item.m_strURL);
-    html.Write(u"\"");
-    if (!item.m_strTarget.empty()) html.Write(u" target=\"", item.m_strTarget, u"\"");
-    html.Line(u">", item.m_strText, u"</a>");
+      WriteLink(html, number, item.m_strURL, item);
   }
   html.Line(u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
   html.Line(u"</div>");
