@@ -40,14 +40,11 @@ void WriteLink(PageWriter& html, int number, TextView href, const CMenuItem& ite
 // The container, one link per top-level item (sub-items have no button) and the trigger.
 // Captions, URLs and targets go in as the designer wrote them: HTML in a caption is meant.
 Text CPavixExtension::GetHtml(const char16_t*) {
-  // Room for every link's texts and the markup around them, so that a long menu is written
-  // without regrowing.
-  constexpr size_t kMarkupPerLink = 64;
-  size_t characters = 2 * kMarkupPerLink;
-  for (const CMenuItem& item : m_MenuItems)
-    characters += kMarkupPerLink + item.m_strText.size() + item.m_strURL.size() + item.m_strTarget.size();
+  // Room for links of a usual length, so that a long menu is mostly written without regrowing;
+  // the writer grows the text for longer ones.
+  constexpr size_t kCharactersPerLink = 128;
   PageWriter html;
-  html.Reserve(characters);
+  html.Reserve(kCharactersPerLink * (static_cast<size_t>(m_MenuItems.GetSize()) + 1));
   html.Line(u"<div id=\"$ID$\">");
   int number = 0;
   for (const CMenuItem& item : m_MenuItems) {

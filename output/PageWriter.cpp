@@ -8,20 +8,6 @@ namespace {
 constexpr size_t kGrowthStep = 4096;
 }  // namespace
 
-// The digits go straight into the characters, from the last one back, so no narrow text needs
-// widening.
-Decimal::Decimal(int32_t value) {
-  // In unsigned arithmetic the most negative value has a magnitude too.
-  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  char16_t* first = std::end(digits_);
-  do {
-    *--first = static_cast<char16_t>(u'0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) *--first = u'-';
-  first_ = static_cast<size_t>(first - digits_);
-}
-
 // Only the capacity: the characters are filled in as the text is grown.
 void PageWriter::Reserve(size_t characters) { text_.reserve(written_ + characters); }
 

@@ -9,7 +9,16 @@
 // An integer in "%d" form, formatted once however often it is written.
 class Decimal {
  public:
-  explicit Decimal(int32_t value);
+  explicit Decimal(int32_t value) {
+    uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    char16_t* first = std::end(digits_);
+    do {
+      *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = u'-';
+    first_ = static_cast<size_t>(first - digits_);
+  }
 
   const char16_t* data() const { return digits_ + first_; }
   size_t size() const { return kMostCharacters - first_; }
