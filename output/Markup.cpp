@@ -47,13 +47,15 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   html.Reserve(kCharactersPerLink * (static_cast<size_t>(m_MenuItems.GetSize()) + 1));
   html.Line(u"<div id=\"$ID$\">");
   int number = 0;
+  Text rewritten;
   for (const CMenuItem& item : m_MenuItems) {
-    ++number;
     // Most links lead to the web and go in as they stand; only one to a local file is rewritten.
-    if (LinksToLocalFile(item.m_strURL))
-      WriteLink(html, number, GetRealURL(item.m_strURL), item);
-    else
-      WriteLink(html, number, item.m_strURL, item);
+    TextView href = item.m_strURL;
+    if (LinksToLocalFile(href)) {
+      rewritten = GetRealURL(href);
+      href = rewritten;
+    }
+    WriteLink(html, ++number, href, item);
   }
   html.Line(u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
   html.Line(u"</div>");
