@@ -20,18 +20,18 @@ class CssWriter {
   // One declaration line, written as it stands after the indent.
   void Line(TextView declaration) { page_.Line(u"   ", declaration); }
   // "property: value;".
-  template <typename... Pieces>
-  void Declare(TextView property, const Pieces&... value) {
+  template <typename Property, typename... Pieces>
+  void Declare(const Property& property, const Pieces&... value) {
     DeclarePrefixed(u"   ", property, value...);
   }
   // The "-webkit-" form, then the standard one: the item buttons' transforms and transitions.
-  template <typename... Pieces>
-  void DeclareWithWebkit(TextView property, const Pieces&... value) {
+  template <typename Property, typename... Pieces>
+  void DeclareWithWebkit(const Property& property, const Pieces&... value) {
     DeclareWebkitThenStandard(property, PageWriter::Piece(value)...);
   }
   // The "-webkit-", "-ms-" and standard forms: the trigger icon's transforms.
-  template <typename... Pieces>
-  void DeclareWithWebkitAndMs(TextView property, const Pieces&... value) {
+  template <typename Property, typename... Pieces>
+  void DeclareWithWebkitAndMs(const Property& property, const Pieces&... value) {
     DeclareWebkitMsThenStandard(property, PageWriter::Piece(value)...);
   }
   // "}".
@@ -41,21 +41,21 @@ class CssWriter {
 
  private:
   // The forms of one declaration share its value, each integer in it formatted once.
-  template <typename... Pieces>
-  void DeclareWebkitThenStandard(TextView property, const Pieces&... value) {
+  template <typename Property, typename... Pieces>
+  void DeclareWebkitThenStandard(const Property& property, const Pieces&... value) {
     DeclarePrefixed(u"   -webkit-", property, value...);
     Declare(property, value...);
   }
-  template <typename... Pieces>
-  void DeclareWebkitMsThenStandard(TextView property, const Pieces&... value) {
+  template <typename Property, typename... Pieces>
+  void DeclareWebkitMsThenStandard(const Property& property, const Pieces&... value) {
     DeclarePrefixed(u"   -webkit-", property, value...);
     DeclarePrefixed(u"   -ms-", property, value...);
     Declare(property, value...);
   }
 
   // The indent and any prefix, then "property: value;".
-  template <size_t N, typename... Pieces>
-  void DeclarePrefixed(const char16_t (&indentAndPrefix)[N], TextView property, const Pieces&... value) {
+  template <size_t N, typename Property, typename... Pieces>
+  void DeclarePrefixed(const char16_t (&indentAndPrefix)[N], const Property& property, const Pieces&... value) {
     page_.Write(indentAndPrefix, property, u": ", value..., u";\r\n");
   }
 

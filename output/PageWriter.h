@@ -67,7 +67,17 @@ class PageWriter {
   template <typename... Pieces>
   void Copy(const Pieces&... pieces) {
     char16_t* at = Room((size_t{0} + ... + SizeOf(pieces)));
-    ((at = std::copy_n(DataOf(pieces), SizeOf(pieces), at)), ...);
+    ((at = CopyPiece(pieces, at)), ...);
+  }
+  template <size_t N>
+  static char16_t* CopyPiece(const char16_t (&literal)[N], char16_t* at) {
+    return std::copy_n(literal, N - 1, at);
+  }
+  template <typename Piece>
+  static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
+    const char16_t* from = piece.data();
+    for (size_t i = 0; i < piece.size(); ++i) at[i] = from[i];
+    return at + piece.size();
   }
 
   template <size_t N>
