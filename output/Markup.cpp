@@ -47,6 +47,7 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   html.Reserve(kCharactersPerLink * (static_cast<size_t>(m_MenuItems.GetSize()) + 1));
   html.Line(u"<div id=\"$ID$\">");
   int number = 0;
+  // The page's address of a link to a local file, one buffer for them all.
   Text rewritten;
   for (const CMenuItem& item : m_MenuItems) {
     // Most links lead to the web and go in as they stand; only one to a local file is rewritten.

@@ -1,7 +1,5 @@
 #include "output/PageWriter.h"
 
-#include <iterator>
-
 namespace {
 // How far the text is grown ahead of what is written: small enough to stay in the cache until
 // it is written over, large enough that growing is rare.

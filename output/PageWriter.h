@@ -9,7 +9,10 @@
 // An integer in "%d" form, formatted once however often it is written.
 class Decimal {
  public:
+  // The digits go straight into the characters, from the last one back, so no narrow text needs
+  // widening.
   explicit Decimal(int32_t value) {
+    // In unsigned arithmetic the most negative value has a magnitude too.
     uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
     char16_t* first = std::end(digits_);
     do {
@@ -62,6 +65,8 @@ class PageWriter {
   static const Decimal& Piece(const Decimal& value) { return value; }
   static Decimal Piece(int32_t value) { return Decimal(value); }
   static TextView Piece(TextView text) { return text; }
+  // A single character would otherwise be taken for its code as an integer.
+  static void Piece(char16_t) = delete;
 
  private:
   template <typename... Pieces>
@@ -73,6 +78,8 @@ class PageWriter {
   static char16_t* CopyPiece(const char16_t (&literal)[N], char16_t* at) {
     return std::copy_n(literal, N - 1, at);
   }
+  // A plain loop, which the compiler writes out in place: most pieces of a page are a few
+  // characters long, and a call to the C library's copy would cost more than they do.
   template <typename Piece>
   static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
     const char16_t* from = piece.data();
@@ -87,10 +94,6 @@ class PageWriter {
   template <typename Piece>
   static size_t SizeOf(const Piece& piece) {
     return piece.size();
-  }
-  template <typename Piece>
-  static const char16_t* DataOf(const Piece& piece) {
-    return std::data(piece);
   }
 
   // Where the next `characters` go; the text grows first when they do not fit.

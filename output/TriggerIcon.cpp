@@ -11,8 +11,8 @@ namespace stylesheet {
 void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size) {
   const float thickness = element.m_nIconSize * 0.2f;
   const float doubleThickness = thickness + thickness;
-  const Text t = FloatToString(thickness, 2);
-  const Text t2 = FloatToString(doubleThickness, 2);
+  const Text thicknessText = FloatToString(thickness, 2);
+  const Text doubleThicknessText = FloatToString(doubleThickness, 2);
   const int width = element.m_nIconSize;
   const Text color = ColorToHex(element.m_clrIcon);
 
@@ -23,7 +23,7 @@ void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size) 
   css.Open(u"#$ID$ .menu-icon");
   css.Declare(u"background-color", color);
   css.Declare(u"width", width, u"px");
-  css.Declare(u"height", t, u"px");
+  css.Declare(u"height", thicknessText, u"px");
   css.Declare(u"margin-left", (size - element.m_nIconSize) / 2, u"px");
   css.Declare(u"margin-top", static_cast<int>((size - thickness) * 0.5), u"px");
   css.Close();
@@ -32,16 +32,16 @@ void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size) 
   css.Declare(u"background-color", color);
   css.Declare(u"content", u"\"\"");
   css.Declare(u"display", u"block");
-  css.Declare(u"height", t, u"px");
+  css.Declare(u"height", thicknessText, u"px");
   css.Declare(u"width", width, u"px");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon::before ");
-  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-", t2, u"px)");
+  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-", doubleThicknessText, u"px)");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon::after ");
-  css.DeclareWithWebkitAndMs(u"transform", u"translateY(", t, u"px)");
+  css.DeclareWithWebkitAndMs(u"transform", u"translateY(", thicknessText, u"px)");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon.open ");
@@ -53,7 +53,7 @@ void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size) 
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon.open::after ");
-  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-", t, u"px) translateX(0px) rotate(45deg)");
+  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-", thicknessText, u"px) translateX(0px) rotate(45deg)");
   css.Close();
 }
 
