@@ -1,7 +1,6 @@
 #include <iterator>
 
 #include "core/PavixExtension.h"
-#include "output/Format.h"
 #include "output/StylesheetBlocks.h"
 
 namespace stylesheet {
@@ -21,24 +20,16 @@ Text OpenTransformPrefix(int animation) {
 // staggers them, 200 ms apart; fade fades linearly and moves with the easing. Without an
 // animation each block stays empty.
 void WriteTransitions(CssWriter& css, const CPavixExtension& element) {
-  const Text duration = IntToString(element.m_nDuration) + u"ms";
+  const int duration = element.m_nDuration;
   const Text easing = element.GetEasing();
-  // What every item's transition shares; slide adds the item's delay. One buffer each for the
-  // transition and the selector serves all the items.
-  Text shared;
-  if (element.m_nAnimation == kSlide)
-    shared = u"all " + duration + u" " + easing + u" ";
-  else if (element.m_nAnimation == kFade)
-    shared = u"opacity " + duration + u" linear, transform " + duration + u" " + easing;
-  else if (element.m_nAnimation == kRotate || element.m_nAnimation == kScale)
-    shared = u"all " + duration + u" " + easing;
-  Text transition;
-  Text selector;
   for (int k = 1; k <= element.m_MenuItems.GetSize(); ++k) {
-    transition.assign(shared);
-    if (element.m_nAnimation == kSlide) transition.append(IntToString(200 * (k - 1))).append(u"ms");
-    css.Open(selector.assign(u"#$ID$ .button").append(IntToString(k)));
-    if (!transition.empty()) css.DeclareWithWebkit(u"transition", transition);
+    css.Open(u"#$ID$ .button", k);
+    if (element.m_nAnimation == kSlide)
+      css.DeclareWithWebkit(u"transition", u"all ", duration, u"ms ", easing, u" ", 200 * (k - 1), u"ms");
+    else if (element.m_nAnimation == kFade)
+      css.DeclareWithWebkit(u"transition", u"opacity ", duration, u"ms linear, transform ", duration, u"ms ", easing);
+    else if (element.m_nAnimation == kRotate || element.m_nAnimation == kScale)
+      css.DeclareWithWebkit(u"transition", u"all ", duration, u"ms ", easing);
     css.Close();
   }
 }

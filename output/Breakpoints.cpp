@@ -11,7 +11,7 @@ Text CPavixExtension::GetBreakPointCSS(int, int, int key, int) {
   if (points == 0) points = m_nFontSize;
   CssWriter css;
   css.Open(u"#$ID$ .button");
-  css.Declare(u"font-size", PointsToPixels(points) + u"px");
+  css.Declare(u"font-size", PointsToPixels(points), u"px");
   css.Close();
   return css.Take();
 }

@@ -1,10 +1,10 @@
 #include "core/PavixExtension.h"
+#include "output/FileLink.h"
 #include "output/Format.h"
 #include "platform/FileSystem.h"
 
 namespace {
 
-constexpr TextView kFileMarker = u"file://";
 // A file's extension is read up to this many characters, its dot included.
 constexpr size_t kMaxExtensionLength = 255;
 
@@ -28,8 +28,8 @@ bool NamesAFile(TextView name) { return !name.empty() && name != u"." && name !=
 // Copies the local file an item links to, if any, into the root or the sub-folder that its
 // extension is published to. A file that would land outside the root is not copied.
 void CopyLinkedFile(CPavixExtension& element, TextView root, const CMenuItem& item) {
-  const size_t marker = item.m_strURL.find(kFileMarker);
-  if (marker == Text::npos) return;
+  const size_t marker = FindFileMarker(item.m_strURL);
+  if (marker == TextView::npos) return;
   const TextView source = TextView(item.m_strURL).substr(marker + kFileMarker.size());
   const Text name = FileNameFromPath(source);
   if (!NamesAFile(name) || !StaysInsideRoot(element.GetPublishSubFolder(source))) return;
@@ -82,9 +82,9 @@ int CPavixExtension::CopyFiles(const char16_t* root, const char16_t*) {
 // everything from "file://" up to the last separator turns into "./" and the sub-folder. The
 // marker's own slashes are not separators, so "file://README" stays as it is.
 Text CPavixExtension::GetRealURL(TextView url) {
+  const size_t marker = FindFileMarker(url);
   Text real(url);
-  const size_t marker = real.find(kFileMarker);
-  if (marker == Text::npos) return real;
+  if (marker == TextView::npos) return real;
   const size_t separator = FindLastPathSeparator(real);
   if (separator == Text::npos || separator < marker + kFileMarker.size()) return real;
   const Text prefix = real.substr(marker, separator + 1 - marker);

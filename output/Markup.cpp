@@ -1,6 +1,7 @@
 #include "core/PavixExtension.h"
+#include "output/FileLink.h"
 #include "output/Format.h"
-#include "output/PageText.h"
+#include "output/PageWriter.h"
 
 namespace {
 
@@ -27,40 +28,47 @@ constexpr const char16_t* kCloseOnClickLines[] = {
     u"   });",
 };
 
+// The link of button `number`, leading to `href`.
+void WriteLink(PageWriter& html, int number, TextView href, const CMenuItem& item) {
+  html.Write(u"<a class=\"button button", number, u"\" href=\"", href, u"\"");
+  if (!item.m_strTarget.empty()) html.Write(u" target=\"", item.m_strTarget, u"\"");
+  html.Line(u">", item.m_strText, u"</a>");
+}
+
 }  // namespace
 
 // The container, one link per top-level item (sub-items have no button) and the trigger.
 // Captions, URLs and targets go in as the designer wrote them: HTML in a caption is meant.
 Text CPavixExtension::GetHtml(const char16_t*) {
-  // Room for every link's texts and the markup around them, so that a long menu is written
-  // without regrowing.
-  constexpr size_t kMarkupPerLink = 96;
-  size_t characters = 2 * kMarkupPerLink;
-  for (const CMenuItem& item : m_MenuItems)
-    characters += kMarkupPerLink + item.m_strText.size() + item.m_strURL.size() + item.m_strTarget.size();
-  Text html;
-  html.reserve(characters);
-  AppendLine(html, u"<div id=\"$ID$\">");
+  // Room for links of a usual length, so that a long menu is mostly written without regrowing;
+  // the writer grows the text for longer ones.
+  constexpr size_t kCharactersPerLink = 128;
+  PageWriter html;
+  html.Reserve(kCharactersPerLink * (static_cast<size_t>(m_MenuItems.GetSize()) + 1));
+  html.Line(u"<div id=\"$ID$\">");
   int number = 0;
-  // Each link is written piece by piece straight into the markup: a menu may have many items.
-  using namespace std::string_view_literals;
+  // The page's address of a link to a local file, one buffer for them all.
+  Text rewritten;
   for (const CMenuItem& item : m_MenuItems) {
-    html.append(u"<a class=\"button button"sv).append(IntToString(++number)).append(u"\" href=\""sv);
-    html.append(GetRealURL(item.m_strURL)).append(u"\""sv);
-    if (!item.m_strTarget.empty()) html.append(u" target=\""sv).append(item.m_strTarget).append(u"\""sv);
-    html.append(u">"sv).append(item.m_strText).append(u"</a>\r\n"sv);
+    // Most links lead to the web and go in as they stand; only one to a local file is rewritten.
+    TextView href = item.m_strURL;
+    if (LinksToLocalFile(href)) {
+      rewritten = GetRealURL(href);
+      href = rewritten;
+    }
+    WriteLink(html, ++number, href, item);
   }
-  AppendLine(html, u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
-  AppendLine(html, u"</div>");
-  return html;
+  html.Line(u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
+  html.Line(u"</div>");
+  return html.Take();
 }
 
 Text CPavixExtension::GetDocumentReadyScript() {
-  Text script;
-  for (const char16_t* line : kToggleLines) AppendLine(script, line);
+  PageWriter script;
+  for (const char16_t* line : kToggleLines) script.Line(line);
   if (m_bCloseOnClick)
-    for (const char16_t* line : kCloseOnClickLines) AppendLine(script, line);
-  return script;
+    for (const char16_t* line : kCloseOnClickLines) script.Line(line);
+  return script.Take();
 }
 
 void CPavixExtension::IncludeResource(TextList& resources) { AddUnique(resources, u"jquery-1.12.4.min.js"); }

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "core/PavixExtension.h"
-#include "output/Format.h"
 #include "output/StylesheetBlocks.h"
 
 namespace stylesheet {
@@ -25,16 +24,12 @@ void WriteOpenPlacements(CssWriter& css, const CPavixExtension& element) {
   const double halfStepBack = step * kMinusHalfDegree;
   const Text prefix = OpenTransformPrefix(element.m_nAnimation);
   double angle = static_cast<double>(element.m_nStartAngle) - 90;
-  // One buffer each for the selector and the transform serves all the items.
-  Text selector;
-  Text transform;
   for (int k = 1; k <= sectors; ++k, angle += step) {
     const double theta = halfStepBack - angle * kDegree;
     const int x = static_cast<int>(std::cos(theta) * radius * kTwoThirds);
     const int y = static_cast<int>(std::sin(theta) * radius * -kTwoThirds);
-    css.Open(selector.assign(u"#$ID$ .button").append(IntToString(k)).append(u".open"));
-    transform.assign(prefix).append(u"translate(").append(IntToString(x)).append(u"px, ");
-    css.DeclareWithWebkit(u"transform", transform.append(IntToString(y)).append(u"px)"));
+    css.Open(u"#$ID$ .button", k, u".open");
+    css.DeclareWithWebkit(u"transform", prefix, u"translate(", x, u"px, ", y, u"px)");
     css.Close();
     if (element.m_nAnimation == kFade) {
       css.Open(u"#$ID$ .button.open");

@@ -8,14 +8,13 @@ namespace {
 int SquareSide(const RECT& rect) { return rect.Width() >= rect.Height() ? rect.Height() : rect.Width(); }
 
 void WriteContainer(CssWriter& css, int size) {
-  const Text side = IntToString(size) + u"px";
   css.Open(u"#$ID$");
   css.Declare(u"top", u"0");
   css.Declare(u"left", u"0");
   css.Declare(u"position", u"relative");
   css.Declare(u"display", u"block");
-  css.Declare(u"width", side);
-  css.Declare(u"height", side);
+  css.Declare(u"width", size, u"px");
+  css.Declare(u"height", size, u"px");
   css.Declare(u"background-color", u"transparent");
   css.Declare(u"border-radius", u"50%");
   css.Declare(u"z-index", u"20");
@@ -24,27 +23,27 @@ void WriteContainer(CssWriter& css, int size) {
 
 // Closed, every button lies in the centre of the square, under the trigger.
 void WriteButtons(CssWriter& css, const CPavixExtension& element, int size) {
-  const Text diameter = IntToString(element.m_nButtonSize) + u"px";
-  const Text offset = IntToString((size - element.m_nButtonSize) / 2) + u"px";
+  const int diameter = element.m_nButtonSize;
+  const int offset = (size - element.m_nButtonSize) / 2;
   const bool bold = element.m_nFontStyle >= 2;
   const bool italic = element.m_nFontStyle == 1 || element.m_nFontStyle == 3;
   css.Open(u"#$ID$ .button");
-  css.Declare(u"width", diameter);
-  css.Declare(u"height", diameter);
+  css.Declare(u"width", diameter, u"px");
+  css.Declare(u"height", diameter, u"px");
   css.Declare(u"background-color", ColorToHex(element.m_clrBackground));
-  css.Declare(u"border", IntToString(element.m_nBorderWidth) + u"px solid " + ColorToHex(element.m_clrBorder));
+  css.Declare(u"border", element.m_nBorderWidth, u"px solid ", ColorToHex(element.m_clrBorder));
   css.Declare(u"color", ColorToHex(element.m_clrText));
   css.Declare(u"border-radius", u"50%");
   css.Declare(u"position", u"absolute");
   css.Declare(u"text-align", u"center");
   css.Declare(u"font-family", element.m_strFontName);
-  css.Declare(u"font-size", PointsToPixels(element.m_nFontSize) + u"px");
+  css.Declare(u"font-size", PointsToPixels(element.m_nFontSize), u"px");
   css.Declare(u"font-weight", bold ? u"bold" : u"normal");
   css.Declare(u"font-style", italic ? u"italic" : u"normal");
-  css.Declare(u"line-height", diameter);
+  css.Declare(u"line-height", diameter, u"px");
   css.Declare(u"text-decoration", u"none");
-  css.Declare(u"top", offset);
-  css.Declare(u"left", offset);
+  css.Declare(u"top", offset, u"px");
+  css.Declare(u"left", offset, u"px");
   css.Declare(u"z-index", u"19");
   stylesheet::DeclareClosedButtons(css, element.m_nAnimation);
   css.Close();
@@ -69,15 +68,14 @@ void WriteHover(CssWriter& css, TextView selector, ColorPair background, ColorPa
 
 // The trigger covers the whole square and stacks above the closed buttons.
 void WriteTrigger(CssWriter& css, const CPavixExtension& element, int size) {
-  const Text side = IntToString(size) + u"px";
   css.Open(u"#$ID$ .menu-trigger");
-  css.Declare(u"width", side);
-  css.Declare(u"height", side);
+  css.Declare(u"width", size, u"px");
+  css.Declare(u"height", size, u"px");
   css.Declare(u"background-color", ColorToHex(element.m_clrMainBackground));
   css.Declare(u"border-radius", u"50%");
   css.Declare(u"position", u"absolute");
   css.Declare(u"z-index", u"21");
-  css.Declare(u"border", IntToString(element.m_nMainBorderWidth) + u"px solid " + ColorToHex(element.m_clrMainBorder));
+  css.Declare(u"border", element.m_nMainBorderWidth, u"px solid ", ColorToHex(element.m_clrMainBorder));
   css.Declare(u"color", ColorToHex(element.m_clrIcon));
   css.Line(u"text-align :center;");
   css.Declare(u"cursor", u"pointer");
@@ -86,11 +84,10 @@ void WriteTrigger(CssWriter& css, const CPavixExtension& element, int size) {
 
 // A glyph class for the trigger; the markup does not use it, designers' own pages may.
 void WriteTriggerGlyph(CssWriter& css, const CPavixExtension& element, int size) {
-  const Text iconSize = IntToString(element.m_nIconSize) + u"px";
   css.Open(u"#$ID$ .radialmenu-icon");
-  css.Declare(u"font-size", iconSize);
-  css.Declare(u"line-height", IntToString(size - 2 * element.m_nMainBorderWidth) + u"px");
-  css.Declare(u"width", iconSize);
+  css.Declare(u"font-size", element.m_nIconSize, u"px");
+  css.Declare(u"line-height", size - 2 * element.m_nMainBorderWidth, u"px");
+  css.Declare(u"width", element.m_nIconSize, u"px");
   css.Close();
 }
 

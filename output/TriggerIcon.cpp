@@ -11,37 +11,37 @@ namespace stylesheet {
 void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size) {
   const float thickness = element.m_nIconSize * 0.2f;
   const float doubleThickness = thickness + thickness;
-  const Text t = FloatToString(thickness, 2) + u"px";
-  const Text t2 = FloatToString(doubleThickness, 2) + u"px";
-  const Text width = IntToString(element.m_nIconSize) + u"px";
+  const Text thicknessText = FloatToString(thickness, 2);
+  const Text doubleThicknessText = FloatToString(doubleThickness, 2);
+  const int width = element.m_nIconSize;
   const Text color = ColorToHex(element.m_clrIcon);
 
   css.Open(u"#$ID$ .menu-icon, #$ID$ .menu-icon::before, #$ID$ .menu-icon::after");
-  css.DeclareWithWebkit(u"transition", u"all " + IntToString(element.m_nDuration) + u"ms linear");
+  css.DeclareWithWebkit(u"transition", u"all ", element.m_nDuration, u"ms linear");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon");
   css.Declare(u"background-color", color);
-  css.Declare(u"width", width);
-  css.Declare(u"height", t);
-  css.Declare(u"margin-left", IntToString((size - element.m_nIconSize) / 2) + u"px");
-  css.Declare(u"margin-top", IntToString(static_cast<int>((size - thickness) * 0.5)) + u"px");
+  css.Declare(u"width", width, u"px");
+  css.Declare(u"height", thicknessText, u"px");
+  css.Declare(u"margin-left", (size - element.m_nIconSize) / 2, u"px");
+  css.Declare(u"margin-top", static_cast<int>((size - thickness) * 0.5), u"px");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon::before, #$ID$ .menu-icon::after ");
   css.Declare(u"background-color", color);
   css.Declare(u"content", u"\"\"");
   css.Declare(u"display", u"block");
-  css.Declare(u"height", t);
-  css.Declare(u"width", width);
+  css.Declare(u"height", thicknessText, u"px");
+  css.Declare(u"width", width, u"px");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon::before ");
-  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-" + t2 + u")");
+  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-", doubleThicknessText, u"px)");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon::after ");
-  css.DeclareWithWebkitAndMs(u"transform", u"translateY(" + t + u")");
+  css.DeclareWithWebkitAndMs(u"transform", u"translateY(", thicknessText, u"px)");
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon.open ");
@@ -53,7 +53,7 @@ void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size) 
   css.Close();
 
   css.Open(u"#$ID$ .menu-icon.open::after ");
-  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-" + t + u") translateX(0px) rotate(45deg)");
+  css.DeclareWithWebkitAndMs(u"transform", u"translateY(-", thicknessText, u"px) translateX(0px) rotate(45deg)");
   css.Close();
 }
 

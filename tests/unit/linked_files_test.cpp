@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
+#include "output/FileLink.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -88,6 +90,44 @@ INSTANTIATE_TEST_SUITE_P(
                     RealUrlCase{"MarkerIsCaseSensitive", u"FILE:///home/a.pdf", u"FILE:///home/a.pdf"},
                     RealUrlCase{"WebAddress", u"http://example.com/a.pdf", u"http://example.com/a.pdf"},
                     RealUrlCase{"Empty", u"", u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// `text` one byte further on in memory, between two bytes "x": its bytes then start inside the
+// characters of the result.
+Text ShiftedByOneByte(TextView text) {
+  std::string bytes = "x";
+  bytes.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+  bytes += "x";
+  Text shifted(bytes.size() / sizeof(char16_t), u'\0');
+  std::memcpy(shifted.data(), bytes.data(), bytes.size());
+  return shifted;
+}
+
+struct FileMarkerCase {
+  const char* name;
+  Text url;
+};
+
+class FileMarker : public testing::TestWithParam<FileMarkerCase> {};
+
+TEST_P(FileMarker, FoundWhereTheLinkHoldsIt) {
+  const Text& url = GetParam().url;
+  EXPECT_EQ(FindFileMarker(url), url.find(kFileMarker));
+  EXPECT_EQ(LinksToLocalFile(url), url.find(kFileMarker) != Text::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileMarker,
+    testing::Values(FileMarkerCase{"Empty", u""}, FileMarkerCase{"MarkerAlone", u"file://"},
+                    FileMarkerCase{"CutShort", u"file:/"}, FileMarkerCase{"AtTheStart", u"file:///home/a.pdf"},
+                    FileMarkerCase{"AfterText", u"see file:///home/a.pdf"},
+                    FileMarkerCase{"FirstOfTwo", u"a file://b file://c"},
+                    FileMarkerCase{"AtTheEnd", u"https://example.com/?next=file://"},
+                    FileMarkerCase{"NearMisses", u"https://fi.example/file:/ffile:x/file/:/"},
+                    FileMarkerCase{"WebAddress", u"https://example.com/page-123.html"},
+                    FileMarkerCase{"BytesStartInsideACharacter", ShiftedByOneByte(kFileMarker)},
+                    FileMarkerCase{"BytesInsideACharacterThenTheMarker",
+                                   ShiftedByOneByte(kFileMarker) + u"/file:///a.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A source folder with a few files and an empty publish root, both removed afterwards.

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "platform/Text.h"
+
+// An integer in "%d" form, formatted once however often it is written.
+class Decimal {
+ public:
+  // The digits go straight into the characters, from the last one back, so no narrow text needs
+  // widening.
+  explicit Decimal(int32_t value) {
+    // In unsigned arithmetic the most negative value has a magnitude too.
+    uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    char16_t* first = std::end(digits_);
+    do {
+      *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = u'-';
+    first_ = static_cast<size_t>(first - digits_);
+  }
+
+  const char16_t* data() const { return digits_ + first_; }
+  size_t size() const { return kMostCharacters - first_; }
+
+ private:
+  static constexpr size_t kMostCharacters = 11;  // "-2147483648"
+
+  // The characters fill the end of the buffer, from first_ on.
+  char16_t digits_[kMostCharacters];
+  size_t first_;
+};
+
+// Writes a page text piece by piece: literal texts, other texts and integers in "%d" form.
+// Each Write makes room once for all its pieces and copies each straight into the text, with
+// no temporary text; a literal's length is known when compiling. The text is grown a part at
+// a time, a little ahead of what is written, and Take() cuts it to what was written.
+class PageWriter {
+ public:
+  // Room for `characters` more, so that a long text is written without regrowing.
+  void Reserve(size_t characters);
+
+  template <typename... Pieces>
+  void Write(const Pieces&... pieces) {
+    Copy(Piece(pieces)...);
+  }
+
+  // The pieces and the line end every page text uses, CR LF.
+  template <typename... Pieces>
+  void Line(const Pieces&... pieces) {
+    Write(pieces..., u"\r\n");
+  }
+
+  Text Take();
+
+  // A piece as Write copies it: a literal as it is, an integer as its Decimal, any other text
+  // as a view. A Decimal made once can go into several writes.
+  template <size_t N>
+  static const char16_t (&Piece(const char16_t (&literal)[N]))[N] {
+    return literal;
+  }
+  static const Decimal& Piece(const Decimal& value) { return value; }
+  static Decimal Piece(int32_t value) { return Decimal(value); }
+  static TextView Piece(TextView text) { return text; }
+  // A single character would otherwise be taken for its code as an integer.
+  static void Piece(char16_t) = delete;
+
+ private:
+  template <typename... Pieces>
+  void Copy(const Pieces&... pieces) {
+    char16_t* at = Room((size_t{0} + ... + SizeOf(pieces)));
+    ((at = CopyPiece(pieces, at)), ...);
+  }
+  template <size_t N>
+  static char16_t* CopyPiece(const char16_t (&literal)[N], char16_t* at) {
+    return std::copy_n(literal, N - 1, at);
+  }
+  // A plain loop, which the compiler writes out in place: most pieces of a page are a few
+  // characters long, and a call to the C library's copy would cost more than they do.
+  template <typename Piece>
+  static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
+    const char16_t* from = piece.data();
+    for (size_t i = 0; i < piece.size(); ++i) at[i] = from[i];
+    return at + piece.size();
+  }
+
+  template <size_t N>
+  static constexpr size_t SizeOf(const char16_t (&)[N]) {
+    return N - 1;
+  }
+  template <typename Piece>
+  static size_t SizeOf(const Piece& piece) {
+    return piece.size();
+  }
+
+  // Where the next `characters` go; the text grows first when they do not fit.
+  char16_t* Room(size_t characters) {
+    if (text_.size() - written_ < characters) Grow(characters);
+    char16_t* at = text_.data() + written_;
+    written_ += characters;
+    return at;
+  }
+  void Grow(size_t characters);
+
+  Text text_;
+  size_t written_ = 0;
+};
