@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/Text.h"
+#include "platform/WriteBuffer.h"
 
 // An integer in "%d" form, formatted once however often it is written.
 class Decimal {
@@ -36,12 +37,11 @@ class Decimal {
 
 // Writes a page text piece by piece: literal texts, other texts and integers in "%d" form.
 // Each Write makes room once for all its pieces and copies each straight into the text, with
-// no temporary text; a literal's length is known when compiling. The text is grown a part at
-// a time, a little ahead of what is written, and Take() cuts it to what was written.
+// no temporary text; a literal's length is known when compiling.
 class PageWriter {
  public:
   // Room for `characters` more, so that a long text is written without regrowing.
-  void Reserve(size_t characters);
+  void Reserve(size_t characters) { text_.Reserve(characters); }
 
   template <typename... Pieces>
   void Write(const Pieces&... pieces) {
@@ -54,7 +54,7 @@ class PageWriter {
     Write(pieces..., u"\r\n");
   }
 
-  Text Take();
+  Text Take() { return text_.Take(); }
 
   // A piece as Write copies it: a literal as it is, an integer as its Decimal, any other text
   // as a view. A Decimal made once can go into several writes.
@@ -71,7 +71,7 @@ class PageWriter {
  private:
   template <typename... Pieces>
   void Copy(const Pieces&... pieces) {
-    char16_t* at = Room((size_t{0} + ... + SizeOf(pieces)));
+    char16_t* at = text_.Room((size_t{0} + ... + SizeOf(pieces)));
     ((at = CopyPiece(pieces, at)), ...);
   }
   template <size_t N>
@@ -96,15 +96,5 @@ class PageWriter {
     return piece.size();
   }
 
-  // Where the next `characters` go; the text grows first when they do not fit.
-  char16_t* Room(size_t characters) {
-    if (text_.size() - written_ < characters) Grow(characters);
-    char16_t* at = text_.data() + written_;
-    written_ += characters;
-    return at;
-  }
-  void Grow(size_t characters);
-
-  Text text_;
-  size_t written_ = 0;
+  WriteBuffer<Text> text_;
 };

@@ -1,6 +1,5 @@
 #include "platform/Archive.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -27,17 +26,8 @@ size_t TextBytes(size_t length) {
 
 }  // namespace
 
-void Archive::Grow(size_t count) {
-  bytes_.resize(std::max({2 * bytes_.size(), written_ + count, size_t{256}}));
-}
-
-const std::vector<uint8_t>& Archive::Bytes() {
-  bytes_.resize(written_);
-  return bytes_;
-}
-
 void Archive::Put(uint64_t value, int bytes) {
-  PutLittleEndian(Room(static_cast<size_t>(bytes)), value, bytes);
+  PutLittleEndian(stored_.Room(static_cast<size_t>(bytes)), value, bytes);
 }
 
 void Archive::WriteInt(int32_t value) { Put(static_cast<uint32_t>(value), 4); }
@@ -54,7 +44,7 @@ void Archive::WriteCount(uint32_t count) {
 // Prefix and characters go out in one piece: a record is mostly texts.
 void Archive::WriteText(TextView text) {
   const uint64_t length = text.size();
-  uint8_t* to = Room(TextBytes(length));
+  uint8_t* to = stored_.Room(TextBytes(length));
   to = PutLittleEndian(to, 0xFFFEFF, 3);
   if (length < 0xFF) {
     to = PutLittleEndian(to, length, 1);
@@ -70,7 +60,7 @@ void Archive::WriteText(TextView text) {
 
 void Archive::WriteBlob(const std::vector<uint8_t>& blob) {
   WriteCount(static_cast<uint32_t>(blob.size()));
-  if (!blob.empty()) std::memcpy(Room(blob.size()), blob.data(), blob.size());
+  if (!blob.empty()) std::memcpy(stored_.Room(blob.size()), blob.data(), blob.size());
 }
 
 void Archive::Fail(const char* what) const {

@@ -8,6 +8,7 @@
 
 #include "platform/Export.h"
 #include "platform/Text.h"
+#include "platform/WriteBuffer.h"
 
 // Raised when a record ends before what it announces, or announces more than it holds. The one
 // error that crosses an extension operation, so its type is visible to the host.
@@ -37,7 +38,7 @@ class Archive {
   // A count of bytes, then the bytes.
   void WriteBlob(const std::vector<uint8_t>& blob);
   // What has been stored.
-  const std::vector<uint8_t>& Bytes();
+  const std::vector<uint8_t>& Bytes() { return stored_.Written(); }
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
   int32_t ReadInt();
@@ -55,15 +56,6 @@ class Archive {
 
  private:
   void Put(uint64_t value, int bytes);
-  // `count` more bytes at the end of what is stored, for the caller to fill. The buffer is
-  // sized ahead of the writing, so that each write need not fill its bytes before filling them.
-  uint8_t* Room(size_t count) {
-    if (bytes_.size() - written_ < count) Grow(count);
-    uint8_t* at = bytes_.data() + written_;
-    written_ += count;
-    return at;
-  }
-  void Grow(size_t count);
   uint64_t Take(int bytes);
   uint64_t ReadTextLength();
   // `length` UTF-16 characters from the current offset.
@@ -71,8 +63,7 @@ class Archive {
   [[noreturn]] void Fail(const char* what) const;
 
   bool storing_;
-  std::vector<uint8_t> bytes_;
-  size_t written_ = 0;
+  WriteBuffer<std::vector<uint8_t>> stored_;
   const uint8_t* data_ = nullptr;
   size_t size_ = 0;
   size_t offset_ = 0;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+// A text or byte container written from front to back. It is sized a step ahead of what is
+// written, so each write fills its room once, where resizing for every write would first fill
+// it with zeros; its capacity at least doubles, so writing stays linear in the length.
+template <typename Container>
+class WriteBuffer {
+ public:
+  using Unit = typename Container::value_type;
+
+  // Where the next `count` units go, for the caller to fill.
+  Unit* Room(size_t count) {
+    if (buffer_.size() - written_ < count) Grow(count);
+    Unit* at = buffer_.data() + written_;
+    written_ += count;
+    return at;
+  }
+
+  // Capacity for `count` more, so that a long write needs no regrowing.
+  void Reserve(size_t count) { buffer_.reserve(written_ + count); }
+
+  // What has been written, cut to it.
+  Container& Written() {
+    buffer_.resize(written_);
+    return buffer_;
+  }
+
+  // What has been written; the buffer starts over empty.
+  Container Take() {
+    Container taken = std::move(Written());
+    buffer_.clear();
+    written_ = 0;
+    return taken;
+  }
+
+ private:
+  // Small enough to stay in the cache until it is written over, large enough that growing is
+  // rare.
+  static constexpr size_t kGrowthStep = 4096;
+
+  void Grow(size_t count) {
+    const size_t needed = written_ + std::max(count, kGrowthStep);
+    if (needed > buffer_.capacity()) buffer_.reserve(std::max(needed, 2 * buffer_.capacity()));
+    buffer_.resize(needed);
+  }
+
+  Container buffer_;
+  size_t written_ = 0;
+};
