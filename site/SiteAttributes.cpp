@@ -16,19 +16,23 @@ void InsertionSortByName(std::vector<SiteAttribute>& pairs) {
     for (size_t j = i; j > 0 && ByName(pairs[j], pairs[j - 1]); --j) std::swap(pairs[j], pairs[j - 1]);
 }
 
+// In order of name, of several with one name only the last.
+void SortByNameLastWins(std::vector<SiteAttribute>& pairs) {
+  // Last written first, so that a stable sort leaves the one that counts first of its name.
+  std::reverse(pairs.begin(), pairs.end());
+  constexpr size_t kFewPairs = 16;
+  if (pairs.size() <= kFewPairs)
+    InsertionSortByName(pairs);
+  else
+    std::stable_sort(pairs.begin(), pairs.end(), ByName);
+  pairs.erase(std::unique(pairs.begin(), pairs.end(), SameName), pairs.end());
+}
+
 }  // namespace
 
 SiteAttributes SiteAttributes::Keep(std::vector<SiteAttribute>& written, SiteArena& arena) {
   if (written.empty()) return {};
-  // Last written first, so that a stable sort leaves the one that counts first of its name.
-  std::reverse(written.begin(), written.end());
-  constexpr size_t kFewPairs = 16;
-  if (written.size() <= kFewPairs)
-    InsertionSortByName(written);
-  else
-    std::stable_sort(written.begin(), written.end(), ByName);
-  written.erase(std::unique(written.begin(), written.end(), SameName), written.end());
-
+  if (written.size() > 1) SortByNameLastWins(written);
   return SiteAttributes(arena.Copy(written));
 }
 

@@ -17,7 +17,7 @@ size_t BlockSize(size_t index) { return std::min(kFirstBlockSize << std::min<siz
 CSiteNode& SiteNodePool::New() {
   if (blocks_.empty() || used_ == BlockSize(current_)) {
     if (!blocks_.empty()) ++current_;
-    if (current_ == blocks_.size()) blocks_.push_back(std::make_unique<CSiteNode[]>(BlockSize(current_)));
+    if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<CSiteNode[]>(BlockSize(current_)));
     used_ = 0;
   }
   return blocks_[current_][used_++];

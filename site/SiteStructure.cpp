@@ -1,33 +1,26 @@
 #include "site/SiteStructure.h"
 
-#include "site/SiteScan.h"
+#include "site/SiteMarks.h"
 #include "site/SiteTags.h"
-
-namespace {
-
-const char16_t* FindAngleBracket(const char16_t* position, const char16_t* end) {
-  return site_scan::FindEither(position, end, u'<', u'>');
-}
-
-}  // namespace
 
 void CSiteStructure::Parse(TextView text) {
   Reset();
   // Reused from tag to tag: views into `text`, copied into each node.
   std::vector<SiteAttribute> attributes;
-  const char16_t* const end = text.data() + text.size();
-  // Just after the "<" of the tag being read; null outside tags. A tag still open at the end
-  // of the text is dropped.
-  const char16_t* tagStart = nullptr;
-  for (const char16_t* bracket = FindAngleBracket(text.data(), end); bracket != end;
-       bracket = FindAngleBracket(bracket + 1, end)) {
-    if (*bracket == u'<') {
-      tagStart = bracket + 1;
+  SiteMarks marks(text);
+  const char16_t* const end = marks.End();
+  for (const char16_t* bracket = marks.Next<SiteMarks::kBrackets>(text.data()); bracket != end;) {
+    attributes.clear();
+    const site_tags::Tag tag =
+        *bracket == u'<' ? site_tags::ReadTag(marks, bracket + 1, attributes) : site_tags::StrayClosingBracket(bracket);
+    // A tag still open at the end of the text is dropped.
+    if (tag.stop == end) break;
+    if (*tag.stop == u'<') {
+      bracket = tag.stop;
       continue;
     }
-    const TextView inner = tagStart ? TextView(tagStart, static_cast<size_t>(bracket - tagStart)) : TextView();
-    tagStart = nullptr;
-    AddTag(site_tags::ReadTag(inner), attributes);
+    AddTag(tag, attributes);
+    bracket = marks.Next<SiteMarks::kBrackets>(tag.stop + 1);
   }
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
@@ -55,8 +48,6 @@ void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute
       m_pCurrent->m_Children.Append(node);
     }
     node->m_strName.assign(tag.name);
-    attributes.clear();
-    site_tags::ReadAttributes(tag.attributeText, attributes);
     node->m_Attributes = SiteAttributes::Keep(attributes, m_arena);
     m_pCurrent = node;
   }

@@ -1,69 +1,77 @@
 #include "site/SiteTags.h"
 
-#include "site/SiteScan.h"
-
 namespace site_tags {
 
 namespace {
 
 bool IsTrimmed(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-// Where `c` is in `text` from `from` on, or npos.
-size_t FindFrom(TextView text, size_t from, char16_t c) {
-  const char16_t* end = text.data() + text.size();
-  const char16_t* found = site_scan::Find(text.data() + from, end, c);
-  return found == end ? TextView::npos : static_cast<size_t>(found - text.data());
+TextView View(const char16_t* first, const char16_t* last) { return TextView(first, static_cast<size_t>(last - first)); }
+
+TextView TrimEnd(const char16_t* first, const char16_t* last) {
+  while (last > first && IsTrimmed(last[-1])) --last;
+  return View(first, last);
+}
+
+TextView Trim(const char16_t* first, const char16_t* last) {
+  while (first < last && IsTrimmed(*first)) ++first;
+  return TrimEnd(first, last);
+}
+
+bool Is(const char16_t* at, const char16_t* end, char16_t c) { return at != end && *at == c; }
+
+struct AttributeScan {
+  // Where the tag ends.
+  const char16_t* stop;
+  // Whether the last value lacks its closing quote, so that it runs to the end of the tag.
+  bool lastValueOpen;
+};
+
+AttributeScan ReadAttributes(SiteMarks& marks, const char16_t* position, std::vector<SiteAttribute>& out) {
+  const char16_t* const end = marks.End();
+  for (;;) {
+    const char16_t* equals = marks.Next<SiteMarks::kBrackets | SiteMarks::kEquals>(position);
+    if (!Is(equals, end, u'=')) return {equals, false};
+    const TextView name = Trim(position, equals);
+    // Mostly the quote follows at once.
+    const char16_t* open = Is(equals + 1, end, u'"') ? equals + 1 : marks.Next<SiteMarks::kBrackets | SiteMarks::kQuotes>(equals + 1);
+    if (!Is(open, end, u'"')) {
+      out.push_back({name, TextView()});
+      return {open, false};
+    }
+    const char16_t* close = marks.Next<SiteMarks::kBrackets | SiteMarks::kQuotes>(open + 1);
+    out.push_back({name, View(open + 1, close)});
+    if (!Is(close, end, u'"')) return {close, true};
+    position = close + 1;
+  }
 }
 
 }  // namespace
 
-TextView Trim(TextView text) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && IsTrimmed(text[first])) ++first;
-  while (last > first && IsTrimmed(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
+Tag ReadTag(SiteMarks& marks, const char16_t* start, std::vector<SiteAttribute>& attributes) {
+  const char16_t* const end = marks.End();
+  if (Is(start, end, u'!') || Is(start, end, u'?')) return {TagKind::Ignored, TextView(), marks.Next<SiteMarks::kBrackets>(start)};
+  const char16_t* nameStart = Is(start, end, u'/') ? start + 1 : start;
+  const char16_t* nameEnd = marks.Next<SiteMarks::kBrackets | SiteMarks::kBlanks>(nameStart);
+  const AttributeScan scan =
+      Is(nameEnd, end, u' ') ? ReadAttributes(marks, nameEnd + 1, attributes) : AttributeScan{nameEnd, false};
 
-Tag ReadTag(TextView inner) {
   Tag tag;
-  if (!inner.empty() && (inner.front() == u'!' || inner.front() == u'?')) return tag;
-  TextView content = inner;
-  tag.kind = TagKind::Opening;
-  if (!content.empty() && content.front() == u'/') {
-    tag.kind = TagKind::Closing;
-    content.remove_prefix(1);
+  tag.stop = scan.stop;
+  tag.kind = nameStart != start ? TagKind::Closing : TagKind::Opening;
+  const bool selfClosing = scan.stop != start && scan.stop[-1] == u'/';
+  if (selfClosing) tag.kind = TagKind::SelfClosing;
+  // The slash of a self-closing tag belongs to neither its name nor its attributes.
+  const char16_t* contentEnd = selfClosing && scan.stop != nameStart ? scan.stop - 1 : scan.stop;
+  // Without a blank the name is all there is.
+  tag.name = View(nameStart, nameEnd == scan.stop ? contentEnd : nameEnd);
+  if (scan.lastValueOpen) {
+    TextView& value = attributes.back().value;
+    value = TrimEnd(value.data(), contentEnd);
   }
-  // Also for "</>": the slash before ">" wins.
-  if (!inner.empty() && inner.back() == u'/') {
-    tag.kind = TagKind::SelfClosing;
-    if (!content.empty()) content.remove_suffix(1);
-  }
-  const size_t blank = content.find(u' ');
-  tag.name = content.substr(0, blank);
-  if (blank != TextView::npos) tag.attributeText = Trim(content.substr(blank + 1));
   return tag;
 }
 
-void ReadAttributes(TextView text, std::vector<SiteAttribute>& out) {
-  size_t position = 0;
-  for (;;) {
-    const size_t equals = FindFrom(text, position, u'=');
-    if (equals == TextView::npos) return;
-    const TextView name = Trim(text.substr(position, equals - position));
-    const size_t open = FindFrom(text, equals + 1, u'"');
-    if (open == TextView::npos) {
-      out.push_back({name, TextView()});
-      return;
-    }
-    const size_t close = FindFrom(text, open + 1, u'"');
-    if (close == TextView::npos) {
-      out.push_back({name, text.substr(open + 1)});
-      return;
-    }
-    out.push_back({name, text.substr(open + 1, close - open - 1)});
-    position = close + 1;
-  }
-}
+Tag StrayClosingBracket(const char16_t* bracket) { return {TagKind::Opening, TextView(), bracket}; }
 
 }  // namespace site_tags
