@@ -2,19 +2,15 @@
 
 #include <cstddef>
 #include <memory>
-#include <span>
 #include <vector>
-
-#include "platform/Text.h"
-#include "site/SiteAttributes.h"
 
 // The storage of one document's attribute names and values. It is taken in blocks as the
 // parser goes; parsing again reuses the blocks, so that the texts the host hands over on every
 // call do not cost fresh memory each time.
 class SiteArena {
  public:
-  // Copies of `attributes` and of the texts they point to, in one piece, that live until Reuse.
-  std::span<const SiteAttribute> Copy(std::span<const SiteAttribute> attributes);
+  // `bytes` bytes aligned to `alignment`, that live until Reuse.
+  void* Allocate(size_t bytes, size_t alignment);
 
   // Makes all storage free again, keeping the blocks.
   void Reuse();
@@ -22,8 +18,6 @@ class SiteArena {
   void FreeUnused();
 
  private:
-  void* Allocate(size_t bytes, size_t alignment);
-
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   // The block being filled, its size and how much of it is used.
   size_t current_ = 0;

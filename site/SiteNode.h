@@ -43,15 +43,15 @@ class SiteChildren {
 
   CSiteNode* First() const { return first_; }
   CSiteNode* Last() const { return last_; }
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  // Counted by walking them: a node spends no room on a number the parser never needs.
+  size_t size() const { return static_cast<size_t>(std::distance(begin(), end())); }
+  bool empty() const { return first_ == nullptr; }
   Iterator begin() const { return Iterator(first_); }
   Iterator end() const { return Iterator(); }
 
  private:
   CSiteNode* first_ = nullptr;
   CSiteNode* last_ = nullptr;
-  size_t size_ = 0;
 };
 
 // One element of the host's site structure text. The document that parsed it owns it; it stays
@@ -100,7 +100,6 @@ inline SiteChildren::Iterator& SiteChildren::Iterator::operator++() {
 inline void SiteChildren::Append(CSiteNode* child) {
   (last_ ? last_->m_pNextSibling : first_) = child;
   last_ = child;
-  ++size_;
 }
 
 // Visits `root` and all its descendants in depth-first pre-order, each with its depth (the

@@ -6,7 +6,7 @@
 void CSiteStructure::Parse(TextView text) {
   Reset();
   // Reused from tag to tag: views into `text`, copied into each node.
-  std::vector<SiteAttribute> attributes;
+  std::vector<WrittenAttribute> attributes;
   SiteMarks marks(text);
   const char16_t* const end = marks.End();
   for (const char16_t* bracket = marks.Next<SiteMarks::kBrackets>(text.data()); bracket != end;) {
@@ -29,11 +29,16 @@ void CSiteStructure::Parse(TextView text) {
 void CSiteStructure::Reset() {
   m_Root.Clear();
   m_nodes.Reuse();
-  m_arena.Reuse();
+  ForgetAttributes();
   m_pCurrent = &m_Root;
 }
 
-void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute>& attributes) {
+void CSiteStructure::ForgetAttributes() {
+  m_arena.Reuse();
+  m_names.Forget();
+}
+
+void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<WrittenAttribute>& attributes) {
   using site_tags::TagKind;
   if (tag.kind == TagKind::Ignored) return;
   if (tag.kind != TagKind::Closing) {
@@ -41,14 +46,14 @@ void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute
     // what an earlier nameless tag gave it goes.
     CSiteNode* node = &m_Root;
     if (m_Root.m_strName.empty()) {
-      m_arena.Reuse();
+      ForgetAttributes();
     } else {
       node = &m_nodes.New();
       node->m_pParent = m_pCurrent;
       m_pCurrent->m_Children.Append(node);
     }
     node->m_strName.assign(tag.name);
-    node->m_Attributes = SiteAttributes::Keep(attributes, m_arena);
+    node->m_Attributes = SiteAttributes::Keep(attributes, m_arena, m_names);
     m_pCurrent = node;
   }
   if (tag.kind != TagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "site/SiteArena.h"
 #include "site/SiteAttributes.h"
+#include "site/SiteNames.h"
 #include "site/SiteNode.h"
 #include "site/SiteNodePool.h"
 
@@ -40,8 +41,12 @@ class CSiteStructure {
 
  private:
   void Reset();
-  void AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute>& attributes);
+  void AddTag(const site_tags::Tag& tag, std::vector<WrittenAttribute>& attributes);
+
+  // Frees the storage of attributes for a new tree.
+  void ForgetAttributes();
 
   SiteNodePool m_nodes;
   SiteArena m_arena;
+  SiteNames m_names;
 };

@@ -27,7 +27,7 @@ struct AttributeScan {
   bool lastValueOpen;
 };
 
-AttributeScan ReadAttributes(SiteMarks& marks, const char16_t* position, std::vector<SiteAttribute>& out) {
+AttributeScan ReadAttributes(SiteMarks& marks, const char16_t* position, std::vector<WrittenAttribute>& out) {
   const char16_t* const end = marks.End();
   for (;;) {
     const char16_t* equals = marks.Next<SiteMarks::kBrackets | SiteMarks::kEquals>(position);
@@ -48,7 +48,7 @@ AttributeScan ReadAttributes(SiteMarks& marks, const char16_t* position, std::ve
 
 }  // namespace
 
-Tag ReadTag(SiteMarks& marks, const char16_t* start, std::vector<SiteAttribute>& attributes) {
+Tag ReadTag(SiteMarks& marks, const char16_t* start, std::vector<WrittenAttribute>& attributes) {
   const char16_t* const end = marks.End();
   if (Is(start, end, u'!') || Is(start, end, u'?')) return {TagKind::Ignored, TextView(), marks.Next<SiteMarks::kBrackets>(start)};
   const char16_t* nameStart = Is(start, end, u'/') ? start + 1 : start;

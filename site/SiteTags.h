@@ -31,7 +31,7 @@ struct Tag {
 // opening quote takes the quoted value of a later attribute; one without its closing quote
 // runs to the end of the tag, trimmed, and one without any quote is empty; either ends the
 // attributes.
-Tag ReadTag(SiteMarks& marks, const char16_t* start, std::vector<SiteAttribute>& attributes);
+Tag ReadTag(SiteMarks& marks, const char16_t* start, std::vector<WrittenAttribute>& attributes);
 
 // The empty, nameless element a ">" at `bracket` outside any tag stands for.
 Tag StrayClosingBracket(const char16_t* bracket);
