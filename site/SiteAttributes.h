@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 
 class SiteArena;
-class SiteNames;
+class SiteLayout;
 
 // An attribute as a tag writes it: views into the text.
 struct WrittenAttribute {
@@ -35,9 +35,9 @@ class SiteAttributes {
  public:
   SiteAttributes() = default;
 
-  // The attributes `written` in the order of a text, of several with one name the last one;
-  // copied into `arena`, their names kept by `names`. Reorders `written`.
-  static SiteAttributes Keep(std::vector<WrittenAttribute>& written, SiteArena& arena, SiteNames& names);
+  // The attributes `written` in the order of a text as `layout`, learnt from them, keeps them;
+  // their values copied into `arena`.
+  static SiteAttributes Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout, SiteArena& arena);
 
   // The value stored under `name`, or null.
   const TextView* Find(TextView name) const;

@@ -1,5 +1,6 @@
 #include "site/SiteStructure.h"
 
+#include "site/SiteLayouts.h"
 #include "site/SiteMarks.h"
 #include "site/SiteTags.h"
 
@@ -7,6 +8,7 @@ void CSiteStructure::Parse(TextView text) {
   Reset();
   // Reused from tag to tag: views into `text`, copied into each node.
   std::vector<WrittenAttribute> attributes;
+  SiteLayouts layouts;
   SiteMarks marks(text);
   const char16_t* const end = marks.End();
   for (const char16_t* bracket = marks.Next<SiteMarks::kBrackets>(text.data()); bracket != end;) {
@@ -19,7 +21,7 @@ void CSiteStructure::Parse(TextView text) {
       bracket = tag.stop;
       continue;
     }
-    AddTag(tag, attributes);
+    AddTag(tag, attributes, layouts);
     bracket = marks.Next<SiteMarks::kBrackets>(tag.stop + 1);
   }
   m_nodes.FreeUnused();
@@ -29,16 +31,12 @@ void CSiteStructure::Parse(TextView text) {
 void CSiteStructure::Reset() {
   m_Root.Clear();
   m_nodes.Reuse();
-  ForgetAttributes();
+  m_arena.Reuse();
   m_pCurrent = &m_Root;
 }
 
-void CSiteStructure::ForgetAttributes() {
-  m_arena.Reuse();
-  m_names.Forget();
-}
-
-void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<WrittenAttribute>& attributes) {
+void CSiteStructure::AddTag(const site_tags::Tag& tag, const std::vector<WrittenAttribute>& attributes,
+                            SiteLayouts& layouts) {
   using site_tags::TagKind;
   if (tag.kind == TagKind::Ignored) return;
   if (tag.kind != TagKind::Closing) {
@@ -46,14 +44,15 @@ void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<WrittenAttrib
     // what an earlier nameless tag gave it goes.
     CSiteNode* node = &m_Root;
     if (m_Root.m_strName.empty()) {
-      ForgetAttributes();
+      m_arena.Reuse();
+      layouts.Forget();
     } else {
       node = &m_nodes.New();
       node->m_pParent = m_pCurrent;
       m_pCurrent->m_Children.Append(node);
     }
     node->m_strName.assign(tag.name);
-    node->m_Attributes = SiteAttributes::Keep(attributes, m_arena, m_names);
+    node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena);
     m_pCurrent = node;
   }
   if (tag.kind != TagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;

@@ -5,10 +5,10 @@
 #include "platform/Text.h"
 #include "site/SiteArena.h"
 #include "site/SiteAttributes.h"
-#include "site/SiteNames.h"
 #include "site/SiteNode.h"
 #include "site/SiteNodePool.h"
 
+class SiteLayouts;
 namespace site_tags {
 struct Tag;
 }
@@ -41,12 +41,10 @@ class CSiteStructure {
 
  private:
   void Reset();
-  void AddTag(const site_tags::Tag& tag, std::vector<WrittenAttribute>& attributes);
-
-  // Frees the storage of attributes for a new tree.
-  void ForgetAttributes();
+  // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
+  // that count.
+  void AddTag(const site_tags::Tag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts);
 
   SiteNodePool m_nodes;
   SiteArena m_arena;
-  SiteNames m_names;
 };

@@ -1,0 +1,68 @@
+#include "site/SiteLayouts.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Stable, and without the scratch buffer a library stable sort allocates: a tag carries a
+// handful of attributes, and this runs once for each new layout.
+template <typename Less>
+void InsertionSort(std::vector<uint32_t>& positions, Less less) {
+  for (size_t i = 1; i < positions.size(); ++i)
+    for (size_t j = i; j > 0 && less(positions[j], positions[j - 1]); --j) std::swap(positions[j], positions[j - 1]);
+}
+
+// Equality alone, which the library compares as bytes, where its operator== orders characters.
+bool Same(TextView a, TextView b) { return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin()); }
+
+}  // namespace
+
+bool SiteLayout::Fits(const std::vector<WrittenAttribute>& written) const {
+  if (written.size() != names_.size()) return false;
+  for (size_t i = 0; i < written.size(); ++i)
+    if (!Same(written[i].name, *names_[i])) return false;
+  return true;
+}
+
+void SiteLayout::Learn(const std::vector<WrittenAttribute>& written, SiteNames& names, SiteArena& arena) {
+  // Last written first, so that a stable sort puts the one that counts first of its name.
+  kept_.resize(written.size());
+  std::iota(kept_.rbegin(), kept_.rend(), 0u);
+  const auto byName = [&written](uint32_t a, uint32_t b) { return written[a].name < written[b].name; };
+  constexpr size_t kFewPairs = 16;
+  if (kept_.size() <= kFewPairs)
+    InsertionSort(kept_, byName);
+  else
+    std::stable_sort(kept_.begin(), kept_.end(), byName);
+
+  // Every attribute of a name takes the name kept for the first, which the others give way to.
+  names_.resize(written.size());
+  size_t count = 0;
+  for (size_t i = 0; i < kept_.size(); ++i) {
+    const uint32_t position = kept_[i];
+    if (count > 0 && written[position].name == written[kept_[count - 1]].name) {
+      names_[position] = names_[kept_[count - 1]];
+      continue;
+    }
+    names_[position] = &names.Keep(written[position].name, arena);
+    kept_[count++] = position;
+  }
+  kept_.resize(count);
+}
+
+void SiteLayout::Clear() {
+  names_.clear();
+  kept_.clear();
+}
+
+const SiteLayout& SiteLayouts::Of(const std::vector<WrittenAttribute>& written, SiteArena& arena) {
+  SiteLayout& layout = written.size() <= kRemembered ? recent_[written.size()] : other_;
+  if (&layout == &other_ || !layout.Fits(written)) layout.Learn(written, names_, arena);
+  return layout;
+}
+
+void SiteLayouts::Forget() {
+  names_.Forget();
+  for (SiteLayout& layout : recent_) layout.Clear();
+}
