@@ -6,61 +6,81 @@
 
 #include "platform/Text.h"
 
-// The characters the site structure parser stops at, found sixty-four at a time: brackets,
-// blanks, equals signs and double quotes. Between them the parser looks at nothing, so each
-// search is a shift and a bit scan within the block last looked at, and the text is read once.
+// Which of sixty-four characters the site structure parser stops at, a bit per character (bit i
+// for the character i places on).
+struct SiteBlockMarks {
+  // "<", ">", "=" and '"': the characters that shape tags and attributes.
+  uint64_t events = 0;
+  // Blanks, "<" and ">": the characters a tag name ends at.
+  uint64_t nameEnds = 0;
+};
+
+// The marks of the 64 characters at `chars`, found sixteen at a time where the processor allows it.
+SiteBlockMarks MarkSiteBlock(const char16_t* chars);
+
+// The characters of a text the parser stops at, handed out one after the other from blocks of
+// sixty-four: between them the parser looks at nothing. Cheap to copy, and meant to be kept in a
+// local variable while used, so that the compiler can keep it in registers.
 class SiteMarks {
  public:
-  enum Kind : unsigned { kBrackets = 1, kBlanks = 2, kEquals = 4, kQuotes = 8 };
+  explicit SiteMarks(TextView text) : text_(text) {}
 
-  explicit SiteMarks(TextView text) : text_(text) { Load(0); }
+  // The next "<", ">", "=" or '"' after the one handed out before, in text order; null after the
+  // last.
+  const char16_t* NextMark() {
+    while (events_ == 0) {
+      if (next_ >= text_.size()) return nullptr;
+      Load(next_);
+    }
+    const size_t position = block_ + static_cast<size_t>(__builtin_ctzll(events_));
+    events_ &= events_ - 1;
+    return text_.data() + position;
+  }
 
-  // The first character from `from` on, up to the end of the text, that is a "<" or ">"
-  // (kBrackets), a blank (kBlanks), a "=" (kEquals) or a '"' (kQuotes), as `kinds` asks; or
-  // the end. Fastest when each search starts at or after the one before.
-  template <unsigned kinds>
-  const char16_t* Next(const char16_t* from);
+  // The first blank, "<" or ">" from `from` on, or the end of the text. `from` is at most a
+  // character or two past the mark handed out last.
+  const char16_t* NameEnd(const char16_t* from) const;
 
   const char16_t* End() const { return text_.data() + text_.size(); }
 
  private:
   static constexpr size_t kBlock = 64;
 
-  // Looks at the block starting at `position`.
-  void Load(size_t position);
-  // Marks the kBlock characters at `chars`.
-  void Mark(const char16_t* chars);
-  template <unsigned kinds>
-  uint64_t Marks() const;
+  // The marks of the block starting at `position`, the last one filled up with characters that
+  // are none.
+  SiteBlockMarks MarksAt(size_t position) const;
+  void Load(size_t position) {
+    const SiteBlockMarks marks = MarksAt(position);
+    block_ = position;
+    next_ = position + kBlock;
+    events_ = marks.events;
+    nameEnds_ = marks.nameEnds;
+  }
 
   TextView text_;
-  // Where the block looked at starts, and which of its characters are of each kind, a bit per
-  // character: bit i for the character at block_ + i.
+  // Where the block looked at starts, and where the next one does.
   size_t block_ = 0;
-  uint64_t brackets_ = 0;
-  uint64_t blanks_ = 0;
-  uint64_t equals_ = 0;
-  uint64_t quotes_ = 0;
+  size_t next_ = 0;
+  // Of the block looked at, the events not handed out yet, and all name ends.
+  uint64_t events_ = 0;
+  uint64_t nameEnds_ = 0;
 };
 
-template <unsigned kinds>
-uint64_t SiteMarks::Marks() const {
-  return ((kinds & kBrackets) ? brackets_ : 0) | ((kinds & kBlanks) ? blanks_ : 0) | ((kinds & kEquals) ? equals_ : 0) |
-         ((kinds & kQuotes) ? quotes_ : 0);
+inline SiteBlockMarks SiteMarks::MarksAt(size_t position) const {
+  if (text_.size() - position >= kBlock) return MarkSiteBlock(text_.data() + position);
+  char16_t tail[kBlock] = {};
+  std::copy(text_.data() + position, text_.data() + text_.size(), tail);
+  return MarkSiteBlock(tail);
 }
 
-template <unsigned kinds>
-const char16_t* SiteMarks::Next(const char16_t* from) {
+inline const char16_t* SiteMarks::NameEnd(const char16_t* from) const {
   size_t position = static_cast<size_t>(from - text_.data());
-  while (position < text_.size()) {
-    const size_t offset = position - block_;
-    if (offset >= kBlock) {
-      Load(position);
-      continue;
-    }
-    if (const uint64_t marks = Marks<kinds>() >> offset) return from + __builtin_ctzll(marks);
+  if (const size_t offset = position - block_; offset < kBlock) {
+    if (const uint64_t ends = nameEnds_ >> offset) return from + __builtin_ctzll(ends);
     position = block_ + kBlock;
-    from = text_.data() + std::min(position, text_.size());
   }
+  // A long name: on through the blocks after.
+  for (; position < text_.size(); position += kBlock)
+    if (const uint64_t ends = MarksAt(position).nameEnds) return text_.data() + position + __builtin_ctzll(ends);
   return End();
 }

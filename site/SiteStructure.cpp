@@ -1,29 +1,15 @@
 #include "site/SiteStructure.h"
 
 #include "site/SiteLayouts.h"
-#include "site/SiteMarks.h"
-#include "site/SiteTags.h"
+#include "site/SiteTagReader.h"
 
 void CSiteStructure::Parse(TextView text) {
   Reset();
   // Reused from tag to tag: views into `text`, copied into each node.
   std::vector<WrittenAttribute> attributes;
   SiteLayouts layouts;
-  SiteMarks marks(text);
-  const char16_t* const end = marks.End();
-  for (const char16_t* bracket = marks.Next<SiteMarks::kBrackets>(text.data()); bracket != end;) {
-    attributes.clear();
-    const site_tags::Tag tag =
-        *bracket == u'<' ? site_tags::ReadTag(marks, bracket + 1, attributes) : site_tags::StrayClosingBracket(bracket);
-    // A tag still open at the end of the text is dropped.
-    if (tag.stop == end) break;
-    if (*tag.stop == u'<') {
-      bracket = tag.stop;
-      continue;
-    }
-    AddTag(tag, attributes, layouts);
-    bracket = marks.Next<SiteMarks::kBrackets>(tag.stop + 1);
-  }
+  SiteTagReader reader(text);
+  for (SiteTag tag; reader.Next(tag, attributes);) AddTag(tag, attributes, layouts);
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
 }
@@ -35,11 +21,10 @@ void CSiteStructure::Reset() {
   m_pCurrent = &m_Root;
 }
 
-void CSiteStructure::AddTag(const site_tags::Tag& tag, const std::vector<WrittenAttribute>& attributes,
+void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes,
                             SiteLayouts& layouts) {
-  using site_tags::TagKind;
-  if (tag.kind == TagKind::Ignored) return;
-  if (tag.kind != TagKind::Closing) {
+  if (tag.kind == SiteTagKind::Ignored) return;
+  if (tag.kind != SiteTagKind::Closing) {
     // Until the root has a name nothing has been opened below it: the tag names the root, and
     // what an earlier nameless tag gave it goes.
     CSiteNode* node = &m_Root;
@@ -55,7 +40,7 @@ void CSiteStructure::AddTag(const site_tags::Tag& tag, const std::vector<Written
     node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena);
     m_pCurrent = node;
   }
-  if (tag.kind != TagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+  if (tag.kind != SiteTagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
 }
 
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {

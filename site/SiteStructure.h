@@ -9,9 +9,7 @@
 #include "site/SiteNodePool.h"
 
 class SiteLayouts;
-namespace site_tags {
-struct Tag;
-}
+struct SiteTag;
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
 class CSiteStructure {
@@ -43,7 +41,7 @@ class CSiteStructure {
   void Reset();
   // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
   // that count.
-  void AddTag(const site_tags::Tag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts);
+  void AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts);
 
   SiteNodePool m_nodes;
   SiteArena m_arena;
