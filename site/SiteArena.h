@@ -10,7 +10,12 @@
 class SiteArena {
  public:
   // `bytes` bytes aligned to `alignment`, that live until Reuse.
-  void* Allocate(size_t bytes, size_t alignment);
+  void* Allocate(size_t bytes, size_t alignment) {
+    const size_t offset = (used_ + alignment - 1) / alignment * alignment;
+    if (offset + bytes > capacity_ || bytes > kLargePieceBytes) return AllocateElsewhere(bytes, alignment);
+    used_ = offset + bytes;
+    return block_ + offset;
+  }
 
   // Makes all storage free again, keeping the blocks.
   void Reuse();
@@ -18,9 +23,19 @@ class SiteArena {
   void FreeUnused();
 
  private:
+  // Blocks grow from a size a small site fits in to one at which a further allocation no longer
+  // matters, staying below the size at which the C library maps fresh pages for every block.
+  static constexpr size_t kFirstBlockBytes = 1024;
+  static constexpr size_t kLargestBlockBytes = 64 * 1024;
+  static constexpr size_t kLargePieceBytes = kLargestBlockBytes / 4;
+
+  // A piece that does not fit into the rest of the block being filled.
+  void* AllocateElsewhere(size_t bytes, size_t alignment);
+
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
-  // The block being filled, its size and how much of it is used.
+  // The block being filled, where it starts, its size and how much of it is used.
   size_t current_ = 0;
+  std::byte* block_ = nullptr;
   size_t capacity_ = 0;
   size_t used_ = 0;
   // Pieces too large for a block, each in its own allocation; freed on Reuse.

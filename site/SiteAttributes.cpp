@@ -4,6 +4,7 @@
 #include <new>
 
 #include "site/SiteArena.h"
+#include "site/SiteCharacters.h"
 #include "site/SiteLayouts.h"
 
 SiteAttributes SiteAttributes::Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout,
@@ -20,7 +21,8 @@ SiteAttributes SiteAttributes::Keep(const std::vector<WrittenAttribute>& written
   for (size_t i = 0; i < kept.size(); ++i) {
     const TextView value = written[kept[i]].value;
     new (&pairs[i]) SiteAttribute(layout.NameAt(kept[i]), TextView(values, value.size()));
-    values = std::copy(value.begin(), value.end(), values);
+    site_characters::Copy(values, value.data(), value.size());
+    values += value.size();
   }
   return SiteAttributes(std::span<const SiteAttribute>(pairs, kept.size()));
 }

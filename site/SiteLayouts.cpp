@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "site/SiteCharacters.h"
+
 namespace {
 
 // Stable, and without the scratch buffer a library stable sort allocates: a tag carries a
@@ -13,8 +15,7 @@ void InsertionSort(std::vector<uint32_t>& positions, Less less) {
     for (size_t j = i; j > 0 && less(positions[j], positions[j - 1]); --j) std::swap(positions[j], positions[j - 1]);
 }
 
-// Equality alone, which the library compares as bytes, where its operator== orders characters.
-bool Same(TextView a, TextView b) { return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin()); }
+bool Same(TextView a, TextView b) { return a.size() == b.size() && site_characters::Same(a.data(), b.data(), a.size()); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/Text.h"
 #include "site/SiteAttributes.h"
+#include "site/SiteName.h"
 
 class CSiteNode;
 
@@ -62,13 +63,13 @@ class CSiteNode {
   // Nodes are linked by address: never copied or moved.
   CSiteNode(const CSiteNode&) = delete;
   CSiteNode& operator=(const CSiteNode&) = delete;
+  CSiteNode& operator=(CSiteNode&&) = default;
 
-  // Back to a node without name, children, attributes or links. A short name keeps its storage
-  // for the next one.
-  void Clear();
+  // Back to a node without name, children, attributes or links.
+  void Clear() { *this = CSiteNode(); }
 
-  // The tag name as written, case kept.
-  Text m_strName;
+  // The tag name as written, case kept; in the storage of the document, like the attributes.
+  SiteName m_strName;
   SiteChildren m_Children;
   SiteAttributes m_Attributes;
   // The enclosing element; null for the root.
@@ -78,19 +79,6 @@ class CSiteNode {
   // The next child of the same parent.
   CSiteNode* m_pNextSibling = nullptr;
 };
-
-inline void CSiteNode::Clear() {
-  constexpr size_t kKeptNameCapacity = 32;
-  if (m_strName.capacity() > kKeptNameCapacity)
-    Text().swap(m_strName);
-  else
-    m_strName.clear();
-  m_Children.Clear();
-  m_Attributes = {};
-  m_pParent = nullptr;
-  m_posNext = nullptr;
-  m_pNextSibling = nullptr;
-}
 
 inline SiteChildren::Iterator& SiteChildren::Iterator::operator++() {
   node_ = node_->m_pNextSibling;

@@ -20,14 +20,12 @@ CSiteNode& SiteNodePool::New() {
     if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<CSiteNode[]>(BlockSize(current_)));
     used_ = 0;
   }
-  return blocks_[current_][used_++];
+  CSiteNode& node = blocks_[current_][used_++];
+  node.Clear();
+  return node;
 }
 
 void SiteNodePool::Reuse() {
-  for (size_t block = 0; block < blocks_.size() && block <= current_; ++block) {
-    const size_t inUse = block < current_ ? BlockSize(block) : used_;
-    for (size_t i = 0; i < inUse; ++i) blocks_[block][i].Clear();
-  }
   current_ = 0;
   used_ = 0;
 }

@@ -14,7 +14,7 @@ class SiteNodePool {
   // A node with no name, children, attributes or links.
   CSiteNode& New();
 
-  // Clears every node handed out, keeping the blocks.
+  // Takes back every node handed out, keeping the blocks.
   void Reuse();
   // Frees the blocks not used since Reuse.
   void FreeUnused();

@@ -1,5 +1,6 @@
 #include "site/SiteStructure.h"
 
+#include "site/SiteCharacters.h"
 #include "site/SiteLayouts.h"
 #include "site/SiteTagReader.h"
 
@@ -36,11 +37,17 @@ void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribu
       node->m_pParent = m_pCurrent;
       m_pCurrent->m_Children.Append(node);
     }
-    node->m_strName.assign(tag.name);
+    node->m_strName = KeepName(tag.name);
     node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena);
     m_pCurrent = node;
   }
   if (tag.kind != SiteTagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+}
+
+SiteName CSiteStructure::KeepName(TextView name) {
+  auto* characters = static_cast<char16_t*>(m_arena.Allocate(name.size() * sizeof(char16_t), alignof(char16_t)));
+  site_characters::Copy(characters, name.data(), name.size());
+  return SiteName(characters, name.size());
 }
 
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {

@@ -43,6 +43,9 @@ class CSiteStructure {
   // that count.
   void AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts);
 
+  // A copy of `name` in the storage of the document.
+  SiteName KeepName(TextView name);
+
   SiteNodePool m_nodes;
   SiteArena m_arena;
 };
