@@ -14,20 +14,17 @@ size_t BlockSize(size_t index) { return std::min(kFirstBlockSize << std::min<siz
 
 }  // namespace
 
-CSiteNode& SiteNodePool::New() {
-  if (blocks_.empty() || used_ == BlockSize(current_)) {
-    if (!blocks_.empty()) ++current_;
-    if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<CSiteNode[]>(BlockSize(current_)));
-    used_ = 0;
-  }
-  CSiteNode& node = blocks_[current_][used_++];
-  node.Clear();
-  return node;
+void SiteNodePool::NextBlock() {
+  if (next_) ++current_;
+  if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<CSiteNode[]>(BlockSize(current_)));
+  next_ = blocks_[current_].get();
+  blockEnd_ = next_ + BlockSize(current_);
 }
 
 void SiteNodePool::Reuse() {
   current_ = 0;
-  used_ = 0;
+  next_ = nullptr;
+  blockEnd_ = nullptr;
 }
 
 void SiteNodePool::FreeUnused() {

@@ -12,7 +12,12 @@
 class SiteNodePool {
  public:
   // A node with no name, children, attributes or links.
-  CSiteNode& New();
+  CSiteNode& New() {
+    if (next_ == blockEnd_) NextBlock();
+    CSiteNode& node = *next_++;
+    node.Clear();
+    return node;
+  }
 
   // Takes back every node handed out, keeping the blocks.
   void Reuse();
@@ -20,8 +25,12 @@ class SiteNodePool {
   void FreeUnused();
 
  private:
+  // Goes on to the next block, made when there is none yet.
+  void NextBlock();
+
   std::vector<std::unique_ptr<CSiteNode[]>> blocks_;
-  // The block being handed out and how many of its nodes are.
+  // The block being handed out, its next node and its end; no block before the first New.
   size_t current_ = 0;
-  size_t used_ = 0;
+  CSiteNode* next_ = nullptr;
+  CSiteNode* blockEnd_ = nullptr;
 };
