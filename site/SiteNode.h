@@ -40,7 +40,6 @@ class SiteChildren {
   };
 
   void Append(CSiteNode* child);
-  void Clear() { *this = SiteChildren(); }
 
   CSiteNode* First() const { return first_; }
   CSiteNode* Last() const { return last_; }

@@ -16,9 +16,10 @@ size_t BlockSize(size_t index) { return std::min(kFirstBlockSize << std::min<siz
 
 void SiteNodePool::NextBlock() {
   if (next_) ++current_;
-  if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<CSiteNode[]>(BlockSize(current_)));
+  const size_t bytes = BlockSize(current_) * sizeof(CSiteNode);
+  if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
   next_ = blocks_[current_].get();
-  blockEnd_ = next_ + BlockSize(current_);
+  blockEnd_ = next_ + bytes;
 }
 
 void SiteNodePool::Reuse() {

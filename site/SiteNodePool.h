@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "site/SiteNode.h"
@@ -14,9 +16,9 @@ class SiteNodePool {
   // A node with no name, children, attributes or links.
   CSiteNode& New() {
     if (next_ == blockEnd_) NextBlock();
-    CSiteNode& node = *next_++;
-    node.Clear();
-    return node;
+    auto* node = new (next_) CSiteNode();
+    next_ += sizeof(CSiteNode);
+    return *node;
   }
 
   // Takes back every node handed out, keeping the blocks.
@@ -28,9 +30,12 @@ class SiteNodePool {
   // Goes on to the next block, made when there is none yet.
   void NextBlock();
 
-  std::vector<std::unique_ptr<CSiteNode[]>> blocks_;
-  // The block being handed out, its next node and its end; no block before the first New.
+  // Storage only: a node is made where it is handed out, and has nothing to destroy.
+  static_assert(std::is_trivially_destructible_v<CSiteNode>);
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  // The block being handed out, where its next node goes and its end; no block before the first
+  // New.
   size_t current_ = 0;
-  CSiteNode* next_ = nullptr;
-  CSiteNode* blockEnd_ = nullptr;
+  std::byte* next_ = nullptr;
+  std::byte* blockEnd_ = nullptr;
 };
