@@ -1,39 +1,93 @@
 #include "site/SiteMarks.h"
 
+#include <algorithm>
+#include <array>
+
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
 
-#if defined(__SSE2__)
-__m128i Is(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
-
-uint64_t Bits(__m128i hits) { return static_cast<uint16_t>(_mm_movemask_epi8(hits)); }
-#endif
-
-}  // namespace
-
-SiteBlockMarks MarkSiteBlock(const char16_t* chars) {
+SiteBlockMarks MarkOneAtATime(const char16_t* chars) {
   SiteBlockMarks marks;
-#if defined(__SSE2__)
-  for (int i = 0; i < 64; i += 16) {
-    // Sixteen characters as sixteen bytes: every character beyond the first 256 becomes 0 or
-    // 255, which no mark is.
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i + 8));
-    const __m128i bytes = _mm_packus_epi16(low, high);
-    const __m128i brackets = _mm_or_si128(Is(bytes, '<'), Is(bytes, '>'));
-    marks.events |= Bits(_mm_or_si128(brackets, _mm_or_si128(Is(bytes, '='), Is(bytes, '"')))) << i;
-    marks.nameEnds |= Bits(_mm_or_si128(brackets, Is(bytes, ' '))) << i;
-  }
-#else
   for (int i = 0; i < 64; ++i) {
     const char16_t c = chars[i];
     const bool bracket = c == u'<' || c == u'>';
     marks.events |= uint64_t{bracket || c == u'=' || c == u'"'} << i;
     marks.nameEnds |= uint64_t{bracket || c == u' '} << i;
   }
-#endif
   return marks;
+}
+
+bool Always() { return true; }
+
+#if defined(__SSE2__)
+// Sixteen characters as sixteen bytes: every character beyond the first 256 becomes 0 or 255,
+// which no mark is.
+__m128i Narrow(const char16_t* chars) {
+  return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chars)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + 8)));
+}
+
+__m128i Is(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+
+uint64_t Bits(__m128i hits) { return static_cast<uint16_t>(_mm_movemask_epi8(hits)); }
+
+SiteBlockMarks MarkSixteenAtATime(const char16_t* chars) {
+  SiteBlockMarks marks;
+  for (int i = 0; i < 64; i += 16) {
+    const __m128i bytes = Narrow(chars + i);
+    const __m128i brackets = _mm_or_si128(Is(bytes, '<'), Is(bytes, '>'));
+    marks.events |= Bits(_mm_or_si128(brackets, _mm_or_si128(Is(bytes, '='), Is(bytes, '"')))) << i;
+    marks.nameEnds |= Bits(_mm_or_si128(brackets, Is(bytes, ' '))) << i;
+  }
+  return marks;
+}
+
+[[gnu::target("avx2")]] __m256i Narrow32(const char16_t* chars) {
+  const __m256i packed = _mm256_packus_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars)),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chars + 16)));
+  // Packing works within each half: the four quarters back in text order.
+  return _mm256_permute4x64_epi64(packed, 0xD8);
+}
+
+[[gnu::target("avx2")]] __m256i Is32(__m256i bytes, char c) { return _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c)); }
+
+[[gnu::target("avx2")]] uint64_t Bits32(__m256i hits) { return static_cast<uint32_t>(_mm256_movemask_epi8(hits)); }
+
+[[gnu::target("avx2")]] SiteBlockMarks MarkThirtyTwoAtATime(const char16_t* chars) {
+  SiteBlockMarks marks;
+  for (int i = 0; i < 64; i += 32) {
+    const __m256i bytes = Narrow32(chars + i);
+    const __m256i brackets = _mm256_or_si256(Is32(bytes, '<'), Is32(bytes, '>'));
+    marks.events |= Bits32(_mm256_or_si256(brackets, _mm256_or_si256(Is32(bytes, '='), Is32(bytes, '"')))) << i;
+    marks.nameEnds |= Bits32(_mm256_or_si256(brackets, Is32(bytes, ' '))) << i;
+  }
+  return marks;
+}
+
+bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+#endif
+
+constexpr std::array kMarkers = {
+#if defined(__SSE2__)
+    SiteBlockMarker{"thirty-two at a time", HasAvx2, MarkThirtyTwoAtATime},
+    SiteBlockMarker{"sixteen at a time", Always, MarkSixteenAtATime},
+#endif
+    SiteBlockMarker{"one at a time", Always, MarkOneAtATime},
+};
+
+// The widest way the processor running the module has.
+SiteBlockMarks (*ChooseMarker())(const char16_t*) {
+  return std::find_if(kMarkers.begin(), kMarkers.end(), [](const SiteBlockMarker& marker) { return marker.supported(); })->mark;
+}
+
+}  // namespace
+
+std::span<const SiteBlockMarker> SiteBlockMarkers() { return kMarkers; }
+
+SiteBlockMarks MarkSiteBlock(const char16_t* chars) {
+  static const auto mark = ChooseMarker();
+  return mark(chars);
 }

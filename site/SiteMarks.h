@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/Text.h"
 
@@ -15,8 +16,19 @@ struct SiteBlockMarks {
   uint64_t nameEnds = 0;
 };
 
-// The marks of the 64 characters at `chars`, found sixteen at a time where the processor allows it.
+// The marks of the 64 characters at `chars`, found as many at a time as the processor allows.
 SiteBlockMarks MarkSiteBlock(const char16_t* chars);
+
+// A way to mark a block, for processors that have what it needs.
+struct SiteBlockMarker {
+  const char* name;
+  bool (*supported)();
+  SiteBlockMarks (*mark)(const char16_t* chars);
+};
+
+// Every way this build has, the widest first; MarkSiteBlock takes the first supported. All mark
+// alike.
+std::span<const SiteBlockMarker> SiteBlockMarkers();
 
 // The characters of a text the parser stops at, handed out one after the other from blocks of
 // sixty-four: between them the parser looks at nothing. Cheap to copy, and meant to be kept in a
