@@ -78,16 +78,12 @@ constexpr std::array kMarkers = {
     SiteBlockMarker{"one at a time", Always, MarkOneAtATime},
 };
 
-// The widest way the processor running the module has.
-SiteBlockMarks (*ChooseMarker())(const char16_t*) {
-  return std::find_if(kMarkers.begin(), kMarkers.end(), [](const SiteBlockMarker& marker) { return marker.supported(); })->mark;
-}
-
 }  // namespace
 
 std::span<const SiteBlockMarker> SiteBlockMarkers() { return kMarkers; }
 
-SiteBlockMarks MarkSiteBlock(const char16_t* chars) {
-  static const auto mark = ChooseMarker();
-  return mark(chars);
+SiteBlockMark WidestSiteBlockMark() {
+  static const SiteBlockMark widest =
+      std::find_if(kMarkers.begin(), kMarkers.end(), [](const SiteBlockMarker& marker) { return marker.supported(); })->mark;
+  return widest;
 }

@@ -16,26 +16,28 @@ struct SiteBlockMarks {
   uint64_t nameEnds = 0;
 };
 
-// The marks of the 64 characters at `chars`, found as many at a time as the processor allows.
-SiteBlockMarks MarkSiteBlock(const char16_t* chars);
+// Finds the marks of the 64 characters at `chars`.
+using SiteBlockMark = SiteBlockMarks (*)(const char16_t* chars);
 
 // A way to mark a block, for processors that have what it needs.
 struct SiteBlockMarker {
   const char* name;
   bool (*supported)();
-  SiteBlockMarks (*mark)(const char16_t* chars);
+  SiteBlockMark mark;
 };
 
-// Every way this build has, the widest first; MarkSiteBlock takes the first supported. All mark
-// alike.
+// Every way this build has, the widest first. All mark alike.
 std::span<const SiteBlockMarker> SiteBlockMarkers();
+
+// The first of SiteBlockMarkers that the processor running the module supports.
+SiteBlockMark WidestSiteBlockMark();
 
 // The characters of a text the parser stops at, handed out one after the other from blocks of
 // sixty-four: between them the parser looks at nothing. Cheap to copy, and meant to be kept in a
 // local variable while used, so that the compiler can keep it in registers.
 class SiteMarks {
  public:
-  explicit SiteMarks(TextView text) : text_(text) {}
+  explicit SiteMarks(TextView text) : text_(text), mark_(WidestSiteBlockMark()) {}
 
   // The next "<", ">", "=" or '"' after the one handed out before, in text order; null after the
   // last.
@@ -70,6 +72,7 @@ class SiteMarks {
   }
 
   TextView text_;
+  SiteBlockMark mark_;
   // Where the block looked at starts, and where the next one does.
   size_t block_ = 0;
   size_t next_ = 0;
@@ -79,10 +82,10 @@ class SiteMarks {
 };
 
 inline SiteBlockMarks SiteMarks::MarksAt(size_t position) const {
-  if (text_.size() - position >= kBlock) return MarkSiteBlock(text_.data() + position);
+  if (text_.size() - position >= kBlock) return mark_(text_.data() + position);
   char16_t tail[kBlock] = {};
   std::copy(text_.data() + position, text_.data() + text_.size(), tail);
-  return MarkSiteBlock(tail);
+  return mark_(tail);
 }
 
 inline const char16_t* SiteMarks::NameEnd(const char16_t* from) const {

@@ -30,7 +30,13 @@ void ForEachMarker(Check check) {
   }
 }
 
-TEST(SiteMarks, TheLastMarkerNeedsNothing) { EXPECT_TRUE(SiteBlockMarkers().back().supported()); }
+TEST(SiteMarks, TheWidestSupportedMarkerIsUsedAndTheLastNeedsNothing) {
+  EXPECT_TRUE(SiteBlockMarkers().back().supported());
+  const SiteBlockMarker* widest = nullptr;
+  for (const SiteBlockMarker& marker : SiteBlockMarkers())
+    if (!widest && marker.supported()) widest = &marker;
+  EXPECT_EQ(WidestSiteBlockMark(), widest->mark);
+}
 
 TEST(SiteMarks, EachMarkIsFoundAtEveryPlace) {
   const struct {
