@@ -10,15 +10,15 @@ size_t AlignUp(size_t offset, size_t alignment) { return (offset + alignment - 1
 
 }  // namespace
 
-void* SiteArena::AllocateElsewhere(size_t bytes, size_t alignment) {
-  if (bytes > kLargePieceBytes) {
-    large_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+void* SiteArena::AllocateElsewhere(size_t bytes, size_t alignment, size_t headroom) {
+  if (bytes + headroom > kLargePieceBytes) {
+    large_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + headroom));
     return large_.back().get();
   }
   size_t offset = AlignUp(used_, alignment);
   // A piece larger than the next block goes on to a later, larger one: blocks grow to four
   // times the largest piece.
-  while (offset + bytes > capacity_) {
+  while (offset + bytes + headroom > capacity_) {
     if (capacity_ > 0) ++current_;
     capacity_ = BlockBytes(current_, kFirstBlockBytes, kLargestBlockBytes);
     if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(capacity_));

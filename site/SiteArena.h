@@ -9,10 +9,12 @@
 // call do not cost fresh memory each time.
 class SiteArena {
  public:
-  // `bytes` bytes aligned to `alignment`, that live until Reuse.
-  void* Allocate(size_t bytes, size_t alignment) {
+  // `bytes` bytes aligned to `alignment`, that live until Reuse, followed by `headroom` bytes
+  // that may be written until the next allocation.
+  void* Allocate(size_t bytes, size_t alignment, size_t headroom = 0) {
     const size_t offset = (used_ + alignment - 1) / alignment * alignment;
-    if (offset + bytes > capacity_ || bytes > kLargePieceBytes) return AllocateElsewhere(bytes, alignment);
+    if (offset + bytes + headroom > capacity_ || bytes + headroom > kLargePieceBytes)
+      return AllocateElsewhere(bytes, alignment, headroom);
     used_ = offset + bytes;
     return block_ + offset;
   }
@@ -30,7 +32,7 @@ class SiteArena {
   static constexpr size_t kLargePieceBytes = kLargestBlockBytes / 4;
 
   // A piece that does not fit into the rest of the block being filled.
-  void* AllocateElsewhere(size_t bytes, size_t alignment);
+  void* AllocateElsewhere(size_t bytes, size_t alignment, size_t headroom);
 
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   // The block being filled, where it starts, its size and how much of it is used.

@@ -35,9 +35,10 @@ class SiteAttributes {
  public:
   SiteAttributes() = default;
 
-  // The attributes `written` in the order of a text as `layout`, learnt from them, keeps them;
+  // The attributes `written` in the order of `text` as `layout`, learnt from them, keeps them;
   // their values copied into `arena`.
-  static SiteAttributes Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout, SiteArena& arena);
+  static SiteAttributes Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout, SiteArena& arena,
+                             TextView text);
 
   // The value stored under `name`, or null.
   const TextView* Find(TextView name) const;

@@ -3,10 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Comparing and copying the short runs of characters that names and values are, in a few wide
-// loads and stores that overlap rather than read or write past either end: the C library's
-// routines spend longer choosing a way by size than these take.
+// loads and stores: the C library's routines spend longer choosing a way by size than these
+// take. The plain ones overlap their loads and stores rather than go past either end; the ones
+// in steps go up to a step past the end where the caller knows that memory to be there.
 namespace site_characters {
 
 template <typename Word>
@@ -46,6 +52,50 @@ inline void Copy(char16_t* to, const char16_t* from, size_t count) {
   } else if (count == 1) {
     *to = *from;
   }
+}
+
+// Characters a step takes: sixteen bytes.
+constexpr size_t kStep = 8;
+
+// `count` rounded up to whole steps.
+constexpr size_t InSteps(size_t count) { return (count + kStep - 1) / kStep * kStep; }
+
+// Whether there are InSteps(count) characters from `at` on before `end`.
+inline bool StepsFit(const char16_t* at, size_t count, const char16_t* end) {
+  return static_cast<size_t>(end - at) >= InSteps(count);
+}
+
+// Whether the `count` characters at `a` and at `b` are the same; reads InSteps(count) of each.
+inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count) {
+#if defined(__SSE2__)
+  for (size_t i = 0; i < count; i += kStep) {
+    const __m128i stepA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i stepB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    // Two bits for each character that differs, the ones past `count` left out.
+    unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(stepA, stepB))) & 0xFFFFu;
+    if (count - i < kStep) differ &= (1u << (2 * (count - i))) - 1;
+    if (differ) return false;
+  }
+  return true;
+#else
+  return Same(a, b, count);
+#endif
+}
+
+// Copies the `count` characters at `from` to `to`; reads InSteps(count) characters and writes
+// as many.
+inline void CopyInSteps(char16_t* to, const char16_t* from, size_t count) {
+  for (size_t i = 0; i < count; i += kStep) std::memcpy(to + i, from + i, kStep * sizeof(char16_t));
+}
+
+// Copies `piece`, of a text that ends at `textEnd`, to `to`: in whole steps where the text goes
+// on far enough, so that up to a step less one character past the copy may be written.
+inline void CopyFromText(char16_t* to, std::u16string_view piece, const char16_t* textEnd) {
+  if (piece.empty()) return;
+  if (StepsFit(piece.data(), piece.size(), textEnd))
+    CopyInSteps(to, piece.data(), piece.size());
+  else
+    Copy(to, piece.data(), piece.size());
 }
 
 }  // namespace site_characters

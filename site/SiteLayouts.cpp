@@ -15,14 +15,21 @@ void InsertionSort(std::vector<uint32_t>& positions, Less less) {
     for (size_t j = i; j > 0 && less(positions[j], positions[j - 1]); --j) std::swap(positions[j], positions[j - 1]);
 }
 
-bool Same(TextView a, TextView b) { return a.size() == b.size() && site_characters::Same(a.data(), b.data(), a.size()); }
+// Whether the name as `written` in a text ending at `textEnd` is `kept`, which SiteNames keeps
+// with room for whole steps.
+bool IsKept(TextView written, const TextView& kept, const char16_t* textEnd) {
+  using namespace site_characters;
+  if (written.size() != kept.size()) return false;
+  return StepsFit(written.data(), written.size(), textEnd) ? SameInSteps(written.data(), kept.data(), written.size())
+                                                           : Same(written.data(), kept.data(), written.size());
+}
 
 }  // namespace
 
-bool SiteLayout::Fits(const std::vector<WrittenAttribute>& written) const {
+bool SiteLayout::Fits(const std::vector<WrittenAttribute>& written, const char16_t* textEnd) const {
   if (written.size() != names_.size()) return false;
   for (size_t i = 0; i < written.size(); ++i)
-    if (!Same(written[i].name, *names_[i])) return false;
+    if (!IsKept(written[i].name, *names_[i], textEnd)) return false;
   return true;
 }
 
@@ -59,7 +66,7 @@ void SiteLayout::Clear() {
 
 const SiteLayout& SiteLayouts::Of(const std::vector<WrittenAttribute>& written, SiteArena& arena) {
   SiteLayout& layout = written.size() <= kRemembered ? recent_[written.size()] : other_;
-  if (&layout == &other_ || !layout.Fits(written)) layout.Learn(written, names_, arena);
+  if (&layout == &other_ || !layout.Fits(written, textEnd_)) layout.Learn(written, names_, arena);
   return layout;
 }
 

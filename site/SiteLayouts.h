@@ -15,8 +15,9 @@ class SiteArena;
 // in order of name. Learnt from the attributes as one tag writes them.
 class SiteLayout {
  public:
-  // Whether `written` has the names, in text order, that the layout was learnt from.
-  bool Fits(const std::vector<WrittenAttribute>& written) const;
+  // Whether `written` has the names, in text order, that the layout was learnt from. The names
+  // are in a text that ends at `textEnd`.
+  bool Fits(const std::vector<WrittenAttribute>& written, const char16_t* textEnd) const;
   // Learns the layout of `written`, keeping the names in `arena` through `names`.
   void Learn(const std::vector<WrittenAttribute>& written, SiteNames& names, SiteArena& arena);
   // Back to the layout of no attributes, keeping the room taken.
@@ -37,7 +38,10 @@ class SiteLayout {
 // takes the layout of the tag before without sorting or looking up any name. One parse uses one.
 class SiteLayouts {
  public:
-  // The layout of `written`.
+  // For the tags of `text`.
+  explicit SiteLayouts(TextView text) : textEnd_(text.data() + text.size()) {}
+
+  // The layout of `written`, attributes of a tag of the text.
   const SiteLayout& Of(const std::vector<WrittenAttribute>& written, SiteArena& arena);
 
   // Forgets all layouts and names, when the storage they are kept in is reused.
@@ -46,6 +50,7 @@ class SiteLayouts {
  private:
   static constexpr size_t kRemembered = 8;
 
+  const char16_t* textEnd_;
   SiteNames names_;
   // By number of attributes.
   std::array<SiteLayout, kRemembered + 1> recent_;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "site/SiteArena.h"
+#include "site/SiteCharacters.h"
 
 namespace {
 
@@ -15,9 +16,10 @@ const TextView& SiteNames::Keep(TextView name, SiteArena& arena) {
   const TextView*& recent = recent_[HashOf(name) % kSlots];
   if (recent && *recent == name) return *recent;
   static_assert(alignof(TextView) >= alignof(char16_t));
-  auto* copy = static_cast<TextView*>(arena.Allocate(sizeof(TextView) + name.size() * sizeof(char16_t), alignof(TextView)));
+  const size_t room = site_characters::InSteps(name.size());
+  auto* copy = static_cast<TextView*>(arena.Allocate(sizeof(TextView) + room * sizeof(char16_t), alignof(TextView)));
   auto* characters = reinterpret_cast<char16_t*>(copy + 1);
-  std::copy(name.begin(), name.end(), characters);
+  std::fill(std::copy(name.begin(), name.end(), characters), characters + room, u'\0');
   recent = new (copy) TextView(characters, name.size());
   return *recent;
 }

@@ -11,7 +11,8 @@ class SiteArena;
 // structure writes the same few names on every tag.
 class SiteNames {
  public:
-  // A copy of `name` in `arena`: the one made for an earlier tag when a recent tag had it.
+  // A copy of `name` in `arena`: the one made for an earlier tag when a recent tag had it. The
+  // copy is followed by characters up to whole steps of site_characters.
   const TextView& Keep(TextView name, SiteArena& arena);
 
   // Forgets all copies, when the storage they are in is reused.

@@ -8,9 +8,9 @@ void CSiteStructure::Parse(TextView text) {
   Reset();
   // Reused from tag to tag: views into `text`, copied into each node.
   std::vector<WrittenAttribute> attributes;
-  SiteLayouts layouts;
+  SiteLayouts layouts(text);
   SiteTagReader reader(text);
-  for (SiteTag tag; reader.Next(tag, attributes);) AddTag(tag, attributes, layouts);
+  for (SiteTag tag; reader.Next(tag, attributes);) AddTag(tag, attributes, layouts, text);
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
 }
@@ -23,7 +23,7 @@ void CSiteStructure::Reset() {
 }
 
 void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes,
-                            SiteLayouts& layouts) {
+                            SiteLayouts& layouts, TextView text) {
   if (tag.kind == SiteTagKind::Ignored) return;
   if (tag.kind != SiteTagKind::Closing) {
     // Until the root has a name nothing has been opened below it: the tag names the root, and
@@ -38,7 +38,7 @@ void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribu
       m_pCurrent->m_Children.Append(node);
     }
     node->m_strName = KeepName(tag.name);
-    node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena);
+    node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena, text);
     m_pCurrent = node;
   }
   if (tag.kind != SiteTagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;

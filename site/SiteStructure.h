@@ -40,8 +40,8 @@ class CSiteStructure {
  private:
   void Reset();
   // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
-  // that count.
-  void AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts);
+  // that count; all views into `text`.
+  void AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts, TextView text);
 
   // A copy of `name` in the storage of the document.
   SiteName KeepName(TextView name);
