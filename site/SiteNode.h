@@ -39,10 +39,13 @@ class SiteChildren {
     CSiteNode* node_ = nullptr;
   };
 
-  void Append(CSiteNode* child);
+  // Links `child` in after `last`, the last child so far, or as the first when there is none:
+  // the children keep no pointer to their end, which only the parser needs.
+  void Append(CSiteNode* child, CSiteNode* last);
 
   CSiteNode* First() const { return first_; }
-  CSiteNode* Last() const { return last_; }
+  // Found by walking the children.
+  CSiteNode* Last() const;
   // Counted by walking them: a node spends no room on a number the parser never needs.
   size_t size() const { return static_cast<size_t>(std::distance(begin(), end())); }
   bool empty() const { return first_ == nullptr; }
@@ -51,7 +54,6 @@ class SiteChildren {
 
  private:
   CSiteNode* first_ = nullptr;
-  CSiteNode* last_ = nullptr;
 };
 
 // One element of the host's site structure text. The document that parsed it owns it; it stays
@@ -84,9 +86,12 @@ inline SiteChildren::Iterator& SiteChildren::Iterator::operator++() {
   return *this;
 }
 
-inline void SiteChildren::Append(CSiteNode* child) {
-  (last_ ? last_->m_pNextSibling : first_) = child;
-  last_ = child;
+inline void SiteChildren::Append(CSiteNode* child, CSiteNode* last) { (last ? last->m_pNextSibling : first_) = child; }
+
+inline CSiteNode* SiteChildren::Last() const {
+  CSiteNode* last = first_;
+  while (last && last->m_pNextSibling) last = last->m_pNextSibling;
+  return last;
 }
 
 // Visits `root` and all its descendants in depth-first pre-order, each with its depth (the

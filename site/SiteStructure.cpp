@@ -20,6 +20,7 @@ void CSiteStructure::Reset() {
   m_nodes.Reuse();
   m_arena.Reuse();
   m_pCurrent = &m_Root;
+  m_pLastChild = nullptr;
 }
 
 void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes,
@@ -35,13 +36,18 @@ void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribu
     } else {
       node = &m_nodes.New();
       node->m_pParent = m_pCurrent;
-      m_pCurrent->m_Children.Append(node);
+      m_pCurrent->m_Children.Append(node, m_pLastChild);
     }
     node->m_strName = KeepName(tag.name);
     node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena, text);
     m_pCurrent = node;
+    m_pLastChild = nullptr;
   }
-  if (tag.kind != SiteTagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+  // The element closed is the last child of the one that is current again.
+  if (tag.kind != SiteTagKind::Opening && m_pCurrent->m_pParent) {
+    m_pLastChild = m_pCurrent;
+    m_pCurrent = m_pCurrent->m_pParent;
+  }
 }
 
 SiteName CSiteStructure::KeepName(TextView name) {

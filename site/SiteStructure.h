@@ -46,6 +46,8 @@ class CSiteStructure {
   // A copy of `name` in the storage of the document.
   SiteName KeepName(TextView name);
 
+  // While parsing, the last child of m_pCurrent, which a new one follows.
+  CSiteNode* m_pLastChild = nullptr;
   SiteNodePool m_nodes;
   SiteArena m_arena;
 };
