@@ -82,6 +82,21 @@ constexpr std::array kMarkers = {
 
 std::span<const SiteBlockMarker> SiteBlockMarkers() { return kMarkers; }
 
+SiteBlockMarks MarkSiteTail(SiteBlockMark mark, const char16_t* chars, size_t count) {
+  char16_t tail[64] = {};
+  std::copy_n(chars, count, tail);
+  return mark(tail);
+}
+
+size_t FindSiteNameEnd(SiteBlockMark mark, const char16_t* from, size_t count) {
+  for (size_t position = 0; position < count; position += 64) {
+    const size_t left = count - position;
+    const SiteBlockMarks marks = left >= 64 ? mark(from + position) : MarkSiteTail(mark, from + position, left);
+    if (marks.nameEnds) return position + static_cast<size_t>(__builtin_ctzll(marks.nameEnds));
+  }
+  return count;
+}
+
 SiteBlockMark WidestSiteBlockMark() {
   static const SiteBlockMark widest =
       std::find_if(kMarkers.begin(), kMarkers.end(), [](const SiteBlockMarker& marker) { return marker.supported(); })->mark;

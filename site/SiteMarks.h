@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -26,6 +25,14 @@ struct SiteBlockMarker {
   SiteBlockMark mark;
 };
 
+// The marks of the last `count` characters of a text, fewer than 64, at `chars`, as if followed
+// by characters that are none.
+SiteBlockMarks MarkSiteTail(SiteBlockMark mark, const char16_t* chars, size_t count);
+
+// How far from `from` the first blank, "<" or ">" is, of the `count` characters left of a text;
+// `count` when there is none.
+size_t FindSiteNameEnd(SiteBlockMark mark, const char16_t* from, size_t count);
+
 // Every way this build has, the widest first. All mark alike.
 std::span<const SiteBlockMarker> SiteBlockMarkers();
 
@@ -37,65 +44,54 @@ SiteBlockMark WidestSiteBlockMark();
 // local variable while used, so that the compiler can keep it in registers.
 class SiteMarks {
  public:
-  explicit SiteMarks(TextView text) : text_(text), mark_(WidestSiteBlockMark()) {}
+  explicit SiteMarks(TextView text)
+      : block_(text.data()), end_(text.data() + text.size()), mark_(WidestSiteBlockMark()) {
+    Load();
+  }
 
   // The next "<", ">", "=" or '"' after the one handed out before, in text order; null after the
   // last.
   const char16_t* NextMark() {
     while (events_ == 0) {
-      if (next_ >= text_.size()) return nullptr;
-      Load(next_);
+      if (static_cast<size_t>(end_ - block_) <= kBlock) return nullptr;
+      block_ += kBlock;
+      Load();
     }
-    const size_t position = block_ + static_cast<size_t>(__builtin_ctzll(events_));
+    const char16_t* mark = block_ + __builtin_ctzll(events_);
     events_ &= events_ - 1;
-    return text_.data() + position;
+    return mark;
   }
 
   // The first blank, "<" or ">" from `from` on, or the end of the text. `from` is at most a
   // character or two past the mark handed out last.
-  const char16_t* NameEnd(const char16_t* from) const;
+  const char16_t* NameEnd(const char16_t* from) const {
+    if (const size_t offset = static_cast<size_t>(from - block_); offset < kBlock) {
+      if (const uint64_t ends = nameEnds_ >> offset) return from + __builtin_ctzll(ends);
+      if (static_cast<size_t>(end_ - block_) <= kBlock) return end_;
+      from = block_ + kBlock;
+    }
+    // A long name: on through the blocks after.
+    return from + FindSiteNameEnd(mark_, from, static_cast<size_t>(end_ - from));
+  }
 
-  const char16_t* End() const { return text_.data() + text_.size(); }
+  const char16_t* End() const { return end_; }
 
  private:
   static constexpr size_t kBlock = 64;
 
-  // The marks of the block starting at `position`, the last one filled up with characters that
-  // are none.
-  SiteBlockMarks MarksAt(size_t position) const;
-  void Load(size_t position) {
-    const SiteBlockMarks marks = MarksAt(position);
-    block_ = position;
-    next_ = position + kBlock;
+  // Looks at the block at block_, the last one filled up with characters that are none.
+  void Load() {
+    const size_t left = static_cast<size_t>(end_ - block_);
+    const SiteBlockMarks marks = left >= kBlock ? mark_(block_) : MarkSiteTail(mark_, block_, left);
     events_ = marks.events;
     nameEnds_ = marks.nameEnds;
   }
 
-  TextView text_;
+  // The block looked at and the end of the text.
+  const char16_t* block_;
+  const char16_t* end_;
   SiteBlockMark mark_;
-  // Where the block looked at starts, and where the next one does.
-  size_t block_ = 0;
-  size_t next_ = 0;
   // Of the block looked at, the events not handed out yet, and all name ends.
   uint64_t events_ = 0;
   uint64_t nameEnds_ = 0;
 };
-
-inline SiteBlockMarks SiteMarks::MarksAt(size_t position) const {
-  if (text_.size() - position >= kBlock) return mark_(text_.data() + position);
-  char16_t tail[kBlock] = {};
-  std::copy(text_.data() + position, text_.data() + text_.size(), tail);
-  return mark_(tail);
-}
-
-inline const char16_t* SiteMarks::NameEnd(const char16_t* from) const {
-  size_t position = static_cast<size_t>(from - text_.data());
-  if (const size_t offset = position - block_; offset < kBlock) {
-    if (const uint64_t ends = nameEnds_ >> offset) return from + __builtin_ctzll(ends);
-    position = block_ + kBlock;
-  }
-  // A long name: on through the blocks after.
-  for (; position < text_.size(); position += kBlock)
-    if (const uint64_t ends = MarksAt(position).nameEnds) return text_.data() + position + __builtin_ctzll(ends);
-  return End();
-}
