@@ -64,10 +64,9 @@ class CSiteNode {
   // Nodes are linked by address: never copied or moved.
   CSiteNode(const CSiteNode&) = delete;
   CSiteNode& operator=(const CSiteNode&) = delete;
-  CSiteNode& operator=(CSiteNode&&) = default;
 
   // Back to a node without name, children, attributes or links.
-  void Clear() { *this = CSiteNode(); }
+  void Clear();
 
   // The tag name as written, case kept; in the storage of the document, like the attributes.
   SiteName m_strName;
@@ -80,6 +79,15 @@ class CSiteNode {
   // The next child of the same parent.
   CSiteNode* m_pNextSibling = nullptr;
 };
+
+inline void CSiteNode::Clear() {
+  m_strName = SiteName();
+  m_Children = SiteChildren();
+  m_Attributes = SiteAttributes();
+  m_pParent = nullptr;
+  m_posNext = nullptr;
+  m_pNextSibling = nullptr;
+}
 
 inline SiteChildren::Iterator& SiteChildren::Iterator::operator++() {
   node_ = node_->m_pNextSibling;
