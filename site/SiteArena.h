@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-// The storage of one document's attribute names and values. It is taken in blocks as the
-// parser goes; parsing again reuses the blocks, so that the texts the host hands over on every
-// call do not cost fresh memory each time.
+// The storage of one document's tag names, attribute names and values. It is taken in blocks as
+// the parser goes; parsing again reuses the blocks, so that the texts the host hands over on
+// every call do not cost fresh memory each time.
 class SiteArena {
  public:
   // `bytes` bytes aligned to `alignment`, that live until Reuse, followed by `headroom` bytes

@@ -9,12 +9,12 @@
 
 SiteAttributes SiteAttributes::Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout,
                                     SiteArena& arena, TextView text) {
-  const std::vector<uint32_t>& kept = layout.Kept();
+  const std::vector<size_t>& kept = layout.Kept();
   if (kept.empty()) return {};
   // The pairs and, right after them, their values, in one piece, with room for the last value to
   // be copied in whole steps; what the steps write past the end of one value the next overwrites.
   size_t characters = 0;
-  for (const uint32_t position : kept) characters += written[position].value.size();
+  for (const size_t position : kept) characters += written[position].value.size();
   static_assert(alignof(SiteAttribute) >= alignof(char16_t));
   const size_t bytes = kept.size() * sizeof(SiteAttribute) + characters * sizeof(char16_t);
   auto* pairs = static_cast<SiteAttribute*>(arena.Allocate(bytes, alignof(SiteAttribute), (site_characters::kStep - 1) * sizeof(char16_t)));

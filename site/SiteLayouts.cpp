@@ -10,7 +10,7 @@ namespace {
 // Stable, and without the scratch buffer a library stable sort allocates: a tag carries a
 // handful of attributes, and this runs once for each new layout.
 template <typename Less>
-void InsertionSort(std::vector<uint32_t>& positions, Less less) {
+void InsertionSort(std::vector<size_t>& positions, Less less) {
   for (size_t i = 1; i < positions.size(); ++i)
     for (size_t j = i; j > 0 && less(positions[j], positions[j - 1]); --j) std::swap(positions[j], positions[j - 1]);
 }
@@ -36,8 +36,8 @@ bool SiteLayout::Fits(const std::vector<WrittenAttribute>& written, const char16
 void SiteLayout::Learn(const std::vector<WrittenAttribute>& written, SiteNames& names, SiteArena& arena) {
   // Last written first, so that a stable sort puts the one that counts first of its name.
   kept_.resize(written.size());
-  std::iota(kept_.rbegin(), kept_.rend(), 0u);
-  const auto byName = [&written](uint32_t a, uint32_t b) { return written[a].name < written[b].name; };
+  std::iota(kept_.rbegin(), kept_.rend(), size_t{0});
+  const auto byName = [&written](size_t a, size_t b) { return written[a].name < written[b].name; };
   constexpr size_t kFewPairs = 16;
   if (kept_.size() <= kFewPairs)
     InsertionSort(kept_, byName);
@@ -48,7 +48,7 @@ void SiteLayout::Learn(const std::vector<WrittenAttribute>& written, SiteNames& 
   names_.resize(written.size());
   size_t count = 0;
   for (size_t i = 0; i < kept_.size(); ++i) {
-    const uint32_t position = kept_[i];
+    const size_t position = kept_[i];
     if (count > 0 && written[position].name == written[kept_[count - 1]].name) {
       names_[position] = names_[kept_[count - 1]];
       continue;

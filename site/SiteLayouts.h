@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "platform/Text.h"
@@ -24,13 +23,13 @@ class SiteLayout {
   void Clear();
 
   // The positions in text order of the attributes kept, in order of name.
-  const std::vector<uint32_t>& Kept() const { return kept_; }
+  const std::vector<size_t>& Kept() const { return kept_; }
   // The kept name of the attribute written at `position`.
   const TextView& NameAt(size_t position) const { return *names_[position]; }
 
  private:
   std::vector<const TextView*> names_;
-  std::vector<uint32_t> kept_;
+  std::vector<size_t> kept_;
 };
 
 // The layouts of the tags parsed last, one for each number of attributes up to a handful: a site
