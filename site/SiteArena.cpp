@@ -1,60 +1,38 @@
 #include "site/SiteArena.h"
 
 #include <algorithm>
-#include <new>
 
 namespace {
 
-// Blocks grow from a size a small site fits in to one at which a further allocation no longer
-// matters, staying below the size at which the C library maps fresh pages for every block.
-constexpr size_t kFirstBlockBytes = 1024;
-constexpr size_t kLargestBlockBytes = 64 * 1024;
-constexpr size_t kLargePieceBytes = kLargestBlockBytes / 4;
-
-size_t BlockBytes(size_t index) { return std::min(kFirstBlockBytes << std::min<size_t>(index, 16), kLargestBlockBytes); }
+size_t BlockBytes(size_t index, size_t first, size_t largest) { return std::min(first << std::min<size_t>(index, 16), largest); }
 
 size_t AlignUp(size_t offset, size_t alignment) { return (offset + alignment - 1) / alignment * alignment; }
 
 }  // namespace
 
-std::span<const SiteAttribute> SiteArena::Copy(std::span<const SiteAttribute> attributes) {
-  size_t characters = 0;
-  for (const SiteAttribute& attribute : attributes) characters += attribute.name.size() + attribute.value.size();
-  static_assert(alignof(SiteAttribute) >= alignof(char16_t));
-  const size_t bytes = attributes.size() * sizeof(SiteAttribute) + characters * sizeof(char16_t);
-  auto* copies = static_cast<SiteAttribute*>(Allocate(bytes, alignof(SiteAttribute)));
-  auto* texts = reinterpret_cast<char16_t*>(copies + attributes.size());
-  const auto keep = [&texts](TextView text) {
-    const TextView copy(texts, text.size());
-    texts = std::copy(text.begin(), text.end(), texts);
-    return copy;
-  };
-  for (size_t i = 0; i < attributes.size(); ++i)
-    new (&copies[i]) SiteAttribute{keep(attributes[i].name), keep(attributes[i].value)};
-  return std::span<const SiteAttribute>(copies, attributes.size());
-}
-
-void* SiteArena::Allocate(size_t bytes, size_t alignment) {
-  if (bytes > kLargePieceBytes) {
-    large_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+void* SiteArena::AllocateElsewhere(size_t bytes, size_t alignment, size_t headroom) {
+  if (bytes + headroom > kLargePieceBytes) {
+    large_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + headroom));
     return large_.back().get();
   }
   size_t offset = AlignUp(used_, alignment);
   // A piece larger than the next block goes on to a later, larger one: blocks grow to four
   // times the largest piece.
-  while (offset + bytes > capacity_) {
+  while (offset + bytes + headroom > capacity_) {
     if (capacity_ > 0) ++current_;
-    capacity_ = BlockBytes(current_);
+    capacity_ = BlockBytes(current_, kFirstBlockBytes, kLargestBlockBytes);
     if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(capacity_));
+    block_ = blocks_[current_].get();
     offset = 0;
   }
   used_ = offset + bytes;
-  return blocks_[current_].get() + offset;
+  return block_ + offset;
 }
 
 void SiteArena::Reuse() {
   current_ = 0;
-  capacity_ = blocks_.empty() ? 0 : BlockBytes(0);
+  block_ = blocks_.empty() ? nullptr : blocks_.front().get();
+  capacity_ = blocks_.empty() ? 0 : BlockBytes(0, kFirstBlockBytes, kLargestBlockBytes);
   used_ = 0;
   large_.clear();
 }

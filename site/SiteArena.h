@@ -2,19 +2,22 @@
 
 #include <cstddef>
 #include <memory>
-#include <span>
 #include <vector>
 
-#include "platform/Text.h"
-#include "site/SiteAttributes.h"
-
-// The storage of one document's attribute names and values. It is taken in blocks as the
-// parser goes; parsing again reuses the blocks, so that the texts the host hands over on every
-// call do not cost fresh memory each time.
+// The storage of one document's tag names, attribute names and values. It is taken in blocks as
+// the parser goes; parsing again reuses the blocks, so that the texts the host hands over on
+// every call do not cost fresh memory each time.
 class SiteArena {
  public:
-  // Copies of `attributes` and of the texts they point to, in one piece, that live until Reuse.
-  std::span<const SiteAttribute> Copy(std::span<const SiteAttribute> attributes);
+  // `bytes` bytes aligned to `alignment`, that live until Reuse, followed by `headroom` bytes
+  // that may be written until the next allocation.
+  void* Allocate(size_t bytes, size_t alignment, size_t headroom = 0) {
+    const size_t offset = (used_ + alignment - 1) / alignment * alignment;
+    if (offset + bytes + headroom > capacity_ || bytes + headroom > kLargePieceBytes)
+      return AllocateElsewhere(bytes, alignment, headroom);
+    used_ = offset + bytes;
+    return block_ + offset;
+  }
 
   // Makes all storage free again, keeping the blocks.
   void Reuse();
@@ -22,11 +25,19 @@ class SiteArena {
   void FreeUnused();
 
  private:
-  void* Allocate(size_t bytes, size_t alignment);
+  // Blocks grow from a size a small site fits in to one at which a further allocation no longer
+  // matters, staying below the size at which the C library maps fresh pages for every block.
+  static constexpr size_t kFirstBlockBytes = 1024;
+  static constexpr size_t kLargestBlockBytes = 64 * 1024;
+  static constexpr size_t kLargePieceBytes = kLargestBlockBytes / 4;
+
+  // A piece that does not fit into the rest of the block being filled.
+  void* AllocateElsewhere(size_t bytes, size_t alignment, size_t headroom);
 
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
-  // The block being filled, its size and how much of it is used.
+  // The block being filled, where it starts, its size and how much of it is used.
   size_t current_ = 0;
+  std::byte* block_ = nullptr;
   size_t capacity_ = 0;
   size_t used_ = 0;
   // Pieces too large for a block, each in its own allocation; freed on Reuse.

@@ -1,38 +1,35 @@
 #include "site/SiteAttributes.h"
 
 #include <algorithm>
+#include <new>
 
 #include "site/SiteArena.h"
+#include "site/SiteCharacters.h"
+#include "site/SiteLayouts.h"
 
-namespace {
-
-bool ByName(const SiteAttribute& a, const SiteAttribute& b) { return a.name < b.name; }
-bool SameName(const SiteAttribute& a, const SiteAttribute& b) { return a.name == b.name; }
-
-// Stable, and without the scratch buffer a library stable sort allocates: a tag carries a
-// handful of attributes, and this runs once per tag.
-void InsertionSortByName(std::vector<SiteAttribute>& pairs) {
-  for (size_t i = 1; i < pairs.size(); ++i)
-    for (size_t j = i; j > 0 && ByName(pairs[j], pairs[j - 1]); --j) std::swap(pairs[j], pairs[j - 1]);
-}
-
-}  // namespace
-
-SiteAttributes SiteAttributes::Keep(std::vector<SiteAttribute>& written, SiteArena& arena) {
-  if (written.empty()) return {};
-  // Last written first, so that a stable sort leaves the one that counts first of its name.
-  std::reverse(written.begin(), written.end());
-  constexpr size_t kFewPairs = 16;
-  if (written.size() <= kFewPairs)
-    InsertionSortByName(written);
-  else
-    std::stable_sort(written.begin(), written.end(), ByName);
-  written.erase(std::unique(written.begin(), written.end(), SameName), written.end());
-
-  return SiteAttributes(arena.Copy(written));
+SiteAttributes SiteAttributes::Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout,
+                                    SiteArena& arena, TextView text) {
+  const std::vector<size_t>& kept = layout.Kept();
+  if (kept.empty()) return {};
+  // The pairs and, right after them, their values, in one piece, with room for the last value to
+  // be copied in whole steps; what the steps write past the end of one value the next overwrites.
+  size_t characters = 0;
+  for (const size_t position : kept) characters += written[position].value.size();
+  static_assert(alignof(SiteAttribute) >= alignof(char16_t));
+  const size_t bytes = kept.size() * sizeof(SiteAttribute) + characters * sizeof(char16_t);
+  auto* pairs = static_cast<SiteAttribute*>(arena.Allocate(bytes, alignof(SiteAttribute), (site_characters::kStep - 1) * sizeof(char16_t)));
+  const char16_t* const textEnd = text.data() + text.size();
+  auto* values = reinterpret_cast<char16_t*>(pairs + kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const TextView value = written[kept[i]].value;
+    new (&pairs[i]) SiteAttribute(layout.NameAt(kept[i]), TextView(values, value.size()));
+    site_characters::CopyFromText(values, value, textEnd);
+    values += value.size();
+  }
+  return SiteAttributes(std::span<const SiteAttribute>(pairs, kept.size()));
 }
 
 const TextView* SiteAttributes::Find(TextView name) const {
-  auto it = std::lower_bound(begin(), end(), name, [](const SiteAttribute& pair, TextView key) { return pair.name < key; });
-  return it != end() && it->name == name ? &it->value : nullptr;
+  auto it = std::lower_bound(begin(), end(), name, [](const SiteAttribute& pair, TextView key) { return pair.name() < key; });
+  return it != end() && it->name() == name ? &it->value() : nullptr;
 }

@@ -7,10 +7,25 @@
 #include "platform/Text.h"
 
 class SiteArena;
+class SiteLayout;
 
-struct SiteAttribute {
+// An attribute as a tag writes it: views into the text.
+struct WrittenAttribute {
   TextView name;
   TextView value;
+};
+
+// One attribute of a site node. Its name is kept once for the nodes of a document that share it.
+class SiteAttribute {
+ public:
+  SiteAttribute(const TextView& name, TextView value) : name_(&name), value_(value) {}
+
+  TextView name() const { return *name_; }
+  const TextView& value() const { return value_; }
+
+ private:
+  const TextView* name_;
+  TextView value_;
 };
 
 // The attributes of one site node: values by name, names compared exactly. A view of pairs
@@ -20,9 +35,10 @@ class SiteAttributes {
  public:
   SiteAttributes() = default;
 
-  // The attributes `written` in the order of a text, of several with one name the last one;
-  // copied into `arena`. Reorders `written`.
-  static SiteAttributes Keep(std::vector<SiteAttribute>& written, SiteArena& arena);
+  // The attributes `written` in the order of `text` as `layout`, learnt from them, keeps them;
+  // their values copied into `arena`.
+  static SiteAttributes Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout, SiteArena& arena,
+                             TextView text);
 
   // The value stored under `name`, or null.
   const TextView* Find(TextView name) const;

@@ -8,6 +8,7 @@
 
 #include "platform/Text.h"
 #include "site/SiteAttributes.h"
+#include "site/SiteName.h"
 
 class CSiteNode;
 
@@ -38,20 +39,21 @@ class SiteChildren {
     CSiteNode* node_ = nullptr;
   };
 
-  void Append(CSiteNode* child);
-  void Clear() { *this = SiteChildren(); }
+  // Links `child` in after `last`, the last child so far, or as the first when there is none:
+  // the children keep no pointer to their end, which only the parser needs.
+  void Append(CSiteNode* child, CSiteNode* last);
 
   CSiteNode* First() const { return first_; }
-  CSiteNode* Last() const { return last_; }
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  // Found by walking the children.
+  CSiteNode* Last() const;
+  // Counted by walking them: a node spends no room on a number the parser never needs.
+  size_t size() const { return static_cast<size_t>(std::distance(begin(), end())); }
+  bool empty() const { return first_ == nullptr; }
   Iterator begin() const { return Iterator(first_); }
   Iterator end() const { return Iterator(); }
 
  private:
   CSiteNode* first_ = nullptr;
-  CSiteNode* last_ = nullptr;
-  size_t size_ = 0;
 };
 
 // One element of the host's site structure text. The document that parsed it owns it; it stays
@@ -63,12 +65,11 @@ class CSiteNode {
   CSiteNode(const CSiteNode&) = delete;
   CSiteNode& operator=(const CSiteNode&) = delete;
 
-  // Back to a node without name, children, attributes or links. A short name keeps its storage
-  // for the next one.
+  // Back to a node without name, children, attributes or links.
   void Clear();
 
-  // The tag name as written, case kept.
-  Text m_strName;
+  // The tag name as written, case kept; in the storage of the document, like the attributes.
+  SiteName m_strName;
   SiteChildren m_Children;
   SiteAttributes m_Attributes;
   // The enclosing element; null for the root.
@@ -80,13 +81,9 @@ class CSiteNode {
 };
 
 inline void CSiteNode::Clear() {
-  constexpr size_t kKeptNameCapacity = 32;
-  if (m_strName.capacity() > kKeptNameCapacity)
-    Text().swap(m_strName);
-  else
-    m_strName.clear();
-  m_Children.Clear();
-  m_Attributes = {};
+  m_strName = SiteName();
+  m_Children = SiteChildren();
+  m_Attributes = SiteAttributes();
   m_pParent = nullptr;
   m_posNext = nullptr;
   m_pNextSibling = nullptr;
@@ -97,10 +94,12 @@ inline SiteChildren::Iterator& SiteChildren::Iterator::operator++() {
   return *this;
 }
 
-inline void SiteChildren::Append(CSiteNode* child) {
-  (last_ ? last_->m_pNextSibling : first_) = child;
-  last_ = child;
-  ++size_;
+inline void SiteChildren::Append(CSiteNode* child, CSiteNode* last) { (last ? last->m_pNextSibling : first_) = child; }
+
+inline CSiteNode* SiteChildren::Last() const {
+  CSiteNode* last = first_;
+  while (last && last->m_pNextSibling) last = last->m_pNextSibling;
+  return last;
 }
 
 // Visits `root` and all its descendants in depth-first pre-order, each with its depth (the

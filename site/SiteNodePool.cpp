@@ -14,22 +14,18 @@ size_t BlockSize(size_t index) { return std::min(kFirstBlockSize << std::min<siz
 
 }  // namespace
 
-CSiteNode& SiteNodePool::New() {
-  if (blocks_.empty() || used_ == BlockSize(current_)) {
-    if (!blocks_.empty()) ++current_;
-    if (current_ == blocks_.size()) blocks_.push_back(std::make_unique<CSiteNode[]>(BlockSize(current_)));
-    used_ = 0;
-  }
-  return blocks_[current_][used_++];
+void SiteNodePool::NextBlock() {
+  if (next_) ++current_;
+  const size_t bytes = BlockSize(current_) * sizeof(CSiteNode);
+  if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+  next_ = blocks_[current_].get();
+  blockEnd_ = next_ + bytes;
 }
 
 void SiteNodePool::Reuse() {
-  for (size_t block = 0; block < blocks_.size() && block <= current_; ++block) {
-    const size_t inUse = block < current_ ? BlockSize(block) : used_;
-    for (size_t i = 0; i < inUse; ++i) blocks_[block][i].Clear();
-  }
   current_ = 0;
-  used_ = 0;
+  next_ = nullptr;
+  blockEnd_ = nullptr;
 }
 
 void SiteNodePool::FreeUnused() {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "site/SiteNode.h"
@@ -12,16 +14,28 @@
 class SiteNodePool {
  public:
   // A node with no name, children, attributes or links.
-  CSiteNode& New();
+  CSiteNode& New() {
+    if (next_ == blockEnd_) NextBlock();
+    auto* node = new (next_) CSiteNode();
+    next_ += sizeof(CSiteNode);
+    return *node;
+  }
 
-  // Clears every node handed out, keeping the blocks.
+  // Takes back every node handed out, keeping the blocks.
   void Reuse();
   // Frees the blocks not used since Reuse.
   void FreeUnused();
 
  private:
-  std::vector<std::unique_ptr<CSiteNode[]>> blocks_;
-  // The block being handed out and how many of its nodes are.
+  // Goes on to the next block, made when there is none yet.
+  void NextBlock();
+
+  // Storage only: a node is made where it is handed out, and has nothing to destroy.
+  static_assert(std::is_trivially_destructible_v<CSiteNode>);
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  // The block being handed out, where its next node goes and its end; no block before the first
+  // New.
   size_t current_ = 0;
-  size_t used_ = 0;
+  std::byte* next_ = nullptr;
+  std::byte* blockEnd_ = nullptr;
 };

@@ -1,34 +1,16 @@
 #include "site/SiteStructure.h"
 
-#include "site/SiteScan.h"
-#include "site/SiteTags.h"
-
-namespace {
-
-const char16_t* FindAngleBracket(const char16_t* position, const char16_t* end) {
-  return site_scan::FindEither(position, end, u'<', u'>');
-}
-
-}  // namespace
+#include "site/SiteCharacters.h"
+#include "site/SiteLayouts.h"
+#include "site/SiteTagReader.h"
 
 void CSiteStructure::Parse(TextView text) {
   Reset();
   // Reused from tag to tag: views into `text`, copied into each node.
-  std::vector<SiteAttribute> attributes;
-  const char16_t* const end = text.data() + text.size();
-  // Just after the "<" of the tag being read; null outside tags. A tag still open at the end
-  // of the text is dropped.
-  const char16_t* tagStart = nullptr;
-  for (const char16_t* bracket = FindAngleBracket(text.data(), end); bracket != end;
-       bracket = FindAngleBracket(bracket + 1, end)) {
-    if (*bracket == u'<') {
-      tagStart = bracket + 1;
-      continue;
-    }
-    const TextView inner = tagStart ? TextView(tagStart, static_cast<size_t>(bracket - tagStart)) : TextView();
-    tagStart = nullptr;
-    AddTag(site_tags::ReadTag(inner), attributes);
-  }
+  std::vector<WrittenAttribute> attributes;
+  SiteLayouts layouts(text);
+  SiteTagReader reader(text);
+  for (SiteTag tag; reader.Next(tag, attributes);) AddTag(tag, attributes, layouts, text);
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
 }
@@ -38,29 +20,40 @@ void CSiteStructure::Reset() {
   m_nodes.Reuse();
   m_arena.Reuse();
   m_pCurrent = &m_Root;
+  m_pLastChild = nullptr;
 }
 
-void CSiteStructure::AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute>& attributes) {
-  using site_tags::TagKind;
-  if (tag.kind == TagKind::Ignored) return;
-  if (tag.kind != TagKind::Closing) {
+void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes,
+                            SiteLayouts& layouts, TextView text) {
+  if (tag.kind == SiteTagKind::Ignored) return;
+  if (tag.kind != SiteTagKind::Closing) {
     // Until the root has a name nothing has been opened below it: the tag names the root, and
     // what an earlier nameless tag gave it goes.
     CSiteNode* node = &m_Root;
     if (m_Root.m_strName.empty()) {
       m_arena.Reuse();
+      layouts.Forget();
     } else {
       node = &m_nodes.New();
       node->m_pParent = m_pCurrent;
-      m_pCurrent->m_Children.Append(node);
+      m_pCurrent->m_Children.Append(node, m_pLastChild);
     }
-    node->m_strName.assign(tag.name);
-    attributes.clear();
-    site_tags::ReadAttributes(tag.attributeText, attributes);
-    node->m_Attributes = SiteAttributes::Keep(attributes, m_arena);
+    node->m_strName = KeepName(tag.name);
+    node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena, text);
     m_pCurrent = node;
+    m_pLastChild = nullptr;
   }
-  if (tag.kind != TagKind::Opening && m_pCurrent->m_pParent) m_pCurrent = m_pCurrent->m_pParent;
+  // The element closed is the last child of the one that is current again.
+  if (tag.kind != SiteTagKind::Opening && m_pCurrent->m_pParent) {
+    m_pLastChild = m_pCurrent;
+    m_pCurrent = m_pCurrent->m_pParent;
+  }
+}
+
+SiteName CSiteStructure::KeepName(TextView name) {
+  auto* characters = static_cast<char16_t*>(m_arena.Allocate(name.size() * sizeof(char16_t), alignof(char16_t)));
+  site_characters::Copy(characters, name.data(), name.size());
+  return SiteName(characters, name.size());
 }
 
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {

@@ -8,9 +8,8 @@
 #include "site/SiteNode.h"
 #include "site/SiteNodePool.h"
 
-namespace site_tags {
-struct Tag;
-}
+class SiteLayouts;
+struct SiteTag;
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
 class CSiteStructure {
@@ -40,8 +39,15 @@ class CSiteStructure {
 
  private:
   void Reset();
-  void AddTag(const site_tags::Tag& tag, std::vector<SiteAttribute>& attributes);
+  // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
+  // that count; all views into `text`.
+  void AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts, TextView text);
 
+  // A copy of `name` in the storage of the document.
+  SiteName KeepName(TextView name);
+
+  // While parsing, the last child of m_pCurrent, which a new one follows.
+  CSiteNode* m_pLastChild = nullptr;
   SiteNodePool m_nodes;
   SiteArena m_arena;
 };

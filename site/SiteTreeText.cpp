@@ -9,11 +9,11 @@ void ForEachSiteTreeLine(const CSiteNode& root, const std::function<void(TextVie
     buffer += u'[';
     buffer += node.m_strName;
     buffer += u']';
-    for (const auto& [name, value] : node.m_Attributes) {
+    for (const SiteAttribute& attribute : node.m_Attributes) {
       buffer += u' ';
-      buffer += name;
+      buffer += attribute.name();
       buffer += u"=\"";
-      buffer += value;
+      buffer += attribute.value();
       buffer += u'"';
     }
     line(buffer);

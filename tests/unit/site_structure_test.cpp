@@ -77,6 +77,20 @@ const TreeCase kTreeCases[] = {
     {"BlankBeforeBangIsNoComment", u"<site>< !x=\"1\">", "[site]\n  [] !x=\"1\"\n"},
     {"NonAsciiTextIsKept", u"<site><page name=\"\u00DCber \u4E2D\U0001F600\"/></site>",
      "[site]\n  [page] name=\"\xC3\x9C" "ber \xE4\xB8\xAD\xF0\x9F\x98\x80\"\n"},
+    // Tags in a row with as many attributes as the one before, but not its names: each keeps its own.
+    {"OtherNamesThanTheTagBefore", u"<site><p a=\"1\" b=\"2\"/><p a=\"3\" c=\"4\"/><p c=\"5\" a=\"6\"/></site>",
+     "[site]\n  [p] a=\"1\" b=\"2\"\n  [p] a=\"3\" c=\"4\"\n  [p] a=\"6\" c=\"5\"\n"},
+    {"RepeatedNameAfterTwoNames", u"<site><p a=\"1\" b=\"2\"/><p a=\"3\" a=\"4\"/><p a=\"5\" b=\"6\"/></site>",
+     "[site]\n  [p] a=\"1\" b=\"2\"\n  [p] a=\"4\"\n  [p] a=\"5\" b=\"6\"\n"},
+    {"NamesDifferingInTheirLastCharacter",
+     u"<site><p name=\"1\"/><p namf=\"2\"/><p current_page=\"3\"/><p current_pagf=\"4\"/>"
+     u"<p a_name_of_twenty_chars=\"5\"/><p a_name_of_twenty_charz=\"6\"/></site>",
+     "[site]\n  [p] name=\"1\"\n  [p] namf=\"2\"\n  [p] current_page=\"3\"\n  [p] current_pagf=\"4\"\n"
+     "  [p] a_name_of_twenty_chars=\"5\"\n  [p] a_name_of_twenty_charz=\"6\"\n"},
+    {"NameAndValueAtTheVeryEnd", u"<site><p n=\"a\"/><p n=\"b\">", "[site]\n  [p] n=\"a\"\n  [p] n=\"b\"\n"},
+    {"TagNameLongerThanSixtyFourCharacters",
+     u"<site><a_tag_name_that_goes_on_and_on_and_on_past_one_block_of_sixty_four_characters k=\"v\"/></site>",
+     "[site]\n  [a_tag_name_that_goes_on_and_on_and_on_past_one_block_of_sixty_four_characters] k=\"v\"\n"},
 };
 
 class ParseTree : public testing::TestWithParam<TreeCase> {};
@@ -139,6 +153,16 @@ TEST(SiteStructureAttributes, MissingAttributeIsEmptyAndNamesAreExact) {
   EXPECT_EQ(document.GetAttribute(page, u"empty"), u"");
   EXPECT_NE(page->m_Attributes.Find(u"empty"), nullptr);
   EXPECT_EQ(page->m_Attributes.Find(u"url"), nullptr);
+}
+
+// The dialogs lower-case the names of the nodes they show in place; no other node changes.
+TEST(SiteStructureNames, LowerCasingANameChangesThatNodeAlone) {
+  CSiteStructure document;
+  document.Parse(u"<site><Folder name=\"a\"/><Folder name=\"b\"/></site>");
+  CSiteNode* first = document.GetFirstChild(&document.m_Root);
+  ASSERT_NE(first, nullptr);
+  text::ToLowerInPlace(first->m_strName);
+  EXPECT_EQ(TreeOf(document), "[site]\n  [folder] name=\"a\"\n  [Folder] name=\"b\"\n");
 }
 
 TEST(SiteStructureReplace, SecondParseLeavesNothingOfTheFirstTree) {
