@@ -48,8 +48,8 @@ class Archive {
   size_t BytesLeft() const { return size_ - offset_; }
 
   // Raises ArchiveEndOfFile unless `count` records of at least `minimumBytes` each can still
-  // follow; called before anything is allocated for them.
-  // Inline, so that a constant `minimumBytes` divides without a division instruction.
+  // follow; called before anything is allocated for them. Inline, so that a constant
+  // `minimumBytes` divides without a division instruction.
   void RequireRoomFor(uint64_t count, size_t minimumBytes) const {
     if (count > BytesLeft() / minimumBytes) Fail("a count is larger than the record can hold");
   }
