@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/PavixExtension.h"
-#include "host/ModuleLoader.h"
-#include "host/SitePublisher.h"
+#include "host/module/ExtensionModule.h"
+#include "host/publish/SitePublisher.h"
 #include "platform/Archive.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "host/Commands.h"
-#include "host/ModuleLoader.h"
+#include "host/commands/Commands.h"
+#include "host/module/ExtensionModule.h"
 
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/PavixExtension.h"
-#include "host/HostSession.h"
-#include "host/Project.h"
+#include "host/commands/HostSession.h"
+#include "host/project/Project.h"
 
 namespace {
 

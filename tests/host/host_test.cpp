@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/Project.h"
+#include "host/project/Project.h"
 #include "support/RunProgram.h"
 
 namespace {

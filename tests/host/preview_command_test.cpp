@@ -8,7 +8,7 @@
 #include <QImage>
 
 #include "core/PavixExtension.h"
-#include "host/HostSession.h"
+#include "host/commands/HostSession.h"
 #include "support/CaseName.h"
 #include "support/PixelProbe.h"
 #include "support/RunProgram.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
-#include "host/HostSession.h"
-#include "host/ModuleLoader.h"
-#include "host/Project.h"
-#include "host/SitePublisher.h"
+#include "host/commands/HostSession.h"
+#include "host/module/ExtensionModule.h"
+#include "host/project/Project.h"
+#include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -141,7 +141,7 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
   EXPECT_EQ(Read(out_ / "jquery-1.12.4.min.js"), Read(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery/dist/jquery.min.js"));
   EXPECT_NE(Read(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
   for (const char* file : {"spokewise-access.css", "spokewise-access.js"})
-    EXPECT_EQ(Read(out_ / file), Read(fs::path(SPOKEWISE_SOURCE_DIR "/host/page") / file)) << file;
+    EXPECT_EQ(Read(out_ / file), Read(fs::path(SPOKEWISE_SOURCE_DIR "/host/publish/page") / file)) << file;
 }
 
 // The host's own files go, once, into the pages that hold a menu, and only into those.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
-#include "host/HostSession.h"
+#include "host/commands/HostSession.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"

@@ -15,11 +15,11 @@
 #include <fstream>
 
 #include "core/PavixExtension.h"
-#include "host/DefaultProject.h"
-#include "host/DesignView.h"
-#include "host/EditorWindow.h"
-#include "host/Project.h"
-#include "host/ProjectEditor.h"
+#include "host/project/DefaultProject.h"
+#include "host/editor/DesignView.h"
+#include "host/editor/EditorWindow.h"
+#include "host/project/Project.h"
+#include "host/editor/ProjectEditor.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
 #include "support/FolderArguments.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "core/PavixExtension.h"
-#include "host/ModuleLoader.h"
+#include "host/module/ExtensionModule.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
 #include "support/ModalDriver.h"

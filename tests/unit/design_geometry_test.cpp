@@ -1,4 +1,4 @@
-#include "host/DesignGeometry.h"
+#include "host/editor/DesignGeometry.h"
 
 #include <gtest/gtest.h>
 

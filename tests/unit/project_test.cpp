@@ -1,4 +1,4 @@
-#include "host/Project.h"
+#include "host/project/Project.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

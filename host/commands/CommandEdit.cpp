@@ -1,0 +1,20 @@
+// spokewise edit: the desktop host, one project open in a window, as a person designs with it.
+#include <iostream>
+
+#include "host/commands/Commands.h"
+#include "host/commands/HostSession.h"
+#include "host/editor/ProjectEditor.h"
+#include "platform/qt/Display.h"
+
+int RunEdit(const HostOptions& options, const Arguments& arguments) {
+  if (arguments.size() != 1) return UsageError("edit", "edit needs the project's path");
+  const std::string& path = arguments[0];
+  if (path.size() > 1 && path[0] == '-') return UsageError("edit", "unknown option " + path);
+  if (!DisplayAvailable()) {
+    std::cerr << "spokewise: edit needs a display: set DISPLAY, or QT_QPA_PLATFORM=offscreen\n";
+    return 1;
+  }
+  auto module = LoadModuleOrReport(options);
+  if (!module) return 1;
+  return EditProject(*module, path);
+}

@@ -1,0 +1,83 @@
+// The element as the design view draws it, into a PNG file.
+#include <iostream>
+#include <optional>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "core/PavixExtension.h"
+#include "host/commands/Commands.h"
+#include "host/commands/HostSession.h"
+#include "host/commands/PngFile.h"
+#include "platform/qt/PainterDeviceContext.h"
+
+namespace {
+
+// Keeps the image to a size a design view could show.
+constexpr int kLargestSide = 4096;
+
+struct PreviewRequest {
+  RECT rect = kDefaultElementRect;
+  std::optional<std::string> recordFile;
+  std::string outFile;
+};
+
+// Fills `request` from the words; returns the problem, empty when they make a whole request.
+std::string ParseRequest(const Arguments& arguments, PreviewRequest& request) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--rect" || word == "--record") {
+      if (i + 1 == arguments.size()) return word + " needs a value";
+      const std::string& value = arguments[++i];
+      if (word == "--record") request.recordFile = value;
+      if (word == "--rect" && !ParseRect(value, request.rect)) return "--rect needs L,T,R,B";
+    } else if (word.size() > 1 && word[0] == '-') {
+      return "unknown option " + word;
+    } else {
+      if (!request.outFile.empty()) return "one image file only";
+      request.outFile = word;
+    }
+  }
+  if (request.outFile.empty()) return "name the image file";
+  const RECT& rect = request.rect;
+  if (rect.right < rect.left || rect.bottom < rect.top) return "--rect needs L <= R and T <= B";
+  // The image runs from the origin to the rectangle's right and bottom edges.
+  if (rect.right < 1 || rect.bottom < 1 || rect.right > kLargestSide || rect.bottom > kLargestSide)
+    return "--rect needs R and B from 1 to " + std::to_string(kLargestSide);
+  return {};
+}
+
+// Draws with the element's Draw into a white image just large enough for the rectangle.
+QImage DrawElement(CPavixExtension& element, const RECT& rect) {
+  QImage image(rect.right, rect.bottom, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PainterDeviceContext dc(painter);
+  element.Draw(&dc, &rect);
+  return image;
+}
+
+}  // namespace
+
+int RunPreview(const HostOptions& options, const Arguments& arguments) {
+  PreviewRequest request;
+  const std::string problem = ParseRequest(arguments, request);
+  if (!problem.empty()) return UsageError("preview", problem);
+
+  auto loaded = LoadElementOrReport(options, request.recordFile, request.rect);
+  if (!loaded) return 1;
+  CPavixExtension& element = *loaded->element;
+
+  // Nothing is shown: the offscreen platform needs no display.
+  int argc = 3;
+  char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
+  char* argv[] = {program, platformOption, platform, nullptr};
+  QGuiApplication application(argc, argv);
+  if (!SavePng(DrawElement(element, request.rect), request.outFile)) {
+    std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,79 @@
+#include "host/commands/HostSession.h"
+
+#include <charconv>
+#include <exception>
+#include <iostream>
+
+#include "core/PavixExtension.h"
+#include "host/project/Project.h"
+#include "platform/Archive.h"
+
+std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
+  std::string error;
+  auto module = ExtensionModule::Load(options.modulePath, error);
+  if (!module) std::cerr << "spokewise: " << error << "\n";
+  return module;
+}
+
+std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
+  try {
+    return ReadFileBytes(path);
+  } catch (const ProjectError& error) {
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return std::nullopt;
+  }
+}
+
+bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source) {
+  Archive ar(record.data(), record.size());
+  try {
+    element.Serialize(ar);
+    return true;
+  } catch (const std::exception& error) {
+    std::cerr << "spokewise: " << source << ": the record cannot be loaded: " << error.what() << "\n";
+    return false;
+  }
+}
+
+std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, const std::optional<std::string>& recordFile,
+                                                 const RECT& rect, const TextList& folders) {
+  std::optional<std::vector<uint8_t>> record;
+  if (recordFile && !(record = ReadFileOrReport(*recordFile))) return std::nullopt;
+  auto module = LoadModuleOrReport(options);
+  if (!module) return std::nullopt;
+  auto element = module->CreateElement();
+  element->Move(&rect);
+  element->SetPublishFolders(folders);
+  if (record && !LoadRecordOrReport(*element, *record, *recordFile)) return std::nullopt;
+  return LoadedElement{std::move(module), std::move(element)};
+}
+
+std::optional<Text> ReadSiteTextOrReport(const std::string& path) {
+  const auto bytes = ReadFileOrReport(path);
+  if (!bytes) return std::nullopt;
+  return text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::vector<uint8_t> StoreRecord(CPavixExtension& element) {
+  Archive ar;
+  element.Serialize(ar);
+  return ar.Bytes();
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end && !text.empty();
+}
+
+bool ParseRect(const std::string& text, RECT& rect) {
+  int32_t* edges[] = {&rect.left, &rect.top, &rect.right, &rect.bottom};
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos) return false;
+    if (!ParseInt(text.substr(start, comma - start), *edges[i])) return false;
+    start = comma + 1;
+  }
+  return true;
+}

@@ -1,0 +1,193 @@
+#include "host/editor/DesignView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/PavixExtension.h"
+#include "host/editor/EditSession.h"
+#include "platform/qt/PainterDeviceContext.h"
+
+using design_geometry::Grip;
+
+namespace {
+
+// The smallest page shown, and the margin kept right of and below the last element.
+constexpr int kPageWidth = 960;
+constexpr int kPageHeight = 720;
+constexpr int kPageMargin = 48;
+
+POINT PointOf(const QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  return POINT{at.x(), at.y()};
+}
+
+QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
+Qt::CursorShape CursorFor(Grip grip) {
+  switch (grip) {
+    case Grip::kTopLeft:
+    case Grip::kBottomRight:
+      return Qt::SizeFDiagCursor;
+    case Grip::kTopRight:
+    case Grip::kBottomLeft:
+      return Qt::SizeBDiagCursor;
+    case Grip::kLeft:
+    case Grip::kRight:
+      return Qt::SizeHorCursor;
+    case Grip::kTop:
+    case Grip::kBottom:
+      return Qt::SizeVerCursor;
+    case Grip::kBody:
+      return Qt::SizeAllCursor;
+    case Grip::kNone:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+SIZE MinimumSizeOf(CPavixExtension& element) {
+  SIZE minimum;
+  element.GetMinimumSize(minimum.cx, minimum.cy);
+  return minimum;
+}
+
+}  // namespace
+
+DesignView::DesignView(EditSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAccessibleName(QStringLiteral("Design view"));
+}
+
+void DesignView::ShowPage(size_t page) {
+  page_ = page;
+  selected_ = -1;
+  UpdateExtent();
+  update();
+  emit selectionChanged();
+}
+
+PlacedElement* DesignView::Selected() const {
+  return selected_ >= 0 ? &session_.Elements(page_)[static_cast<size_t>(selected_)] : nullptr;
+}
+
+void DesignView::Select(int index) {
+  if (index == selected_) return;
+  selected_ = index;
+  update();
+  emit selectionChanged();
+}
+
+void DesignView::UpdateExtent() {
+  int width = kPageWidth, height = kPageHeight;
+  for (const PlacedElement& placed : session_.Elements(page_)) {
+    width = std::max(width, placed.rect.right + kPageMargin);
+    height = std::max(height, placed.rect.bottom + kPageMargin);
+  }
+  setMinimumSize(width, height);
+}
+
+int DesignView::ElementAt(POINT point) const {
+  const auto& elements = session_.Elements(page_);
+  for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+    if (design_geometry::HitTest(elements[static_cast<size_t>(i)].rect, point, false) == Grip::kBody) return i;
+  return -1;
+}
+
+Grip DesignView::GripAt(POINT point) const {
+  const PlacedElement* selected = Selected();
+  return selected ? design_geometry::HitTest(selected->rect, point, true) : Grip::kNone;
+}
+
+void DesignView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  for (const PlacedElement& placed : session_.Elements(page_)) {
+    PainterDeviceContext dc(painter);
+    placed.element->Draw(&dc, &placed.rect);
+  }
+  if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);
+}
+
+void DesignView::DrawSelection(QPainter& painter, const RECT& frame) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QColor highlight = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+  painter.setPen(QPen(highlight, 1, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(ToQRect(frame).adjusted(0, 0, -1, -1));
+  painter.setPen(QPen(highlight.darker(130), 1));
+  painter.setBrush(Qt::white);
+  for (const RECT& grip : design_geometry::GripRects(frame)) painter.drawRect(ToQRect(grip).adjusted(0, 0, -1, -1));
+}
+
+void DesignView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  const POINT at = PointOf(event);
+  Grip grip = GripAt(at);
+  if (grip == Grip::kNone) {
+    Select(ElementAt(at));
+    grip = selected_ >= 0 ? Grip::kBody : Grip::kNone;
+  }
+  dragGrip_ = grip;
+  dragStart_ = at;
+  if (const PlacedElement* selected = Selected()) dragRect_ = selected->rect;
+}
+
+void DesignView::mouseMoveEvent(QMouseEvent* event) {
+  const POINT at = PointOf(event);
+  PlacedElement* selected = Selected();
+  if (dragGrip_ == Grip::kNone || !selected || !(event->buttons() & Qt::LeftButton)) {
+    Grip hover = GripAt(at);
+    if (hover == Grip::kNone && ElementAt(at) >= 0) hover = Grip::kBody;
+    setCursor(CursorFor(hover));
+    return;
+  }
+  const RECT dragged = design_geometry::Dragged(dragRect_, dragGrip_, at.x - dragStart_.x, at.y - dragStart_.y,
+                                                MinimumSizeOf(*selected->element));
+  if (dragged != selected->rect) session_.MoveElement(*selected, dragged);
+  update();
+}
+
+void DesignView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  const PlacedElement* selected = Selected();
+  const bool changed = dragGrip_ != Grip::kNone && selected && selected->rect != dragRect_;
+  dragGrip_ = Grip::kNone;
+  if (!changed) return;
+  UpdateExtent();
+  emit elementChanged();
+}
+
+void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const int index = ElementAt(PointOf(event));
+  if (event->button() != Qt::LeftButton || index < 0) return;
+  Select(index);
+  emit propertiesRequested();
+}
+
+void DesignView::keyPressEvent(QKeyEvent* event) {
+  PlacedElement* selected = Selected();
+  const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  int dx = 0, dy = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Up: dy = -step; break;
+    case Qt::Key_Down: dy = step; break;
+    default: return QWidget::keyPressEvent(event);
+  }
+  if (!selected) return;
+  MoveSelectedTo(design_geometry::Dragged(selected->rect, Grip::kBody, dx, dy, SIZE{}));
+}
+
+void DesignView::MoveSelectedTo(const RECT& rect) {
+  PlacedElement* selected = Selected();
+  if (rect == selected->rect) return;
+  session_.MoveElement(*selected, rect);
+  UpdateExtent();
+  update();
+  emit elementChanged();
+}

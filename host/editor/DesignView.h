@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include "host/editor/DesignGeometry.h"
+
+class EditSession;
+struct PlacedElement;
+
+// The page as the designer's design view shows it: every element drawn by itself at its
+// rectangle on a white page. A click selects an element, a drag moves it, a drag at one of the
+// selection's grips resizes it (never below the element's minimum size), and the arrow keys
+// nudge it.
+class DesignView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DesignView(EditSession& session, QWidget* parent = nullptr);
+
+  // Shows the elements of `page`; nothing is selected.
+  void ShowPage(size_t page);
+  size_t Page() const { return page_; }
+  // The selected element's index on the page, or -1.
+  int SelectedIndex() const { return selected_; }
+  PlacedElement* Selected() const;
+  void Select(int index);
+  // The page's size grows with its elements.
+  void UpdateExtent();
+
+ signals:
+  void selectionChanged();
+  // An element was moved or resized.
+  void elementChanged();
+  // A double click on an element.
+  void propertiesRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The topmost element at `point`, or -1.
+  int ElementAt(POINT point) const;
+  design_geometry::Grip GripAt(POINT point) const;
+  void MoveSelectedTo(const RECT& rect);
+  void DrawSelection(QPainter& painter, const RECT& frame) const;
+
+  EditSession& session_;
+  size_t page_ = 0;
+  int selected_ = -1;
+  // The drag under way: where it started, the rectangle then, and what is dragged.
+  design_geometry::Grip dragGrip_ = design_geometry::Grip::kNone;
+  POINT dragStart_;
+  RECT dragRect_;
+};

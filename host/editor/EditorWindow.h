@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "host/editor/EditSession.h"
+
+class DesignView;
+class QAction;
+class QComboBox;
+class QListWidget;
+class QTreeWidget;
+
+// The desktop host's window on one project: the design view of a page with its radial menus,
+// the site's pages and publish folders beside it, and the commands to add, edit, delete,
+// save and publish. Closing with unsaved changes asks first.
+class EditorWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Throws EditError when an element of `project` cannot be loaded.
+  EditorWindow(const ExtensionModule& module, std::string path, Project project);
+  ~EditorWindow() override;
+
+  // The commands, for the menus, the toolbar and whoever drives the window.
+  bool Save();
+  void Publish();
+  void EditProperties();
+  void AddElement();
+  void DeleteElement();
+  void EditSiteStructure();
+  void EditPublishFolders();
+
+  EditSession& Session() { return m_Session; }
+  DesignView* View() const { return m_View; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildActions();
+  QWidget* BuildSitePanel();
+  void ShowSite();
+  void OnSelectionChanged();
+  // The title's modified mark and the status line follow the project.
+  void OnProjectChanged();
+
+  const ExtensionModule& m_Module;
+  const std::string m_Path;
+  EditSession m_Session;
+  DesignView* m_View;
+  QComboBox* m_PageList = nullptr;
+  QTreeWidget* m_SiteTree = nullptr;
+  QListWidget* m_FolderList = nullptr;
+  QAction* m_PropertiesAction = nullptr;
+  QAction* m_DeleteAction = nullptr;
+};

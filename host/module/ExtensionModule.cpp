@@ -1,0 +1,79 @@
+#include "host/module/ExtensionModule.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <new>
+
+#include "core/PavixExtension.h"
+
+namespace {
+
+template <typename Function>
+bool Resolve(void* handle, const char* name, Function& function, std::string& missing) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  if (!function) missing += missing.empty() ? name : std::string(", ") + name;
+  return function != nullptr;
+}
+
+Text ReadText(entry_points::GetTextFn get) {
+  char16_t buffer[512];
+  const int length = get(buffer, sizeof buffer / sizeof buffer[0]);
+  return Text(buffer, static_cast<size_t>(std::min<int>(length, 511)));
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : program.parent_path();
+}
+
+std::string ExtensionModule::DefaultPath() { return (ProgramFolder() / "Spokewise.pvx").string(); }
+
+std::unique_ptr<ExtensionModule> ExtensionModule::Load(const std::string& path, std::string& error) {
+  // The module stays mapped after dlclose: the Qt libraries it brings along keep memory from
+  // their static initialisers, which must not be unmapped under them while the process runs.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (!handle) {
+    const char* reason = dlerror();
+    error = "cannot load the module " + path + ": " + (reason ? reason : "unknown reason");
+    return nullptr;
+  }
+  std::unique_ptr<ExtensionModule> module(new ExtensionModule(handle));
+  std::string missing;
+  Resolve(handle, entry_points::kGetToolbarBitmap, module->getToolbarBitmap_, missing);
+  Resolve(handle, entry_points::kGetToolbarText, module->getToolbarText_, missing);
+  Resolve(handle, entry_points::kGetDescription, module->getDescription_, missing);
+  Resolve(handle, entry_points::kCreateExtensionObject, module->createObject_, missing);
+  Resolve(handle, entry_points::kDeleteExtensionObject, module->deleteObject_, missing);
+  if (!missing.empty()) {
+    error = "the module " + path + " is not an extension this host can drive: it lacks " + missing;
+    return nullptr;
+  }
+  CPavixExtension* probe = module->createObject_();
+  if (!probe) {
+    error = "the module " + path + " could not create an element";
+    return nullptr;
+  }
+  const int version = probe->GetVersion();
+  module->deleteObject_(probe);
+  if (version != entry_points::kExtensionVersion) {
+    error = "the module " + path + " speaks version " + std::to_string(version) + ", this host drives version " +
+            std::to_string(entry_points::kExtensionVersion);
+    return nullptr;
+  }
+  return module;
+}
+
+ExtensionModule::~ExtensionModule() { dlclose(handle_); }
+
+ExtensionModule::Element ExtensionModule::CreateElement() const {
+  CPavixExtension* element = createObject_();
+  if (!element) throw std::bad_alloc();
+  return Element(element, Deleter{deleteObject_});
+}
+
+Text ExtensionModule::ToolbarText() const { return ReadText(getToolbarText_); }
+Text ExtensionModule::Description() const { return ReadText(getDescription_); }

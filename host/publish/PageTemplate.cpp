@@ -1,0 +1,87 @@
+#include "host/publish/PageTemplate.h"
+
+namespace {
+
+Text EscapeHtml(TextView raw) {
+  Text escaped(raw);
+  text::ReplaceAll(escaped, u"&", u"&amp;");
+  text::ReplaceAll(escaped, u"<", u"&lt;");
+  text::ReplaceAll(escaped, u">", u"&gt;");
+  text::ReplaceAll(escaped, u"\"", u"&quot;");
+  return escaped;
+}
+
+// A comment may not hold "--", so a font name cannot end it early.
+Text CommentText(TextView raw) {
+  Text safe = EscapeHtml(raw);
+  text::ReplaceAll(safe, u"--", u"-&#45;");
+  return safe;
+}
+
+class PageWriter {
+ public:
+  // One line and its CR LF.
+  void Line(TextView line) {
+    text_ += line;
+    text_ += u"\r\n";
+  }
+  // A text that brings its own line ends.
+  void Block(TextView lines) { text_ += lines; }
+  std::string Utf8() const { return text::ToUtf8(text_); }
+
+ private:
+  Text text_;
+};
+
+Text Pixels(int32_t value) { return text::FromAscii(std::to_string(value)) + u"px"; }
+
+Text BoxStyle(const RECT& rect) {
+  return u"left: " + Pixels(rect.left) + u"; top: " + Pixels(rect.top) + u"; width: " + Pixels(rect.Width()) +
+         u"; height: " + Pixels(rect.Height()) + u";";
+}
+
+void WriteHead(PageWriter& page, const PageContent& content) {
+  page.Line(u"<head>");
+  page.Line(u"<meta charset=\"utf-8\">");
+  page.Line(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+  page.Line(u"<title>" + EscapeHtml(content.title) + u"</title>");
+  if (!content.fonts.empty()) {
+    Text fonts;
+    for (const Text& font : content.fonts) fonts += (fonts.empty() ? u"" : u", ") + CommentText(font);
+    page.Line(u"<!-- Fonts: " + fonts + u" -->");
+  }
+  for (const Text& file : content.stylesheets) page.Line(u"<link rel=\"stylesheet\" href=\"" + EscapeHtml(file) + u"\">");
+  page.Line(u"<style>");
+  page.Line(u"body { margin: 0; }");
+  page.Line(u".spokewise-element { position: absolute; }");
+  page.Block(content.style);
+  page.Line(u"</style>");
+  for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");
+  if (!content.readyScript.empty()) {
+    page.Line(u"<script>");
+    page.Line(u"$(document).ready(function()");
+    page.Line(u"{");
+    page.Block(content.readyScript);
+    page.Line(u"});");
+    page.Line(u"</script>");
+  }
+  page.Line(u"</head>");
+}
+
+}  // namespace
+
+std::string RenderPage(const PageContent& content) {
+  PageWriter page;
+  page.Line(u"<!DOCTYPE html>");
+  page.Line(u"<html lang=\"en\">");
+  WriteHead(page, content);
+  page.Line(u"<body>");
+  for (const PageContent::Placed& element : content.elements) {
+    page.Line(u"<div class=\"spokewise-element\" style=\"" + BoxStyle(element.rect) + u"\">");
+    page.Block(element.markup);
+    page.Line(u"</div>");
+  }
+  page.Line(u"</body>");
+  page.Line(u"</html>");
+  return page.Utf8();
+}
