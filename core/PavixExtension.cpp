@@ -1,7 +1,7 @@
 #include "core/PavixExtension.h"
 
 #include "core/PropertiesEditor.h"
-#include "output/Format.h"
+#include "platform/TextFormat.h"
 
 namespace {
 const char16_t* const kDefaultCaptions[] = {u"Email", u"Facebook", u"Instagram", u"Twitter", u"YouTube"};

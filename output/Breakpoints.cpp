@@ -1,6 +1,7 @@
 #include "core/PavixExtension.h"
 #include "output/Format.h"
 #include "output/PageText.h"
+#include "platform/TextFormat.h"
 
 // The item buttons' font size in one layout: the size recorded for that breakpoint, or the
 // current one when none (or 0) is recorded. The host decides where the rule goes.

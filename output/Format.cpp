@@ -1,17 +1,9 @@
 #include "output/Format.h"
 
-#include <charconv>
-#include <iterator>
-
-#include <algorithm>
 #include <cstdio>
+#include <string>
 
-#include "platform/FileSystem.h"
-
-Text IntToString(int32_t value) {
-  char digits[12];
-  return text::FromAscii(std::string_view(digits, std::to_chars(digits, std::end(digits), value).ptr));
-}
+#include "platform/TextFormat.h"
 
 Text ColorToHex(uint32_t color) {
   char buffer[8];
@@ -47,47 +39,4 @@ Text PointsToPixels(int points) {
   for (const Row& row : kTable)
     if (points <= row.upTo) return row.pixels;
   return u"12";
-}
-
-Text ExtractField(TextView text, int index, char16_t separator) {
-  if (index < 0) return {};
-  size_t start = 0;
-  for (int field = 0; field < index; ++field) {
-    const size_t next = text.find(separator, start);
-    if (next == TextView::npos) return {};
-    start = next + 1;
-  }
-  const size_t end = text.find(separator, start);
-  return Text(text.substr(start, end == TextView::npos ? TextView::npos : end - start));
-}
-
-void AddUnique(TextList& list, const Text& entry) {
-  for (const Text& existing : list)
-    if (existing == entry) return;
-  list.push_back(entry);
-}
-
-bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
-
-size_t FindLastPathSeparator(TextView path) {
-  for (size_t i = path.size(); i > 0; --i)
-    if (IsPathSeparator(path[i - 1])) return i - 1;
-  return TextView::npos;
-}
-
-Text WithNativeSeparators(TextView path) {
-  Text native(path);
-  std::replace_if(native.begin(), native.end(), IsPathSeparator, kPathSeparator);
-  return native;
-}
-
-Text FileNameFromPath(TextView path) {
-  const size_t separator = FindLastPathSeparator(path);
-  return Text(separator == TextView::npos ? path : path.substr(separator + 1));
-}
-
-bool CreateFolderPath(TextView path) {
-  for (size_t i = 1; i < path.size(); ++i)
-    if (IsPathSeparator(path[i])) fs_ops::CreateDirectory(path.substr(0, i));
-  return fs_ops::CreateDirectory(path);
 }

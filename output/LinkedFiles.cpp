@@ -1,7 +1,7 @@
 #include "core/PavixExtension.h"
 #include "output/FileLink.h"
-#include "output/Format.h"
 #include "platform/FileSystem.h"
+#include "platform/TextFormat.h"
 
 namespace {
 

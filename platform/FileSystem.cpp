@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -42,3 +43,28 @@ bool CopyFileReplacing(TextView from, TextView to) {
 }
 
 }  // namespace fs_ops
+
+bool IsPathSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+size_t FindLastPathSeparator(TextView path) {
+  for (size_t i = path.size(); i > 0; --i)
+    if (IsPathSeparator(path[i - 1])) return i - 1;
+  return TextView::npos;
+}
+
+Text WithNativeSeparators(TextView path) {
+  Text native(path);
+  std::replace_if(native.begin(), native.end(), IsPathSeparator, kPathSeparator);
+  return native;
+}
+
+Text FileNameFromPath(TextView path) {
+  const size_t separator = FindLastPathSeparator(path);
+  return Text(separator == TextView::npos ? path : path.substr(separator + 1));
+}
+
+bool CreateFolderPath(TextView path) {
+  for (size_t i = 1; i < path.size(); ++i)
+    if (IsPathSeparator(path[i])) fs_ops::CreateDirectory(path.substr(0, i));
+  return fs_ops::CreateDirectory(path);
+}

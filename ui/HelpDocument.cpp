@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "output/Format.h"
+#include "platform/FileSystem.h"
 #include "platform/qt/ModuleFile.h"
 #include "platform/qt/QtText.h"
 

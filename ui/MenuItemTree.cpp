@@ -1,10 +1,10 @@
+#include "platform/TextFormat.h"
 #include "ui/MenuItemTree.h"
 
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
 
-#include "output/Format.h"
 
 namespace {
 

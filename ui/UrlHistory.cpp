@@ -1,6 +1,6 @@
+#include "platform/TextFormat.h"
 #include "ui/UrlHistory.h"
 
-#include "output/Format.h"
 
 namespace url_history {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
-#include "tests/support/CaseName.h"
-#include "tests/unit/PageTextLines.h"
+#include "support/CaseName.h"
+#include "PageTextLines.h"
 
 namespace {
 

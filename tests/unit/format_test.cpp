@@ -1,4 +1,6 @@
 #include "output/Format.h"
+#include "platform/FileSystem.h"
+#include "platform/TextFormat.h"
 
 #include <gtest/gtest.h>
 

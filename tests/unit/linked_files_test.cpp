@@ -9,8 +9,8 @@
 
 #include "core/PavixExtension.h"
 #include "output/FileLink.h"
-#include "tests/support/CaseName.h"
-#include "tests/support/TemporaryFolder.h"
+#include "support/CaseName.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/PavixExtension.h"
 #include "output/Format.h"
-#include "tests/support/CaseName.h"
+#include "support/CaseName.h"
 
 namespace {
 

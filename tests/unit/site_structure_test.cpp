@@ -5,7 +5,7 @@
 #include "core/PavixExtension.h"
 #include "site/SiteStructure.h"
 #include "site/SiteTreeText.h"
-#include "tests/support/CaseName.h"
+#include "support/CaseName.h"
 
 namespace {
 
