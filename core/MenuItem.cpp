@@ -8,41 +8,11 @@
 
 #include "platform/Archive.h"
 
-namespace item_array {
-unsigned long long g_shapeGeneration = 0;
-}
-
 namespace {
 
 // Smallest item records: five empty texts of one length byte each, the flag, the sub-item count.
 constexpr size_t kMinimumMenuItemBytes = 5 + 4 + 2;
 constexpr size_t kMinimumMenuBarItemBytes = 5 + 2;
-
-void CopyFields(CMenuItem& to, const CMenuItem& from) {
-  CopyItemTexts(to, from);
-  to.m_bExpanded = from.m_bExpanded;
-}
-
-void CopyFields(CMenuBarItem& to, const CMenuBarItem& from) { CopyItemTexts(to, from); }
-
-void SwapFields(CMenuItem& a, CMenuItem& b) {
-  a.m_strText.swap(b.m_strText);
-  a.m_strURL.swap(b.m_strURL);
-  a.m_strTarget.swap(b.m_strTarget);
-  a.m_strIcon.swap(b.m_strIcon);
-  a.m_strTitle.swap(b.m_strTitle);
-  std::swap(a.m_bExpanded, b.m_bExpanded);
-  std::swap(a.m_SubItems, b.m_SubItems);
-}
-
-void SwapFields(CMenuBarItem& a, CMenuBarItem& b) {
-  a.m_strText.swap(b.m_strText);
-  a.m_strURL.swap(b.m_strURL);
-  a.m_strTarget.swap(b.m_strTarget);
-  a.m_strIcon.swap(b.m_strIcon);
-  a.m_strTitle.swap(b.m_strTitle);
-  std::swap(a.m_SubItems, b.m_SubItems);
-}
 
 // The five texts of an item in record order.
 template <typename Item>
@@ -53,6 +23,21 @@ auto TextsOf(Item& item) {
 // Only the editor's items carry the expanded flag; the clipboard's form does not.
 template <typename Item>
 constexpr bool kHasExpandedFlag = std::is_same_v<std::remove_const_t<Item>, CMenuItem>;
+
+template <typename Item>
+void CopyFields(Item& to, const Item& from) {
+  CopyItemTexts(to, from);
+  if constexpr (kHasExpandedFlag<Item>) to.m_bExpanded = from.m_bExpanded;
+}
+
+template <typename Item>
+void SwapFields(Item& a, Item& b) {
+  const auto textsOfA = TextsOf(a);
+  const auto textsOfB = TextsOf(b);
+  for (size_t i = 0; i < textsOfA.size(); ++i) textsOfA[i]->swap(*textsOfB[i]);
+  if constexpr (kHasExpandedFlag<Item>) std::swap(a.m_bExpanded, b.m_bExpanded);
+  std::swap(a.m_SubItems, b.m_SubItems);
+}
 
 template <typename Item>
 void StoreTexts(Archive& ar, const Item& item) {
@@ -88,36 +73,23 @@ void CopyTree(Item& to, const Item& from) {
 template <typename Item>
 void ReleaseSubItems(ItemArray<Item>& subItems) {
   if (subItems.IsEmpty()) return;
-  std::vector<Item> pending = std::move(subItems.Storage());
+  std::vector<Item> pending = subItems.TakeAll();
   while (!pending.empty()) {
     Item last = std::move(pending.back());
     pending.pop_back();
-    auto& children = last.m_SubItems.Storage();
-    for (Item& child : children) pending.push_back(std::move(child));
-    children.clear();
+    for (Item& child : last.m_SubItems.TakeAll()) pending.push_back(std::move(child));
   }
 }
 
 // Pre-order, each item followed by the count of its sub-items.
 template <typename Item>
 void StoreTree(Archive& ar, const ItemArray<Item>& top) {
-  struct Frame {
-    const ItemArray<Item>* list;
-    int next;
-  };
   ar.WriteCount(static_cast<uint32_t>(top.GetSize()));
-  std::vector<Frame> stack{{&top, 0}};
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    if (frame.next == frame.list->GetSize()) {
-      stack.pop_back();
-      continue;
-    }
-    const Item& item = (*frame.list)[frame.next++];
+  VisitPreorder(top, [&ar](const Item& item) {
     StoreTexts(ar, item);
     ar.WriteCount(static_cast<uint32_t>(item.m_SubItems.GetSize()));
-    stack.push_back({&item.m_SubItems, 0});
-  }
+    return true;
+  });
 }
 
 // Every list is sized to its count before its items are read, so each count is checked against
@@ -125,10 +97,6 @@ void StoreTree(Archive& ar, const ItemArray<Item>& top) {
 // the record cannot hold.
 template <typename Item>
 void LoadTree(Archive& ar, ItemArray<Item>& top) {
-  struct Frame {
-    ItemArray<Item>* list;
-    int next;
-  };
   const size_t minimumBytes = MinimumRecordBytes(static_cast<const Item*>(nullptr));
   uint64_t announced = 0;
   auto readList = [&](ItemArray<Item>& list) {
@@ -139,83 +107,60 @@ void LoadTree(Archive& ar, ItemArray<Item>& top) {
     list.SetSize(static_cast<int>(count));
   };
   readList(top);
-  std::vector<Frame> stack{{&top, 0}};
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    if (frame.next == frame.list->GetSize()) {
-      stack.pop_back();
-      continue;
-    }
-    Item& item = (*frame.list)[frame.next++];
+  // The walk goes down into each item's sub-items once the item has sized them.
+  VisitPreorder(top, [&](Item& item) {
     --announced;
     LoadTexts(ar, item);
     readList(item.m_SubItems);
-    stack.push_back({&item.m_SubItems, 0});
+    return true;
+  });
+}
+
+// The bodies the two kinds of item share.
+template <typename Item>
+Item& AssignCopy(Item& self, const Item& other) {
+  if (&self == &other) return self;
+  // A full copy first: `other` may lie inside this item's own subtree.
+  Item copy(other);
+  SwapFields(self, copy);
+  return self;
+}
+
+template <typename Item>
+Item& AssignMoved(Item& self, Item&& other) {
+  if (&self == &other) return self;
+  Item taken(std::move(other));
+  SwapFields(self, taken);
+  return self;
+}
+
+template <typename Item>
+void SerializeItem(Item& self, Archive& ar) {
+  if (ar.IsStoring()) {
+    StoreTexts(ar, self);
+    StoreTree(ar, self.m_SubItems);
+  } else {
+    // Read into a fresh item, so that a record that ends early leaves this one as it was.
+    Item loaded;
+    LoadTexts(ar, loaded);
+    LoadTree(ar, loaded.m_SubItems);
+    SwapFields(self, loaded);
   }
 }
 
 }  // namespace
 
 CMenuItem::CMenuItem(const CMenuItem& other) { CopyTree(*this, other); }
-
-CMenuItem& CMenuItem::operator=(const CMenuItem& other) {
-  if (this == &other) return *this;
-  // A full copy first: `other` may lie inside this item's own subtree.
-  CMenuItem copy(other);
-  SwapFields(*this, copy);
-  return *this;
-}
-
-CMenuItem& CMenuItem::operator=(CMenuItem&& other) noexcept {
-  if (this == &other) return *this;
-  CMenuItem taken(std::move(other));
-  SwapFields(*this, taken);
-  return *this;
-}
-
+CMenuItem& CMenuItem::operator=(const CMenuItem& other) { return AssignCopy(*this, other); }
+CMenuItem& CMenuItem::operator=(CMenuItem&& other) noexcept { return AssignMoved(*this, std::move(other)); }
 CMenuItem::~CMenuItem() { ReleaseSubItems(m_SubItems); }
-
-void CMenuItem::Serialize(Archive& ar) {
-  if (ar.IsStoring()) {
-    StoreTexts(ar, *this);
-    StoreTree(ar, m_SubItems);
-  } else {
-    CMenuItem loaded;
-    LoadTexts(ar, loaded);
-    LoadTree(ar, loaded.m_SubItems);
-    SwapFields(*this, loaded);
-  }
-}
+void CMenuItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
 CMenuBarItem::CMenuBarItem(const CMenuBarItem& other) { CopyTree(*this, other); }
-
-CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& other) {
-  if (this == &other) return *this;
-  CMenuBarItem copy(other);
-  SwapFields(*this, copy);
-  return *this;
-}
-
-CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) noexcept {
-  if (this == &other) return *this;
-  CMenuBarItem taken(std::move(other));
-  SwapFields(*this, taken);
-  return *this;
-}
-
+CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& other) { return AssignCopy(*this, other); }
+CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) noexcept { return AssignMoved(*this, std::move(other)); }
 CMenuBarItem::~CMenuBarItem() { ReleaseSubItems(m_SubItems); }
-
-void CMenuBarItem::Serialize(Archive& ar) {
-  if (ar.IsStoring()) {
-    StoreTexts(ar, *this);
-    StoreTree(ar, m_SubItems);
-  } else {
-    CMenuBarItem loaded;
-    LoadTexts(ar, loaded);
-    LoadTree(ar, loaded.m_SubItems);
-    SwapFields(*this, loaded);
-  }
-}
+void CMenuBarItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
 void StoreItems(Archive& ar, const CMenuItemArray& items) { StoreTree(ar, items); }
 void LoadItems(Archive& ar, CMenuItemArray& items) { LoadTree(ar, items); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ItemArray.h"
+#include "platform/Export.h"
 #include "platform/Text.h"
 
 class Archive;
@@ -10,7 +11,7 @@ class Archive;
 // One entry of the menu tree: a button of the published menu when at the top level, a node of
 // the editor's tree below it. Copies are deep. Every operation on a tree (copy, destruction,
 // storing, loading) walks it with an explicit stack, so a tree of any depth is safe.
-class CMenuItem {
+class SPOKEWISE_EXPORT CMenuItem {
  public:
   CMenuItem() = default;
   CMenuItem(const CMenuItem& other);
@@ -31,10 +32,12 @@ class CMenuItem {
   ItemArray<CMenuItem> m_SubItems;
 };
 
+// Defined and exported by the module (see ItemArray).
+extern template class ItemArray<CMenuItem>;
 using CMenuItemArray = ItemArray<CMenuItem>;
 
 // The clipboard's form of an item: the five texts and the sub-items, no expanded flag.
-class CMenuBarItem {
+class SPOKEWISE_EXPORT CMenuBarItem {
  public:
   CMenuBarItem() = default;
   CMenuBarItem(const CMenuBarItem& other);
@@ -53,6 +56,7 @@ class CMenuBarItem {
   ItemArray<CMenuBarItem> m_SubItems;
 };
 
+extern template class ItemArray<CMenuBarItem>;
 using CMenuBarItemArray = ItemArray<CMenuBarItem>;
 
 // The five texts of an item or a clipboard record into another of either kind.

@@ -79,10 +79,10 @@ int CPavixExtension::GetURLCountMenu(const CMenuItem& item) const { return Count
 int CPavixExtension::GetURLCount() { return CountItems(m_MenuItems); }
 
 CMenuItem* CPavixExtension::ItemByNumber(int index) {
-  if (m_preorderGeneration != item_array::g_shapeGeneration) {
+  if (m_preorderGeneration != item_array::ShapeGeneration()) {
     m_preorder.clear();
     VisitPreorder(m_MenuItems, [&](CMenuItem& item) { return m_preorder.push_back(&item), true; });
-    m_preorderGeneration = item_array::g_shapeGeneration;
+    m_preorderGeneration = item_array::ShapeGeneration();
   }
   if (index < 0 || static_cast<size_t>(index) >= m_preorder.size()) return nullptr;
   return m_preorder[static_cast<size_t>(index)];
