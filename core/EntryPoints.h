@@ -1,23 +1,78 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/Bitmap.h"
 #include "platform/Export.h"
 
 class CPavixExtension;
 
-// The five plain entry points a host looks up by name.
+// The module boundary: every function a host looks up by name in the module. A host drives an
+// element through these and the element's virtual operations (core/PavixExtension.h) alone.
+// All of them are called from the thread that drives the elements.
+
+// The five entry points. Required: a host refuses a module that lacks one of them.
 extern "C" {
 // The toolbar picture, 16 x 16 at 24 bits; the caller owns it and frees it with DeleteBitmap.
+// Any time.
 SPOKEWISE_EXPORT HBITMAP GetToolbarBitmap();
 // Copy the display name (or the description) into `buffer`: at most capacity - 1 characters and
 // a terminating zero; nothing for a capacity of 0. Return the smaller of the text's length and
-// the capacity.
+// the capacity. Any time.
 SPOKEWISE_EXPORT int GetToolbarText(char16_t* buffer, unsigned capacity);
 SPOKEWISE_EXPORT int GetDescription(char16_t* buffer, unsigned capacity);
-// A new element at its defaults, or null when it cannot be allocated.
+// A new element at its defaults, or null when it cannot be allocated. The caller owns it and
+// destroys it with DeleteExtensionObject.
 SPOKEWISE_EXPORT CPavixExtension* CreateExtensionObject();
 // Destroys an element made by CreateExtensionObject; null is ignored.
 SPOKEWISE_EXPORT void DeleteExtensionObject(CPavixExtension* extension);
+}
+
+// The extras: optional functions for hosts that show more of an element than its operations
+// do. A host asks for SpokewiseExtrasVersion first and uses the others only when it answers the
+// version the host was built for; a module without them is still a module.
+extern "C" {
+// Optional; present whenever any extra is. The version of the extras' set and forms.
+SPOKEWISE_EXPORT int SpokewiseExtrasVersion();
+
+// A text handed out by an extra: UTF-16 code units, not terminated, valid during the call only.
+struct SpokewiseText {
+  const char16_t* characters;
+  size_t length;
+};
+struct SpokewiseSiteAttribute {
+  SpokewiseText name;
+  SpokewiseText value;
+};
+// One node of an element's parsed site structure, valid during the call only.
+struct SpokewiseSiteNode {
+  // 0 for the document's root, 1 for its children, and so on.
+  int depth;
+  // The tag name as written.
+  SpokewiseText name;
+  // In order of name, each name once.
+  const SpokewiseSiteAttribute* attributes;
+  size_t attributeCount;
+};
+using SpokewiseSiteNodeVisitor = void (*)(void* context, const SpokewiseSiteNode* node);
+using SpokewiseTextLineVisitor = void (*)(void* context, SpokewiseText line);
+
+// Optional. Hands `visit` every node of the site structure `element` parsed from the text of its
+// last SetSiteStructure, the root first, in depth-first pre-order; `context` is passed along.
+SPOKEWISE_EXPORT void SpokewiseVisitSiteNodes(CPavixExtension* element, SpokewiseSiteNodeVisitor visit, void* context);
+// Optional. The same tree as text, one node a line without its line end: two blanks of indent
+// per depth, the name in brackets, then ` name="value"` for each attribute in order of name.
+SPOKEWISE_EXPORT void SpokewiseVisitSiteTreeLines(CPavixExtension* element, SpokewiseTextLineVisitor visit,
+                                                  void* context);
+
+// Optional; built with the property sheet only. One of the element's dialogs, laid out and
+// drawn as a person sees it when it opens, without showing it on any screen: "general" and
+// "style" (the property sheet on that page), "item-dialog" (the menu item dialog on the first
+// item), "select-page" (the page picker over the element's site structure), "palette" (the
+// colour palette as the Style page's first picker opens it). Needs the host's QApplication and
+// reads or writes the user's settings as the dialog would; the caller owns the picture and frees
+// it with DeleteBitmap. Null for an unknown name.
+SPOKEWISE_EXPORT HBITMAP SpokewiseRenderDialog(CPavixExtension* element, const char* dialog);
 }
 
 // The same, as a host sees them through the dynamic loader.
@@ -26,13 +81,23 @@ using GetToolbarBitmapFn = HBITMAP (*)();
 using GetTextFn = int (*)(char16_t*, unsigned);
 using CreateExtensionObjectFn = CPavixExtension* (*)();
 using DeleteExtensionObjectFn = void (*)(CPavixExtension*);
+using ExtrasVersionFn = int (*)();
+using VisitSiteNodesFn = void (*)(CPavixExtension*, SpokewiseSiteNodeVisitor, void*);
+using VisitSiteTreeLinesFn = void (*)(CPavixExtension*, SpokewiseTextLineVisitor, void*);
+using RenderDialogFn = HBITMAP (*)(CPavixExtension*, const char*);
 
 inline constexpr const char* kGetToolbarBitmap = "GetToolbarBitmap";
 inline constexpr const char* kGetToolbarText = "GetToolbarText";
 inline constexpr const char* kGetDescription = "GetDescription";
 inline constexpr const char* kCreateExtensionObject = "CreateExtensionObject";
 inline constexpr const char* kDeleteExtensionObject = "DeleteExtensionObject";
+inline constexpr const char* kExtrasVersion = "SpokewiseExtrasVersion";
+inline constexpr const char* kVisitSiteNodes = "SpokewiseVisitSiteNodes";
+inline constexpr const char* kVisitSiteTreeLines = "SpokewiseVisitSiteTreeLines";
+inline constexpr const char* kRenderDialog = "SpokewiseRenderDialog";
 
 // The version of the element's operations a host compiled against this header drives.
 inline constexpr int kExtensionVersion = 10;
+// The version of the extras this header describes.
+inline constexpr int kExtrasVersionNumber = 1;
 }  // namespace entry_points

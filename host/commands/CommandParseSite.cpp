@@ -6,7 +6,6 @@
 #include "host/commands/Commands.h"
 #include "host/commands/HostSession.h"
 #include "platform/Text.h"
-#include "site/SiteTreeText.h"
 
 int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   if (arguments.size() != 1) return UsageError("parse-site", "name one site structure file");
@@ -20,6 +19,11 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   auto element = module->CreateElement();
   // As the designer hands it over: a zero-terminated text, so a zero character ends it.
   element->SetSiteStructure(siteText->c_str());
-  ForEachSiteTreeLine(element->m_SiteStructure.m_Root, [](TextView line) { std::cout << text::ToUtf8(line) << '\n'; });
+  const bool shown =
+      module->VisitSiteTreeLines(*element, [](TextView line) { std::cout << text::ToUtf8(line) << '\n'; });
+  if (!shown) {
+    std::cerr << "spokewise: the module " << options.modulePath << " does not show its site structure\n";
+    return 1;
+  }
   return std::cout.flush() ? 0 : 1;
 }

@@ -1,10 +1,12 @@
-// The module's dialogs and popups rendered offscreen, as a person would see them, into a PNG.
+// The module's dialogs and popups, drawn by the module offscreen as a person would see them,
+// into a PNG.
 #include <QApplication>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -12,13 +14,6 @@
 #include "host/commands/Commands.h"
 #include "host/commands/HostSession.h"
 #include "host/commands/PngFile.h"
-#include "ui/ColorPaletteWnd.h"
-#include "ui/ColorPicker.h"
-#include "ui/ElementProperties.h"
-#include "ui/MenuItemDlg.h"
-#include "ui/PropertySheet.h"
-#include "ui/SelectPageDlg.h"
-#include "ui/StylePage.h"
 
 namespace {
 
@@ -29,71 +24,14 @@ struct ScreenshotRequest {
   std::string outFile;
 };
 
-// The palette as the Style page's first picker, the main button's background, opens it.
-QImage RenderPalette(CPavixExtension& element) {
-  QWidget page;
-  page.resize(320, 80);
-  auto* picker = new CColorPicker(&page);
-  picker->setGeometry(16, 16, 140, 24);
-  picker->PreSubclassWindow();
-  picker->SetColor(element.m_clrMainBackground);
-  page.show();
-  picker->click();
-  auto* popup = picker->findChild<CColorPaletteWnd*>();
-  return popup->grab().toImage();
+// The dialogs the module draws for the user's guide.
+constexpr std::string_view kShots[] = {"palette", "style", "select-page", "general", "item-dialog"};
+
+// The module's picture as an image of its own.
+QImage ToImage(const Bitmap& bitmap) {
+  QImage image(bitmap.bgr.data(), bitmap.width, bitmap.height, 3 * bitmap.width, QImage::Format_BGR888);
+  return image.copy();
 }
-
-// A top-level window as it stands once shown and laid out.
-QImage Shown(QWidget& window) {
-  window.show();
-  QApplication::processEvents();
-  return window.grab().toImage();
-}
-
-// The property sheet open on the Style page, with the element's settings.
-QImage RenderStylePage(CPavixExtension& element) {
-  CStylePage style;
-  style.CopyFrom(element);
-  CPropertySheet sheet(QStringLiteral("Spokewise"));
-  sheet.AddPage(&style);
-  return Shown(sheet);
-}
-
-// The page picker over the element's site structure, as it opens.
-QImage RenderSelectPage(CPavixExtension& element) {
-  CSelectPageDlg dialog;
-  dialog.m_pSiteStructure = &element.m_SiteStructure;
-  return Shown(dialog);
-}
-
-// The property sheet as `Properties` opens it, on its General page.
-QImage RenderGeneral(CPavixExtension& element) {
-  CElementSheet sheet(element, nullptr);
-  return Shown(sheet);
-}
-
-// The menu item dialog as the General page's Edit opens it on the first item; Add when there
-// is none.
-QImage RenderItemDialog(CPavixExtension& element) {
-  CMenuItemDlg dialog;
-  if (!element.m_MenuItems.IsEmpty()) dialog.SetItem(element.m_MenuItems[0]);
-  else dialog.m_strText = u"Item1";
-  dialog.m_pSiteStructure = &element.m_SiteStructure;
-  return Shown(dialog);
-}
-
-struct Shot {
-  std::string_view name;
-  QImage (*render)(CPavixExtension& element);
-};
-
-constexpr Shot kShots[] = {
-    {"palette", RenderPalette},
-    {"style", RenderStylePage},
-    {"select-page", RenderSelectPage},
-    {"general", RenderGeneral},
-    {"item-dialog", RenderItemDialog},
-};
 
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
 std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request) {
@@ -121,9 +59,8 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   ScreenshotRequest request;
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("screenshot", problem);
-  const Shot* shot = std::find_if(std::begin(kShots), std::end(kShots),
-                                  [&request](const Shot& each) { return each.name == request.shot; });
-  if (shot == std::end(kShots)) return UsageError("screenshot", "unknown shot " + request.shot);
+  if (std::find(std::begin(kShots), std::end(kShots), request.shot) == std::end(kShots))
+    return UsageError("screenshot", "unknown shot " + request.shot);
 
   std::optional<Text> siteText;
   if (request.siteFile && !(siteText = ReadSiteTextOrReport(*request.siteFile))) return 1;
@@ -142,7 +79,13 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   // last expanded node): they live in a folder of its own while it is taken.
   const QTemporaryDir settingsFolder;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-  if (!SavePng(shot->render(element), request.outFile)) {
+  const std::unique_ptr<Bitmap, void (*)(HBITMAP)> picture(
+      loaded->module->RenderDialog(element, request.shot.c_str()), DeleteBitmap);
+  if (!picture) {
+    std::cerr << "spokewise: the module " << options.modulePath << " cannot draw the " << request.shot << " dialog\n";
+    return 1;
+  }
+  if (!SavePng(ToImage(*picture), request.outFile)) {
     std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
     return 1;
   }

@@ -24,19 +24,27 @@
 #include "host/publish/SitePublisher.h"
 #include "host/editor/TextEditDialog.h"
 #include "platform/qt/QtText.h"
-#include "site/SiteStructure.h"
 
 namespace {
 
-QString Label(const CSiteStructure& site, const CSiteNode& node) {
-  const QString name = ToQString(site.GetAttribute(&node, u"name"));
-  const QString url = ToQString(site.GetAttribute(&node, u"url"));
+TextView ViewOf(const SpokewiseText& text) { return TextView(text.characters, text.length); }
+
+// The value of the attribute `name` of `node`, empty when it has none.
+QString Attribute(const SpokewiseSiteNode& node, TextView name) {
+  for (size_t i = 0; i < node.attributeCount; ++i)
+    if (ViewOf(node.attributes[i].name) == name) return ToQString(ViewOf(node.attributes[i].value));
+  return {};
+}
+
+QString Label(const SpokewiseSiteNode& node) {
+  const QString name = Attribute(node, u"name");
+  const QString url = Attribute(node, u"url");
   return url.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, url);
 }
 
-QIcon IconFor(const QStyle* style, const CSiteNode& node) {
-  if (text::EqualsNoCase(node.m_strName, u"folder")) return style->standardIcon(QStyle::SP_DirIcon);
-  if (text::EqualsNoCase(node.m_strName, u"page")) return style->standardIcon(QStyle::SP_FileIcon);
+QIcon IconFor(const QStyle* style, const SpokewiseSiteNode& node) {
+  if (text::EqualsNoCase(ViewOf(node.name), u"folder")) return style->standardIcon(QStyle::SP_DirIcon);
+  if (text::EqualsNoCase(ViewOf(node.name), u"page")) return style->standardIcon(QStyle::SP_FileIcon);
   return style->standardIcon(QStyle::SP_ArrowRight);
 }
 
@@ -146,18 +154,20 @@ QWidget* EditorWindow::BuildSitePanel() {
 }
 
 void EditorWindow::ShowSite() {
-  CSiteStructure site;
-  site.Parse(m_Session.SiteStructure());
+  // The tree as the elements read it: an element of the module parses the text.
+  const ExtensionModule::Element reader = m_Module.CreateElement();
+  reader->SetSiteStructure(m_Session.SiteStructure().c_str());
   m_SiteTree->clear();
   // The item last made at each depth; a node's parent is the one made at the depth above.
   std::vector<QTreeWidgetItem*> atDepth;
-  VisitSitePreorder(site.m_Root, [&](const CSiteNode& node, int depth) {
+  m_Module.VisitSiteNodes(*reader, [&](const SpokewiseSiteNode& node) {
+    const size_t depth = static_cast<size_t>(node.depth);
     if (depth == 0) return;
-    atDepth.resize(static_cast<size_t>(depth));
+    atDepth.resize(depth);
     QTreeWidgetItem* item = depth == 1 ? new QTreeWidgetItem(m_SiteTree) : new QTreeWidgetItem(atDepth[depth - 2]);
-    item->setText(0, Label(site, node));
+    item->setText(0, Label(node));
     item->setIcon(0, IconFor(style(), node));
-    atDepth[static_cast<size_t>(depth) - 1] = item;
+    atDepth[depth - 1] = item;
   });
   m_SiteTree->expandAll();
   m_FolderList->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +39,18 @@ class ExtensionModule {
   Text Description() const;
   HBITMAP ToolbarBitmap() const { return getToolbarBitmap_(); }
 
+  // The extras of core/EntryPoints.h, when the module offers them in the version this host
+  // knows; each answers false (or null) when it does not.
+  bool VisitSiteNodes(CPavixExtension& element, const std::function<void(const SpokewiseSiteNode&)>& visit) const;
+  bool VisitSiteTreeLines(CPavixExtension& element, const std::function<void(TextView line)>& visit) const;
+  // The dialog's picture, which the caller frees with DeleteBitmap; null when the module cannot
+  // draw that dialog.
+  HBITMAP RenderDialog(CPavixExtension& element, const char* dialog) const;
+
  private:
   explicit ExtensionModule(void* handle) : handle_(handle) {}
+  // Looks the extras up; leaves them null unless the module offers this host's version.
+  void ResolveExtras();
 
   void* handle_;
   entry_points::GetToolbarBitmapFn getToolbarBitmap_ = nullptr;
@@ -47,4 +58,7 @@ class ExtensionModule {
   entry_points::GetTextFn getDescription_ = nullptr;
   entry_points::CreateExtensionObjectFn createObject_ = nullptr;
   entry_points::DeleteExtensionObjectFn deleteObject_ = nullptr;
+  entry_points::VisitSiteNodesFn visitSiteNodes_ = nullptr;
+  entry_points::VisitSiteTreeLinesFn visitSiteTreeLines_ = nullptr;
+  entry_points::RenderDialogFn renderDialog_ = nullptr;
 };
