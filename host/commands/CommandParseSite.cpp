@@ -3,14 +3,17 @@
 #include <string_view>
 
 #include "core/PavixExtension.h"
+#include "host/commands/CommandLine.h"
 #include "host/commands/Commands.h"
 #include "host/commands/HostSession.h"
 #include "platform/Text.h"
 
 int RunParseSite(const HostOptions& options, const Arguments& arguments) {
-  if (arguments.size() != 1) return UsageError("parse-site", "name one site structure file");
-  const std::string& path = arguments[0];
-  if (path.size() > 1 && path[0] == '-') return UsageError("parse-site", "unknown option " + path);
+  std::string problem;
+  const auto line = CommandLine::Read(arguments, {}, problem);
+  if (!line) return UsageError("parse-site", problem);
+  if (line->Operands().size() != 1) return UsageError("parse-site", "name one site structure file");
+  const std::string& path = line->Operands()[0];
 
   const std::optional<Text> siteText = ReadSiteTextOrReport(path);
   if (!siteText) return 1;

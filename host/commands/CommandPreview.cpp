@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/PavixExtension.h"
+#include "host/commands/CommandLine.h"
 #include "host/commands/Commands.h"
 #include "host/commands/HostSession.h"
 #include "host/commands/PngFile.h"
@@ -26,21 +27,15 @@ struct PreviewRequest {
 
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
 std::string ParseRequest(const Arguments& arguments, PreviewRequest& request) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& word = arguments[i];
-    if (word == "--rect" || word == "--record") {
-      if (i + 1 == arguments.size()) return word + " needs a value";
-      const std::string& value = arguments[++i];
-      if (word == "--record") request.recordFile = value;
-      if (word == "--rect" && !ParseRect(value, request.rect)) return "--rect needs L,T,R,B";
-    } else if (word.size() > 1 && word[0] == '-') {
-      return "unknown option " + word;
-    } else {
-      if (!request.outFile.empty()) return "one image file only";
-      request.outFile = word;
-    }
-  }
-  if (request.outFile.empty()) return "name the image file";
+  std::string problem;
+  const auto line = CommandLine::Read(arguments, {{"--rect", "L,T,R,B"}, {"--record", "a file"}}, problem);
+  if (!line) return problem;
+  if (const std::string* rect = line->Value("--rect"); rect && !ParseRect(*rect, request.rect))
+    return "--rect needs L,T,R,B";
+  if (const std::string* record = line->Value("--record")) request.recordFile = *record;
+  if (line->Operands().size() > 1) return "one image file only";
+  if (line->Operands().empty()) return "name the image file";
+  request.outFile = line->Operands()[0];
   const RECT& rect = request.rect;
   if (rect.right < rect.left || rect.bottom < rect.top) return "--rect needs L <= R and T <= B";
   // The image runs from the origin to the rectangle's right and bottom edges.

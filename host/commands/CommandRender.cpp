@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/PavixExtension.h"
+#include "host/commands/CommandLine.h"
 #include "host/commands/Commands.h"
 #include "host/commands/HostSession.h"
 
@@ -37,35 +38,32 @@ std::string Render(CPavixExtension& element, const RenderRequest& request) {
 
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
 std::string ParseRequest(const Arguments& arguments, RenderRequest& request) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& word = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (word == "--rect" || word == "--folder" || word == "--load-breakpoint" || word == "--breakpoint-css") {
-      if (!hasValue) return word + " needs a value";
-      const std::string& value = arguments[++i];
-      int key = 0;
-      if (word == "--rect" && !ParseRect(value, request.rect)) return "--rect needs L,T,R,B";
-      if (word == "--folder") request.folders.push_back(text::FromUtf8OrWindows1252(value));
-      if ((word == "--load-breakpoint" || word == "--breakpoint-css") && !ParseInt(value, key))
-        return word + " needs an integer key";
-      if (word == "--load-breakpoint") request.loadBreakpoint = key;
-      if (word == "--breakpoint-css") {
-        if (!request.output.empty()) return "choose one output";
-        request.output = word;
-        request.breakpointKey = key;
-      }
-    } else if (word == "--html" || word == "--css" || word == "--script" || word == "--record" || word == "--urls") {
-      if (!request.output.empty()) return "choose one output";
-      request.output = word;
-    } else if (word.size() > 1 && word[0] == '-' && word != "-") {
-      return "unknown option " + word;
-    } else {
-      if (!request.recordFile.empty()) return "one record file only";
-      request.recordFile = word;
-    }
+  std::string problem;
+  const auto line = CommandLine::Read(arguments,
+                                      {{"--rect", "L,T,R,B"}, {"--folder", "an entry"},
+                                       {"--load-breakpoint", "an integer key"}, {"--breakpoint-css", "an integer key"},
+                                       {"--html", ""}, {"--css", ""}, {"--script", ""}, {"--record", ""}, {"--urls", ""}},
+                                      problem);
+  if (!line) return problem;
+  if (const std::string* rect = line->Value("--rect"); rect && !ParseRect(*rect, request.rect))
+    return "--rect needs L,T,R,B";
+  for (const std::string& folder : line->Values("--folder")) request.folders.push_back(text::FromUtf8OrWindows1252(folder));
+  int key = 0;
+  if (const std::string* value = line->Value("--load-breakpoint")) {
+    if (!ParseInt(*value, key)) return "--load-breakpoint needs an integer key";
+    request.loadBreakpoint = key;
+  }
+  for (const auto& [option, value] : line->Options()) {
+    if (option == "--rect" || option == "--folder" || option == "--load-breakpoint") continue;
+    if (!request.output.empty()) return "choose one output";
+    request.output = option;
+    if (option == "--breakpoint-css" && !ParseInt(value, request.breakpointKey))
+      return "--breakpoint-css needs an integer key";
   }
   if (request.output.empty()) return "choose an output";
-  if (request.recordFile.empty()) return "name the record file, or - for the defaults";
+  if (line->Operands().size() > 1) return "one record file only";
+  if (line->Operands().empty()) return "name the record file, or - for the defaults";
+  request.recordFile = line->Operands()[0];
   return {};
 }
 

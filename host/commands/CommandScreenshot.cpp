@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/PavixExtension.h"
+#include "host/commands/CommandLine.h"
 #include "host/commands/Commands.h"
 #include "host/commands/HostSession.h"
 #include "host/commands/PngFile.h"
@@ -35,21 +36,14 @@ QImage ToImage(const Bitmap& bitmap) {
 
 // Fills `request` from the words; returns the problem, empty when they make a whole request.
 std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request) {
-  std::vector<std::string> words;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& word = arguments[i];
-    if (word == "--record" || word == "--site") {
-      if (i + 1 >= arguments.size()) return word + " needs a file";
-      (word == "--record" ? request.recordFile : request.siteFile) = arguments[++i];
-    } else if (word.size() > 1 && word[0] == '-') {
-      return "unknown option " + word;
-    } else {
-      words.push_back(word);
-    }
-  }
-  if (words.size() != 2) return "name the shot and the PNG file to write";
-  request.shot = words[0];
-  request.outFile = words[1];
+  std::string problem;
+  const auto line = CommandLine::Read(arguments, {{"--record", "a file"}, {"--site", "a file"}}, problem);
+  if (!line) return problem;
+  if (const std::string* record = line->Value("--record")) request.recordFile = *record;
+  if (const std::string* site = line->Value("--site")) request.siteFile = *site;
+  if (line->Operands().size() != 2) return "name the shot and the PNG file to write";
+  request.shot = line->Operands()[0];
+  request.outFile = line->Operands()[1];
   return {};
 }
 

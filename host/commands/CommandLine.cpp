@@ -1,0 +1,44 @@
+#include "host/commands/CommandLine.h"
+
+#include <algorithm>
+
+std::optional<CommandLine> CommandLine::Read(const Arguments& arguments, std::initializer_list<Option> options,
+                                             std::string& problem) {
+  CommandLine line;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word.size() < 2 || word[0] != '-') {
+      line.operands_.push_back(word);
+      continue;
+    }
+    const auto option = std::find_if(options.begin(), options.end(), [&](const Option& each) { return each.name == word; });
+    if (option == options.end()) {
+      problem = "unknown option " + word;
+      return std::nullopt;
+    }
+    if (option->value.empty()) {
+      line.options_.emplace_back(word, std::string());
+      continue;
+    }
+    if (i + 1 == arguments.size()) {
+      problem = word + " needs " + std::string(option->value);
+      return std::nullopt;
+    }
+    line.options_.emplace_back(word, arguments[++i]);
+  }
+  return line;
+}
+
+const std::string* CommandLine::Value(std::string_view name) const {
+  const std::string* value = nullptr;
+  for (const auto& [option, given] : options_)
+    if (option == name) value = &given;
+  return value;
+}
+
+std::vector<std::string> CommandLine::Values(std::string_view name) const {
+  std::vector<std::string> values;
+  for (const auto& [option, given] : options_)
+    if (option == name) values.push_back(given);
+  return values;
+}
