@@ -12,13 +12,13 @@
 #include "host/commands/Commands.h"
 #include "host/commands/HostSession.h"
 #include "host/commands/PngFile.h"
-#include "ui/ColorPaletteWnd.h"
-#include "ui/ColorPicker.h"
-#include "ui/ElementProperties.h"
-#include "ui/MenuItemDlg.h"
-#include "ui/PropertySheet.h"
-#include "ui/SelectPageDlg.h"
-#include "ui/StylePage.h"
+#include "ui/color/ColorPaletteWnd.h"
+#include "ui/color/ColorPicker.h"
+#include "ui/dialogs/MenuItemDlg.h"
+#include "ui/dialogs/SelectPageDlg.h"
+#include "ui/sheet/ElementSheet.h"
+#include "ui/sheet/PropertySheet.h"
+#include "ui/sheet/StylePage.h"
 
 namespace {
 
