@@ -9,13 +9,13 @@
 
 #include "core/EntryPoints.h"
 #include "core/PavixExtension.h"
-#include "ui/ColorPaletteWnd.h"
-#include "ui/ColorPicker.h"
-#include "ui/ElementProperties.h"
-#include "ui/MenuItemDlg.h"
-#include "ui/PropertySheet.h"
-#include "ui/SelectPageDlg.h"
-#include "ui/StylePage.h"
+#include "ui/color/ColorPaletteWnd.h"
+#include "ui/color/ColorPicker.h"
+#include "ui/dialogs/MenuItemDlg.h"
+#include "ui/dialogs/SelectPageDlg.h"
+#include "ui/sheet/ElementSheet.h"
+#include "ui/sheet/PropertySheet.h"
+#include "ui/sheet/StylePage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/DeviceContext.h"
 #include "platform/qt/QtGeometry.h"
-#include "ui/ColorPaletteWnd.h"
+#include "ui/color/ColorPaletteWnd.h"
 
 // What the palette and picker tests share: the notifications they record, and the mouse over
 // the popup.

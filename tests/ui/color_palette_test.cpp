@@ -9,9 +9,9 @@
 #include "PaletteTesting.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtGeometry.h"
-#include "ui/ColorPaletteWnd.h"
-#include "ui/NamedColorTable.h"
-#include "ui/PickerMessages.h"
+#include "ui/color/ColorPaletteWnd.h"
+#include "ui/color/NamedColorTable.h"
+#include "ui/color/PickerMessage.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/SystemMetrics.h"
-#include "ui/ColorPaletteWnd.h"
-#include "ui/ColorPicker.h"
-#include "ui/ColorPickerLayout.h"
-#include "ui/NamedColorTable.h"
-#include "ui/PickerMessages.h"
+#include "ui/color/ColorPaletteWnd.h"
+#include "ui/color/ColorPicker.h"
+#include "ui/color/ColorPickerLayout.h"
+#include "ui/color/NamedColorTable.h"
+#include "ui/color/PickerMessage.h"
 
 namespace {
 

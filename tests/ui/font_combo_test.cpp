@@ -3,8 +3,8 @@
 #include <QFontDatabase>
 
 #include "platform/qt/QtText.h"
-#include "ui/FontComboBox.h"
-#include "ui/FontList.h"
+#include "ui/controls/FontComboBox.h"
+#include "ui/controls/FontList.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "support/MenuNotation.h"
 #include "support/ModalDriver.h"
 #include "support/TemporarySettings.h"
-#include "ui/DialogControls.h"
-#include "ui/GeneralPage.h"
-#include "ui/MenuClipboard.h"
-#include "ui/MenuItemDlg.h"
+#include "ui/controls/DialogControls.h"
+#include "ui/dialogs/MenuItemDlg.h"
+#include "ui/sheet/GeneralPage.h"
+#include "ui/sheet/MenuClipboard.h"
 
 using dialog_controls::Find;
 using menu_notation::Describe;

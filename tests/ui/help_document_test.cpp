@@ -4,7 +4,8 @@
 #include "platform/qt/ModuleFile.h"
 #include "platform/qt/QtText.h"
 #include "support/DesktopStandIn.h"
-#include "ui/HelpDocument.h"
+#include "ui/sheet/HelpDocument.h"
+#include "ui/sheet/ManualPath.h"
 
 class HelpDocumentTest : public QObject {
   Q_OBJECT

@@ -4,9 +4,9 @@
 #include <QPainter>
 
 #include "platform/qt/QtText.h"
-#include "ui/IconComboBox.h"
-#include "ui/IconList.h"
-#include "ui/IconTable.h"
+#include "ui/controls/IconComboBox.h"
+#include "ui/controls/IconList.h"
+#include "ui/controls/IconTable.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "platform/qt/QtText.h"
-#include "ui/StylePageLayout.h"
+#include "ui/sheet/StylePageLayout.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "site/SiteStructure.h"
 #include "support/ModalDriver.h"
 #include "support/TemporarySettings.h"
-#include "ui/DialogControls.h"
-#include "ui/MenuItemDlg.h"
-#include "ui/SelectPageDlg.h"
+#include "ui/controls/DialogControls.h"
+#include "ui/dialogs/MenuItemDlg.h"
+#include "ui/dialogs/SelectPageDlg.h"
 
 using dialog_controls::Find;
 using Dlg = CMenuItemDlg;

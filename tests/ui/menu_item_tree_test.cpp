@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "support/MenuNotation.h"
-#include "ui/MenuItemTree.h"
+#include "ui/sheet/MenuItemTree.h"
 
 namespace {
 
@@ -16,14 +16,12 @@ using menu_notation::Parse;
 // The first node below "Menu" with that caption, in pre-order; "Menu" for "Menu", null for "".
 MenuTreeNode* FindNode(MenuItemTree& tree, const QString& caption) {
   if (caption == u"Menu") return tree.Root();
-  std::vector<MenuTreeNode*> pending{tree.Root()};
-  while (!pending.empty()) {
-    MenuTreeNode* node = pending.back();
-    pending.pop_back();
-    if (!tree.IsRoot(node) && QString::fromStdU16String(node->label) == caption) return node;
-    for (auto it = node->children.rbegin(); it != node->children.rend(); ++it) pending.push_back(it->get());
-  }
-  return nullptr;
+  MenuTreeNode* found = nullptr;
+  MenuTreeNode::Walk(*tree.Root(), [&](MenuTreeNode& node) {
+    if (!tree.IsRoot(&node) && QString::fromStdU16String(node.label) == caption) found = &node;
+    return !found;
+  });
+  return found;
 }
 
 QString Read(const MenuItemTree& tree) {

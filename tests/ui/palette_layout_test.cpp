@@ -5,9 +5,9 @@
 
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/QtText.h"
-#include "ui/NamedColorTable.h"
-#include "ui/PaletteLayout.h"
-#include "ui/PaletteSelection.h"
+#include "ui/color/NamedColorTable.h"
+#include "ui/color/PaletteLayout.h"
+#include "ui/color/PaletteSelection.h"
 
 namespace {
 

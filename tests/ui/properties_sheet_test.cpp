@@ -12,12 +12,12 @@
 #include "platform/Archive.h"
 #include "support/ModalDriver.h"
 #include "support/TemporarySettings.h"
-#include "ui/DialogControls.h"
-#include "ui/GeneralPage.h"
-#include "ui/MenuItemDlg.h"
-#include "ui/PropertySheet.h"
-#include "ui/StylePage.h"
-#include "ui/StylePageLayout.h"
+#include "ui/controls/DialogControls.h"
+#include "ui/dialogs/MenuItemDlg.h"
+#include "ui/sheet/GeneralPage.h"
+#include "ui/sheet/PropertySheet.h"
+#include "ui/sheet/StylePage.h"
+#include "ui/sheet/StylePageLayout.h"
 
 using dialog_controls::Find;
 

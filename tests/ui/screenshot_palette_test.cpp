@@ -11,8 +11,8 @@
 #include "platform/qt/SystemMetrics.h"
 #include "support/FolderArguments.h"
 #include "support/RunProgram.h"
-#include "ui/NamedColorTable.h"
-#include "ui/PaletteLayout.h"
+#include "ui/color/NamedColorTable.h"
+#include "ui/color/PaletteLayout.h"
 
 namespace {
 

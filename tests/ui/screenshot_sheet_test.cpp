@@ -10,8 +10,8 @@
 #include "support/MenuNotation.h"
 #include "support/RunProgram.h"
 #include "support/TemporarySettings.h"
-#include "ui/ElementProperties.h"
-#include "ui/MenuItemDlg.h"
+#include "ui/dialogs/MenuItemDlg.h"
+#include "ui/sheet/ElementSheet.h"
 
 namespace {
 

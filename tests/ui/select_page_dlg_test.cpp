@@ -8,8 +8,8 @@
 #include "platform/qt/QtText.h"
 #include "site/SiteStructure.h"
 #include "support/TemporarySettings.h"
-#include "ui/DialogControls.h"
-#include "ui/SelectPageDlg.h"
+#include "ui/controls/DialogControls.h"
+#include "ui/dialogs/SelectPageDlg.h"
 
 using dialog_controls::Find;
 

@@ -15,14 +15,14 @@
 #include "platform/qt/QtText.h"
 #include "support/DesktopStandIn.h"
 #include "support/MessageBoxReader.h"
-#include "ui/ColorPaletteWnd.h"
-#include "ui/ColorPicker.h"
-#include "ui/DialogControls.h"
-#include "ui/PropertySheet.h"
-#include "ui/SpinButtonCtrl.h"
-#include "ui/StylePage.h"
-#include "ui/StylePageLayout.h"
-#include "ui/StylePageRules.h"
+#include "ui/color/ColorPaletteWnd.h"
+#include "ui/color/ColorPicker.h"
+#include "ui/controls/DialogControls.h"
+#include "ui/controls/SpinButtonCtrl.h"
+#include "ui/sheet/PropertySheet.h"
+#include "ui/sheet/StylePage.h"
+#include "ui/sheet/StylePageLayout.h"
+#include "ui/sheet/StylePageRules.h"
 
 using dialog_controls::Find;
 using namespace style_page;

@@ -7,7 +7,7 @@
 
 #include "platform/qt/QtGeometry.h"
 #include "platform/qt/ThemeWrapper.h"
-#include "ui/ColorPicker.h"
+#include "ui/color/ColorPicker.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/qt/QtText.h"
 #include "support/TemporarySettings.h"
-#include "ui/UrlHistoryComboBox.h"
+#include "ui/dialogs/UrlHistoryComboBox.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/IconTable.h"
+#include "ui/controls/IconTable.h"
 
 namespace {
 
