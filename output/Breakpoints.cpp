@@ -1,6 +1,6 @@
 #include "core/PavixExtension.h"
 #include "output/Format.h"
-#include "output/PageText.h"
+#include "output/CssWriter.h"
 #include "platform/TextFormat.h"
 
 // The item buttons' font size in one layout: the size recorded for that breakpoint, or the

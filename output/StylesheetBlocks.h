@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PavixExtension.h"
-#include "output/PageText.h"
+#include "output/CssWriter.h"
 
 // The rule blocks of the element's stylesheet that GetCSS takes from the files beside it: the
 // animation's share (Animation.cpp), the open placement on the arc (RadialLayout.cpp) and the

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "host/commands/Commands.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
 #include "host/editor/ProjectEditor.h"
 #include "platform/qt/Display.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/PavixExtension.h"
 #include "host/commands/Commands.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
 #include "platform/Text.h"
 
 int RunInfo(const HostOptions& options, const Arguments& arguments) {

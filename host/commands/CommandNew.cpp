@@ -2,7 +2,7 @@
 
 #include "host/commands/Commands.h"
 #include "host/project/DefaultProject.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
 #include "host/project/Project.h"
 
 int RunNew(const HostOptions& options, const Arguments& arguments) {

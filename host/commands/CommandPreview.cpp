@@ -10,7 +10,7 @@
 #include "core/PavixExtension.h"
 #include "host/commands/CommandLine.h"
 #include "host/commands/Commands.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
 #include "host/commands/PngFile.h"
 #include "platform/qt/PainterDeviceContext.h"
 

@@ -4,8 +4,9 @@
 
 #include "core/PavixExtension.h"
 #include "host/commands/CommandLine.h"
+#include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
-#include "host/commands/HostSession.h"
+#include "host/module/ElementRecord.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string Render(CPavixExtension& element, const RenderRequest& request) {
   if (request.output == "--script") return Utf8(element.GetDocumentReadyScript());
   if (request.output == "--breakpoint-css") return Utf8(element.GetBreakPointCSS(0, 0, request.breakpointKey, 0));
   if (request.output == "--record") {
-    const std::vector<uint8_t> bytes = StoreRecord(element);
+    const std::vector<uint8_t> bytes = RecordBytes(element);
     return std::string(bytes.begin(), bytes.end());
   }
   // --urls

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/PavixExtension.h"
-#include "host/commands/HostSession.h"
+#include "host/module/ElementRecord.h"
 #include "platform/Archive.h"
 #include "platform/Text.h"
 
@@ -46,7 +46,7 @@ Project EditSession::Current() const {
   Project current = project_;
   for (size_t page = 0; page < pages_.size(); ++page)
     for (const PlacedElement& placed : pages_[page])
-      current.pages[page].elements.push_back({placed.id, placed.rect, StoreRecord(*placed.element)});
+      current.pages[page].elements.push_back({placed.id, placed.rect, RecordBytes(*placed.element)});
   return current;
 }
 

@@ -1,7 +1,7 @@
 #include "host/project/DefaultProject.h"
 
 #include "core/PavixExtension.h"
-#include "host/commands/HostSession.h"
+#include "host/module/ElementRecord.h"
 
 namespace {
 
@@ -30,6 +30,6 @@ Project MakeDefaultProject(const ExtensionModule& module) {
   Project project;
   project.siteStructure = kDefaultSite;
   project.publishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
-  project.pages.push_back({u"Home", u"index.html", {{1, kFirstElementRect, StoreRecord(*element)}}});
+  project.pages.push_back({u"Home", u"index.html", {{1, kFirstElementRect, RecordBytes(*element)}}});
   return project;
 }

@@ -12,7 +12,8 @@
 #include <string>
 
 #include "core/PavixExtension.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
+#include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
 
 namespace {
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
-    page.elements.push_back({i - 1, rect, StoreRecord(element)});
+    page.elements.push_back({i - 1, rect, RecordBytes(element)});
   }
   Project project;
   project.pages.push_back(std::move(page));

@@ -8,7 +8,8 @@
 #include <QImage>
 
 #include "core/PavixExtension.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
+#include "host/module/ElementRecord.h"
 #include "support/CaseName.h"
 #include "support/PixelProbe.h"
 #include "support/RunProgram.h"
@@ -40,7 +41,7 @@ std::string BorderedRecord() {
   element.m_nMainBorderWidth = 3;
   element.m_clrMainBorder = kRed;
   element.m_nIconSize = 5;
-  const std::vector<uint8_t> bytes = StoreRecord(element);
+  const std::vector<uint8_t> bytes = RecordBytes(element);
   return std::string(bytes.begin(), bytes.end());
 }
 

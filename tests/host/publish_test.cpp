@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
+#include "host/module/ElementRecord.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
 #include "host/publish/SitePublisher.h"
@@ -38,7 +39,7 @@ std::string WithId(const Text& generated, const char16_t* id) {
 std::vector<uint8_t> Record(const std::function<void(CPavixExtension&)>& change = {}) {
   CPavixExtension element;
   if (change) change(element);
-  return StoreRecord(element);
+  return RecordBytes(element);
 }
 
 CMenuItem Link(const std::string& url) {

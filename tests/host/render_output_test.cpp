@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/PavixExtension.h"
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
+#include "host/module/ElementRecord.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -25,7 +26,7 @@ class RenderOutput : public testing::Test {
     element.m_MenuItems[0].m_strURL = u"file:///home/me/docs/Report.PDF";
     element.m_BreakpointData.Set(u"768", u"14");
     element.m_bCloseOnClick = 1;
-    const std::vector<uint8_t> bytes = StoreRecord(element);
+    const std::vector<uint8_t> bytes = RecordBytes(element);
     std::ofstream(Record(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
   std::string Record() const { return (base_ / "element.rec").string(); }

@@ -40,9 +40,6 @@ std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, con
 // stderr and returns nothing when it cannot be read.
 std::optional<Text> ReadSiteTextOrReport(const std::string& path);
 
-// The bytes Serialize stores for `element`.
-std::vector<uint8_t> StoreRecord(CPavixExtension& element);
-
 // "L,T,R,B" as four integers; false when it is not that.
 bool ParseRect(const std::string& text, RECT& rect);
 // A whole decimal integer; false when it is not one.

@@ -1,4 +1,4 @@
-#include "host/commands/HostSession.h"
+#include "host/commands/CommandSupport.h"
 
 #include <charconv>
 #include <exception>
@@ -52,12 +52,6 @@ std::optional<Text> ReadSiteTextOrReport(const std::string& path) {
   const auto bytes = ReadFileOrReport(path);
   if (!bytes) return std::nullopt;
   return text::FromUtf8OrWindows1252(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-}
-
-std::vector<uint8_t> StoreRecord(CPavixExtension& element) {
-  Archive ar;
-  element.Serialize(ar);
-  return ar.Bytes();
 }
 
 bool ParseInt(const std::string& text, int& value) {
