@@ -7,6 +7,7 @@
 #include "site/SiteStructure.h"
 #include "site/SiteTreeText.h"
 #include "support/CaseName.h"
+#include "support/SiteNodeNamed.h"
 
 namespace {
 
@@ -144,17 +145,6 @@ TEST(SiteStructureWalk, EveryNodeKnowsItsParent) {
   EXPECT_EQ(nodes, 7);
 }
 
-// The node of `document` whose "name" is `name`, the first in pre-order.
-CSiteNode* NodeNamed(CSiteStructure& document, TextView name) {
-  CSiteNode* found = nullptr;
-  VisitSitePreorder(document.m_Root, [&](CSiteNode& node, int) {
-    if (document.GetAttribute(&node, u"name") != name) return SiteWalk::IntoChildren;
-    found = &node;
-    return SiteWalk::Stop;
-  });
-  return found;
-}
-
 TEST(SiteStructureWalk, PreorderVisitGoesWhereEachVisitAsksAndStaysBelowItsRoot) {
   CSiteStructure document;
   document.Parse(kSmallSite);
@@ -173,7 +163,7 @@ TEST(SiteStructureWalk, PreorderVisitGoesWhereEachVisitAsksAndStaysBelowItsRoot)
       {u"Guide", u"Guide", nullptr, "0Guide "},
   };
   for (const auto& each : cases) {
-    const CSiteNode* root = NodeNamed(document, each.root);
+    const CSiteNode* root = SiteNodeNamed(document, each.root);
     ASSERT_NE(root, nullptr);
     std::string seen;
     VisitSitePreorder(*root, [&](const CSiteNode& node, int depth) {
