@@ -1,6 +1,7 @@
 // Any bytes as a site structure text, read as the parse-site command reads a file. Parsing
-// never fails; a document that parsed another text first gives the same tree as a new one; and
-// GetFirstChild and GetNextChild reach every node.
+// never fails; a document that parsed another text first gives the same tree as a new one; the
+// pre-order visit reaches every node once; and GetFirstChild and GetNextChild hand out the
+// children of every node.
 #include <string_view>
 
 #include "FuzzCheck.h"
@@ -9,18 +10,15 @@
 
 namespace {
 
-size_t CountByWalking(CSiteStructure& document, CSiteNode* node) {
-  size_t count = 1;
-  std::vector<CSiteNode*> pending{node};
-  while (!pending.empty()) {
-    CSiteNode* parent = pending.back();
-    pending.pop_back();
-    for (CSiteNode* child = document.GetFirstChild(parent); child; child = document.GetNextChild(parent)) {
-      ++count;
-      pending.push_back(child);
-    }
+// Whether GetFirstChild and GetNextChild hand out the children of `node` in order, and each of
+// them knows `node` as its parent.
+bool ChildWalkIsRight(CSiteStructure& document, CSiteNode& node) {
+  CSiteNode* walked = document.GetFirstChild(&node);
+  for (CSiteNode* child : node.m_Children) {
+    if (walked != child || child->m_pParent != &node) return false;
+    walked = document.GetNextChild(&node);
   }
-  return count;
+  return walked == nullptr;
 }
 
 }  // namespace
@@ -37,8 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reused.Parse(text);
   FuzzRequire(SiteTreeText(reused.m_Root) == tree, "a document parsing again gives the tree a new one gives");
 
-  size_t nodes = 0;
-  VisitSitePreorder(fresh.m_Root, [&](const CSiteNode&, int) { ++nodes; });
-  FuzzRequire(CountByWalking(fresh, &fresh.m_Root) == nodes, "the child walk reaches every node");
+  // Every node but the root is the child of one other.
+  size_t visited = 0;
+  size_t children = 0;
+  bool childWalksAreRight = true;
+  VisitSitePreorder(fresh.m_Root, [&](CSiteNode& node, int) {
+    ++visited;
+    children += node.m_Children.size();
+    childWalksAreRight = childWalksAreRight && ChildWalkIsRight(fresh, node);
+  });
+  FuzzRequire(visited == children + 1, "the pre-order visit reaches every node once");
+  FuzzRequire(childWalksAreRight, "the child walk hands out the children of every node");
   return 0;
 }

@@ -2,18 +2,8 @@
 
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "platform/Text.h"
-
-class SiteArena;
-class SiteLayout;
-
-// An attribute as a tag writes it: views into the text.
-struct WrittenAttribute {
-  TextView name;
-  TextView value;
-};
 
 // One attribute of a site node. Its name is kept once for the nodes of a document that share it.
 class SiteAttribute {
@@ -34,11 +24,9 @@ class SiteAttribute {
 class SiteAttributes {
  public:
   SiteAttributes() = default;
-
-  // The attributes `written` in the order of `text` as `layout`, learnt from them, keeps them;
-  // their values copied into `arena`.
-  static SiteAttributes Keep(const std::vector<WrittenAttribute>& written, const SiteLayout& layout, SiteArena& arena,
-                             TextView text);
+  // A view of `pairs`, which are in order of name, each name once, and stay where they are for
+  // as long as the view is used.
+  explicit SiteAttributes(std::span<const SiteAttribute> pairs) : pairs_(pairs) {}
 
   // The value stored under `name`, or null.
   const TextView* Find(TextView name) const;
@@ -50,7 +38,5 @@ class SiteAttributes {
   const SiteAttribute* end() const { return pairs_.data() + pairs_.size(); }
 
  private:
-  explicit SiteAttributes(std::span<const SiteAttribute> pairs) : pairs_(pairs) {}
-
   std::span<const SiteAttribute> pairs_;
 };

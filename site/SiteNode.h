@@ -1,10 +1,9 @@
 #pragma once
 
-#include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <iterator>
-#include <utility>
-#include <vector>
+#include <type_traits>
 
 #include "platform/Text.h"
 #include "site/SiteAttributes.h"
@@ -102,18 +101,56 @@ inline CSiteNode* SiteChildren::Last() const {
   return last;
 }
 
-// Visits `root` and all its descendants in depth-first pre-order, each with its depth (the
-// root's is 0), without recursion.
-template <typename Visit>
-void VisitSitePreorder(const CSiteNode& root, Visit&& visit) {
-  std::vector<std::pair<const CSiteNode*, int>> pending{{&root, 0}};
-  while (!pending.empty()) {
-    const auto [node, depth] = pending.back();
-    pending.pop_back();
-    visit(*node, depth);
-    // Children go on the stack last first, so that the first comes off first.
-    const size_t top = pending.size();
-    for (const CSiteNode* child : node->m_Children) pending.emplace_back(child, depth + 1);
-    std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(top), pending.end());
+// What a visit of VisitSitePreorder asks of the walk next.
+enum class SiteWalk {
+  // On to the node's children, then on after them.
+  IntoChildren,
+  // On after the node, leaving its descendants unvisited.
+  SkipChildren,
+  // No further visit.
+  Stop,
+};
+
+namespace site::detail {
+
+// What `visit` asks after visiting `node` at `depth`; one that returns nothing asks for the
+// children.
+template <typename Node, typename Visit>
+SiteWalk VisitOne(Visit& visit, Node& node, int depth) {
+  if constexpr (std::is_void_v<std::invoke_result_t<Visit&, Node&, int>>) {
+    visit(node, depth);
+    return SiteWalk::IntoChildren;
+  } else {
+    return visit(node, depth);
+  }
+}
+
+}  // namespace site::detail
+
+// Visits `root` and its descendants in depth-first pre-order, each as `visit(node, depth)`, the
+// root's depth 0. `visit` returns nothing, to visit every node, or a SiteWalk. The walk follows
+// the links the nodes hold (first child, next sibling, parent), so that it needs no recursion
+// and no storage however deep or wide the tree is; it never leaves the subtree of `root`. `Node`
+// is CSiteNode, to change what nodes hold along the way, or const CSiteNode.
+template <typename Node, typename Visit>
+  requires std::same_as<std::remove_const_t<Node>, CSiteNode>
+void VisitSitePreorder(Node& root, Visit&& visit) {
+  Node* node = &root;
+  int depth = 0;
+  for (;;) {
+    const SiteWalk next = site::detail::VisitOne(visit, *node, depth);
+    if (next == SiteWalk::Stop) return;
+    if (next == SiteWalk::IntoChildren && !node->m_Children.empty()) {
+      node = node->m_Children.First();
+      ++depth;
+      continue;
+    }
+    // Up to the nearest node, this one or an ancestor below `root`, that has a next sibling.
+    while (node != &root && !node->m_pNextSibling) {
+      node = node->m_pParent;
+      --depth;
+    }
+    if (node == &root) return;
+    node = node->m_pNextSibling;
   }
 }

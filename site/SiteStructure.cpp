@@ -1,16 +1,22 @@
 #include "site/SiteStructure.h"
 
-#include "site/SiteCharacters.h"
-#include "site/SiteLayouts.h"
-#include "site/SiteTagReader.h"
+#include "site/detail/AttributeLayoutCache.h"
+#include "site/detail/AttributeStorage.h"
+#include "site/detail/Characters.h"
+#include "site/detail/TagReader.h"
+
+using site::detail::AttributeLayoutCache;
+using site::detail::Tag;
+using site::detail::TagKind;
+using site::detail::WrittenAttribute;
 
 void CSiteStructure::Parse(TextView text) {
   Reset();
   // Reused from tag to tag: views into `text`, copied into each node.
   std::vector<WrittenAttribute> attributes;
-  SiteLayouts layouts(text);
-  SiteTagReader reader(text);
-  for (SiteTag tag; reader.Next(tag, attributes);) AddTag(tag, attributes, layouts, text);
+  AttributeLayoutCache layouts(text);
+  site::detail::TagReader reader(text);
+  for (Tag tag; reader.Next(tag, attributes);) AddTag(tag, attributes, layouts, text);
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
 }
@@ -23,10 +29,10 @@ void CSiteStructure::Reset() {
   m_pLastChild = nullptr;
 }
 
-void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes,
-                            SiteLayouts& layouts, TextView text) {
-  if (tag.kind == SiteTagKind::Ignored) return;
-  if (tag.kind != SiteTagKind::Closing) {
+void CSiteStructure::AddTag(const Tag& tag, const std::vector<WrittenAttribute>& attributes,
+                            AttributeLayoutCache& layouts, TextView text) {
+  if (tag.kind == TagKind::Ignored) return;
+  if (tag.kind != TagKind::Closing) {
     // Until the root has a name nothing has been opened below it: the tag names the root, and
     // what an earlier nameless tag gave it goes.
     CSiteNode* node = &m_Root;
@@ -39,21 +45,21 @@ void CSiteStructure::AddTag(const SiteTag& tag, const std::vector<WrittenAttribu
       m_pCurrent->m_Children.Append(node, m_pLastChild);
     }
     node->m_strName = KeepName(tag.name);
-    node->m_Attributes = SiteAttributes::Keep(attributes, layouts.Of(attributes, m_arena), m_arena, text);
+    node->m_Attributes = site::detail::StoreAttributes(attributes, layouts.Of(attributes, m_arena), m_arena, text);
     m_pCurrent = node;
     m_pLastChild = nullptr;
   }
   // The element closed is the last child of the one that is current again.
-  if (tag.kind != SiteTagKind::Opening && m_pCurrent->m_pParent) {
+  if (tag.kind != TagKind::Opening && m_pCurrent->m_pParent) {
     m_pLastChild = m_pCurrent;
     m_pCurrent = m_pCurrent->m_pParent;
   }
 }
 
 SiteName CSiteStructure::KeepName(TextView name) {
-  auto* characters = static_cast<char16_t*>(m_arena.Allocate(name.size() * sizeof(char16_t), alignof(char16_t)));
-  site_characters::Copy(characters, name.data(), name.size());
-  return SiteName(characters, name.size());
+  auto* kept = static_cast<char16_t*>(m_arena.Allocate(name.size() * sizeof(char16_t), alignof(char16_t)));
+  site::detail::characters::Copy(kept, name.data(), name.size());
+  return SiteName(kept, name.size());
 }
 
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "platform/Text.h"
-#include "site/SiteArena.h"
-#include "site/SiteAttributes.h"
 #include "site/SiteNode.h"
-#include "site/SiteNodePool.h"
+#include "site/detail/Arena.h"
+#include "site/detail/NodePool.h"
+#include "site/detail/Tag.h"
 
-class SiteLayouts;
-struct SiteTag;
+namespace site::detail {
+class AttributeLayoutCache;
+}  // namespace site::detail
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
 class CSiteStructure {
@@ -41,13 +42,14 @@ class CSiteStructure {
   void Reset();
   // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
   // that count; all views into `text`.
-  void AddTag(const SiteTag& tag, const std::vector<WrittenAttribute>& attributes, SiteLayouts& layouts, TextView text);
+  void AddTag(const site::detail::Tag& tag, const std::vector<site::detail::WrittenAttribute>& attributes,
+              site::detail::AttributeLayoutCache& layouts, TextView text);
 
   // A copy of `name` in the storage of the document.
   SiteName KeepName(TextView name);
 
   // While parsing, the last child of m_pCurrent, which a new one follows.
   CSiteNode* m_pLastChild = nullptr;
-  SiteNodePool m_nodes;
-  SiteArena m_arena;
+  site::detail::NodePool m_nodes;
+  site::detail::Arena m_arena;
 };

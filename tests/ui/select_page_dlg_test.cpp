@@ -7,6 +7,7 @@
 
 #include "platform/qt/QtText.h"
 #include "site/SiteStructure.h"
+#include "support/SiteNodeNamed.h"
 #include "support/TemporarySettings.h"
 #include "ui/controls/DialogControls.h"
 #include "ui/dialogs/SelectPageDlg.h"
@@ -27,15 +28,6 @@ const char16_t kSite[] = uR"(<?xml version="1.0"?>
   <shop name="Shop"><page name="Hidden"/><folder name="Stock"/></shop>
   <folder name="Empty"></folder>
 </site>)";
-
-// The first node in pre-order whose "name" attribute is `name`.
-CSiteNode* NodeNamed(CSiteStructure& site, TextView name) {
-  const CSiteNode* found = nullptr;
-  VisitSitePreorder(site.m_Root, [&](const CSiteNode& node, int) {
-    if (!found && site.GetAttribute(&node, u"name") == name) found = &node;
-  });
-  return const_cast<CSiteNode*>(found);
-}
 
 QTreeWidget* TreeOf(const CSelectPageDlg& dialog) { return Find<QTreeWidget>(&dialog, CSelectPageDlg::IDC_TREE); }
 QPushButton* OkOf(const CSelectPageDlg& dialog) { return Find<QPushButton>(&dialog, dialog_controls::IDOK); }
@@ -149,9 +141,9 @@ class SelectPageDlgTest : public QObject {
                               }));
     QCOMPARE(SelectedPath(dialog), QString());
     // Element names are lower-cased in the document itself while the tree is built.
-    QCOMPARE(NodeNamed(*m_site, u"Guides")->m_strName, Text(u"folder"));
-    QCOMPARE(NodeNamed(*m_site, u"About")->m_strName, Text(u"page"));
-    QCOMPARE(NodeNamed(*m_site, u"Hidden")->m_strName, Text(u"page"));
+    QCOMPARE(SiteNodeNamed(*m_site, u"Guides")->m_strName, Text(u"folder"));
+    QCOMPARE(SiteNodeNamed(*m_site, u"About")->m_strName, Text(u"page"));
+    QCOMPARE(SiteNodeNamed(*m_site, u"Hidden")->m_strName, Text(u"page"));
   }
 
   void shouldPreselectThePageByNameInPreOrder_data() {
@@ -263,7 +255,7 @@ class SelectPageDlgTest : public QObject {
     DoubleClickItem(dialog, "Web Site/About");
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.m_pSelectedNode, NodeNamed(*m_site, u"About"));
+    QCOMPARE(dialog.m_pSelectedNode, SiteNodeNamed(*m_site, u"About"));
   }
 
   void shouldCloseWithCancelWhateverIsSelected() {
@@ -326,7 +318,7 @@ class SelectPageDlgTest : public QObject {
     int folders = 0;
     for (QTreeWidgetItemIterator it(TreeOf(dialog)); *it; ++it) folders += (*it)->text(0) == "Level";
     QCOMPARE(folders, kDepth);
-    QCOMPARE(NodeNamed(*m_site, u"Bottom")->m_pParent->m_strName, Text(u"folder"));
+    QCOMPARE(SiteNodeNamed(*m_site, u"Bottom")->m_pParent->m_strName, Text(u"folder"));
     m_dialog.reset();
   }
 };

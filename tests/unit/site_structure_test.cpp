@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/PavixExtension.h"
 #include "site/SiteStructure.h"
 #include "site/SiteTreeText.h"
 #include "support/CaseName.h"
+#include "support/SiteNodeNamed.h"
 
 namespace {
 
@@ -143,6 +145,37 @@ TEST(SiteStructureWalk, EveryNodeKnowsItsParent) {
   EXPECT_EQ(nodes, 7);
 }
 
+TEST(SiteStructureWalk, PreorderVisitGoesWhereEachVisitAsksAndStaysBelowItsRoot) {
+  CSiteStructure document;
+  document.Parse(kSmallSite);
+  const struct {
+    const char16_t* root;
+    const char16_t* skipChildren;
+    const char16_t* stop;
+    const char* seen;
+  } cases[] = {
+      {u"S", nullptr, nullptr, "0S 1Docs 2Intro 2Guide 3b1 3b2 1Home "},
+      {u"S", u"Docs", nullptr, "0S 1Docs 1Home "},
+      {u"S", nullptr, u"Guide", "0S 1Docs 2Intro 2Guide "},
+      // A node with siblings, and one whose descendants end where its parent's do.
+      {u"Docs", nullptr, nullptr, "0Docs 1Intro 1Guide 2b1 2b2 "},
+      {u"b1", nullptr, nullptr, "0b1 "},
+      {u"Guide", u"Guide", nullptr, "0Guide "},
+  };
+  for (const auto& each : cases) {
+    const CSiteNode* root = SiteNodeNamed(document, each.root);
+    ASSERT_NE(root, nullptr);
+    std::string seen;
+    VisitSitePreorder(*root, [&](const CSiteNode& node, int depth) {
+      const Text name = document.GetAttribute(&node, u"name");
+      seen += std::to_string(depth) + text::ToUtf8(name) + " ";
+      if (each.skipChildren && name == each.skipChildren) return SiteWalk::SkipChildren;
+      return each.stop && name == each.stop ? SiteWalk::Stop : SiteWalk::IntoChildren;
+    });
+    EXPECT_EQ(seen, each.seen) << each.seen;
+  }
+}
+
 TEST(SiteStructureAttributes, MissingAttributeIsEmptyAndNamesAreExact) {
   CSiteStructure document;
   document.Parse(u"<page name=\"Home\" empty=\"\">");
@@ -218,6 +251,14 @@ TEST(SiteStructureLarge, MillionNestedElements) {
     node = node->m_Children.First();
   }
   EXPECT_EQ(depth, kMillion);
+  size_t visited = 0;
+  int deepest = 0;
+  VisitSitePreorder(document->m_Root, [&](const CSiteNode&, int at) {
+    ++visited;
+    deepest = std::max(deepest, at);
+  });
+  EXPECT_EQ(visited, kMillion + 1);
+  EXPECT_EQ(static_cast<size_t>(deepest), kMillion);
   EXPECT_EQ(node->m_strName, u"folder");
   EXPECT_EQ(document->GetAttribute(node, u"name"), u"f");
   // Parsing again and destroying free the deep tree.

@@ -1,8 +1,8 @@
 #include "ui/dialogs/MenuItemDlgState.h"
 
 #include "core/MenuItem.h"
+#include "site/SitePageLookup.h"
 #include "site/SiteStructure.h"
-#include "ui/SitePages.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ Text MenuItemDlgState::ShownTarget(TextView target) {
 }
 
 void MenuItemDlgState::Initialise() {
-  if (m_pSiteStructure) m_pCurrentPage = site_pages::FindCurrentPage(*m_pSiteStructure);
+  if (m_pSiteStructure) m_pCurrentPage = site_page_lookup::FindCurrentPage(*m_pSiteStructure);
   FillBookmarks(nullptr);
   if (m_strTarget.empty() || text::EqualsNoCase(m_strTarget, u"_self")) m_nTargetType = kSameWindow;
   else if (text::EqualsNoCase(m_strTarget, u"_blank")) m_nTargetType = kNewWindow;
@@ -85,7 +85,7 @@ void MenuItemDlgState::ShowPageOrBookmarkLink(TextView url) {
   bool pageFound = false;
   if (Contains(url, u"./")) {
     const Text name = PageNameOf(url);
-    if (CSiteNode* page = m_pSiteStructure ? site_pages::FindPageByName(*m_pSiteStructure, name) : nullptr) {
+    if (CSiteNode* page = m_pSiteStructure ? site_page_lookup::FindPageByName(*m_pSiteStructure, name) : nullptr) {
       pageFound = true;
       m_strPageName = name;
       Choose(kPageLink);
@@ -197,7 +197,7 @@ void MenuItemDlgState::OnOK() {
 void MenuItemDlgState::FillBookmarks(CSiteNode* page) {
   if (!page) page = m_pCurrentPage;
   if (!page) return;
-  m_Bookmarks = site_pages::BookmarkEntries(*m_pSiteStructure, *page);
+  m_Bookmarks = site_page_lookup::BookmarkEntries(*m_pSiteStructure, *page);
   m_nBookmark = -1;
 }
 

@@ -103,29 +103,21 @@ void CSelectPageDlg::OnInitDialog() {
 }
 
 void CSelectPageDlg::AddPageNodes(CSiteNode* siteRoot, QTreeWidgetItem* treeRoot) {
-  struct Frame {
-    CSiteNode* site;
-    QTreeWidgetItem* tree;
-    bool started;
-  };
-  std::vector<Frame> stack{{siteRoot, treeRoot, false}};
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    CSiteNode* child = frame.started ? m_pSiteStructure->GetNextChild(frame.site)
-                                     : m_pSiteStructure->GetFirstChild(frame.site);
-    frame.started = true;
-    if (!child) {
-      stack.pop_back();
-      continue;
-    }
-    text::ToLowerInPlace(child->m_strName);
-    const bool folder = child->m_strName == u"folder";
-    if (!folder && child->m_strName != u"page") continue;
-    auto* item = new QTreeWidgetItem(frame.tree, QStringList(ToQString(m_pSiteStructure->GetAttribute(child, u"name"))));
+  // The item made last at each depth: the one a node one level deeper goes under.
+  std::vector<QTreeWidgetItem*> itemAtDepth{treeRoot};
+  VisitSitePreorder(*siteRoot, [&](CSiteNode& node, int depth) {
+    if (depth == 0) return SiteWalk::IntoChildren;
+    text::ToLowerInPlace(node.m_strName);
+    const bool folder = node.m_strName == u"folder";
+    if (!folder && node.m_strName != u"page") return SiteWalk::SkipChildren;
+    auto* item = new QTreeWidgetItem(itemAtDepth[static_cast<size_t>(depth) - 1],
+                                     QStringList(ToQString(m_pSiteStructure->GetAttribute(&node, u"name"))));
     item->setIcon(0, m_ImageList[folder ? kFolderIcon : kPageIcon]);
-    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(child)));
-    stack.push_back({child, item, false});
-  }
+    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&node)));
+    itemAtDepth.resize(static_cast<size_t>(depth));
+    itemAtDepth.push_back(item);
+    return SiteWalk::IntoChildren;
+  });
 }
 
 QTreeWidgetItem* CSelectPageDlg::FindItemByText(TextView label) const {

@@ -1,6 +1,8 @@
-#include "site/SiteArena.h"
+#include "site/detail/Arena.h"
 
 #include <algorithm>
+
+namespace site::detail {
 
 namespace {
 
@@ -10,7 +12,7 @@ size_t AlignUp(size_t offset, size_t alignment) { return (offset + alignment - 1
 
 }  // namespace
 
-void* SiteArena::AllocateElsewhere(size_t bytes, size_t alignment, size_t headroom) {
+void* Arena::AllocateElsewhere(size_t bytes, size_t alignment, size_t headroom) {
   if (bytes + headroom > kLargePieceBytes) {
     large_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + headroom));
     return large_.back().get();
@@ -29,7 +31,7 @@ void* SiteArena::AllocateElsewhere(size_t bytes, size_t alignment, size_t headro
   return block_ + offset;
 }
 
-void SiteArena::Reuse() {
+void Arena::Reuse() {
   current_ = 0;
   block_ = blocks_.empty() ? nullptr : blocks_.front().get();
   capacity_ = blocks_.empty() ? 0 : BlockBytes(0, kFirstBlockBytes, kLargestBlockBytes);
@@ -37,6 +39,8 @@ void SiteArena::Reuse() {
   large_.clear();
 }
 
-void SiteArena::FreeUnused() {
+void Arena::FreeUnused() {
   if (blocks_.size() > current_ + 1) blocks_.resize(current_ + 1);
 }
+
+}  // namespace site::detail

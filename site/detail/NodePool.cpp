@@ -1,6 +1,8 @@
-#include "site/SiteNodePool.h"
+#include "site/detail/NodePool.h"
 
 #include <algorithm>
+
+namespace site::detail {
 
 namespace {
 
@@ -14,7 +16,7 @@ size_t BlockSize(size_t index) { return std::min(kFirstBlockSize << std::min<siz
 
 }  // namespace
 
-void SiteNodePool::NextBlock() {
+void NodePool::NextBlock() {
   if (next_) ++current_;
   const size_t bytes = BlockSize(current_) * sizeof(CSiteNode);
   if (current_ == blocks_.size()) blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
@@ -22,12 +24,14 @@ void SiteNodePool::NextBlock() {
   blockEnd_ = next_ + bytes;
 }
 
-void SiteNodePool::Reuse() {
+void NodePool::Reuse() {
   current_ = 0;
   next_ = nullptr;
   blockEnd_ = nullptr;
 }
 
-void SiteNodePool::FreeUnused() {
+void NodePool::FreeUnused() {
   if (blocks_.size() > current_ + 1) blocks_.resize(current_ + 1);
 }
+
+}  // namespace site::detail

@@ -3,16 +3,10 @@
 #include <vector>
 
 #include "platform/Text.h"
-#include "site/SiteAttributes.h"
-#include "site/SiteMarks.h"
+#include "site/detail/MarkCursor.h"
+#include "site/detail/Tag.h"
 
-enum class SiteTagKind { Ignored, Opening, Closing, SelfClosing };
-
-struct SiteTag {
-  SiteTagKind kind = SiteTagKind::Ignored;
-  // Up to the first blank; kept as written.
-  TextView name;
-};
+namespace site::detail {
 
 // The tags of a site structure text, read in one forward pass; everything read is a view into
 // the text.
@@ -27,14 +21,16 @@ struct SiteTag {
 // between the next two double quotes. A value without its opening quote takes the quoted value of
 // a later attribute; one without its closing quote runs to the end of the tag, trimmed, and one
 // without any quote is empty; either ends the attributes.
-class SiteTagReader {
+class TagReader {
  public:
-  explicit SiteTagReader(TextView text) : marks_(text) {}
+  explicit TagReader(TextView text) : marks_(text) {}
 
   // Reads on to the next tag ended by ">", its attributes into `attributes`; false when the
   // text ends first.
-  bool Next(SiteTag& tag, std::vector<WrittenAttribute>& attributes);
+  bool Next(Tag& tag, std::vector<WrittenAttribute>& attributes);
 
  private:
-  SiteMarks marks_;
+  MarkCursor marks_;
 };
+
+}  // namespace site::detail

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "site/SiteCharacters.h"
+#include "site/detail/Characters.h"
 
 namespace {
 
-using namespace site_characters;
+using namespace site::detail::characters;
 
 constexpr size_t kLongest = 40;
 constexpr char16_t kUntouched = u'#';
@@ -21,7 +21,7 @@ std::u16string Characters(size_t count) {
   return text;
 }
 
-TEST(SiteCharacters, SameFindsADifferenceAnywhere) {
+TEST(SiteDetailCharacters, SameFindsADifferenceAnywhere) {
   for (size_t count = 0; count <= kLongest; ++count) {
     const std::u16string a = Characters(count);
     std::u16string b = a;
@@ -38,7 +38,7 @@ TEST(SiteCharacters, SameFindsADifferenceAnywhere) {
   }
 }
 
-TEST(SiteCharacters, CopiesAreExactAndStayInTheirRoom) {
+TEST(SiteDetailCharacters, CopiesAreExactAndStayInTheirRoom) {
   for (size_t count = 0; count <= kLongest; ++count) {
     const std::u16string from = Characters(count);
     std::u16string exact(from.size(), kUntouched);
@@ -55,7 +55,7 @@ TEST(SiteCharacters, CopiesAreExactAndStayInTheirRoom) {
 
 // A piece of a text copies in steps only where the text goes on far enough; near its end the copy
 // reads nothing past it.
-TEST(SiteCharacters, CopyFromTextReadsNothingPastTheText) {
+TEST(SiteDetailCharacters, CopyFromTextReadsNothingPastTheText) {
   for (size_t count = 0; count <= kLongest; ++count) {
     // Exactly as long as the piece, so that a read past it would leave the allocation.
     const std::u16string text = Characters(count).substr(0, count);

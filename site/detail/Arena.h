@@ -7,7 +7,9 @@
 // The storage of one document's tag names, attribute names and values. It is taken in blocks as
 // the parser goes; parsing again reuses the blocks, so that the texts the host hands over on
 // every call do not cost fresh memory each time.
-class SiteArena {
+namespace site::detail {
+
+class Arena {
  public:
   // `bytes` bytes aligned to `alignment`, that live until Reuse, followed by `headroom` bytes
   // that may be written until the next allocation.
@@ -43,3 +45,5 @@ class SiteArena {
   // Pieces too large for a block, each in its own allocation; freed on Reuse.
   std::vector<std::unique_ptr<std::byte[]>> large_;
 };
+
+}  // namespace site::detail

@@ -1,4 +1,6 @@
-#include "site/SiteTagReader.h"
+#include "site/detail/TagReader.h"
+
+namespace site::detail {
 
 namespace {
 
@@ -22,13 +24,13 @@ bool IsBracket(char16_t c) { return c == u'<' || c == u'>'; }
 
 // The next mark that is a bracket or `wanted` at or after `notBefore`; null at the end. Inlined
 // always, so that `marks` stays in registers.
-[[gnu::always_inline]] inline const char16_t* NextOf(SiteMarks& marks, char16_t wanted, const char16_t* notBefore) {
+[[gnu::always_inline]] inline const char16_t* NextOf(MarkCursor& marks, char16_t wanted, const char16_t* notBefore) {
   const char16_t* mark = marks.NextMark();
   while (mark && !IsBracket(*mark) && !(*mark == wanted && mark >= notBefore)) mark = marks.NextMark();
   return mark;
 }
 
-const char16_t* NextBracket(SiteMarks& marks) { return NextOf(marks, u'<', nullptr); }
+const char16_t* NextBracket(MarkCursor& marks) { return NextOf(marks, u'<', nullptr); }
 
 struct AttributeScan {
   // The bracket the tag ends at, or null at the end of the text.
@@ -38,7 +40,7 @@ struct AttributeScan {
 };
 
 // The attributes from `position` on, just after the blank that ends the name.
-AttributeScan ReadAttributes(SiteMarks& marks, const char16_t* position, std::vector<WrittenAttribute>& out) {
+AttributeScan ReadAttributes(MarkCursor& marks, const char16_t* position, std::vector<WrittenAttribute>& out) {
   for (;;) {
     // An "=" or quote before `position` is part of the name.
     const char16_t* equals = NextOf(marks, u'=', position);
@@ -61,10 +63,10 @@ AttributeScan ReadAttributes(SiteMarks& marks, const char16_t* position, std::ve
 
 // Reads the tag whose characters start at `start`, just after its "<"; returns the bracket it
 // ends at, or null at the end of the text. Only a tag ended by ">" is complete.
-const char16_t* ReadTag(SiteMarks& marks, const char16_t* start, SiteTag& tag, std::vector<WrittenAttribute>& attributes) {
+const char16_t* ReadTag(MarkCursor& marks, const char16_t* start, Tag& tag, std::vector<WrittenAttribute>& attributes) {
   const char16_t* const end = marks.End();
   if (Is(start, end, u'!') || Is(start, end, u'?')) {
-    tag = {SiteTagKind::Ignored, TextView()};
+    tag = {TagKind::Ignored, TextView()};
     return NextBracket(marks);
   }
   const char16_t* nameStart = Is(start, end, u'/') ? start + 1 : start;
@@ -74,9 +76,9 @@ const char16_t* ReadTag(SiteMarks& marks, const char16_t* start, SiteTag& tag, s
   const char16_t* const stop = scan.stop;
   if (!Is(stop, u'>')) return stop;
 
-  tag.kind = nameStart != start ? SiteTagKind::Closing : SiteTagKind::Opening;
+  tag.kind = nameStart != start ? TagKind::Closing : TagKind::Opening;
   const bool selfClosing = stop != start && stop[-1] == u'/';
-  if (selfClosing) tag.kind = SiteTagKind::SelfClosing;
+  if (selfClosing) tag.kind = TagKind::SelfClosing;
   // The slash of a self-closing tag belongs to neither its name nor its attributes.
   const char16_t* contentEnd = selfClosing && stop != nameStart ? stop - 1 : stop;
   // Without a blank the name is all there is.
@@ -88,10 +90,10 @@ const char16_t* ReadTag(SiteMarks& marks, const char16_t* start, SiteTag& tag, s
   return stop;
 }
 
-bool ReadNextTag(SiteMarks& marks, SiteTag& tag, std::vector<WrittenAttribute>& attributes) {
+bool ReadNextTag(MarkCursor& marks, Tag& tag, std::vector<WrittenAttribute>& attributes) {
   for (const char16_t* mark = marks.NextMark(); mark;) {
     if (*mark == u'>') {
-      tag = {SiteTagKind::Opening, TextView()};
+      tag = {TagKind::Opening, TextView()};
       attributes.clear();
       return true;
     }
@@ -108,11 +110,13 @@ bool ReadNextTag(SiteMarks& marks, SiteTag& tag, std::vector<WrittenAttribute>& 
 
 }  // namespace
 
-bool SiteTagReader::Next(SiteTag& tag, std::vector<WrittenAttribute>& attributes) {
+bool TagReader::Next(Tag& tag, std::vector<WrittenAttribute>& attributes) {
   // Read through a local copy, which the compiler can keep in registers: the marks kept in the
   // reader might, for all it knows, be written through `attributes`.
-  SiteMarks marks = marks_;
+  MarkCursor marks = marks_;
   const bool found = ReadNextTag(marks, tag, attributes);
   marks_ = marks;
   return found;
 }
+
+}  // namespace site::detail

@@ -5,15 +5,17 @@
 
 #include "platform/Text.h"
 
-class SiteArena;
+namespace site::detail {
+
+class Arena;
 
 // The attribute names of one document, each kept once as long as tags keep repeating it: a site
 // structure writes the same few names on every tag.
-class SiteNames {
+class AttributeNameCache {
  public:
   // A copy of `name` in `arena`: the one made for an earlier tag when a recent tag had it. The
-  // copy is followed by characters up to whole steps of site_characters.
-  const TextView& Keep(TextView name, SiteArena& arena);
+  // copy is followed by characters up to whole steps of characters::kStep.
+  const TextView& Keep(TextView name, Arena& arena);
 
   // Forgets all copies, when the storage they are in is reused.
   void Forget() { recent_ = {}; }
@@ -24,3 +26,5 @@ class SiteNames {
   // The copies made last, by a hash of their names.
   std::array<const TextView*, kSlots> recent_{};
 };
+
+}  // namespace site::detail

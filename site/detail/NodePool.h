@@ -11,7 +11,9 @@
 // The nodes of one document below its root. They are made in blocks, so that a large text costs
 // few allocations and freeing them never walks the tree, however deep it is; parsing again
 // reuses the blocks.
-class SiteNodePool {
+namespace site::detail {
+
+class NodePool {
  public:
   // A node with no name, children, attributes or links.
   CSiteNode& New() {
@@ -39,3 +41,5 @@ class SiteNodePool {
   std::byte* next_ = nullptr;
   std::byte* blockEnd_ = nullptr;
 };
+
+}  // namespace site::detail

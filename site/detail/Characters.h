@@ -13,7 +13,7 @@
 // loads and stores: the C library's routines spend longer choosing a way by size than these
 // take. The plain ones overlap their loads and stores rather than go past either end; the ones
 // in steps go up to a step past the end where the caller knows that memory to be there.
-namespace site_characters {
+namespace site::detail::characters {
 
 template <typename Word>
 Word Load(const char16_t* at) {
@@ -98,4 +98,4 @@ inline void CopyFromText(char16_t* to, std::u16string_view piece, const char16_t
     Copy(to, piece.data(), piece.size());
 }
 
-}  // namespace site_characters
+}  // namespace site::detail::characters

@@ -1,9 +1,12 @@
-#include "site/SiteLayouts.h"
+#include "site/detail/AttributeLayout.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "site/SiteCharacters.h"
+#include "site/detail/AttributeNameCache.h"
+#include "site/detail/Characters.h"
+
+namespace site::detail {
 
 namespace {
 
@@ -15,25 +18,25 @@ void InsertionSort(std::vector<size_t>& positions, Less less) {
     for (size_t j = i; j > 0 && less(positions[j], positions[j - 1]); --j) std::swap(positions[j], positions[j - 1]);
 }
 
-// Whether the name as `written` in a text ending at `textEnd` is `kept`, which SiteNames keeps
-// with room for whole steps.
+// Whether the name as `written` in a text ending at `textEnd` is `kept`, which AttributeNameCache
+// keeps with room for whole steps.
 bool IsKept(TextView written, const TextView& kept, const char16_t* textEnd) {
-  using namespace site_characters;
   if (written.size() != kept.size()) return false;
-  return StepsFit(written.data(), written.size(), textEnd) ? SameInSteps(written.data(), kept.data(), written.size())
-                                                           : Same(written.data(), kept.data(), written.size());
+  return characters::StepsFit(written.data(), written.size(), textEnd)
+             ? characters::SameInSteps(written.data(), kept.data(), written.size())
+             : characters::Same(written.data(), kept.data(), written.size());
 }
 
 }  // namespace
 
-bool SiteLayout::Fits(const std::vector<WrittenAttribute>& written, const char16_t* textEnd) const {
+bool AttributeLayout::Fits(const std::vector<WrittenAttribute>& written, const char16_t* textEnd) const {
   if (written.size() != names_.size()) return false;
   for (size_t i = 0; i < written.size(); ++i)
     if (!IsKept(written[i].name, *names_[i], textEnd)) return false;
   return true;
 }
 
-void SiteLayout::Learn(const std::vector<WrittenAttribute>& written, SiteNames& names, SiteArena& arena) {
+void AttributeLayout::Learn(const std::vector<WrittenAttribute>& written, AttributeNameCache& names, Arena& arena) {
   // Last written first, so that a stable sort puts the one that counts first of its name.
   kept_.resize(written.size());
   std::iota(kept_.rbegin(), kept_.rend(), size_t{0});
@@ -59,18 +62,9 @@ void SiteLayout::Learn(const std::vector<WrittenAttribute>& written, SiteNames& 
   kept_.resize(count);
 }
 
-void SiteLayout::Clear() {
+void AttributeLayout::Clear() {
   names_.clear();
   kept_.clear();
 }
 
-const SiteLayout& SiteLayouts::Of(const std::vector<WrittenAttribute>& written, SiteArena& arena) {
-  SiteLayout& layout = written.size() <= kRemembered ? recent_[written.size()] : other_;
-  if (&layout == &other_ || !layout.Fits(written, textEnd_)) layout.Learn(written, names_, arena);
-  return layout;
-}
-
-void SiteLayouts::Forget() {
-  names_.Forget();
-  for (SiteLayout& layout : recent_) layout.Clear();
-}
+}  // namespace site::detail

@@ -1,34 +1,21 @@
-#include "ui/SitePages.h"
+#include "site/SitePageLookup.h"
 
 #include <algorithm>
-#include <vector>
 
-namespace site_pages {
+namespace site_page_lookup {
 
 namespace {
 
 // The first node below the root that `match` accepts, in pre-order.
-// The first node below the root that `match` accepts, in pre-order. Each node on the stack
-// walks its own children, so the walks nest as the document allows.
 template <typename Match>
 CSiteNode* FindFirst(CSiteStructure& site, Match&& match) {
-  struct Frame {
-    CSiteNode* node;
-    bool started;
-  };
-  std::vector<Frame> stack{{&site.m_Root, false}};
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    CSiteNode* child = frame.started ? site.GetNextChild(frame.node) : site.GetFirstChild(frame.node);
-    frame.started = true;
-    if (!child) {
-      stack.pop_back();
-      continue;
-    }
-    if (match(*child)) return child;
-    stack.push_back({child, false});
-  }
-  return nullptr;
+  CSiteNode* found = nullptr;
+  VisitSitePreorder(site.m_Root, [&](CSiteNode& node, int depth) {
+    if (depth == 0 || !match(node)) return SiteWalk::IntoChildren;
+    found = &node;
+    return SiteWalk::Stop;
+  });
+  return found;
 }
 
 }  // namespace
@@ -54,4 +41,4 @@ TextList BookmarkEntries(CSiteStructure& site, CSiteNode& page) {
   return entries;
 }
 
-}  // namespace site_pages
+}  // namespace site_page_lookup

@@ -4,9 +4,9 @@
 #include "site/SiteStructure.h"
 
 // What the menu item dialog looks up in the host's site structure. Each search runs depth first,
-// in pre-order from the document's root, letter case aside, and returns the first node found or
-// null.
-namespace site_pages {
+// in pre-order from the document's root, letter case aside, and returns the first node below the
+// root that it finds, or null.
+namespace site_page_lookup {
 
 // The page being edited: the node whose "current_page" is "true".
 CSiteNode* FindCurrentPage(CSiteStructure& site);
@@ -16,4 +16,4 @@ CSiteNode* FindPageByName(CSiteStructure& site, TextView name);
 // the empty entry first, then sorted letter case aside.
 TextList BookmarkEntries(CSiteStructure& site, CSiteNode& page);
 
-}  // namespace site_pages
+}  // namespace site_page_lookup

@@ -1,4 +1,4 @@
-#include "site/SiteMarks.h"
+#include "site/detail/MaskKernels.h"
 
 #include <algorithm>
 #include <array>
@@ -7,17 +7,19 @@
 #include <immintrin.h>
 #endif
 
+namespace site::detail {
+
 namespace {
 
-SiteBlockMarks MarkOneAtATime(const char16_t* chars) {
-  SiteBlockMarks marks;
+BlockMasks MaskOneAtATime(const char16_t* chars) {
+  BlockMasks masks;
   for (int i = 0; i < 64; ++i) {
     const char16_t c = chars[i];
     const bool bracket = c == u'<' || c == u'>';
-    marks.events |= uint64_t{bracket || c == u'=' || c == u'"'} << i;
-    marks.nameEnds |= uint64_t{bracket || c == u' '} << i;
+    masks.events |= uint64_t{bracket || c == u'=' || c == u'"'} << i;
+    masks.nameEnds |= uint64_t{bracket || c == u' '} << i;
   }
-  return marks;
+  return masks;
 }
 
 bool Always() { return true; }
@@ -34,15 +36,15 @@ __m128i Is(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c
 
 uint64_t Bits(__m128i hits) { return static_cast<uint16_t>(_mm_movemask_epi8(hits)); }
 
-SiteBlockMarks MarkSixteenAtATime(const char16_t* chars) {
-  SiteBlockMarks marks;
+BlockMasks MaskSixteenAtATime(const char16_t* chars) {
+  BlockMasks masks;
   for (int i = 0; i < 64; i += 16) {
     const __m128i bytes = Narrow(chars + i);
     const __m128i brackets = _mm_or_si128(Is(bytes, '<'), Is(bytes, '>'));
-    marks.events |= Bits(_mm_or_si128(brackets, _mm_or_si128(Is(bytes, '='), Is(bytes, '"')))) << i;
-    marks.nameEnds |= Bits(_mm_or_si128(brackets, Is(bytes, ' '))) << i;
+    masks.events |= Bits(_mm_or_si128(brackets, _mm_or_si128(Is(bytes, '='), Is(bytes, '"')))) << i;
+    masks.nameEnds |= Bits(_mm_or_si128(brackets, Is(bytes, ' '))) << i;
   }
-  return marks;
+  return masks;
 }
 
 [[gnu::target("avx2")]] __m256i Narrow32(const char16_t* chars) {
@@ -56,49 +58,51 @@ SiteBlockMarks MarkSixteenAtATime(const char16_t* chars) {
 
 [[gnu::target("avx2")]] uint64_t Bits32(__m256i hits) { return static_cast<uint32_t>(_mm256_movemask_epi8(hits)); }
 
-[[gnu::target("avx2")]] SiteBlockMarks MarkThirtyTwoAtATime(const char16_t* chars) {
-  SiteBlockMarks marks;
+[[gnu::target("avx2")]] BlockMasks MaskThirtyTwoAtATime(const char16_t* chars) {
+  BlockMasks masks;
   for (int i = 0; i < 64; i += 32) {
     const __m256i bytes = Narrow32(chars + i);
     const __m256i brackets = _mm256_or_si256(Is32(bytes, '<'), Is32(bytes, '>'));
-    marks.events |= Bits32(_mm256_or_si256(brackets, _mm256_or_si256(Is32(bytes, '='), Is32(bytes, '"')))) << i;
-    marks.nameEnds |= Bits32(_mm256_or_si256(brackets, Is32(bytes, ' '))) << i;
+    masks.events |= Bits32(_mm256_or_si256(brackets, _mm256_or_si256(Is32(bytes, '='), Is32(bytes, '"')))) << i;
+    masks.nameEnds |= Bits32(_mm256_or_si256(brackets, Is32(bytes, ' '))) << i;
   }
-  return marks;
+  return masks;
 }
 
 bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 #endif
 
-constexpr std::array kMarkers = {
+constexpr std::array kKernels = {
 #if defined(__SSE2__)
-    SiteBlockMarker{"thirty-two at a time", HasAvx2, MarkThirtyTwoAtATime},
-    SiteBlockMarker{"sixteen at a time", Always, MarkSixteenAtATime},
+    MaskKernel{"thirty-two at a time", HasAvx2, MaskThirtyTwoAtATime},
+    MaskKernel{"sixteen at a time", Always, MaskSixteenAtATime},
 #endif
-    SiteBlockMarker{"one at a time", Always, MarkOneAtATime},
+    MaskKernel{"one at a time", Always, MaskOneAtATime},
 };
 
 }  // namespace
 
-std::span<const SiteBlockMarker> SiteBlockMarkers() { return kMarkers; }
+std::span<const MaskKernel> MaskKernels() { return kKernels; }
 
-SiteBlockMarks MarkSiteTail(SiteBlockMark mark, const char16_t* chars, size_t count) {
+BlockMasks MaskTail(MaskFunction mask, const char16_t* chars, size_t count) {
   char16_t tail[64] = {};
   std::copy_n(chars, count, tail);
-  return mark(tail);
+  return mask(tail);
 }
 
-size_t FindSiteNameEnd(SiteBlockMark mark, const char16_t* from, size_t count) {
+size_t FindNameEnd(MaskFunction mask, const char16_t* from, size_t count) {
   for (size_t position = 0; position < count; position += 64) {
     const size_t left = count - position;
-    const SiteBlockMarks marks = left >= 64 ? mark(from + position) : MarkSiteTail(mark, from + position, left);
-    if (marks.nameEnds) return position + static_cast<size_t>(__builtin_ctzll(marks.nameEnds));
+    const BlockMasks masks = left >= 64 ? mask(from + position) : MaskTail(mask, from + position, left);
+    if (masks.nameEnds) return position + static_cast<size_t>(__builtin_ctzll(masks.nameEnds));
   }
   return count;
 }
 
-SiteBlockMark WidestSiteBlockMark() {
-  static const SiteBlockMark widest =
-      std::find_if(kMarkers.begin(), kMarkers.end(), [](const SiteBlockMarker& marker) { return marker.supported(); })->mark;
+MaskFunction WidestMaskFunction() {
+  static const MaskFunction widest =
+      std::find_if(kKernels.begin(), kKernels.end(), [](const MaskKernel& kernel) { return kernel.supported(); })->mask;
   return widest;
 }
+
+}  // namespace site::detail
