@@ -51,11 +51,11 @@ QIcon IconFor(const QStyle* style, const SpokewiseSiteNode& node) {
 }  // namespace
 
 EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Project project)
-    : m_Module(module), m_Path(std::move(path)), m_Session(module, std::move(project)),
-      m_View(new DesignView(m_Session, this)) {
-  setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(QFileInfo(QString::fromStdString(m_Path)).fileName()));
+    : module_(module), path_(std::move(path)), session_(module, std::move(project)),
+      view_(new DesignView(session_, this)) {
+  setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(QFileInfo(QString::fromStdString(path_)).fileName()));
   auto* scroller = new QScrollArea(this);
-  scroller->setWidget(m_View);
+  scroller->setWidget(view_);
   scroller->setWidgetResizable(true);
   scroller->setBackgroundRole(QPalette::Dark);
   setCentralWidget(scroller);
@@ -67,12 +67,12 @@ EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Proj
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   BuildActions();
 
-  connect(m_View, &DesignView::selectionChanged, this, &EditorWindow::OnSelectionChanged);
-  connect(m_View, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
-  connect(m_View, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
+  connect(view_, &DesignView::selectionChanged, this, &EditorWindow::OnSelectionChanged);
+  connect(view_, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
+  connect(view_, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
   ShowSite();
-  m_View->ShowPage(0);
-  m_View->setFocus();
+  view_->ShowPage(0);
+  view_->setFocus();
   OnProjectChanged();
   resize(1200, 800);
 }
@@ -96,9 +96,9 @@ void EditorWindow::BuildActions() {
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
   QAction* add = action("add", QStringLiteral("&Add Radial Menu"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                         look->standardIcon(QStyle::SP_FileDialogNewFolder), [this] { AddElement(); });
-  m_PropertiesAction = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
+  propertiesAction_ = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
                               look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
-  m_DeleteAction = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
+  deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
                           look->standardIcon(QStyle::SP_TrashIcon), [this] { DeleteElement(); });
   QAction* site = action("site", QStringLiteral("Edit Site &Structure..."), QKeySequence(), QIcon(),
                          [this] { EditSiteStructure(); });
@@ -109,7 +109,7 @@ void EditorWindow::BuildActions() {
   file->addActions({save, publish});
   file->addSeparator();
   file->addAction(close);
-  menuBar()->addMenu(QStringLiteral("&Edit"))->addActions({add, m_PropertiesAction, m_DeleteAction});
+  menuBar()->addMenu(QStringLiteral("&Edit"))->addActions({add, propertiesAction_, deleteAction_});
   menuBar()->addMenu(QStringLiteral("S&ite"))->addActions({site, folders});
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
@@ -118,82 +118,82 @@ void EditorWindow::BuildActions() {
   tools->setMovable(false);
   tools->addActions({save, publish});
   tools->addSeparator();
-  tools->addActions({add, m_PropertiesAction, m_DeleteAction});
+  tools->addActions({add, propertiesAction_, deleteAction_});
   tools->addSeparator();
   tools->addWidget(new QLabel(QStringLiteral(" Page: "), tools));
-  m_PageList = new QComboBox(tools);
-  m_PageList->setObjectName(QStringLiteral("pages"));
-  for (size_t page = 0; page < m_Session.PageCount(); ++page)
-    m_PageList->addItem(ToQString(m_Session.Page(page).name));
-  tools->addWidget(m_PageList);
-  connect(m_PageList, &QComboBox::currentIndexChanged, this, [this](int page) {
-    if (page >= 0) m_View->ShowPage(static_cast<size_t>(page));
+  pageList_ = new QComboBox(tools);
+  pageList_->setObjectName(QStringLiteral("pages"));
+  for (size_t page = 0; page < session_.PageCount(); ++page)
+    pageList_->addItem(ToQString(session_.Page(page).name));
+  tools->addWidget(pageList_);
+  connect(pageList_, &QComboBox::currentIndexChanged, this, [this](int page) {
+    if (page >= 0) view_->ShowPage(static_cast<size_t>(page));
   });
 }
 
 QWidget* EditorWindow::BuildSitePanel() {
   auto* panel = new QWidget(this);
   auto* layout = new QVBoxLayout(panel);
-  m_SiteTree = new QTreeWidget(panel);
-  m_SiteTree->setObjectName(QStringLiteral("site pages"));
-  m_SiteTree->setHeaderHidden(true);
-  m_FolderList = new QListWidget(panel);
-  m_FolderList->setObjectName(QStringLiteral("publish folders"));
+  siteTree_ = new QTreeWidget(panel);
+  siteTree_->setObjectName(QStringLiteral("site pages"));
+  siteTree_->setHeaderHidden(true);
+  folderList_ = new QListWidget(panel);
+  folderList_->setObjectName(QStringLiteral("publish folders"));
   auto* editSite = new QPushButton(QStringLiteral("Edit Site Structure..."), panel);
   auto* editFolders = new QPushButton(QStringLiteral("Edit Publish Folders..."), panel);
   connect(editSite, &QPushButton::clicked, this, &EditorWindow::EditSiteStructure);
   connect(editFolders, &QPushButton::clicked, this, &EditorWindow::EditPublishFolders);
   layout->addWidget(new QLabel(QStringLiteral("Pages of the site:"), panel));
-  layout->addWidget(m_SiteTree, 2);
+  layout->addWidget(siteTree_, 2);
   layout->addWidget(editSite);
   layout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
   layout->addWidget(new QLabel(QStringLiteral("Publish folders (extension|folder):"), panel));
-  layout->addWidget(m_FolderList, 1);
+  layout->addWidget(folderList_, 1);
   layout->addWidget(editFolders);
   return panel;
 }
 
 void EditorWindow::ShowSite() {
   // The tree as the elements read it: an element of the module parses the text.
-  const ExtensionModule::Element reader = m_Module.CreateElement();
-  reader->SetSiteStructure(m_Session.SiteStructure().c_str());
-  m_SiteTree->clear();
+  const ExtensionModule::Element reader = module_.CreateElement();
+  reader->SetSiteStructure(session_.SiteStructure().c_str());
+  siteTree_->clear();
   // The item last made at each depth; a node's parent is the one made at the depth above.
   std::vector<QTreeWidgetItem*> atDepth;
-  m_Module.VisitSiteNodes(*reader, [&](const SpokewiseSiteNode& node) {
+  module_.VisitSiteNodes(*reader, [&](const SpokewiseSiteNode& node) {
     const size_t depth = static_cast<size_t>(node.depth);
     if (depth == 0) return;
     atDepth.resize(depth);
-    QTreeWidgetItem* item = depth == 1 ? new QTreeWidgetItem(m_SiteTree) : new QTreeWidgetItem(atDepth[depth - 2]);
+    QTreeWidgetItem* item = depth == 1 ? new QTreeWidgetItem(siteTree_) : new QTreeWidgetItem(atDepth[depth - 2]);
     item->setText(0, Label(node));
     item->setIcon(0, IconFor(style(), node));
     atDepth[depth - 1] = item;
   });
-  m_SiteTree->expandAll();
-  m_FolderList->clear();
-  for (const Text& entry : m_Session.PublishFolders()) m_FolderList->addItem(ToQString(entry));
+  siteTree_->expandAll();
+  folderList_->clear();
+  for (const Text& entry : session_.PublishFolders()) folderList_->addItem(ToQString(entry));
 }
 
 bool EditorWindow::Save() {
   try {
-    SaveProject(m_Path, m_Session.Current());
+    SaveProject(path_, session_.Current());
   } catch (const ProjectError& error) {
     QMessageBox::warning(this, QStringLiteral("Save"), QString::fromStdString(error.what()));
     return false;
   }
-  m_Session.MarkSaved();
+  session_.MarkSaved();
   OnProjectChanged();
-  statusBar()->showMessage(QStringLiteral("Saved %1").arg(QString::fromStdString(m_Path)), 5000);
+  statusBar()->showMessage(QStringLiteral("Saved %1").arg(QString::fromStdString(path_)), 5000);
   return true;
 }
 
 void EditorWindow::Publish() {
   const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
-                                                           QFileInfo(QString::fromStdString(m_Path)).absolutePath());
+                                                           QFileInfo(QString::fromStdString(path_)).absolutePath());
   if (folder.isEmpty()) return;
   std::vector<std::filesystem::path> pages;
   try {
-    pages = SitePublisher(m_Module, ProgramFolder()).Publish(m_Session.Current(), folder.toStdString());
+    pages = SitePublisher(module_, ProgramFolder()).Publish(session_.Current(), folder.toStdString());
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
@@ -208,26 +208,26 @@ void EditorWindow::Publish() {
 }
 
 void EditorWindow::EditProperties() {
-  PlacedElement* selected = m_View->Selected();
+  PlacedElement* selected = view_->Selected();
   if (!selected) return;
   selected->element->Properties(this);
-  m_View->update();
+  view_->update();
   OnProjectChanged();
 }
 
 void EditorWindow::AddElement() {
-  m_Session.AddElement(m_View->Page());
-  m_View->UpdateExtent();
-  m_View->Select(static_cast<int>(m_Session.Elements(m_View->Page()).size()) - 1);
+  session_.AddElement(view_->Page());
+  view_->UpdateExtent();
+  view_->Select(static_cast<int>(session_.Elements(view_->Page()).size()) - 1);
   OnProjectChanged();
 }
 
 void EditorWindow::DeleteElement() {
-  const int index = m_View->SelectedIndex();
+  const int index = view_->SelectedIndex();
   if (index < 0) return;
-  m_View->Select(-1);
-  m_Session.RemoveElement(m_View->Page(), static_cast<size_t>(index));
-  m_View->update();
+  view_->Select(-1);
+  session_.RemoveElement(view_->Page(), static_cast<size_t>(index));
+  view_->update();
   OnProjectChanged();
 }
 
@@ -236,16 +236,16 @@ void EditorWindow::EditSiteStructure() {
                         QStringLiteral("The folders, pages and bookmarks of the site, as the radial menus see them. "
                                        "Page links are written \"./file.html\"; the page whose current_page is "
                                        "\"true\" is the one being edited."),
-                        ToQString(m_Session.SiteStructure()), this);
+                        ToQString(session_.SiteStructure()), this);
   if (editor.exec() != QDialog::Accepted) return;
-  m_Session.SetSiteStructure(FromQString(editor.Text()));
+  session_.SetSiteStructure(FromQString(editor.Text()));
   ShowSite();
   OnProjectChanged();
 }
 
 void EditorWindow::EditPublishFolders() {
   QStringList lines;
-  for (const Text& entry : m_Session.PublishFolders()) lines << ToQString(entry);
+  for (const Text& entry : session_.PublishFolders()) lines << ToQString(entry);
   TextEditDialog editor(QStringLiteral("Publish Folders"),
                         QStringLiteral("One entry a line: a file extension, a vertical bar and the folder that linked "
                                        "files of that kind are published into, for example pdf|docs."),
@@ -254,21 +254,21 @@ void EditorWindow::EditPublishFolders() {
   TextList folders;
   for (const QString& line : editor.Text().split(u'\n'))
     if (!line.trimmed().isEmpty()) folders.push_back(FromQString(line.trimmed()));
-  m_Session.SetPublishFolders(folders);
+  session_.SetPublishFolders(folders);
   ShowSite();
   OnProjectChanged();
 }
 
 void EditorWindow::OnSelectionChanged() {
-  const PlacedElement* selected = m_View->Selected();
-  m_PropertiesAction->setEnabled(selected);
-  m_DeleteAction->setEnabled(selected);
+  const PlacedElement* selected = view_->Selected();
+  propertiesAction_->setEnabled(selected);
+  deleteAction_->setEnabled(selected);
   OnProjectChanged();
 }
 
 void EditorWindow::OnProjectChanged() {
-  setWindowModified(m_Session.IsModified());
-  const PlacedElement* selected = m_View->Selected();
+  setWindowModified(session_.IsModified());
+  const PlacedElement* selected = view_->Selected();
   if (!selected) {
     statusBar()->showMessage(QStringLiteral("Click a radial menu to select it, double-click it to edit it"));
     return;
@@ -283,7 +283,7 @@ void EditorWindow::OnProjectChanged() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (!m_Session.IsModified()) return event->accept();
+  if (!session_.IsModified()) return event->accept();
   const auto answer = QMessageBox::question(this, QStringLiteral("Spokewise"),
                                             QStringLiteral("The project has unsaved changes. Save them before closing?"),
                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);

@@ -31,8 +31,8 @@ class EditorWindow : public QMainWindow {
   void EditSiteStructure();
   void EditPublishFolders();
 
-  EditSession& Session() { return m_Session; }
-  DesignView* View() const { return m_View; }
+  EditSession& Session() { return session_; }
+  DesignView* View() const { return view_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -45,13 +45,13 @@ class EditorWindow : public QMainWindow {
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
 
-  const ExtensionModule& m_Module;
-  const std::string m_Path;
-  EditSession m_Session;
-  DesignView* m_View;
-  QComboBox* m_PageList = nullptr;
-  QTreeWidget* m_SiteTree = nullptr;
-  QListWidget* m_FolderList = nullptr;
-  QAction* m_PropertiesAction = nullptr;
-  QAction* m_DeleteAction = nullptr;
+  const ExtensionModule& module_;
+  const std::string path_;
+  EditSession session_;
+  DesignView* view_;
+  QComboBox* pageList_ = nullptr;
+  QTreeWidget* siteTree_ = nullptr;
+  QListWidget* folderList_ = nullptr;
+  QAction* propertiesAction_ = nullptr;
+  QAction* deleteAction_ = nullptr;
 };

@@ -7,21 +7,21 @@
 #include <QVBoxLayout>
 
 TextEditDialog::TextEditDialog(const QString& title, const QString& explanation, const QString& text, QWidget* parent)
-    : QDialog(parent), m_Editor(new QPlainTextEdit(text, this)) {
+    : QDialog(parent), editor_(new QPlainTextEdit(text, this)) {
   setWindowTitle(title);
   auto* label = new QLabel(explanation, this);
   label->setWordWrap(true);
-  m_Editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  m_Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-  m_Editor->setObjectName(QStringLiteral("text"));
+  editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  editor_->setObjectName(QStringLiteral("text"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
-  layout->addWidget(m_Editor, 1);
+  layout->addWidget(editor_, 1);
   layout->addWidget(buttons);
   resize(560, 420);
 }
 
-QString TextEditDialog::Text() const { return m_Editor->toPlainText(); }
+QString TextEditDialog::Text() const { return editor_->toPlainText(); }

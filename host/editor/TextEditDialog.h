@@ -15,5 +15,5 @@ class TextEditDialog : public QDialog {
   QString Text() const;
 
  private:
-  QPlainTextEdit* m_Editor;
+  QPlainTextEdit* editor_;
 };
