@@ -49,7 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         SubFolderCase{"ThirdFieldIgnored", {u"pdf|docs|more"}, u"C:\\a.pdf", u"docs"},
         SubFolderCase{"NoMatch", {u"pdf|docs"}, u"C:\\a.zip", u""},
         SubFolderCase{"EmptyList", {}, u"C:\\a.pdf", u""},
-        SubFolderCase{"TrailingDotMatchesNothing", {u"|loose"}, u"/tmp/name.", u""},
+        SubFolderCase{"TrailingDotMatchesAnEmptyExtension", {u"pdf|docs", u"|loose"}, u"/tmp/b.", u"loose"},
+        SubFolderCase{"TrailingDotMatchesNoOtherExtension", {u"pdf|docs"}, u"/tmp/b.", u""},
+        // A folder that would lead out of the root counts as none.
+        SubFolderCase{"ParentFolderIsNone", {u"pdf|../out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"ParentAfterBackslashIsNone", {u"pdf|docs\\..\\..\\out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"ParentAloneIsNone", {u"pdf|.."}, u"C:\\a.pdf", u""},
+        SubFolderCase{"AbsoluteFolderIsNone", {u"pdf|/srv/www"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"BackslashRootIsNone", {u"pdf|\\out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"DriveIsNone", {u"pdf|D:docs"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"LaterUnsafeMatchIsNone", {u"pdf|docs", u"pdf|../out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"DotsInsideANameAreSafe", {u"pdf|a..b/c.d"}, u"C:\\a.pdf", u"a..b/c.d"},
+        SubFolderCase{"ColonLaterIsNoDrive", {u"pdf|docs:old"}, u"C:\\a.pdf", u"docs:old"},
         SubFolderCase{"ExtensionReadUpTo254Characters",
                       {kLongExtension + u"|long", kLongExtension + u"y|longer"},
                       u"/tmp/name." + kLongExtension + u"yz",
@@ -225,36 +236,45 @@ TEST_F(LinkedFiles, FilesThatCannotBeCopiedLeaveTheOthersAndNothingPartial) {
   EXPECT_EQ(Read(Site() / "docs"), "a file where the docs folder would go");
 }
 
-// Folder entries and file names that would put a copy outside the root: that file is skipped.
+// Folder entries that would put a copy outside the root count as none: the file goes into the
+// root, where its link points. File names that name no file are skipped.
 struct EscapeCase {
   const char* name;
   TextList folders;
   std::string linkedName;
+  std::vector<std::string> published;
 };
 
 class LinkedFilesOutsideTheRoot : public LinkedFiles, public testing::WithParamInterface<EscapeCase> {};
 
-TEST_P(LinkedFilesOutsideTheRoot, AreNotCopiedWhileTheOthersAre) {
+TEST_P(LinkedFilesOutsideTheRoot, StayInsideItWhileTheOthersAreCopied) {
   CPavixExtension element;
   element.SetPublishFolders(GetParam().folders);
   element.m_MenuItems[0].m_strURL = Link(GetParam().linkedName);
   element.m_MenuItems[1].m_strURL = Link("notes.txt");
   EXPECT_EQ(CopyFiles(element), 1);
-  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt"}));
+  EXPECT_EQ(Published(), GetParam().published);
   EXPECT_EQ(Base(), (std::vector<std::string>{"site", "src"}));
+  if (GetParam().published.size() > 1) {
+    EXPECT_EQ(text::ToUtf8(element.GetRealURL(element.m_MenuItems[0].m_strURL)), "./a.pdf");
+  }
 }
+
+const std::vector<std::string> kIntoTheRoot = {"a.pdf", "notes.txt"};
+const std::vector<std::string> kSkipped = {"notes.txt"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkedFilesOutsideTheRoot,
-    testing::Values(EscapeCase{"ParentFolder", {u"pdf|.."}, "docs/a.pdf"},
-                    EscapeCase{"ParentInsideTheFolder", {u"pdf|docs/../../out"}, "docs/a.pdf"},
-                    EscapeCase{"ParentWithBackslashes", {u"pdf|docs\\..\\..\\out"}, "docs/a.pdf"},
+    testing::Values(EscapeCase{"ParentFolder", {u"pdf|.."}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"ParentInsideTheFolder", {u"pdf|docs/../../out"}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"ParentWithBackslashes", {u"pdf|docs\\..\\..\\out"}, "docs/a.pdf", kIntoTheRoot},
                     EscapeCase{"AbsoluteFolder", {U("pdf|" + fs::temp_directory_path().string() + "/out")},
-                               "docs/a.pdf"},
-                    EscapeCase{"AbsoluteWithBackslash", {u"pdf|\\out"}, "docs/a.pdf"},
-                    EscapeCase{"NameIsParent", {}, "docs/.."},
-                    EscapeCase{"NameIsDot", {}, "docs/."},
-                    EscapeCase{"NoName", {}, "docs/"}),
+                               "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"AbsoluteWithBackslash", {u"pdf|\\out"}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"Drive", {u"pdf|c:out"}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"NameIsParent", {}, "docs/..", kSkipped},
+                    EscapeCase{"NameIsDot", {}, "docs/.", kSkipped},
+                    EscapeCase{"NoName", {}, "docs/", kSkipped}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkedFiles, PrepareImagesFolderCreatesTheSubFolderAndNamesIt) {
