@@ -1,19 +1,46 @@
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace fs_ops {
 
 namespace {
-// Both "\\" and "/" separate components in the host's paths; the native separator is "/".
-std::filesystem::path NativePath(TextView path) {
+
+// How often a random name is drawn again when the one drawn is taken.
+constexpr int kNameAttempts = 100;
+
+std::string RandomSuffix() {
+  static constexpr char kCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static thread_local std::mt19937_64 generator{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, sizeof kCharacters - 2);
+  std::string suffix(10, ' ');
+  for (char& c : suffix) c = kCharacters[pick(generator)];
+  return suffix;
+}
+
+// The folder part and the name of a native path.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+}  // namespace
+
+std::string NativePath(TextView path) {
   std::string native = text::ToUtf8(path);
   for (char& c : native)
     if (c == '\\') c = '/';
-  return std::filesystem::path(native);
+  return native;
 }
-}  // namespace
 
 bool CreateDirectory(TextView path) {
   std::error_code error;
@@ -21,24 +48,87 @@ bool CreateDirectory(TextView path) {
 }
 
 bool CopyFileReplacing(TextView from, TextView to) {
-  const auto source = NativePath(from);
-  const auto target = NativePath(to);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(source, error)) return false;
-  // Copy beside the target first so that a failed copy never leaves a partial file.
-  auto partial = target;
-  partial += ".partial";
-  if (!std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing, error)) {
-    std::filesystem::remove(partial, error);
-    return false;
+  const int source = ::open(NativePath(from).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (source < 0) return false;
+  struct stat status;
+  const auto [folderPath, name] = SplitPath(NativePath(to));
+  const int folder = ::fstat(source, &status) == 0 && S_ISREG(status.st_mode)
+                         ? ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                         : -1;
+  bool copied = false;
+  if (folder >= 0 && !name.empty()) {
+    std::string partial;
+    const int target = CreateUniqueFile(folder, "." + name + ".", status.st_mode & 0777, partial);
+    if (target >= 0) {
+      copied = CopyAll(source, target);
+      copied = ::close(target) == 0 && copied;
+      copied = copied && ::renameat(folder, partial.c_str(), folder, name.c_str()) == 0;
+      if (!copied) ::unlinkat(folder, partial.c_str(), 0);
+    }
   }
-  std::filesystem::rename(partial, target, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    return false;
+  if (folder >= 0) ::close(folder);
+  ::close(source);
+  return copied;
+}
+
+int CreateUniqueFile(int folder, const std::string& prefix, mode_t mode, std::string& name) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    name = prefix + RandomSuffix();
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool RenameWithoutReplacing(int folder, const std::string& from, const std::string& to) {
+  return ::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool RenameAside(int folder, const std::string& name, const std::string& prefix, std::string& newName) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    newName = prefix + RandomSuffix();
+    if (RenameWithoutReplacing(folder, name, newName)) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes += n;
+    size -= static_cast<size_t>(n);
   }
   return true;
+}
+
+bool CopyAll(int from, int to) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!WriteAll(to, buffer, static_cast<size_t>(n))) return false;
+  }
+}
+
+bool SyncFolder(int folder) { return ::fsync(folder) == 0; }
+
+EntryKind KindOf(int folder, const std::string& name) {
+  struct stat status;
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? EntryKind::None : EntryKind::Other;
+  if (S_ISREG(status.st_mode)) return EntryKind::File;
+  if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
+  if (S_ISLNK(status.st_mode)) return EntryKind::Link;
+  return EntryKind::Other;
 }
 
 }  // namespace fs_ops

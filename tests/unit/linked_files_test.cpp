@@ -236,6 +236,29 @@ TEST_F(LinkedFiles, FilesThatCannotBeCopiedLeaveTheOthersAndNothingPartial) {
   EXPECT_EQ(Read(Site() / "docs"), "a file where the docs folder would go");
 }
 
+// A copy goes through a temporary file of its own, so a file named like another's partial copy
+// is no partial copy; a link is never followed, neither to the source nor at the destination.
+TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndFollowsNoLink) {
+  Write(base_ / "src" / "x.pdf.partial", "the partial one");
+  Write(base_ / "src" / "x.pdf", "the whole one");
+  Write(base_ / "private", "private");
+  fs::create_symlink(base_ / "private", base_ / "src" / "shortcut.txt");
+  Write(base_ / "outside", "outside");
+  fs::create_symlink(base_ / "outside", Site() / "notes.txt");
+  CPavixExtension element;
+  element.m_MenuItems[0].m_strURL = Link("x.pdf.partial");
+  element.m_MenuItems[1].m_strURL = Link("x.pdf");
+  element.m_MenuItems[2].m_strURL = Link("shortcut.txt");
+  element.m_MenuItems[3].m_strURL = Link("notes.txt");
+  EXPECT_EQ(CopyFiles(element), 1);
+  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt", "x.pdf", "x.pdf.partial"}));
+  EXPECT_EQ(Read(Site() / "x.pdf.partial"), "the partial one");
+  EXPECT_EQ(Read(Site() / "x.pdf"), "the whole one");
+  EXPECT_FALSE(fs::is_symlink(Site() / "notes.txt"));
+  EXPECT_EQ(Read(Site() / "notes.txt"), "notes");
+  EXPECT_EQ(Read(base_ / "outside"), "outside");
+}
+
 // Folder entries that would put a copy outside the root count as none: the file goes into the
 // root, where its link points. File names that name no file are skipped.
 struct EscapeCase {
