@@ -9,7 +9,7 @@
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       {"info", "info", RunInfo},
-      {"new", "new PROJECT", RunNew},
+      {"new", "new [--force] PROJECT", RunNew},
       {"render",
        "render [--rect L,T,R,B] [--folder ENTRY]... [--load-breakpoint KEY]\n"
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
