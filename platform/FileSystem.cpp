@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -129,6 +131,61 @@ EntryKind KindOf(int folder, const std::string& name) {
   if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
   if (S_ISLNK(status.st_mode)) return EntryKind::Link;
   return EntryKind::Other;
+}
+
+namespace {
+
+// `name` with the case of every ASCII letter swapped, or nothing when it holds no letter.
+std::optional<std::string> OtherCase(std::string name) {
+  bool changed = false;
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    else continue;
+    changed = true;
+  }
+  if (!changed) return std::nullopt;
+  return name;
+}
+
+// Whether `name` in `folder` is found under its other case too, as the same entry; nothing
+// when the name holds no letter or the lookup tells nothing.
+std::optional<bool> FoundUnderOtherCase(int folder, const std::string& name) {
+  const std::optional<std::string> other = OtherCase(name);
+  struct stat entry, found;
+  if (!other || ::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if (::fstatat(folder, other->c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT ? std::optional<bool>(false) : std::nullopt;
+  return entry.st_dev == found.st_dev && entry.st_ino == found.st_ino;
+}
+
+// The answer from the entries of the folder at `path`, if one of them tells.
+std::optional<bool> FoldsCaseInside(const std::filesystem::path& path) {
+  DIR* listing = ::opendir(path.c_str());
+  if (!listing) return std::nullopt;
+  std::optional<bool> answer;
+  while (!answer) {
+    const dirent* entry = ::readdir(listing);
+    if (!entry) break;
+    answer = FoundUnderOtherCase(::dirfd(listing), entry->d_name);
+  }
+  ::closedir(listing);
+  return answer;
+}
+
+}  // namespace
+
+bool FoldsCase(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::path existing = std::filesystem::absolute(folder, error);
+  while (!std::filesystem::is_directory(existing, error) && existing.has_relative_path())
+    existing = existing.parent_path();
+  if (const std::optional<bool> answer = FoldsCaseInside(existing)) return *answer;
+  const int parent = ::open(existing.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parent < 0) return true;
+  const std::optional<bool> answer = FoundUnderOtherCase(parent, existing.filename().string());
+  ::close(parent);
+  return answer.value_or(true);
 }
 
 }  // namespace fs_ops

@@ -42,4 +42,9 @@ bool SyncFolder(int folder);
 enum class EntryKind { None, File, Folder, Link, Other };
 EntryKind KindOf(int folder, const std::string& name);
 
+// Whether the volume holding `folder` (or, while it does not exist, its nearest folder that
+// does) takes names that differ only in the case of ASCII letters for the same name. Told by
+// looking an entry up under its other case; when there is no entry to look at, true.
+bool FoldsCase(const std::string& folder);
+
 }  // namespace fs_ops
