@@ -12,6 +12,7 @@
 #include "host/commands/HostSession.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
+#include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
@@ -363,6 +364,32 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
                     "the page file \"jquery-1.12.4.min.js\" is not in /nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the volume folds case, names that differ only in the case of letters are one name.
+TEST_F(Publishing, NamesDifferingInCaseCollideWhereTheVolumeFoldsCase) {
+  for (const bool folds : {true, false}) {
+    SafeOutput output(out_, folds);
+    output.AddBytes("Index.html", "one", "page \"One\"");
+    output.AddBytes("docs/a.PDF", "a", "the linked file a");
+    output.AddBytes("index.html", "two", "page \"Two\"");
+    output.AddBytes("DOCS/a.pdf", "b", "the linked file b");
+    if (!folds) {
+      output.Commit();
+      EXPECT_EQ(Read(out_ / "Index.html"), "one");
+      EXPECT_EQ(Read(out_ / "DOCS" / "a.pdf"), "b");
+      continue;
+    }
+    try {
+      output.Commit();
+      ADD_FAILURE() << "committed";
+    } catch (const PublishError& error) {
+      EXPECT_NE(std::string(error.what()).find("page \"One\" and page \"Two\" would both be \"index.html\""),
+                std::string::npos)
+          << error.what();
+    }
+    EXPECT_FALSE(fs::exists(out_));
+  }
+}
 
 // The command, as a user runs it.
 class PublishCommand : public Publishing {
