@@ -41,7 +41,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::pa
       entry.disable_recursion_pending();
       continue;
     }
-    const std::string name = fs::relative(entry->path(), folder).string();
+    const std::string name = entry->path().lexically_relative(folder).string();
     if (entry->is_symlink()) entries[name] = "link to " + fs::read_symlink(entry->path()).string();
     else if (entry->is_directory()) entries[name] = "folder";
     else entries[name] = "file " + Read(entry->path());
@@ -148,8 +148,8 @@ TEST_P(HostileProject, GivesTheSafeOutcome) {
   auto outsideAfter = Snapshot(scene.base, scene.out);
   auto outsideExpected = outside;
   for (const fs::path& changed : scene.changes) {
-    outsideAfter.erase(fs::relative(changed, scene.base).string());
-    outsideExpected.erase(fs::relative(changed, scene.base).string());
+    outsideAfter.erase(changed.lexically_relative(scene.base).string());
+    outsideExpected.erase(changed.lexically_relative(scene.base).string());
   }
   EXPECT_EQ(outsideAfter, outsideExpected) << "something outside the output folder changed";
   EXPECT_TRUE(fs::is_empty(temporary)) << "the program left files in its temporary folder";
