@@ -90,8 +90,9 @@ bool RenameAside(int folder, const std::string& name, const std::string& prefix,
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     newName = prefix + RandomSuffix();
     if (RenameWithoutReplacing(folder, name, newName)) return true;
-    if (errno != EEXIST) return false;
+    if (errno != EEXIST) break;
   }
+  newName.clear();
   return false;
 }
 

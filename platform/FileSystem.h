@@ -26,7 +26,7 @@ std::string NativePath(TextView path);
 // or -1 with errno set.
 int CreateUniqueFile(int folder, const std::string& prefix, mode_t mode, std::string& name);
 // Renames `name` in `folder` to `prefix` and a few random characters, a name not taken, without
-// ever replacing another entry. False with errno set when it cannot.
+// ever replacing another entry. False with errno set (and `newName` empty) when it cannot.
 bool RenameAside(int folder, const std::string& name, const std::string& prefix, std::string& newName);
 // Renames `from` to `to` in `folder`; false with errno EEXIST when `to` exists, for it is kept.
 bool RenameWithoutReplacing(int folder, const std::string& from, const std::string& to);

@@ -91,7 +91,8 @@ class Transaction {
     int source = -1;
     mode_t mode = 0666;
     if (!bytes) {
-      source = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      // The program's own files and the private copies of linked files, checked already.
+      source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
       struct stat status;
       if (source < 0 || ::fstat(source, &status) != 0) Fail(from.string(), errno);
       mode = status.st_mode & 0777;

@@ -28,7 +28,7 @@ class SafeOutput {
 
   // `what` names the file for messages, e.g. "page \"Home\"".
   void AddBytes(std::string name, std::string bytes, std::string what);
-  // A copy of the regular file `from`, with its permissions.
+  // A copy of the file `from`, one the program trusts, with its permissions.
   void AddCopy(std::string name, std::filesystem::path from, std::string what);
   // A name none of the files may take: a file of the folder that must stay as it is.
   void Keep(std::string name, std::string what);
