@@ -343,6 +343,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "File too large; nothing in",
                     {},
                     {}},
+        HostileCase{"FullDiskOnAFirstPublishLeavesNoFolder",
+                    [](Scene& s) {
+                      s.OnePage({});
+                      s.out = s.base / "new" / "site";
+                      s.fileSizeLimit = 48;
+                    },
+                    1,
+                    "File too large; nothing in",
+                    {},
+                    [](const Scene& s, const std::string&) { EXPECT_FALSE(fs::exists(s.base / "new")); }},
         HostileCase{"NewKeepsAnExistingProject",
                     [](Scene& s) {
                       Write(s.projectFile, "someone's project");
