@@ -167,6 +167,29 @@ void AddElement(PageContent& content, PreparedElement& prepared) {
   content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
 }
 
+// Every element's links resolved and the local files they point to made ready.
+void StageLinkedFiles(std::vector<PreparedPage>& pages, const Project& project, LinkedFileStage& stage) {
+  for (size_t index = 0; index < pages.size(); ++index) {
+    for (PreparedElement& prepared : pages[index].elements) {
+      ResolveLinks(*prepared.element, project, index);
+      for (const Text& source : LocalFileSources(*prepared.element)) stage.Add(source);
+    }
+  }
+}
+
+// What the page shows: what every page has, the host's files where it holds a menu, and the
+// texts of its elements.
+PageContent ContentOf(PreparedPage& page, const PageContent& common) {
+  PageContent content = common;
+  content.title = page.page->name;
+  if (!page.elements.empty()) {
+    content.stylesheets.push_back(kMenuStylesheet);
+    content.scripts.push_back(kMenuScript);
+  }
+  for (PreparedElement& prepared : page.elements) AddElement(content, prepared);
+  return content;
+}
+
 }  // namespace
 
 SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
@@ -183,27 +206,15 @@ PublishReport SitePublisher::Publish(const Project& project, const fs::path& out
   CheckResources(resourceFolder_, resources);
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
-  for (size_t index = 0; index < pages.size(); ++index) {
-    for (PreparedElement& prepared : pages[index].elements) {
-      ResolveLinks(*prepared.element, project, index);
-      for (const Text& source : LocalFileSources(*prepared.element)) linkedFiles.Add(source);
-    }
-  }
+  StageLinkedFiles(pages, project, linkedFiles);
 
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
   SafeOutput output(root, fs_ops::FoldsCase(root.string()));
   PublishReport report;
-  for (size_t index = 0; index < pages.size(); ++index) {
-    PageContent content = common;
-    content.title = pages[index].page->name;
-    if (!pages[index].elements.empty()) {
-      content.stylesheets.push_back(kMenuStylesheet);
-      content.scripts.push_back(kMenuScript);
-    }
-    for (PreparedElement& prepared : pages[index].elements) AddElement(content, prepared);
-    output.AddBytes(Utf8(pages[index].page->fileName), RenderPage(content), PageLabel(*pages[index].page));
-    report.pages.push_back(root / PathOf(pages[index].page->fileName));
+  for (PreparedPage& page : pages) {
+    output.AddBytes(Utf8(page.page->fileName), RenderPage(ContentOf(page, common)), PageLabel(*page.page));
+    report.pages.push_back(root / PathOf(page.page->fileName));
   }
   for (const Text& resource : resources)
     output.AddCopy(Utf8(resource), resourceFolder_ / PathOf(resource), "the page file " + Utf8(resource));
