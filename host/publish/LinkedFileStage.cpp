@@ -94,6 +94,16 @@ void LinkedFileStage::Add(const Text& source) {
     skips_.push_back({source, std::move(reason)});
     return;
   }
+  const fs::path into = folder_ / std::to_string(seen_.size());
+  const std::string destination = CopyAlone(source, into);
+  if (destination.empty()) {
+    skips_.push_back({source, "it could not be copied"});
+    return;
+  }
+  copies_.push_back({source, destination, into / destination});
+}
+
+std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into) const {
   // An element of its own, set up as the page's are, with this one link: what it copies is
   // this file alone.
   auto element = module_.CreateElement();
@@ -101,14 +111,8 @@ void LinkedFileStage::Add(const Text& source) {
   const Text link = Text(kFileLink) + source;
   for (int index = 0, count = element->GetURLCount(); index < count; ++index)
     element->SetURL(index, index == 0 ? link.c_str() : u"");
-  const fs::path into = folder_ / std::to_string(seen_.size());
   std::error_code error;
-  fs::create_directory(into, error);
+  if (!fs::create_directory(into, error)) return {};
   element->CopyFiles(text::FromUtf8OrWindows1252((into / "").string()).c_str(), u"");
-  const std::string destination = error ? std::string() : OnlyFileIn(into);
-  if (destination.empty()) {
-    skips_.push_back({source, "it could not be copied"});
-    return;
-  }
-  copies_.push_back({source, destination, into / destination});
+  return OnlyFileIn(into);
 }

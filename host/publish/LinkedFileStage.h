@@ -40,6 +40,10 @@ class LinkedFileStage {
   const std::vector<Skip>& Skips() const { return skips_; }
 
  private:
+  // Where the element's CopyFiles puts `source` when it is the element's only link, relative to
+  // `into` (a new folder); empty when it copies nothing.
+  std::string CopyAlone(const Text& source, const std::filesystem::path& into) const;
+
   const ExtensionModule& module_;
   TextList publishFolders_;
   std::filesystem::path projectFolder_;
