@@ -47,6 +47,17 @@ void Answer(QWidget* modal, QMessageBox::StandardButton press) {
   box->button(press)->click();
 }
 
+// Chooses `folder` in the folder dialog.
+WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
+  return [&folder](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(files);
+    files->setDirectory(folder.path());
+    files->selectFile(folder.path());
+    QMetaObject::invokeMethod(files, "accept");
+  };
+}
+
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
@@ -237,13 +248,7 @@ class EditHostTest : public QObject {
     QString offer;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{
-                   [&](QWidget* modal) {
-                     auto* files = qobject_cast<QFileDialog*>(modal);
-                     QVERIFY(files);
-                     files->setDirectory(out.path());
-                     files->selectFile(out.path());
-                     QMetaObject::invokeMethod(files, "accept");
-                   },
+                   ChooseFolder(out),
                    // Open the page in the browser? No.
                    [&](QWidget* modal) {
                      offer = qobject_cast<QMessageBox*>(modal)->text();
@@ -283,13 +288,7 @@ class EditHostTest : public QObject {
     QString listed;
     QCOMPARE(Edit([&](EditorWindow& window) {
                std::vector<WhenModalOpens::Act> acts = {
-                   [&](QWidget* modal) {
-                     auto* files = qobject_cast<QFileDialog*>(modal);
-                     QVERIFY(files);
-                     files->setDirectory(out.path());
-                     files->selectFile(out.path());
-                     QMetaObject::invokeMethod(files, "accept");
-                   },
+                   ChooseFolder(out),
                    [&](QWidget* modal) {
                      listed = qobject_cast<QMessageBox*>(modal)->informativeText();
                      Answer(modal, QMessageBox::StandardButton(answer));
