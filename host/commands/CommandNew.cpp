@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 
 #include "host/commands/Commands.h"
@@ -5,12 +6,20 @@
 #include "host/commands/CommandSupport.h"
 #include "host/project/Project.h"
 
+// A project that is there is kept unless the user asks to replace it with --force.
 int RunNew(const HostOptions& options, const Arguments& arguments) {
-  if (arguments.size() != 1) return UsageError("new", "new needs the project's path");
+  Arguments paths = arguments;
+  const auto force = std::find(paths.begin(), paths.end(), "--force");
+  const bool replace = force != paths.end();
+  if (replace) paths.erase(force);
+  if (paths.size() != 1 || paths[0].starts_with("--")) return UsageError("new", "new needs the project's path");
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   try {
-    SaveProject(arguments[0], MakeDefaultProject(*module));
+    SaveProject(paths[0], MakeDefaultProject(*module), replace ? SaveMode::Replace : SaveMode::CreateOnly);
+  } catch (const ProjectExistsError& error) {
+    std::cerr << "spokewise: " << error.what() << " (--force replaces it)\n";
+    return 1;
   } catch (const ProjectError& error) {
     std::cerr << "spokewise: " << error.what() << "\n";
     return 1;

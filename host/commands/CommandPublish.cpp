@@ -1,4 +1,5 @@
 // Publishes a project into a folder, as the designer publishes a site.
+#include <algorithm>
 #include <iostream>
 
 #include "host/commands/Commands.h"
@@ -6,11 +7,40 @@
 #include "host/project/Project.h"
 #include "host/publish/SitePublisher.h"
 
+namespace {
+
+constexpr const char* kAllowOutsideFiles = "--allow-outside-files";
+
+// A name from the project as one line of the listing: a control character in it, which could
+// start a line of its own or steer the terminal, shows as "?".
+std::string Printable(std::string name) {
+  std::replace_if(name.begin(), name.end(), [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }, '?');
+  return name;
+}
+
+void List(const PublishReport& report) {
+  for (const auto& page : report.pages) std::cout << page.string() << "\n";
+  for (const auto& copied : report.copied)
+    std::cout << "copied " << Printable(text::ToUtf8(copied.source)) << " -> " << Printable(copied.destination.string())
+              << "\n";
+  for (const auto& skipped : report.skipped)
+    std::cerr << "spokewise: skipped " << Printable(text::ToUtf8(skipped.source)) << ": " << skipped.reason << "\n";
+}
+
+}  // namespace
+
 int RunPublish(const HostOptions& options, const Arguments& arguments) {
-  if (arguments.size() != 2) return UsageError("publish", "publish needs the project and the output folder");
+  Arguments paths = arguments;
+  PublishOptions publishOptions;
+  if (const auto allow = std::find(paths.begin(), paths.end(), kAllowOutsideFiles); allow != paths.end()) {
+    publishOptions.allowOutsideFiles = true;
+    paths.erase(allow);
+  }
+  if (paths.size() != 2) return UsageError("publish", "publish needs the project and the output folder");
+  publishOptions.projectFile = paths[0];
   Project project;
   try {
-    project = LoadProject(arguments[0]);
+    project = LoadProject(paths[0]);
   } catch (const ProjectError& error) {
     std::cerr << "spokewise: " << error.what() << "\n";
     return 1;
@@ -19,7 +49,7 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   if (!module) return 1;
   try {
     const SitePublisher publisher(*module, ProgramFolder());
-    for (const auto& page : publisher.Publish(project, arguments[1])) std::cout << page.string() << "\n";
+    List(publisher.Publish(project, paths[1], publishOptions));
   } catch (const PublishError& error) {
     std::cerr << "spokewise: " << error.what() << "\n";
     return 1;

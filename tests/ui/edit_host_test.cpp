@@ -47,6 +47,17 @@ void Answer(QWidget* modal, QMessageBox::StandardButton press) {
   box->button(press)->click();
 }
 
+// Chooses `folder` in the folder dialog.
+WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
+  return [&folder](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(files);
+    files->setDirectory(folder.path());
+    files->selectFile(folder.path());
+    QMetaObject::invokeMethod(files, "accept");
+  };
+}
+
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
@@ -237,13 +248,7 @@ class EditHostTest : public QObject {
     QString offer;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{
-                   [&](QWidget* modal) {
-                     auto* files = qobject_cast<QFileDialog*>(modal);
-                     QVERIFY(files);
-                     files->setDirectory(out.path());
-                     files->selectFile(out.path());
-                     QMetaObject::invokeMethod(files, "accept");
-                   },
+                   ChooseFolder(out),
                    // Open the page in the browser? No.
                    [&](QWidget* modal) {
                      offer = qobject_cast<QMessageBox*>(modal)->text();
@@ -256,6 +261,47 @@ class EditHostTest : public QObject {
     QVERIFY2(offer.contains("Open index.html"), qPrintable(offer));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
+  }
+
+  // A linked file from outside the project's folder is copied only when the dialog that lists
+  // it is answered so; Cancel publishes nothing.
+  void publishAsksBeforeCopyingFilesFromOutside_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("published");
+    QTest::newRow("copy them") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("skip them") << int(QMessageBox::No) << false << true;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+  }
+  void publishAsksBeforeCopyingFilesFromOutside() {
+    QFETCH(int, answer);
+    QFETCH(bool, copied);
+    QFETCH(bool, published);
+    QTemporaryDir outside, out;
+    const QString file = outside.filePath("private.pdf");
+    std::ofstream(file.toStdString()) << "private";
+    Project project = MakeDefaultProject(*m_module);
+    CPavixExtension element;
+    element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
+    project.pages[0].elements[0].record = RecordOf(element);
+    SaveProject(m_path, project);
+    QString listed;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               std::vector<WhenModalOpens::Act> acts = {
+                   ChooseFolder(out),
+                   [&](QWidget* modal) {
+                     listed = qobject_cast<QMessageBox*>(modal)->informativeText();
+                     Answer(modal, QMessageBox::StandardButton(answer));
+                   }};
+               if (published) acts.push_back([](QWidget* modal) { Answer(modal, QMessageBox::No); });
+               const WhenModalOpens answers(acts);
+               Trigger(window, "publish");
+               window.close();
+             }),
+             0);
+    QCOMPARE(listed, file);
+    QCOMPARE(QFile::exists(out.filePath("index.html")), published);
+    QCOMPARE(QFile::exists(out.filePath("docs/private.pdf")), copied);
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {
