@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "host/commands/Commands.h"
+#include "host/commands/CommandLine.h"
 #include "host/commands/CommandSupport.h"
+#include "host/commands/Commands.h"
 #include "host/project/Project.h"
 #include "host/publish/SitePublisher.h"
 
@@ -30,13 +31,13 @@ void List(const PublishReport& report) {
 }  // namespace
 
 int RunPublish(const HostOptions& options, const Arguments& arguments) {
-  Arguments paths = arguments;
-  PublishOptions publishOptions;
-  if (const auto allow = std::find(paths.begin(), paths.end(), kAllowOutsideFiles); allow != paths.end()) {
-    publishOptions.allowOutsideFiles = true;
-    paths.erase(allow);
-  }
+  std::string problem;
+  const auto line = CommandLine::Read(arguments, {{kAllowOutsideFiles, ""}}, problem);
+  if (!line) return UsageError("publish", problem);
+  const Arguments& paths = line->Operands();
   if (paths.size() != 2) return UsageError("publish", "publish needs the project and the output folder");
+  PublishOptions publishOptions;
+  publishOptions.allowOutsideFiles = !line->Options().empty();
   publishOptions.projectFile = paths[0];
   Project project;
   try {
