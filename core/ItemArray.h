@@ -1,13 +1,26 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Export.h"
 
-// The growable array that holds menu items by value. It grows in steps (the grow step when one
-// is set, else an eighth of the size, between 4 and 1024) so that appending one at a time does
-// not reallocate on every append.
+template <typename Item>
+class ItemTreeBuilder;
+
+// The growable array that holds menu items by value. Its elements lie in one of three places:
+// - storage of the array's own, which grows in steps (the grow step when one is set, else an
+//   eighth of the size, between 4 and 1024) so that appending one at a time does not
+//   reallocate on every append;
+// - the block of a loaded or copied tree (see ItemTreeBuilder): one allocation holding every
+//   item of the tree, each item list a contiguous range of it, and the characters of all their
+//   texts. The tree's top array owns the block, the arrays below it are ranges of it. An array
+//   in a block that has to grow moves its elements to storage of its own; one that shrinks
+//   stays where it is, with as much room as elements;
+// - nowhere, when the array is empty and has never had storage.
+// An array keeps its elements' sub-items reachable however it is moved: one that holds ranges
+// of another array's block becomes a copy of its own when it is moved out of that tree.
 //
 // Every change of shape (size, storage, a moved or destroyed array) bumps the module's shape
 // generation, which tells an index of a tree that it has to be rebuilt. So that the generation is
@@ -29,22 +42,22 @@ class SPOKEWISE_EXPORT ItemArray {
   ItemArray(ItemArray&& other) noexcept;
   ItemArray& operator=(ItemArray&& other) noexcept;
 
-  int GetSize() const { return static_cast<int>(items_.size()); }
-  bool IsEmpty() const { return items_.empty(); }
-  size_t Capacity() const { return items_.capacity(); }
+  int GetSize() const { return static_cast<int>(sizeAndPlace_ >> kPlaceBits); }
+  bool IsEmpty() const { return GetSize() == 0; }
+  // How many elements fit before the array has to move them.
+  size_t Capacity() const;
 
-  Item& operator[](int index) { return items_[static_cast<size_t>(index)]; }
-  const Item& operator[](int index) const { return items_[static_cast<size_t>(index)]; }
-  Item* begin() { return items_.data(); }
-  Item* end() { return items_.data() + items_.size(); }
-  const Item* begin() const { return items_.data(); }
-  const Item* end() const { return items_.data() + items_.size(); }
+  Item& operator[](int index) { return Items()[index]; }
+  const Item& operator[](int index) const { return Items()[index]; }
+  Item* begin() { return Items(); }
+  Item* end() { return Items() + GetSize(); }
+  const Item* begin() const { return Items(); }
+  const Item* end() const { return Items() + GetSize(); }
 
   // Resizes to `size` elements; a grow step of -1 keeps the step as it is.
   void SetSize(int size, int growStep = -1);
   // Room for `size` elements at least, taken in one allocation of exactly that size when the
-  // array must grow: for a list whose final size is known (a copied or loaded tree), so that it
-  // holds no spare room.
+  // array must grow.
   void Reserve(int size);
   // Appends a deep copy of `item`; returns its index.
   int Add(const Item& item);
@@ -54,11 +67,48 @@ class SPOKEWISE_EXPORT ItemArray {
   void RemoveAt(int index);
   void RemoveAll();
 
-  // Moves every element out, leaving the array empty: for the tree's own level-by-level
-  // release, which destroys a tree of any depth without recursion.
-  std::vector<Item> TakeAll();
-
  private:
-  std::vector<Item> items_;
-  int growStep_ = 0;
+  friend class ItemTreeBuilder<Item>;
+
+  // Where the elements lie, in the lowest bits beside the size.
+  enum Place : uint32_t { kNowhere, kInBlock, kOwnsBlock, kOwnStorage };
+  static constexpr int kPlaceBits = 2;
+  struct OwnStorage;
+
+  Item* Items() const {
+    Item* items;
+    std::memcpy(&items, items_, sizeof items);
+    return items;
+  }
+  Place WhereHeld() const { return static_cast<Place>(sizeAndPlace_ & ((1u << kPlaceBits) - 1)); }
+  OwnStorage* Storage() const;
+  void Hold(Item* items, int size, Place place);
+  void SetCount(int size) { Hold(Items(), size, WhereHeld()); }
+  // Whether the array can move to any other place as it is: it reaches into no block but its own.
+  bool IsSelfContained() const;
+  // Storage of the array's own for `capacity` elements, the present ones moved into it.
+  void MoveToOwnStorage(size_t capacity);
+  // Room for `size` elements, grown in steps.
+  void Grow(int size);
+  // Destroys the elements from `first` on.
+  void DestroyFrom(int first);
+  // Destroys every element and frees what the array holds.
+  void Release();
+  // Takes the elements of `other` as they are, leaving it empty.
+  void TakeHeld(ItemArray& other);
+  // Moves the item `from` into the raw place `to` within its tree, leaving `from` empty.
+  static void Relocate(Item* to, Item& from) noexcept;
+  // What an array holds, taken out of it so that its elements can be destroyed level by level.
+  struct Held {
+    Item* items;
+    uint32_t sizeAndPlace;
+  };
+  Held Take();
+  // Destroys the elements of `held` and everything below them without recursion, then frees
+  // the storage they held.
+  static void Destroy(Held held);
+
+  // Four-byte aligned, like the rest of an item: an item carries no padding.
+  alignas(4) unsigned char items_[8] = {};
+  uint32_t sizeAndPlace_ = 0;
 };

@@ -1,84 +1,45 @@
 #include "core/MenuItem.h"
 
-#include <array>
 #include <cstdint>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/ItemFields.h"
+#include "core/ItemTreeBuilder.h"
 #include "platform/Archive.h"
 
 namespace {
+
+using item_fields::kHasExpandedFlag;
+using item_fields::TextsOf;
 
 // Smallest item records: five empty texts of one length byte each, the flag, the sub-item count.
 constexpr size_t kMinimumMenuItemBytes = 5 + 4 + 2;
 constexpr size_t kMinimumMenuBarItemBytes = 5 + 2;
 
-// The five texts of an item in record order.
-template <typename Item>
-auto TextsOf(Item& item) {
-  return std::array{&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle};
-}
+size_t MinimumRecordBytes(const CMenuItem*) { return kMinimumMenuItemBytes; }
+size_t MinimumRecordBytes(const CMenuBarItem*) { return kMinimumMenuBarItemBytes; }
 
-// Only the editor's items carry the expanded flag; the clipboard's form does not.
+// Every field of `from` into `to`: the texts and the sub-items as they are, no copy.
 template <typename Item>
-constexpr bool kHasExpandedFlag = std::is_same_v<std::remove_const_t<Item>, CMenuItem>;
-
-template <typename Item>
-void CopyFields(Item& to, const Item& from) {
-  CopyItemTexts(to, from);
+void MoveFields(Item& to, Item& from) {
+  const auto textsOfTo = TextsOf(to);
+  const auto textsOfFrom = TextsOf(from);
+  for (size_t i = 0; i < textsOfTo.size(); ++i) *textsOfTo[i] = std::move(*textsOfFrom[i]);
   if constexpr (kHasExpandedFlag<Item>) to.m_bExpanded = from.m_bExpanded;
-}
-
-template <typename Item>
-void SwapFields(Item& a, Item& b) {
-  const auto textsOfA = TextsOf(a);
-  const auto textsOfB = TextsOf(b);
-  for (size_t i = 0; i < textsOfA.size(); ++i) textsOfA[i]->swap(*textsOfB[i]);
-  if constexpr (kHasExpandedFlag<Item>) std::swap(a.m_bExpanded, b.m_bExpanded);
-  std::swap(a.m_SubItems, b.m_SubItems);
+  to.m_SubItems = std::move(from.m_SubItems);
 }
 
 template <typename Item>
 void StoreTexts(Archive& ar, const Item& item) {
-  for (const Text* text : TextsOf(item)) ar.WriteText(*text);
+  for (const ItemText* text : TextsOf(item)) ar.WriteText(*text);
   if constexpr (kHasExpandedFlag<Item>) ar.WriteInt(item.m_bExpanded);
 }
 
 template <typename Item>
 void LoadTexts(Archive& ar, Item& item) {
-  for (Text* text : TextsOf(item)) *text = ar.ReadText();
+  for (ItemText* text : TextsOf(item)) *text = ar.ReadText();
   if constexpr (kHasExpandedFlag<Item>) item.m_bExpanded = ar.ReadInt();
-}
-
-size_t MinimumRecordBytes(const CMenuItem*) { return kMinimumMenuItemBytes; }
-size_t MinimumRecordBytes(const CMenuBarItem*) { return kMinimumMenuBarItemBytes; }
-
-// Copy construction: the fields, then the sub-items at each level, parents before children.
-template <typename Item>
-void CopyTree(Item& to, const Item& from) {
-  std::vector<std::pair<Item*, const Item*>> pending{{&to, &from}};
-  while (!pending.empty()) {
-    auto [target, source] = pending.back();
-    pending.pop_back();
-    CopyFields(*target, *source);
-    const int count = source->m_SubItems.GetSize();
-    target->m_SubItems.Reserve(count);
-    target->m_SubItems.SetSize(count);
-    for (int i = count - 1; i >= 0; --i) pending.emplace_back(&target->m_SubItems[i], &source->m_SubItems[i]);
-  }
-}
-
-// Destroys the sub-items one level at a time, so that no destructor recurses.
-template <typename Item>
-void ReleaseSubItems(ItemArray<Item>& subItems) {
-  if (subItems.IsEmpty()) return;
-  std::vector<Item> pending = subItems.TakeAll();
-  while (!pending.empty()) {
-    Item last = std::move(pending.back());
-    pending.pop_back();
-    for (Item& child : last.m_SubItems.TakeAll()) pending.push_back(std::move(child));
-  }
 }
 
 // Pre-order, each item followed by the count of its sub-items.
@@ -92,37 +53,82 @@ void StoreTree(Archive& ar, const ItemArray<Item>& top) {
   });
 }
 
-// Every list is sized to its count before its items are read, so each count is checked against
-// the bytes left for all the items announced and not yet read: nothing is allocated for items
-// the record cannot hold.
+// The items of a list record in pre-order, each its texts, its flag and its own list's count,
+// read into `tree`: an ItemTreeBuilder, or a RecordMeasure that only counts.
+template <typename Item, typename Tree>
+void ReadTree(Archive& ar, Tree& tree) {
+  tree.Top(ar.ReadCount());
+  while (tree.HasNext()) {
+    Item& item = tree.Next();
+    for (ItemText* text : TextsOf(item)) tree.Text(*text, ar.ReadTextExtent());
+    if constexpr (kHasExpandedFlag<Item>) item.m_bExpanded = ar.ReadInt();
+    tree.SubItems(item, ar.ReadCount());
+  }
+}
+
+// Reads a list record ahead without keeping it: how many items and characters it holds. Each
+// count is checked against the bytes left for all the items announced and not yet read, so a
+// hostile count is refused before anything is allocated for it.
+template <typename Item>
+class RecordMeasure {
+ public:
+  explicit RecordMeasure(const Archive& ar) : ar_(ar) {}
+
+  void Top(uint32_t count) { Announce(count); }
+  bool HasNext() const { return !open_.empty(); }
+  Item& Next() {
+    --announced_;
+    if (--open_.back() == 0) open_.pop_back();
+    return scratch_;
+  }
+  void Text(ItemText&, const Archive::TextExtent& extent) { characters_ += extent.length; }
+  void SubItems(Item&, uint32_t count) { Announce(count); }
+
+  uint64_t Items() const { return items_; }
+  uint64_t Characters() const { return characters_; }
+
+ private:
+  void Announce(uint32_t count) {
+    ar_.RequireRoomFor(announced_ + count, MinimumRecordBytes(static_cast<const Item*>(nullptr)));
+    announced_ += count;
+    items_ += count;
+    if (count > 0) open_.push_back(count);
+  }
+
+  const Archive& ar_;
+  uint64_t announced_ = 0;
+  uint64_t items_ = 0;
+  uint64_t characters_ = 0;
+  // The items still to come in each list being read, innermost last.
+  std::vector<uint32_t> open_;
+  // Where the items' flags are read to.
+  Item scratch_;
+};
+
 template <typename Item>
 void LoadTree(Archive& ar, ItemArray<Item>& top) {
-  const size_t minimumBytes = MinimumRecordBytes(static_cast<const Item*>(nullptr));
-  uint64_t announced = 0;
-  auto readList = [&](ItemArray<Item>& list) {
-    const uint32_t count = ar.ReadCount();
-    ar.RequireRoomFor(announced + count, minimumBytes);
-    announced += count;
-    list.Reserve(static_cast<int>(count));
-    list.SetSize(static_cast<int>(count));
-  };
-  readList(top);
-  // The walk goes down into each item's sub-items once the item has sized them.
-  VisitPreorder(top, [&](Item& item) {
-    --announced;
-    LoadTexts(ar, item);
-    readList(item.m_SubItems);
-    return true;
-  });
+  Archive ahead = ar;
+  RecordMeasure<Item> measure(ahead);
+  ReadTree<Item>(ahead, measure);
+  ItemTreeBuilder<Item> builder(measure.Items(), measure.Characters());
+  ReadTree<Item>(ar, builder);
+  top = builder.Finish();
 }
 
 // The bodies the two kinds of item share.
+template <typename Item>
+void CopyConstruct(Item& self, const Item& other) {
+  CopyItemTexts(self, other);
+  if constexpr (kHasExpandedFlag<Item>) self.m_bExpanded = other.m_bExpanded;
+  self.m_SubItems = CopyTree(other.m_SubItems);
+}
+
 template <typename Item>
 Item& AssignCopy(Item& self, const Item& other) {
   if (&self == &other) return self;
   // A full copy first: `other` may lie inside this item's own subtree.
   Item copy(other);
-  SwapFields(self, copy);
+  MoveFields(self, copy);
   return self;
 }
 
@@ -130,7 +136,7 @@ template <typename Item>
 Item& AssignMoved(Item& self, Item&& other) {
   if (&self == &other) return self;
   Item taken(std::move(other));
-  SwapFields(self, taken);
+  MoveFields(self, taken);
   return self;
 }
 
@@ -144,28 +150,38 @@ void SerializeItem(Item& self, Archive& ar) {
     Item loaded;
     LoadTexts(ar, loaded);
     LoadTree(ar, loaded.m_SubItems);
-    SwapFields(self, loaded);
+    MoveFields(self, loaded);
   }
 }
 
 }  // namespace
 
-CMenuItem::CMenuItem(const CMenuItem& other) { CopyTree(*this, other); }
+CMenuItem::CMenuItem(const CMenuItem& other) { CopyConstruct(*this, other); }
 CMenuItem& CMenuItem::operator=(const CMenuItem& other) { return AssignCopy(*this, other); }
 CMenuItem& CMenuItem::operator=(CMenuItem&& other) noexcept { return AssignMoved(*this, std::move(other)); }
-CMenuItem::~CMenuItem() { ReleaseSubItems(m_SubItems); }
+CMenuItem::~CMenuItem() = default;
 void CMenuItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
-CMenuBarItem::CMenuBarItem(const CMenuBarItem& other) { CopyTree(*this, other); }
+CMenuBarItem::CMenuBarItem(const CMenuBarItem& other) { CopyConstruct(*this, other); }
 CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& other) { return AssignCopy(*this, other); }
 CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) noexcept { return AssignMoved(*this, std::move(other)); }
-CMenuBarItem::~CMenuBarItem() { ReleaseSubItems(m_SubItems); }
+CMenuBarItem::~CMenuBarItem() = default;
 void CMenuBarItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
 void StoreItems(Archive& ar, const CMenuItemArray& items) { StoreTree(ar, items); }
 void LoadItems(Archive& ar, CMenuItemArray& items) { LoadTree(ar, items); }
 void StoreItems(Archive& ar, const CMenuBarItemArray& items) { StoreTree(ar, items); }
 void LoadItems(Archive& ar, CMenuBarItemArray& items) { LoadTree(ar, items); }
+
+size_t StoredSize(const CMenuItemArray& items) {
+  size_t bytes = Archive::CountBytes(static_cast<uint32_t>(items.GetSize()));
+  VisitPreorder(items, [&](const CMenuItem& item) {
+    for (const ItemText* text : TextsOf(item)) bytes += Archive::TextBytes(text->size());
+    bytes += sizeof(int32_t) + Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize()));
+    return true;
+  });
+  return bytes;
+}
 
 int CountDescendants(const CMenuItem& item) { return CountItems(item.m_SubItems); }
 

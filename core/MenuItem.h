@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "core/ItemArray.h"
+#include "core/ItemText.h"
 #include "platform/Export.h"
 #include "platform/Text.h"
 
 class Archive;
 
 // One entry of the menu tree: a button of the published menu when at the top level, a node of
-// the editor's tree below it. Copies are deep. Every operation on a tree (copy, destruction,
-// storing, loading) walks it with an explicit stack, so a tree of any depth is safe.
+// the editor's tree below it. Copies are deep, and compact: a copied item's sub-items lie in one
+// block with their texts, as a loaded tree's do (see ItemArray). Every operation on a tree (copy,
+// destruction, storing, loading) walks it with an explicit stack, so a tree of any depth is safe.
 class SPOKEWISE_EXPORT CMenuItem {
  public:
   CMenuItem() = default;
@@ -23,11 +25,11 @@ class SPOKEWISE_EXPORT CMenuItem {
   // Stores or loads the item with all its sub-items.
   void Serialize(Archive& ar);
 
-  Text m_strText;
-  Text m_strURL;
-  Text m_strTarget;
-  Text m_strIcon;
-  Text m_strTitle;
+  ItemText m_strText;
+  ItemText m_strURL;
+  ItemText m_strTarget;
+  ItemText m_strIcon;
+  ItemText m_strTitle;
   int m_bExpanded = 1;
   ItemArray<CMenuItem> m_SubItems;
 };
@@ -48,11 +50,11 @@ class SPOKEWISE_EXPORT CMenuBarItem {
 
   void Serialize(Archive& ar);
 
-  Text m_strText;
-  Text m_strURL;
-  Text m_strTarget;
-  Text m_strIcon;
-  Text m_strTitle;
+  ItemText m_strText;
+  ItemText m_strURL;
+  ItemText m_strTarget;
+  ItemText m_strIcon;
+  ItemText m_strTitle;
   ItemArray<CMenuBarItem> m_SubItems;
 };
 
@@ -69,30 +71,34 @@ void CopyItemTexts(To& to, const From& from) {
   to.m_strTitle = from.m_strTitle;
 }
 
-// Item lists as records: a count, then that many item records, nested to any depth.
+// Item lists as records: a count, then that many item records, nested to any depth. Loading
+// reads the record twice: once to count its items and characters, which also finds a record
+// that ends early before anything is made, then into one block of exactly that size.
 void StoreItems(Archive& ar, const CMenuItemArray& items);
+// The bytes StoreItems writes, so that a whole record can be sized before it is written.
+size_t StoredSize(const CMenuItemArray& items);
 void LoadItems(Archive& ar, CMenuItemArray& items);
 void StoreItems(Archive& ar, const CMenuBarItemArray& items);
 void LoadItems(Archive& ar, CMenuBarItemArray& items);
 
 // Visits the items of `list` and all their descendants in depth-first pre-order (an item, then
 // its sub-items each followed by its own, in array order) until `visit` returns false.
+// A list is left as soon as its last item is reached, so that a chain of any length keeps one
+// list on the stack.
 template <typename List, typename Visit>
 void VisitPreorder(List& list, Visit&& visit) {
   struct Frame {
     List* list;
     int next;
   };
-  std::vector<Frame> stack{{&list, 0}};
+  std::vector<Frame> stack;
+  if (!list.IsEmpty()) stack.push_back({&list, 0});
   while (!stack.empty()) {
     Frame& frame = stack.back();
-    if (frame.next == frame.list->GetSize()) {
-      stack.pop_back();
-      continue;
-    }
     auto& item = (*frame.list)[frame.next++];
+    if (frame.next == frame.list->GetSize()) stack.pop_back();
     if (!visit(item)) return;
-    stack.push_back({&item.m_SubItems, 0});
+    if (!item.m_SubItems.IsEmpty()) stack.push_back({&item.m_SubItems, 0});
   }
 }
 

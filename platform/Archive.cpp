@@ -18,12 +18,6 @@ uint8_t* PutLittleEndian(uint8_t* to, uint64_t value, int count) {
   return to;
 }
 
-// Bytes that WriteText takes for a text of `length` characters.
-size_t TextBytes(size_t length) {
-  const size_t lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
-  return 3 + lengthBytes + 2 * length;
-}
-
 }  // namespace
 
 void Archive::Put(uint64_t value, int bytes) {
@@ -95,29 +89,37 @@ uint64_t Archive::ReadTextLength() {
 }
 
 Text Archive::ReadText() {
-  // Most texts are wide and shorter than 255 characters: marker and length in four bytes.
-  const uint8_t* prefix = data_ + offset_;
-  if (BytesLeft() >= 4 && prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF) {
-    offset_ += 4;
-    return TakeWideText(prefix[3]);
-  }
+  const TextExtent extent = ReadTextExtent();
+  Text result(extent.length, u'\0');
+  CopyCharacters(extent, result.data());
+  return result;
+}
+
+Archive::TextExtent Archive::ReadOtherTextExtent() {
   uint64_t length = ReadTextLength();
   if (length != 0xFFFE) {
     if (length > BytesLeft()) Fail("a text is longer than the record");
-    const auto* begin = reinterpret_cast<const char*>(data_ + offset_);
+    const uint8_t* begin = data_ + offset_;
     offset_ += length;
-    return text::FromWindows1252(std::string_view(begin, length));
+    return {begin, length, false};
   }
   // A wide text whose second prefix is the marker again reads as that many characters.
   return TakeWideText(ReadTextLength());
 }
 
-Text Archive::TakeWideText(uint64_t length) {
+Archive::TextExtent Archive::TakeWideText(uint64_t length) {
   if (length > BytesLeft() / 2) Fail("a text is longer than the record");
-  Text result(length, u'\0');
-  if (length > 0) std::memcpy(result.data(), data_ + offset_, 2 * length);
+  const uint8_t* begin = data_ + offset_;
   offset_ += 2 * length;
-  return result;
+  return {begin, length, true};
+}
+
+void Archive::CopyCharacters(const TextExtent& extent, char16_t* to) {
+  if (extent.wide) {
+    if (extent.length > 0) std::memcpy(to, extent.bytes, 2 * extent.length);
+  } else {
+    text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(extent.bytes), extent.length), to);
+  }
 }
 
 std::vector<uint8_t> Archive::ReadBlob() {

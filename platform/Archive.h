@@ -39,11 +39,39 @@ class Archive {
   void WriteBlob(const std::vector<uint8_t>& blob);
   // What has been stored.
   const std::vector<uint8_t>& Bytes() { return stored_.Written(); }
+  // Room for `bytes` more, so that a record whose size is known is stored without regrowing.
+  void Reserve(size_t bytes) { stored_.Reserve(bytes); }
+  // The bytes WriteText and WriteCount store.
+  static size_t TextBytes(size_t length) {
+    const size_t lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+    return 3 + lengthBytes + 2 * length;
+  }
+  static size_t CountBytes(uint32_t count) { return count < 0xFFFF ? 2 : 6; }
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
   int32_t ReadInt();
   uint32_t ReadCount();
   Text ReadText();
+  // Where the next text's characters lie in the record, for a caller that keeps them in a place
+  // of its own: `length` characters at `bytes`, two bytes each when `wide`, else one
+  // (Windows-1252). Reads past them.
+  struct TextExtent {
+    const uint8_t* bytes;
+    size_t length;
+    bool wide;
+  };
+  TextExtent ReadTextExtent() {
+    // Most texts are wide and shorter than 255 characters: marker and length in four bytes.
+    const uint8_t* prefix = data_ + offset_;
+    if (BytesLeft() >= 4 && prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF &&
+        BytesLeft() - 4 >= 2 * size_t{prefix[3]}) {
+      offset_ += 4 + 2 * size_t{prefix[3]};
+      return {prefix + 4, prefix[3], true};
+    }
+    return ReadOtherTextExtent();
+  }
+  // The characters of `extent` as UTF-16, at `to`.
+  static void CopyCharacters(const TextExtent& extent, char16_t* to);
   std::vector<uint8_t> ReadBlob();
   size_t BytesLeft() const { return size_ - offset_; }
 
@@ -58,8 +86,9 @@ class Archive {
   void Put(uint64_t value, int bytes);
   uint64_t Take(int bytes);
   uint64_t ReadTextLength();
+  TextExtent ReadOtherTextExtent();
   // `length` UTF-16 characters from the current offset.
-  Text TakeWideText(uint64_t length);
+  TextExtent TakeWideText(uint64_t length);
   [[noreturn]] void Fail(const char* what) const;
 
   bool storing_;

@@ -68,10 +68,13 @@ TextView FromHost(const char16_t* zeroTerminated) {
 Text FromAscii(std::string_view ascii) { return Text(ascii.begin(), ascii.end()); }
 
 Text FromWindows1252(std::string_view bytes) {
-  Text out;
-  out.reserve(bytes.size());
-  for (char byte : bytes) out.push_back(FromWindows1252Byte(static_cast<unsigned char>(byte)));
+  Text out(bytes.size(), u'\0');
+  FromWindows1252(bytes, out.data());
   return out;
+}
+
+void FromWindows1252(std::string_view bytes, char16_t* to) {
+  for (char byte : bytes) *to++ = FromWindows1252Byte(static_cast<unsigned char>(byte));
 }
 
 Text FromUtf8OrWindows1252(std::string_view bytes) {

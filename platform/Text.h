@@ -21,6 +21,8 @@ Text FromAscii(std::string_view ascii);
 Text FromUtf8OrWindows1252(std::string_view bytes);
 // One byte per character in the host's 8-bit code page, Windows-1252.
 Text FromWindows1252(std::string_view bytes);
+// The same characters written at `to`, which has room for one a byte.
+void FromWindows1252(std::string_view bytes, char16_t* to);
 // UTF-8 out; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(TextView text);
 

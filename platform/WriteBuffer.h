@@ -42,10 +42,12 @@ class WriteBuffer {
   // rare.
   static constexpr size_t kGrowthStep = 4096;
 
+  // Within the capacity the step stops at its end, so that a buffer reserved for all that is
+  // written is never moved.
   void Grow(size_t count) {
-    const size_t needed = written_ + std::max(count, kGrowthStep);
-    if (needed > buffer_.capacity()) buffer_.reserve(std::max(needed, 2 * buffer_.capacity()));
-    buffer_.resize(needed);
+    const size_t step = std::max(count, kGrowthStep);
+    if (buffer_.capacity() - written_ < count) buffer_.reserve(std::max(written_ + step, 2 * buffer_.capacity()));
+    buffer_.resize(std::min(written_ + step, buffer_.capacity()));
   }
 
   Container buffer_;

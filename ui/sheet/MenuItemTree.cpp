@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,12 +22,13 @@ std::unique_ptr<MenuTreeNode> Detach(MenuTreeNode* node) {
   return taken;
 }
 
-// A new last child of `parent` for `item`, which keeps its sub-items until the node takes them.
-MenuTreeNode* AppendNode(MenuTreeNode& parent, CMenuItem item) {
+// A new last child of `parent` for `item`: its texts and flag, not its sub-items.
+MenuTreeNode* AppendNode(MenuTreeNode& parent, const CMenuItem& item) {
   auto node = std::make_unique<MenuTreeNode>();
   node->label = item.m_strText;
   node->expanded = item.m_bExpanded != 0;
-  node->item = std::move(item);
+  CopyItemTexts(node->item, item);
+  node->item.m_bExpanded = item.m_bExpanded;
   node->parent = &parent;
   return parent.children.emplace_back(std::move(node)).get();
 }
@@ -51,10 +53,14 @@ void MenuItemTree::Load(const CMenuItemArray& items) {
 
 MenuTreeNode* MenuItemTree::InsertItemNode(MenuTreeNode* parent, const CMenuItem& item) {
   MenuTreeNode* inserted = AppendNode(*parent, item);
-  // Each node, as the walk enters it, turns its item's sub-items into its children.
-  MenuTreeNode::Walk(*inserted, [](MenuTreeNode& node) {
-    for (CMenuItem& subItem : node.item.m_SubItems) AppendNode(node, std::move(subItem));
-    node.item.m_SubItems.RemoveAll();
+  // Each node, as the walk enters it, gets a child for each sub-item of the item it shows. The
+  // items shown wait here, the next node's last, as the walk enters the children in order.
+  std::vector<const CMenuItem*> shown{&item};
+  MenuTreeNode::Walk(*inserted, [&](MenuTreeNode& node) {
+    const CMenuItemArray& subItems = shown.back()->m_SubItems;
+    shown.pop_back();
+    for (const CMenuItem& subItem : subItems) AppendNode(node, subItem);
+    for (int i = subItems.GetSize() - 1; i >= 0; --i) shown.push_back(&subItems[i]);
     return true;
   });
   return inserted;

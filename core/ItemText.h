@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/Export.h"
+#include "platform/Text.h"
+
+template <typename Item>
+class ItemArray;
+template <typename Item>
+class ItemTreeBuilder;
+
+// One of a menu item's five texts, read as a view and assigned as a copy. A loaded or copied
+// tree keeps the characters of all its texts in one arena beside its items (see ItemArray); a
+// text assigned afterwards, or one of an item that stands alone, keeps its characters in a
+// block of its own. Eight bytes either way, so that an item stays small:
+// - empty: all zero;
+// - in the arena: the distance from this text to its characters (even, 32 bits), then its length;
+// - in a block of its own: the address of the characters with the lowest bit set; the length is
+//   in the four bytes before them.
+// Assigning and copying run the module's code, so that every block is made and freed there.
+class SPOKEWISE_EXPORT ItemText {
+ public:
+  ItemText() = default;
+  ItemText(const ItemText& other);
+  // Takes a block of the text's own; characters in an arena are copied, as the arena may go
+  // before this text does.
+  ItemText(ItemText&& other) noexcept;
+  ItemText& operator=(const ItemText& other) { return *this = other.View(); }
+  ItemText& operator=(ItemText&& other) noexcept;
+  ItemText& operator=(TextView text);
+  ~ItemText() {
+    if (Word() & kOwnBlock) Release();
+  }
+
+  TextView View() const { return TextView(data(), size()); }
+  operator TextView() const { return View(); }
+  operator Text() const { return Text(View()); }
+
+  bool empty() const { return Word() == 0; }
+  size_t size() const {
+    const uint64_t word = Word();
+    if (!(word & kOwnBlock)) return word >> 32;
+    uint32_t length;
+    std::memcpy(&length, reinterpret_cast<const char*>(word & ~kOwnBlock) - sizeof length, sizeof length);
+    return length;
+  }
+  const char16_t* data() const {
+    const uint64_t word = Word();
+    if (word & kOwnBlock) return reinterpret_cast<const char16_t*>(word & ~kOwnBlock);
+    return reinterpret_cast<const char16_t*>(reinterpret_cast<uintptr_t>(this) + ArenaDistance(word));
+  }
+
+  friend bool operator==(const ItemText& a, TextView b) { return a.View() == b; }
+  friend bool operator==(const ItemText& a, const ItemText& b) { return a.View() == b.View(); }
+
+ private:
+  template <typename Item>
+  friend class ItemArray;
+  template <typename Item>
+  friend class ItemTreeBuilder;
+
+  static constexpr uint64_t kOwnBlock = 1;
+
+  static intptr_t ArenaDistance(uint64_t word) { return static_cast<int32_t>(static_cast<uint32_t>(word)); }
+  uint64_t Word() const {
+    uint64_t word;
+    std::memcpy(&word, word_, sizeof word);
+    return word;
+  }
+  void SetWord(uint64_t word) { std::memcpy(word_, &word, sizeof word); }
+
+  // Points this empty text at `length` characters at `characters` in its tree's arena; false,
+  // with the text left empty, when they lie too far from it for the distance to be kept.
+  bool PointInto(const char16_t* characters, size_t length);
+  // A block of this empty text's own for `length` characters, for the caller to fill.
+  char16_t* OwnRoom(size_t length);
+  // Takes the text of `from`, which is left empty, where `from` is an item's text that moves
+  // to this place within its tree: characters in the arena stay there.
+  void RelocateFrom(ItemText& from);
+  void Release();
+
+  // Four-byte aligned, like the rest of an item, so that no item carries padding.
+  alignas(4) unsigned char word_[8] = {};
+};
