@@ -1,21 +1,29 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "TreeBuilders.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
+
+// The record of `element`.
+inline std::vector<uint8_t> RecordOf(CPavixExtension& element) {
+  Archive stored;
+  element.Serialize(stored);
+  return stored.Bytes();
+}
 
 // An element whose menu holds `count` items, `fanOut` sub-items to an item, level by level, as
 // the host has it after opening a project: loaded from its record.
 inline std::unique_ptr<CPavixExtension> ElementWithItems(int count, int fanOut = 10) {
   CPavixExtension built;
   test_trees::FillLevelByLevel(built.m_MenuItems, count, fanOut);
-  Archive stored;
-  built.Serialize(stored);
+  const std::vector<uint8_t> record = RecordOf(built);
   auto element = std::make_unique<CPavixExtension>();
-  Archive loading(stored.Bytes().data(), stored.Bytes().size());
+  Archive loading(record.data(), record.size());
   element->Serialize(loading);
   return element;
 }

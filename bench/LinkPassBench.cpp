@@ -1,8 +1,7 @@
 // The host's link pass over an element: GetURL for every index, then SetURL for every index,
-// through the virtual operations as the host calls them. A million items show how the time grows
-// once both sizes compared are beyond the processor's caches; the same reads and writes done in
-// two plain walks of the tree, with no numbering at all, show how much of the growth is the
-// memory's and not the pass's.
+// through the virtual operations as the host calls them; and the same reads and writes done in
+// two plain walks of the tree, with no numbering at all, which is what the pass costs at least.
+// A million items show that the pass stays linear once the tree is beyond the processor's caches.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -46,5 +45,5 @@ void LinkWalk(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(LinkPass)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(LinkWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinkPass)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LinkWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -77,7 +77,12 @@ bool RatioTable::Print(std::ostream& out) const {
       continue;
     }
     const double value = timed ? measured->seconds * 1e6 / row.per : counter->second.value;
-    out << "| " << row.what << " | " << Format("%.3g", value) << " " << row.unit << " | | |\n";
+    out << "| " << row.what << " | " << Format("%.3g", value) << " " << row.unit << " | ";
+    if (!row.limit) {
+      out << "| |\n";
+      continue;
+    }
+    out << "≤ " << Format("%g", *row.limit) << " " << row.unit << " | " << (value <= *row.limit ? "met" : "MISSED") << " |\n";
   }
   return allRan;
 }

@@ -17,17 +17,18 @@ class RatioTable : public benchmark::BenchmarkReporter {
     std::string what;
     std::string measured;
     std::string baseline;
-    std::optional<double> limit;
+    std::optional<double> limit{};
     bool atLeast = false;
   };
   // A counter that a benchmark reports, shown as it is; without a counter, the benchmark's time
-  // in microseconds divided by `per`.
+  // in microseconds divided by `per`. With a limit, the goal holds when the figure is at most it.
   struct Figure {
     std::string what;
     std::string benchmark;
     std::string counter;
     std::string unit;
     double per = 1;
+    std::optional<double> limit{};
   };
 
   void Add(Ratio row) { ratios_.push_back(std::move(row)); }
@@ -36,7 +37,7 @@ class RatioTable : public benchmark::BenchmarkReporter {
   bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // Prints the table, each ratio marked met or MISSED; returns false when a benchmark it needs
+  // Prints the table, each row with a goal marked met or MISSED; returns false when a benchmark it needs
   // did not run.
   bool Print(std::ostream& out) const;
 

@@ -17,11 +17,7 @@ namespace {
 constexpr int kItems = 100000;
 
 const std::vector<uint8_t>& Record() {
-  static const std::vector<uint8_t> record = [] {
-    Archive ar;
-    ElementWithItems(kItems)->Serialize(ar);
-    return ar.Bytes();
-  }();
+  static const std::vector<uint8_t> record = RecordOf(*ElementWithItems(kItems));
   return record;
 }
 
@@ -75,8 +71,8 @@ void TreeRead(benchmark::State& state) {
   for (auto _ : state) {
     char16_t seen = 0;
     VisitPreorder(element->m_MenuItems, [&](const CMenuItem& item) {
-      for (const Text* text : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
-        for (char16_t c : *text) seen ^= c;
+      for (const ItemText* text : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
+        for (char16_t c : text->View()) seen ^= c;
       return true;
     });
     benchmark::DoNotOptimize(seen);

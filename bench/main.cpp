@@ -32,9 +32,10 @@ int main(int argc, char** argv) {
                               "TreeCopy", "RecordCopy"});
   table.Add(RatioTable::Ratio{"  the tree alone, no record: reading every character of its texts ÷ copying the record", "TreeRead",
                               "RecordCopy"});
-  table.Add(RatioTable::Ratio{"link pass, 100 000 items ÷ 10 000 items", "LinkPass/100000", "LinkPass/10000", 15});
-  table.Add(RatioTable::Ratio{"  the same reads and writes in two plain walks, 100 000 ÷ 10 000 items", "LinkWalk/100000",
-                              "LinkWalk/10000"});
+  table.Add(RatioTable::Ratio{"link pass, 100 000 items, ÷ the same reads and writes in two plain walks",
+                              "LinkPass/100000", "LinkWalk/100000", 2});
+  table.Add(RatioTable::Ratio{"link pass, 1 000 000 items, ÷ the same reads and writes in two plain walks",
+                              "LinkPass/1000000", "LinkWalk/1000000", 2});
   table.Add(RatioTable::Ratio{"link pass, 1 000 000 items ÷ 100 000 items", "LinkPass/1000000", "LinkPass/100000",
                               15});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB as the host hands it (UTF-16): pugixml's time ÷ ours",
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
                               3});
   table.Add(RatioTable::Figure{"publish, 100 pages × 10 elements, per element", "Publish", "", "µs", 1000});
   table.Add(RatioTable::Figure{"record of 100 000 items", "RecordCopy", "bytes", "bytes"});
+  table.Add(RatioTable::Figure{"memory of a loaded tree of 100 000 items, per item, beyond its characters", "TreeMemory",
+                               "beyond characters", "bytes", 1, 64});
+  table.Add(RatioTable::Figure{"record of 900 000 minimal items", "LoadPeak", "record bytes", "bytes"});
+  table.Add(RatioTable::Figure{"the most memory loading it takes, per byte of the record", "LoadPeak",
+                               "per record byte", "bytes", 1, 8});
   table.Add(RatioTable::Figure{"site structure memory per element, ours", "SiteParse", "bytes per element", "bytes"});
   table.Add(RatioTable::Figure{"site structure memory per element, pugixml (with its copy of the text)",
                                "PugixmlParseUtf8", "bytes per element", "bytes"});

@@ -55,14 +55,6 @@ ItemText& ItemText::operator=(TextView text) {
   return *this;
 }
 
-bool ItemText::PointInto(const char16_t* characters, size_t length) {
-  if (length == 0) return true;
-  const intptr_t distance = reinterpret_cast<intptr_t>(characters) - reinterpret_cast<intptr_t>(this);
-  if (distance != static_cast<int32_t>(distance) || length > std::numeric_limits<uint32_t>::max()) return false;
-  SetWord(uint64_t{length} << 32 | static_cast<uint32_t>(distance));
-  return true;
-}
-
 char16_t* ItemText::OwnRoom(size_t length) {
   if (length == 0) return nullptr;
   char16_t* characters = NewBlock(length);

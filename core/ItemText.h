@@ -74,7 +74,12 @@ class SPOKEWISE_EXPORT ItemText {
 
   // Points this empty text at `length` characters at `characters` in its tree's arena; false,
   // with the text left empty, when they lie too far from it for the distance to be kept.
-  bool PointInto(const char16_t* characters, size_t length);
+  bool PointInto(const char16_t* characters, size_t length) {
+    const intptr_t distance = reinterpret_cast<intptr_t>(characters) - reinterpret_cast<intptr_t>(this);
+    if (distance != static_cast<int32_t>(distance) || length > UINT32_MAX) return false;
+    if (length > 0) SetWord(uint64_t{length} << 32 | static_cast<uint32_t>(distance));
+    return true;
+  }
   // A block of this empty text's own for `length` characters, for the caller to fill.
   char16_t* OwnRoom(size_t length);
   // Takes the text of `from`, which is left empty, where `from` is an item's text that moves

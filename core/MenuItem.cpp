@@ -30,10 +30,23 @@ void MoveFields(Item& to, Item& from) {
   to.m_SubItems = std::move(from.m_SubItems);
 }
 
+// The bytes of an item's record, without its sub-items': its texts, its flag, the count of its
+// sub-items when `withCount`.
 template <typename Item>
-void StoreTexts(Archive& ar, const Item& item) {
-  for (const ItemText* text : TextsOf(item)) ar.WriteText(*text);
-  if constexpr (kHasExpandedFlag<Item>) ar.WriteInt(item.m_bExpanded);
+size_t StoredSize(const Item& item, bool withCount) {
+  size_t bytes = withCount ? Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize())) : 0;
+  for (const ItemText* text : TextsOf(item)) bytes += Archive::TextBytes(text->size());
+  if constexpr (kHasExpandedFlag<Item>) bytes += sizeof(int32_t);
+  return bytes;
+}
+
+// The record of one item, its sub-items' excepted, in one piece.
+template <typename Item>
+void StoreTexts(Archive& ar, const Item& item, bool withCount) {
+  uint8_t* to = ar.Room(StoredSize(item, withCount));
+  for (const ItemText* text : TextsOf(item)) to = Archive::PutText(to, *text);
+  if constexpr (kHasExpandedFlag<Item>) to = Archive::PutInt(to, item.m_bExpanded);
+  if (withCount) Archive::PutCount(to, static_cast<uint32_t>(item.m_SubItems.GetSize()));
 }
 
 template <typename Item>
@@ -46,11 +59,7 @@ void LoadTexts(Archive& ar, Item& item) {
 template <typename Item>
 void StoreTree(Archive& ar, const ItemArray<Item>& top) {
   ar.WriteCount(static_cast<uint32_t>(top.GetSize()));
-  VisitPreorder(top, [&ar](const Item& item) {
-    StoreTexts(ar, item);
-    ar.WriteCount(static_cast<uint32_t>(item.m_SubItems.GetSize()));
-    return true;
-  });
+  VisitPreorder(top, [&ar](const Item& item) { return StoreTexts(ar, item, true), true; });
 }
 
 // The items of a list record in pre-order, each its texts, its flag and its own list's count,
@@ -143,7 +152,7 @@ Item& AssignMoved(Item& self, Item&& other) {
 template <typename Item>
 void SerializeItem(Item& self, Archive& ar) {
   if (ar.IsStoring()) {
-    StoreTexts(ar, self);
+    StoreTexts(ar, self, false);
     StoreTree(ar, self.m_SubItems);
   } else {
     // Read into a fresh item, so that a record that ends early leaves this one as it was.
@@ -175,11 +184,7 @@ void LoadItems(Archive& ar, CMenuBarItemArray& items) { LoadTree(ar, items); }
 
 size_t StoredSize(const CMenuItemArray& items) {
   size_t bytes = Archive::CountBytes(static_cast<uint32_t>(items.GetSize()));
-  VisitPreorder(items, [&](const CMenuItem& item) {
-    for (const ItemText* text : TextsOf(item)) bytes += Archive::TextBytes(text->size());
-    bytes += sizeof(int32_t) + Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize()));
-    return true;
-  });
+  VisitPreorder(items, [&](const CMenuItem& item) { return bytes += StoredSize(item, true), true; });
   return bytes;
 }
 

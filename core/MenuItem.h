@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "core/ItemArray.h"
@@ -82,23 +83,34 @@ void StoreItems(Archive& ar, const CMenuBarItemArray& items);
 void LoadItems(Archive& ar, CMenuBarItemArray& items);
 
 // Visits the items of `list` and all their descendants in depth-first pre-order (an item, then
-// its sub-items each followed by its own, in array order) until `visit` returns false.
-// A list is left as soon as its last item is reached, so that a chain of any length keeps one
-// list on the stack.
+// its sub-items each followed by its own, in array order) until `visit` returns false. `visit`
+// may give the item it is handed sub-items, which are then visited next. The list being walked
+// is kept at hand; the stack holds only the lists to come back to, so that a chain of any length
+// needs none.
 template <typename List, typename Visit>
 void VisitPreorder(List& list, Visit&& visit) {
-  struct Frame {
-    List* list;
-    int next;
+  using Item = std::remove_reference_t<decltype(*list.begin())>;
+  struct Rest {
+    Item* next;
+    Item* end;
   };
-  std::vector<Frame> stack;
-  if (!list.IsEmpty()) stack.push_back({&list, 0});
-  while (!stack.empty()) {
-    Frame& frame = stack.back();
-    auto& item = (*frame.list)[frame.next++];
-    if (frame.next == frame.list->GetSize()) stack.pop_back();
+  std::vector<Rest> stack;
+  Item* next = list.begin();
+  Item* end = list.end();
+  for (;;) {
+    if (next == end) {
+      if (stack.empty()) return;
+      next = stack.back().next;
+      end = stack.back().end;
+      stack.pop_back();
+      continue;
+    }
+    Item& item = *next++;
     if (!visit(item)) return;
-    if (!item.m_SubItems.IsEmpty()) stack.push_back({&item.m_SubItems, 0});
+    if (item.m_SubItems.IsEmpty()) continue;
+    if (next != end) stack.push_back({next, end});
+    next = item.m_SubItems.begin();
+    end = item.m_SubItems.end();
   }
 }
 

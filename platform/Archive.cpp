@@ -1,14 +1,10 @@
 #include "platform/Archive.h"
 
-#include <bit>
 #include <cstring>
 
 Archive::Archive() : storing_(true) {}
 
 Archive::Archive(const uint8_t* data, size_t size) : storing_(false), data_(data), size_(size) {}
-
-// Characters are copied as they lie in memory, which is the record's own order.
-static_assert(std::endian::native == std::endian::little, "records are little-endian, like every host");
 
 namespace {
 
@@ -20,61 +16,32 @@ uint8_t* PutLittleEndian(uint8_t* to, uint64_t value, int count) {
 
 }  // namespace
 
-void Archive::Put(uint64_t value, int bytes) {
-  PutLittleEndian(stored_.Room(static_cast<size_t>(bytes)), value, bytes);
-}
+void Archive::WriteInt(int32_t value) { PutInt(Room(sizeof value), value); }
 
-void Archive::WriteInt(int32_t value) { Put(static_cast<uint32_t>(value), 4); }
-
-void Archive::WriteCount(uint32_t count) {
-  if (count < 0xFFFF) {
-    Put(count, 2);
-  } else {
-    Put(0xFFFF, 2);
-    Put(count, 4);
-  }
-}
+void Archive::WriteCount(uint32_t count) { PutCount(Room(CountBytes(count)), count); }
 
 // Prefix and characters go out in one piece: a record is mostly texts.
-void Archive::WriteText(TextView text) {
-  const uint64_t length = text.size();
-  uint8_t* to = stored_.Room(TextBytes(length));
+void Archive::WriteText(TextView text) { PutText(Room(TextBytes(text.size())), text); }
+
+// The marker, then 0xFF and the length in two bytes, or below 2^32 0xFFFFFF and four bytes.
+uint8_t* Archive::PutLongTextPrefix(uint8_t* to, size_t length) {
   to = PutLittleEndian(to, 0xFFFEFF, 3);
-  if (length < 0xFF) {
-    to = PutLittleEndian(to, length, 1);
-  } else if (length < 0xFFFE) {
+  if (length < 0xFFFE) {
     to = PutLittleEndian(to, 0xFF, 1);
-    to = PutLittleEndian(to, length, 2);
-  } else {
-    to = PutLittleEndian(to, 0xFFFFFF, 3);
-    to = PutLittleEndian(to, length, 4);
+    return PutLittleEndian(to, length, 2);
   }
-  if (length > 0) std::memcpy(to, text.data(), 2 * length);
+  to = PutLittleEndian(to, 0xFFFFFF, 3);
+  return PutLittleEndian(to, length, 4);
 }
 
 void Archive::WriteBlob(const std::vector<uint8_t>& blob) {
   WriteCount(static_cast<uint32_t>(blob.size()));
-  if (!blob.empty()) std::memcpy(stored_.Room(blob.size()), blob.data(), blob.size());
+  if (!blob.empty()) std::memcpy(Room(blob.size()), blob.data(), blob.size());
 }
 
 void Archive::Fail(const char* what) const {
   throw ArchiveEndOfFile(std::string(what) + " at byte " + std::to_string(offset_) + " of " +
                          std::to_string(size_));
-}
-
-uint64_t Archive::Take(int bytes) {
-  if (BytesLeft() < static_cast<size_t>(bytes)) Fail("the record ends early");
-  uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= uint64_t{data_[offset_ + i]} << (8 * i);
-  offset_ += bytes;
-  return value;
-}
-
-int32_t Archive::ReadInt() { return static_cast<int32_t>(static_cast<uint32_t>(Take(4))); }
-
-uint32_t Archive::ReadCount() {
-  const auto count = static_cast<uint32_t>(Take(2));
-  return count == 0xFFFF ? static_cast<uint32_t>(Take(4)) : count;
 }
 
 // The length prefix: 1 byte; if 0xFF, 2 more; if those are 0xFFFF, 4 more. 0xFFFE in the
@@ -114,12 +81,8 @@ Archive::TextExtent Archive::TakeWideText(uint64_t length) {
   return {begin, length, true};
 }
 
-void Archive::CopyCharacters(const TextExtent& extent, char16_t* to) {
-  if (extent.wide) {
-    if (extent.length > 0) std::memcpy(to, extent.bytes, 2 * extent.length);
-  } else {
-    text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(extent.bytes), extent.length), to);
-  }
+void Archive::CopyNarrowCharacters(const TextExtent& extent, char16_t* to) {
+  text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(extent.bytes), extent.length), to);
 }
 
 std::vector<uint8_t> Archive::ReadBlob() {

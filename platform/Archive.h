@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@ class SPOKEWISE_EXPORT ArchiveEndOfFile : public std::runtime_error {
  public:
   explicit ArchiveEndOfFile(const std::string& what) : std::runtime_error(what) {}
 };
+
+// Characters and numbers are copied as they lie in memory, which is the record's own order.
+static_assert(std::endian::native == std::endian::little, "records are little-endian, like every host");
 
 // The sequential byte stream an element is stored into and loaded from. All numbers are
 // little-endian. A storing archive appends to its buffer; a loading archive reads a byte range
@@ -47,10 +52,46 @@ class Archive {
     return 3 + lengthBytes + 2 * length;
   }
   static size_t CountBytes(uint32_t count) { return count < 0xFFFF ? 2 : 6; }
+  // Storing several fields at once: room for all their bytes (4 for an int), then each field
+  // put at the place returned, which moves on past it. WriteInt, WriteCount and WriteText do
+  // the same for one field.
+  uint8_t* Room(size_t bytes) { return stored_.Room(bytes); }
+  static uint8_t* PutInt(uint8_t* to, int32_t value) {
+    std::memcpy(to, &value, sizeof value);
+    return to + sizeof value;
+  }
+  static uint8_t* PutCount(uint8_t* to, uint32_t count) {
+    if (count < 0xFFFF) {
+      const auto shortCount = static_cast<uint16_t>(count);
+      std::memcpy(to, &shortCount, sizeof shortCount);
+      return to + sizeof shortCount;
+    }
+    const uint16_t marker = 0xFFFF;
+    std::memcpy(to, &marker, sizeof marker);
+    std::memcpy(to + sizeof marker, &count, sizeof count);
+    return to + sizeof marker + sizeof count;
+  }
+  // Always with the UTF-16 marker.
+  static uint8_t* PutText(uint8_t* to, TextView text) {
+    const size_t length = text.size();
+    if (length < 0xFF) {
+      // The marker and a one-byte length.
+      const uint32_t prefix = 0xFFFEFFu | static_cast<uint32_t>(length) << 24;
+      std::memcpy(to, &prefix, sizeof prefix);
+      to += sizeof prefix;
+    } else {
+      to = PutLongTextPrefix(to, length);
+    }
+    if (length > 0) std::memcpy(to, text.data(), 2 * length);
+    return to + 2 * length;
+  }
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
-  int32_t ReadInt();
-  uint32_t ReadCount();
+  int32_t ReadInt() { return static_cast<int32_t>(static_cast<uint32_t>(Take(4))); }
+  uint32_t ReadCount() {
+    const auto count = static_cast<uint32_t>(Take(2));
+    return count == 0xFFFF ? static_cast<uint32_t>(Take(4)) : count;
+  }
   Text ReadText();
   // Where the next text's characters lie in the record, for a caller that keeps them in a place
   // of its own: `length` characters at `bytes`, two bytes each when `wide`, else one
@@ -71,7 +112,10 @@ class Archive {
     return ReadOtherTextExtent();
   }
   // The characters of `extent` as UTF-16, at `to`.
-  static void CopyCharacters(const TextExtent& extent, char16_t* to);
+  static void CopyCharacters(const TextExtent& extent, char16_t* to) {
+    if (extent.wide) std::memcpy(to, extent.bytes, 2 * extent.length);
+    else CopyNarrowCharacters(extent, to);
+  }
   std::vector<uint8_t> ReadBlob();
   size_t BytesLeft() const { return size_ - offset_; }
 
@@ -83,10 +127,19 @@ class Archive {
   }
 
  private:
-  void Put(uint64_t value, int bytes);
-  uint64_t Take(int bytes);
+  static uint8_t* PutLongTextPrefix(uint8_t* to, size_t length);
+  // The next `bytes` bytes (at most 8) as a number. Inline, like the reads above, so that a
+  // loop over a record's fields compiles to loads.
+  uint64_t Take(int bytes) {
+    if (BytesLeft() < static_cast<size_t>(bytes)) Fail("the record ends early");
+    uint64_t value = 0;
+    std::memcpy(&value, data_ + offset_, static_cast<size_t>(bytes));
+    offset_ += static_cast<size_t>(bytes);
+    return value;
+  }
   uint64_t ReadTextLength();
   TextExtent ReadOtherTextExtent();
+  static void CopyNarrowCharacters(const TextExtent& extent, char16_t* to);
   // `length` UTF-16 characters from the current offset.
   TextExtent TakeWideText(uint64_t length);
   [[noreturn]] void Fail(const char* what) const;

@@ -1,0 +1,39 @@
+#include "HeapCounter.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<size_t> g_held{0};
+std::atomic<size_t> g_peak{0};
+
+}  // namespace
+
+namespace heap_counter {
+
+size_t Held() { return g_held.load(std::memory_order_relaxed); }
+void StartPeak() { g_peak.store(Held(), std::memory_order_relaxed); }
+size_t Peak() { return g_peak.load(std::memory_order_relaxed); }
+
+}  // namespace heap_counter
+
+// The array, nothrow and sized forms of the library call these two.
+void* operator new(size_t bytes) {
+  void* block = std::malloc(bytes == 0 ? 1 : bytes);
+  if (!block) throw std::bad_alloc();
+  const size_t held = g_held.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) + malloc_usable_size(block);
+  if (held > g_peak.load(std::memory_order_relaxed)) g_peak.store(held, std::memory_order_relaxed);
+  return block;
+}
+
+void operator delete(void* block) noexcept {
+  if (!block) return;
+  g_held.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+  std::free(block);
+}
+
+void operator delete(void* block, size_t) noexcept { operator delete(block); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// The heap a program holds, counted by the program's own operator new and delete, which
+// HeapCounter.cpp replaces (linking it in is what turns the count on). Bytes are those the
+// allocator hands out, its rounding included. What an object holds is the change in Held()
+// across making it; the most that making it needed on the way is Peak() after StartPeak().
+namespace heap_counter {
+
+size_t Held();
+// Measures the highest Held() from now on.
+void StartPeak();
+size_t Peak();
+
+}  // namespace heap_counter
