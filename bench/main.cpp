@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
                               "PugixmlParseUtf16", "SiteParse", 1, true});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB, pugixml on UTF-8, its own form: pugixml's time ÷ ours",
                               "PugixmlParseUtf8", "SiteParse", 1, true});
-  table.Add(RatioTable::Ratio{"GetCSS, 1 000 items, ÷ appending its lines to a text", "PageCss", "PageCssAppend", 3});
+  table.Add(RatioTable::Ratio{"GetCSS, 1 000 items, ÷ appending its lines to a text", "PageCss", "PageCssAppend", 2.5});
   table.Add(RatioTable::Ratio{"GetHtml, 1 000 items, ÷ appending its lines to a text", "PageHtml", "PageHtmlAppend",
-                              3});
+                              2.5});
   table.Add(RatioTable::Figure{"publish, 100 pages × 10 elements, per element", "Publish", "", "µs", 1000});
   table.Add(RatioTable::Figure{"record of 100 000 items", "RecordCopy", "bytes", "bytes"});
   table.Add(RatioTable::Figure{"memory of a loaded tree of 100 000 items, per item, beyond its characters", "TreeMemory",

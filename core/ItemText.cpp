@@ -69,9 +69,9 @@ void ItemText::RelocateFrom(ItemText& from) {
     SetWord(word);
     return;
   }
-  const size_t length = word >> 32;
+  const size_t length = word >> kLengthShift;
   const auto* characters = reinterpret_cast<const char16_t*>(reinterpret_cast<uintptr_t>(&from) + ArenaDistance(word));
-  // Moved too far from the arena to point into it: a copy of its own.
+  // Where the arena's form cannot point to them: a copy of its own.
   if (!PointInto(characters, length)) std::memcpy(OwnRoom(length), characters, 2 * length);
 }
 

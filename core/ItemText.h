@@ -17,9 +17,11 @@ class ItemTreeBuilder;
 // text assigned afterwards, or one of an item that stands alone, keeps its characters in a
 // block of its own. Eight bytes either way, so that an item stays small:
 // - empty: all zero;
-// - in the arena: the distance from this text to its characters (even, 32 bits), then its length;
+// - in the arena: the distance from this text to its characters in the low 48 bits (even, so
+//   the lowest bit is clear; any two addresses of a process are that close), the length in the
+//   high 16;
 // - in a block of its own: the address of the characters with the lowest bit set; the length is
-//   in the four bytes before them.
+//   in the four bytes before them. Texts too long for the arena's form take this one too.
 // Assigning and copying run the module's code, so that every block is made and freed there.
 class SPOKEWISE_EXPORT ItemText {
  public:
@@ -42,7 +44,7 @@ class SPOKEWISE_EXPORT ItemText {
   bool empty() const { return Word() == 0; }
   size_t size() const {
     const uint64_t word = Word();
-    if (!(word & kOwnBlock)) return word >> 32;
+    if (!(word & kOwnBlock)) return word >> kLengthShift;
     uint32_t length;
     std::memcpy(&length, reinterpret_cast<const char*>(word & ~kOwnBlock) - sizeof length, sizeof length);
     return length;
@@ -63,8 +65,13 @@ class SPOKEWISE_EXPORT ItemText {
   friend class ItemTreeBuilder;
 
   static constexpr uint64_t kOwnBlock = 1;
+  static constexpr int kLengthShift = 48;
+  static constexpr uint64_t kDistanceBits = (uint64_t{1} << kLengthShift) - 1;
 
-  static intptr_t ArenaDistance(uint64_t word) { return static_cast<int32_t>(static_cast<uint32_t>(word)); }
+  // The distance, sign-extended from its 48 bits.
+  static intptr_t ArenaDistance(uint64_t word) {
+    return static_cast<intptr_t>(static_cast<int64_t>(word << (64 - kLengthShift)) >> (64 - kLengthShift));
+  }
   uint64_t Word() const {
     uint64_t word;
     std::memcpy(&word, word_, sizeof word);
@@ -73,11 +80,12 @@ class SPOKEWISE_EXPORT ItemText {
   void SetWord(uint64_t word) { std::memcpy(word_, &word, sizeof word); }
 
   // Points this empty text at `length` characters at `characters` in its tree's arena; false,
-  // with the text left empty, when they lie too far from it for the distance to be kept.
+  // with the text left empty, when the arena's form cannot hold the length or the distance.
   bool PointInto(const char16_t* characters, size_t length) {
     const intptr_t distance = reinterpret_cast<intptr_t>(characters) - reinterpret_cast<intptr_t>(this);
-    if (distance != static_cast<int32_t>(distance) || length > UINT32_MAX) return false;
-    if (length > 0) SetWord(uint64_t{length} << 32 | static_cast<uint32_t>(distance));
+    const uint64_t word = uint64_t{length} << kLengthShift | (static_cast<uint64_t>(distance) & kDistanceBits);
+    if (length >> (64 - kLengthShift) != 0 || ArenaDistance(word) != distance) return false;
+    if (length > 0) SetWord(word);
     return true;
   }
   // A block of this empty text's own for `length` characters, for the caller to fill.

@@ -11,6 +11,7 @@
 #include "core/ItemText.h"
 #include "core/MenuItem.h"
 #include "platform/Archive.h"
+#include "platform/CopyBytes.h"
 
 // Builds an item tree in one block: every item of the tree in one array, each item list a
 // contiguous range of it, and after the items the characters of all their texts. The caller
@@ -68,7 +69,7 @@ class ItemTreeBuilder {
   }
   // Gives `text`, of an item the builder handed out, `value` in the block.
   void Text(ItemText& text, TextView value) {
-    if (!value.empty()) std::memcpy(Room(text, value.size()), value.data(), sizeof(char16_t) * value.size());
+    if (!value.empty()) CopyBytes(Room(text, value.size()), value.data(), sizeof(char16_t) * value.size());
   }
   void Text(ItemText& text, const Archive::TextExtent& extent) {
     if (extent.length > 0) Archive::CopyCharacters(extent, Room(text, extent.length));
@@ -100,7 +101,7 @@ class ItemTreeBuilder {
   }
 
   // Room for `length` characters of `text` (empty): in the block, or in a block of the text's
-  // own when the block is too large for the text to point into it.
+  // own for a text too long for the arena's form.
   char16_t* Room(ItemText& text, size_t length) {
     if (length > charactersLeft_) throw std::logic_error("an item tree holds more characters than were counted");
     char16_t* room = nextCharacter_;

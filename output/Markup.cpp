@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "core/PavixExtension.h"
 #include "output/FileLink.h"
 #include "output/PageWriter.h"
+#include "platform/CopyBytes.h"
 #include "platform/TextFormat.h"
 
 namespace {
@@ -28,25 +31,58 @@ constexpr const char16_t* kCloseOnClickLines[] = {
     u"   });",
 };
 
-// An attribute value between double quotes: a quote inside it is written "&quot;", so that it
-// cannot end the value; everything else goes in as it is.
-void WriteQuotedValue(PageWriter& html, TextView value) {
-  for (size_t quote = value.find(u'"'); quote != TextView::npos; quote = value.find(u'"')) {
-    html.Write(value.substr(0, quote), u"&quot;");
-    value.remove_prefix(quote + 1);
+// An attribute value and the double quote that ends it: a quote inside the value is written
+// "&quot;", so that it cannot end it; everything else goes in as it is. Most values hold no
+// quote, so the search for them is the vectorised one.
+class QuotedValue {
+ public:
+  explicit QuotedValue(TextView value) : value_(value) {
+    for (size_t quote = text::Find(value, kQuote); quote != TextView::npos; quote = text::Find(value, kQuote)) {
+      ++quotes_;
+      value.remove_prefix(quote + 1);
+    }
   }
-  html.Write(value, u"\"");
-}
+  size_t size() const { return value_.size() + quotes_ * (kEscapedQuote.size() - 1) + 1; }
+  char16_t* WriteTo(char16_t* at) const {
+    TextView rest = value_;
+    for (size_t quote = 0; quote < quotes_; ++quote) {
+      const size_t found = text::Find(rest, kQuote);
+      at = std::copy(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(found), at);
+      at = std::copy(kEscapedQuote.begin(), kEscapedQuote.end(), at);
+      rest.remove_prefix(found + 1);
+    }
+    CopyBytes(at, rest.data(), sizeof(char16_t) * rest.size());
+    at += rest.size();
+    *at++ = u'"';
+    return at;
+  }
 
-// The link of button `number`, leading to `href`.
-void WriteLink(PageWriter& html, int number, TextView href, const CMenuItem& item) {
-  html.Write(u"<a class=\"button button", number, u"\" href=\"");
-  WriteQuotedValue(html, href);
-  if (!item.m_strTarget.empty()) {
-    html.Write(u" target=\"");
-    WriteQuotedValue(html, item.m_strTarget);
+ private:
+  static constexpr TextView kQuote = u"\"";
+  static constexpr TextView kEscapedQuote = u"&quot;";
+  TextView value_;
+  size_t quotes_ = 0;
+};
+
+// ` target="VALUE"`, or nothing for an empty target.
+class TargetAttribute {
+ public:
+  explicit TargetAttribute(TextView target) : empty_(target.empty()), value_(target) {}
+  size_t size() const { return empty_ ? 0 : kName.size() + value_.size(); }
+  char16_t* WriteTo(char16_t* at) const {
+    return empty_ ? at : value_.WriteTo(std::copy(kName.begin(), kName.end(), at));
   }
-  html.Line(u">", item.m_strText, u"</a>");
+
+ private:
+  static constexpr TextView kName = u" target=\"";
+  bool empty_;
+  QuotedValue value_;
+};
+
+// The link of button `number`, leading to `href`, in one write.
+void WriteLink(PageWriter& html, int number, TextView href, const CMenuItem& item) {
+  html.Line(u"<a class=\"button button", number, u"\" href=\"", QuotedValue(href), TargetAttribute(item.m_strTarget),
+            u">", item.m_strText, u"</a>");
 }
 
 }  // namespace

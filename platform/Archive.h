@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CopyBytes.h"
 #include "platform/Export.h"
 #include "platform/Text.h"
 #include "platform/WriteBuffer.h"
@@ -82,7 +83,7 @@ class Archive {
     } else {
       to = PutLongTextPrefix(to, length);
     }
-    if (length > 0) std::memcpy(to, text.data(), 2 * length);
+    CopyBytes(to, text.data(), 2 * length);
     return to + 2 * length;
   }
 
@@ -113,7 +114,7 @@ class Archive {
   }
   // The characters of `extent` as UTF-16, at `to`.
   static void CopyCharacters(const TextExtent& extent, char16_t* to) {
-    if (extent.wide) std::memcpy(to, extent.bytes, 2 * extent.length);
+    if (extent.wide) CopyBytes(to, extent.bytes, 2 * extent.length);
     else CopyNarrowCharacters(extent, to);
   }
   std::vector<uint8_t> ReadBlob();

@@ -40,6 +40,20 @@ bool EqualsNoCase(TextView a, TextView b);
 // Whether `text` begins with `prefix`, compared as EqualsNoCase does.
 bool StartsWithNoCase(TextView text, TextView prefix);
 
+// Where `part` (not empty) first begins in `text`, or TextView::npos. The search runs over the
+// bytes, where the C library's vectorised byte search applies (TextView::find compares one
+// character at a time); a byte match that starts inside a character is no match.
+inline size_t Find(TextView text, TextView part) {
+  const auto bytesOf = [](TextView of) {
+    return std::string_view(reinterpret_cast<const char*>(of.data()), of.size() * sizeof(char16_t));
+  };
+  const std::string_view bytes = bytesOf(text);
+  const std::string_view partBytes = bytesOf(part);
+  for (size_t at = bytes.find(partBytes); at != std::string_view::npos; at = bytes.find(partBytes, at + 1))
+    if (at % sizeof(char16_t) == 0) return at / sizeof(char16_t);
+  return TextView::npos;
+}
+
 // Replaces every occurrence of `from` (not empty) by `to`, scanning left to right.
 void ReplaceAll(Text& text, TextView from, TextView to);
 

@@ -43,8 +43,8 @@ class WriteBuffer {
   static constexpr size_t kGrowthStep = 4096;
 
   // Within the capacity the step stops at its end, so that a buffer reserved for all that is
-  // written is never moved.
-  void Grow(size_t count) {
+  // written is never moved. Out of line, so that Room stays small enough to be written in place.
+  [[gnu::noinline]] void Grow(size_t count) {
     const size_t step = std::max(count, kGrowthStep);
     if (buffer_.capacity() - written_ < count) buffer_.reserve(std::max(written_ + step, 2 * buffer_.capacity()));
     buffer_.resize(std::min(written_ + step, buffer_.capacity()));
