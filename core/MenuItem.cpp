@@ -43,16 +43,8 @@ size_t StoredSize(const Item& item, bool withCount) {
 // The record of one item, its sub-items' excepted, in one piece.
 template <typename Item>
 void StoreTexts(Archive& ar, const Item& item, bool withCount) {
-  const auto texts = TextsOf(item);
-  TextView views[texts.size()];
-  size_t bytes = withCount ? Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize())) : 0;
-  if constexpr (kHasExpandedFlag<Item>) bytes += sizeof(int32_t);
-  for (size_t i = 0; i < texts.size(); ++i) {
-    views[i] = texts[i]->View();
-    bytes += Archive::TextBytes(views[i].size());
-  }
-  uint8_t* to = ar.Room(bytes);
-  for (const TextView view : views) to = Archive::PutText(to, view);
+  uint8_t* to = ar.Room(StoredSize(item, withCount));
+  for (const ItemText* text : TextsOf(item)) to = Archive::PutText(to, *text);
   if constexpr (kHasExpandedFlag<Item>) to = Archive::PutInt(to, item.m_bExpanded);
   if (withCount) Archive::PutCount(to, static_cast<uint32_t>(item.m_SubItems.GetSize()));
 }

@@ -75,7 +75,7 @@ const Edit kEdits[] = {
     {"TopReservedThenCleared",
      [](CMenuItemArray& t) {
        t.Reserve(100);
-       t[1].m_SubItems.Add(Item(u"B1"));
+       t[0].m_SubItems.Add(Item(u"A3"));
        t.RemoveAll();
        t.Add(Item(u"Only"));
      }},
@@ -97,7 +97,7 @@ TEST_P(ItemBlockEdit, GivesTheTreeTheSameEditOfABuiltTreeGives) {
   GetParam().apply(loaded);
   const Bytes expected = Stored(built);
   EXPECT_EQ(Stored(loaded), expected);
-  // Edited again, in the shape the first edit left.
+  // Edited again, in the shape the first edit left (every edit above has what it edits there).
   GetParam().apply(built);
   GetParam().apply(loaded);
   EXPECT_EQ(Stored(loaded), Stored(built));
