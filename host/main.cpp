@@ -17,7 +17,7 @@ const std::vector<Command>& AllCommands() {
       {"publish", "publish PROJECT OUTDIR", RunPublish},
       {"parse-site", "parse-site FILE", RunParseSite},
 #ifdef SPOKEWISE_WITH_UI
-      {"edit", "edit PROJECT", RunEdit},
+      {"edit", "edit [PROJECT]", RunEdit},
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
       {"screenshot", "screenshot (palette | style | select-page | general | item-dialog) [--record FILE] [--site FILE] OUT.png",
        RunScreenshot},

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/PavixExtension.h"
+#include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "platform/qt/PainterDeviceContext.h"
 
@@ -55,7 +56,8 @@ SIZE MinimumSizeOf(CPavixExtension& element) {
 
 }  // namespace
 
-DesignView::DesignView(EditSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+DesignView::DesignView(EditSession& session, EditHistory& history, QWidget* parent)
+    : QWidget(parent), session_(session), history_(history) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -88,6 +90,15 @@ void DesignView::UpdateExtent() {
     height = std::max(height, placed.rect.bottom + kPageMargin);
   }
   setMinimumSize(width, height);
+}
+
+void DesignView::Refresh() {
+  if (page_ >= session_.PageCount()) page_ = 0;
+  if (selected_ >= static_cast<int>(session_.Elements(page_).size())) selected_ = -1;
+  dragGrip_ = Grip::kNone;
+  UpdateExtent();
+  update();
+  emit selectionChanged();
 }
 
 int DesignView::ElementAt(POINT point) const {
@@ -133,7 +144,10 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
   }
   dragGrip_ = grip;
   dragStart_ = at;
-  if (const PlacedElement* selected = Selected()) dragRect_ = selected->rect;
+  if (const PlacedElement* selected = Selected()) {
+    dragRect_ = selected->rect;
+    dragBefore_ = session_.Current();
+  }
 }
 
 void DesignView::mouseMoveEvent(QMouseEvent* event) {
@@ -154,9 +168,11 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
 void DesignView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
   const PlacedElement* selected = Selected();
-  const bool changed = dragGrip_ != Grip::kNone && selected && selected->rect != dragRect_;
+  const Grip grip = dragGrip_;
+  const bool changed = grip != Grip::kNone && selected && selected->rect != dragRect_;
   dragGrip_ = Grip::kNone;
   if (!changed) return;
+  history_.Record(grip == Grip::kBody ? tr("Move Radial Menu") : tr("Resize Radial Menu"), std::move(dragBefore_));
   UpdateExtent();
   emit elementChanged();
 }
@@ -186,7 +202,9 @@ void DesignView::keyPressEvent(QKeyEvent* event) {
 void DesignView::MoveSelectedTo(const RECT& rect) {
   PlacedElement* selected = Selected();
   if (rect == selected->rect) return;
+  Project before = session_.Current();
   session_.MoveElement(*selected, rect);
+  history_.Record(tr("Move Radial Menu"), std::move(before), selected->id);
   UpdateExtent();
   update();
   emit elementChanged();

@@ -3,19 +3,21 @@
 #include <QWidget>
 
 #include "host/editor/DesignGeometry.h"
+#include "host/project/Project.h"
 
+class EditHistory;
 class EditSession;
 struct PlacedElement;
 
 // The page as the designer's design view shows it: every element drawn by itself at its
 // rectangle on a white page. A click selects an element, a drag moves it, a drag at one of the
 // selection's grips resizes it (never below the element's minimum size), and the arrow keys
-// nudge it.
+// nudge it. Each drag is one step of the history; a run of nudges of one element is one too.
 class DesignView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DesignView(EditSession& session, QWidget* parent = nullptr);
+  DesignView(EditSession& session, EditHistory& history, QWidget* parent = nullptr);
 
   // Shows the elements of `page`; nothing is selected.
   void ShowPage(size_t page);
@@ -26,6 +28,9 @@ class DesignView : public QWidget {
   void Select(int index);
   // The page's size grows with its elements.
   void UpdateExtent();
+  // Shows the page's elements as they are now, after the session changed under the view; the
+  // selection stays when its element is still there.
+  void Refresh();
 
  signals:
   void selectionChanged();
@@ -50,10 +55,13 @@ class DesignView : public QWidget {
   void DrawSelection(QPainter& painter, const RECT& frame) const;
 
   EditSession& session_;
+  EditHistory& history_;
   size_t page_ = 0;
   int selected_ = -1;
-  // The drag under way: where it started, the rectangle then, and what is dragged.
+  // The drag under way: where it started, the rectangle then, what is dragged, and the project
+  // before it, for its step in the history.
   design_geometry::Grip dragGrip_ = design_geometry::Grip::kNone;
   POINT dragStart_;
   RECT dragRect_;
+  Project dragBefore_;
 };

@@ -17,12 +17,25 @@ constexpr int32_t kNewElementOffset = 24;
 }  // namespace
 
 EditSession::EditSession(const ExtensionModule& module, Project project)
-    : module_(module), project_(std::move(project)), saved_(EncodeProject(project_)) {
-  for (ProjectPage& page : project_.pages) {
-    std::vector<PlacedElement>& placed = pages_.emplace_back();
+    : module_(module), saved_(EncodeProject(project)) {
+  Restore(std::move(project));
+}
+
+void EditSession::Restore(Project project) {
+  // The design view always shows a page.
+  if (project.pages.empty()) throw EditError("the project has no page");
+  std::vector<std::vector<PlacedElement>> pages = LoadElements(project);
+  project_ = std::move(project);
+  pages_ = std::move(pages);
+}
+
+std::vector<std::vector<PlacedElement>> EditSession::LoadElements(Project& project) const {
+  std::vector<std::vector<PlacedElement>> pages;
+  for (ProjectPage& page : project.pages) {
+    std::vector<PlacedElement>& placed = pages.emplace_back();
     for (const ProjectElement& stored : page.elements) {
       PlacedElement& each = placed.emplace_back(PlacedElement{module_.CreateElement(), stored.id, stored.rect});
-      Introduce(each);
+      Introduce(each, project);
       Archive ar(stored.record.data(), stored.record.size());
       try {
         each.element->Serialize(ar);
@@ -33,13 +46,14 @@ EditSession::EditSession(const ExtensionModule& module, Project project)
     }
     page.elements.clear();
   }
+  return pages;
 }
 
-void EditSession::Introduce(PlacedElement& placed) const {
+void EditSession::Introduce(PlacedElement& placed, const Project& project) const {
   placed.element->Move(&placed.rect);
   placed.element->SetID(placed.id);
-  placed.element->SetSiteStructure(project_.siteStructure.c_str());
-  placed.element->SetPublishFolders(project_.publishFolders);
+  placed.element->SetSiteStructure(project.siteStructure.c_str());
+  placed.element->SetPublishFolders(project.publishFolders);
 }
 
 Project EditSession::Current() const {
@@ -61,7 +75,7 @@ PlacedElement& EditSession::AddElement(size_t page) {
                 last.top + kNewElementOffset + kNewElementSide};
   }
   PlacedElement& added = pages_[page].emplace_back(PlacedElement{module_.CreateElement(), id + 1, rect});
-  Introduce(added);
+  Introduce(added, project_);
   return added;
 }
 

@@ -26,6 +26,10 @@ class EditSession {
   // Throws EditError naming the page and element whose record cannot be loaded.
   EditSession(const ExtensionModule& module, Project project);
 
+  // The session holds `project` instead, its elements loaded anew from their records; the saved
+  // state stays as it was. Throws EditError as the constructor does, and then nothing changed.
+  void Restore(Project project);
+
   // The project as it stands now: each element's record as it stores itself, at its place.
   Project Current() const;
 
@@ -50,8 +54,10 @@ class EditSession {
   void MarkSaved();
 
  private:
-  // Gives `placed` the project's site structure and folders.
-  void Introduce(PlacedElement& placed) const;
+  // Every page's elements of `project`, loaded from their records; the records leave `project`.
+  std::vector<std::vector<PlacedElement>> LoadElements(Project& project) const;
+  // Gives `placed` the site structure and folders of `project`.
+  void Introduce(PlacedElement& placed, const Project& project) const;
 
   const ExtensionModule& module_;
   // The project's site structure, folders and pages; the pages' elements live in pages_.

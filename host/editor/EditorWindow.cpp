@@ -16,11 +16,14 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
+#include "host/editor/ProjectFiles.h"
+#include "host/project/DefaultProject.h"
 #include "host/publish/SitePublisher.h"
 #include "host/editor/TextEditDialog.h"
 #include "platform/qt/QtText.h"
@@ -50,10 +53,9 @@ QIcon IconFor(const QStyle* style, const SpokewiseSiteNode& node) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Project project)
-    : module_(module), path_(std::move(path)), session_(module, std::move(project)),
-      view_(new DesignView(session_, this)) {
-  setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(QFileInfo(QString::fromStdString(path_)).fileName()));
+EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
+    : module_(module), session_(module, MakeDefaultProject(module)), history_(session_),
+      files_(new ProjectFiles(module, session_, history_, this)), view_(new DesignView(session_, history_, this)) {
   auto* scroller = new QScrollArea(this);
   scroller->setWidget(view_);
   scroller->setWidgetResizable(true);
@@ -70,10 +72,14 @@ EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Proj
   connect(view_, &DesignView::selectionChanged, this, &EditorWindow::OnSelectionChanged);
   connect(view_, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
   connect(view_, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
-  ShowSite();
-  view_->ShowPage(0);
+  connect(files_, &ProjectFiles::projectChanged, this, [this] { ShowProject(true); });
+  connect(files_, &ProjectFiles::saved, this, [this] {
+    OnProjectChanged();
+    statusBar()->showMessage(QStringLiteral("Saved %1").arg(files_->Path()), 5000);
+  });
+  connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] { ShowProject(false); });
+  files_->Start(path);
   view_->setFocus();
-  OnProjectChanged();
   resize(1200, 800);
 }
 
@@ -89,8 +95,14 @@ void EditorWindow::BuildActions() {
     connect(created, &QAction::triggered, this, command);
     return created;
   };
+  QAction* newProject = action("new", QStringLiteral("&New"), QKeySequence::New,
+                               look->standardIcon(QStyle::SP_FileIcon), [this] { files_->New(); });
+  QAction* open = action("open", QStringLiteral("&Open..."), QKeySequence::Open,
+                         look->standardIcon(QStyle::SP_DialogOpenButton), [this] { files_->OpenChosen(); });
   QAction* save = action("save", QStringLiteral("&Save"), QKeySequence::Save,
-                         look->standardIcon(QStyle::SP_DialogSaveButton), [this] { Save(); });
+                         look->standardIcon(QStyle::SP_DialogSaveButton), [this] { files_->Save(); });
+  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), QKeySequence::SaveAs, QIcon(),
+                           [this] { files_->SaveAs(); });
   QAction* publish = action("publish", QStringLiteral("&Publish..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
                             look->standardIcon(QStyle::SP_DriveNetIcon), [this] { Publish(); });
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
@@ -100,16 +112,37 @@ void EditorWindow::BuildActions() {
                               look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
                           look->standardIcon(QStyle::SP_TrashIcon), [this] { DeleteElement(); });
+  // Del removes the selected menu only while the design view has the focus, not while a list
+  // or field of the window has it.
+  deleteAction_->setShortcutContext(Qt::WidgetShortcut);
+  view_->addAction(deleteAction_);
+  QAction* undo = history_.Stack().createUndoAction(this, QStringLiteral("&Undo"));
+  undo->setObjectName(QStringLiteral("undo"));
+  undo->setShortcut(QKeySequence::Undo);
+  undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+  QAction* redo = history_.Stack().createRedoAction(this, QStringLiteral("&Redo"));
+  redo->setObjectName(QStringLiteral("redo"));
+  redo->setShortcut(QKeySequence::Redo);
+  redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
   QAction* site = action("site", QStringLiteral("Edit Site &Structure..."), QKeySequence(), QIcon(),
                          [this] { EditSiteStructure(); });
   QAction* folders = action("folders", QStringLiteral("Edit Publish &Folders..."), QKeySequence(), QIcon(),
                             [this] { EditPublishFolders(); });
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addActions({save, publish});
+  file->addActions({newProject, open});
+  recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  recentMenu_->setObjectName(QStringLiteral("recent"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
+  file->addActions({save, saveAs});
+  file->addSeparator();
+  file->addAction(publish);
   file->addSeparator();
   file->addAction(close);
-  menuBar()->addMenu(QStringLiteral("&Edit"))->addActions({add, propertiesAction_, deleteAction_});
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addActions({undo, redo});
+  edit->addSeparator();
+  edit->addActions({add, propertiesAction_, deleteAction_});
   menuBar()->addMenu(QStringLiteral("S&ite"))->addActions({site, folders});
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
@@ -118,13 +151,13 @@ void EditorWindow::BuildActions() {
   tools->setMovable(false);
   tools->addActions({save, publish});
   tools->addSeparator();
+  tools->addActions({undo, redo});
+  tools->addSeparator();
   tools->addActions({add, propertiesAction_, deleteAction_});
   tools->addSeparator();
   tools->addWidget(new QLabel(QStringLiteral(" Page: "), tools));
   pageList_ = new QComboBox(tools);
   pageList_->setObjectName(QStringLiteral("pages"));
-  for (size_t page = 0; page < session_.PageCount(); ++page)
-    pageList_->addItem(ToQString(session_.Page(page).name));
   tools->addWidget(pageList_);
   connect(pageList_, &QComboBox::currentIndexChanged, this, [this](int page) {
     if (page >= 0) view_->ShowPage(static_cast<size_t>(page));
@@ -153,6 +186,29 @@ QWidget* EditorWindow::BuildSitePanel() {
   return panel;
 }
 
+void EditorWindow::FillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList paths = files_->Recent().Paths();
+  for (const QString& path : paths)
+    recentMenu_->addAction(QFileInfo(path).fileName(), this, [this, path] { files_->Open(path); })->setToolTip(path);
+  if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("No Recent Projects"))->setEnabled(false);
+}
+
+void EditorWindow::ShowProject(bool anew) {
+  setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(files_->DisplayName()));
+  const int page = anew ? 0 : std::max(pageList_->currentIndex(), 0);
+  {
+    const QSignalBlocker quiet(pageList_);
+    pageList_->clear();
+    for (size_t each = 0; each < session_.PageCount(); ++each) pageList_->addItem(ToQString(session_.Page(each).name));
+    pageList_->setCurrentIndex(std::min(page, pageList_->count() - 1));
+  }
+  ShowSite();
+  if (anew) view_->ShowPage(0);
+  else view_->Refresh();
+  OnProjectChanged();
+}
+
 void EditorWindow::ShowSite() {
   // The tree as the elements read it: an element of the module parses the text.
   const ExtensionModule::Element reader = module_.CreateElement();
@@ -174,22 +230,9 @@ void EditorWindow::ShowSite() {
   for (const Text& entry : session_.PublishFolders()) folderList_->addItem(ToQString(entry));
 }
 
-bool EditorWindow::Save() {
-  try {
-    SaveProject(path_, session_.Current());
-  } catch (const ProjectError& error) {
-    QMessageBox::warning(this, QStringLiteral("Save"), QString::fromStdString(error.what()));
-    return false;
-  }
-  session_.MarkSaved();
-  OnProjectChanged();
-  statusBar()->showMessage(QStringLiteral("Saved %1").arg(QString::fromStdString(path_)), 5000);
-  return true;
-}
-
 void EditorWindow::Publish() {
   const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
-                                                           QFileInfo(QString::fromStdString(path_)).absolutePath());
+                                                           QFileInfo(files_->Path()).absolutePath());
   if (folder.isEmpty()) return;
   std::vector<std::filesystem::path> pages;
   try {
@@ -210,14 +253,16 @@ void EditorWindow::Publish() {
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();
   if (!selected) return;
+  Project before = session_.Current();
   selected->element->Properties(this);
+  // OK is one step; Cancel leaves the element as it was, and so records nothing.
+  history_.Record(QStringLiteral("Edit Radial Menu"), std::move(before));
   view_->update();
   OnProjectChanged();
 }
 
 void EditorWindow::AddElement() {
-  session_.AddElement(view_->Page());
-  view_->UpdateExtent();
+  history_.Apply(QStringLiteral("Add Radial Menu"), [this] { session_.AddElement(view_->Page()); });
   view_->Select(static_cast<int>(session_.Elements(view_->Page()).size()) - 1);
   OnProjectChanged();
 }
@@ -226,9 +271,8 @@ void EditorWindow::DeleteElement() {
   const int index = view_->SelectedIndex();
   if (index < 0) return;
   view_->Select(-1);
-  session_.RemoveElement(view_->Page(), static_cast<size_t>(index));
-  view_->update();
-  OnProjectChanged();
+  history_.Apply(QStringLiteral("Delete Radial Menu"),
+                 [&] { session_.RemoveElement(view_->Page(), static_cast<size_t>(index)); });
 }
 
 void EditorWindow::EditSiteStructure() {
@@ -238,9 +282,7 @@ void EditorWindow::EditSiteStructure() {
                                        "\"true\" is the one being edited."),
                         ToQString(session_.SiteStructure()), this);
   if (editor.exec() != QDialog::Accepted) return;
-  session_.SetSiteStructure(FromQString(editor.Text()));
-  ShowSite();
-  OnProjectChanged();
+  history_.Apply(QStringLiteral("Edit Site Structure"), [&] { session_.SetSiteStructure(FromQString(editor.Text())); });
 }
 
 void EditorWindow::EditPublishFolders() {
@@ -254,9 +296,7 @@ void EditorWindow::EditPublishFolders() {
   TextList folders;
   for (const QString& line : editor.Text().split(u'\n'))
     if (!line.trimmed().isEmpty()) folders.push_back(FromQString(line.trimmed()));
-  session_.SetPublishFolders(folders);
-  ShowSite();
-  OnProjectChanged();
+  history_.Apply(QStringLiteral("Edit Publish Folders"), [&] { session_.SetPublishFolders(folders); });
 }
 
 void EditorWindow::OnSelectionChanged() {
@@ -283,10 +323,6 @@ void EditorWindow::OnProjectChanged() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (!session_.IsModified()) return event->accept();
-  const auto answer = QMessageBox::question(this, QStringLiteral("Spokewise"),
-                                            QStringLiteral("The project has unsaved changes. Save them before closing?"),
-                                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-  if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && Save())) return event->accept();
-  event->ignore();
+  if (files_->MayLeaveProject()) event->accept();
+  else event->ignore();
 }

@@ -3,27 +3,30 @@
 #include <QMainWindow>
 #include <string>
 
+#include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 
 class DesignView;
+class ProjectFiles;
 class QAction;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QTreeWidget;
 
 // The desktop host's window on one project: the design view of a page with its radial menus,
-// the site's pages and publish folders beside it, and the commands to add, edit, delete,
-// save and publish. Closing with unsaved changes asks first.
+// the site's pages and publish folders beside it, and the commands to add, edit, delete, undo
+// and redo, open and save (ProjectFiles.h) and publish. The title marks unsaved changes;
+// closing with them asks first.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Throws EditError when an element of `project` cannot be loaded.
-  EditorWindow(const ExtensionModule& module, std::string path, Project project);
+  // The window on the project at `path`, as ProjectFiles::Start opens it.
+  EditorWindow(const ExtensionModule& module, const QString& path);
   ~EditorWindow() override;
 
   // The commands, for the menus, the toolbar and whoever drives the window.
-  bool Save();
   void Publish();
   void EditProperties();
   void AddElement();
@@ -32,6 +35,8 @@ class EditorWindow : public QMainWindow {
   void EditPublishFolders();
 
   EditSession& Session() { return session_; }
+  EditHistory& History() { return history_; }
+  ProjectFiles& Files() { return *files_; }
   DesignView* View() const { return view_; }
 
  protected:
@@ -40,15 +45,21 @@ class EditorWindow : public QMainWindow {
  private:
   void BuildActions();
   QWidget* BuildSitePanel();
+  // The recent projects, as File > Open Recent lists them.
+  void FillRecentMenu();
+  // The window shows the session's project as it is now: `anew` when it is another project.
+  void ShowProject(bool anew);
   void ShowSite();
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
 
   const ExtensionModule& module_;
-  const std::string path_;
   EditSession session_;
+  EditHistory history_;
+  ProjectFiles* files_;
   DesignView* view_;
+  QMenu* recentMenu_ = nullptr;
   QComboBox* pageList_ = nullptr;
   QTreeWidget* siteTree_ = nullptr;
   QListWidget* folderList_ = nullptr;

@@ -22,6 +22,7 @@
 #include "host/editor/ProjectEditor.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
+#include "support/EditorDriving.h"
 #include "support/FolderArguments.h"
 #include "support/ModalDriver.h"
 #include "support/RunProgram.h"
@@ -36,28 +37,10 @@ constexpr int kRadiusField = 5082;
 constexpr int kOk = 1;
 
 
-QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
-
-void Trigger(EditorWindow& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
-
-// Presses the button of the message box that `press` names.
-void Answer(QWidget* modal, QMessageBox::StandardButton press) {
-  auto* box = qobject_cast<QMessageBox*>(modal);
-  QVERIFY(box);
-  box->button(press)->click();
-}
-
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
   return ar.Bytes();
-}
-
-void Drag(QWidget* view, QPoint from, QPoint to) {
-  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(view, (from + to) / 2);
-  QTest::mouseMove(view, to);
-  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
 }  // namespace
@@ -274,15 +257,13 @@ class EditHostTest : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no project") << QStringList{"edit"} << 2 << "edit needs the project's path";
-    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit needs the project's path";
-    QTest::newRow("not a project") << QStringList{"edit", "@site.swp"} << 1 << "site.swp";
+    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit opens one project";
+    QTest::newRow("an unknown option") << QStringList{"edit", "--new"} << 2 << "unknown option --new";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << "not a project";
     const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, ArgumentsIn(m_dir, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());

@@ -1,0 +1,179 @@
+// The editor's undo history, driven through its window as a person edits: every step undone
+// gives back the project's exact bytes before it, every step redone the bytes after it; the
+// sheet's OK is one step that restores the element's record; the title's mark follows the
+// saved state; Del deletes only from the design view.
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QtTest>
+#include <filesystem>
+
+#include "host/editor/DesignView.h"
+#include "host/editor/EditorWindow.h"
+#include "host/editor/ProjectFiles.h"
+#include "host/module/ElementRecord.h"
+#include "host/project/DefaultProject.h"
+#include "platform/qt/ControlId.h"
+#include "support/EditorDriving.h"
+#include "support/ModalDriver.h"
+#include "support/TemporarySettings.h"
+
+namespace {
+
+// The default project's element, as `spokewise new` places it.
+constexpr RECT kElementRect{240, 240, 312, 312};
+// The Style page's radius field and the sheet's OK and Cancel, by their control ids.
+constexpr int kRadiusField = 5082;
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+std::vector<uint8_t> Bytes(EditorWindow& window) { return EncodeProject(window.Session().Current()); }
+
+QAction* Action(EditorWindow& window, const char* name) { return window.findChild<QAction*>(name); }
+
+// Opens the selected element's sheet, types `radius` on its Style page and closes it with `button`.
+void EditRadius(EditorWindow& window, const char* radius, int button) {
+  const WhenModalOpens edit([&](QWidget* sheet) {
+    sheet->findChild<QTabBar*>()->setCurrentIndex(1);
+    auto* field = qobject_cast<QLineEdit*>(GetDlgItem(sheet, kRadiusField));
+    field->selectAll();
+    QTest::keyClicks(field, radius);
+    qobject_cast<QPushButton*>(GetDlgItem(sheet, button))->click();
+  });
+  Trigger(window, "properties");
+}
+
+void SelectTheFirstElement(EditorWindow& window) {
+  QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, Centre(kElementRect));
+  QVERIFY(window.View()->Selected());
+}
+
+}  // namespace
+
+class EditorHistoryTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TemporarySettings> m_settings;
+  std::unique_ptr<ExtensionModule> m_module;
+  QTemporaryDir m_dir;
+  QString m_path;
+
+  std::unique_ptr<EditorWindow> OpenWindow() {
+    auto window = std::make_unique<EditorWindow>(*m_module, m_path);
+    window->show();
+    return window;
+  }
+
+ private slots:
+  void initTestCase() {
+    std::string error;
+    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
+    QVERIFY2(m_module, error.c_str());
+  }
+  void init() {
+    m_settings = std::make_unique<TemporarySettings>();
+    m_path = m_dir.filePath("site.swp");
+    SaveProject(m_path.toStdString(), MakeDefaultProject(*m_module));
+  }
+  void cleanup() { m_settings.reset(); }
+
+  void everyStepUndoesToItsExactBytesAndRedoesToTheLast() {
+    const auto window = OpenWindow();
+    // The project's bytes before the first step and after each, with the step's name.
+    std::vector<std::vector<uint8_t>> states{Bytes(*window)};
+    QStringList names;
+    const auto step = [&](const QString& name, const std::function<void()>& edit) {
+      edit();
+      states.push_back(Bytes(*window));
+      names << name;
+      QCOMPARE(Action(*window, "undo")->text(), "&Undo " + name);
+    };
+    step("Move Radial Menu", [&] {
+      SelectTheFirstElement(*window);
+      Drag(window->View(), Centre(kElementRect), Centre(kElementRect) + QPoint(30, 20));
+    });
+    step("Resize Radial Menu", [&] { Drag(window->View(), QPoint(341, 296), QPoint(381, 296)); });
+    step("Move Radial Menu", [&] {  // three nudges of one element are one step
+      for (int i = 0; i < 3; ++i) QTest::keyClick(window->View(), Qt::Key_Right);
+    });
+    step("Edit Radial Menu", [&] { EditRadius(*window, "300", kOk); });
+    step("Add Radial Menu", [&] { Trigger(*window, "add"); });
+    step("Delete Radial Menu", [&] {
+      SelectTheFirstElement(*window);
+      Trigger(*window, "delete");
+    });
+    step("Edit Publish Folders", [&] {
+      const WhenModalOpens edit([](QWidget* modal) {
+        modal->findChild<QPlainTextEdit*>()->setPlainText("pdf|papers");
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      Trigger(*window, "folders");
+    });
+    for (size_t i = 1; i < states.size(); ++i) QVERIFY2(states[i] != states[i - 1], qPrintable(names[int(i) - 1]));
+
+    for (size_t i = states.size() - 1; i > 0; --i) {
+      Trigger(*window, "undo");
+      QVERIFY2(Bytes(*window) == states[i - 1], qPrintable("undo " + names[int(i) - 1]));
+    }
+    QVERIFY(!Action(*window, "undo")->isEnabled());
+    QVERIFY(!window->isWindowModified());
+    for (size_t i = 1; i < states.size(); ++i) {
+      QCOMPARE(Action(*window, "redo")->text(), "&Redo " + names[int(i) - 1]);
+      Trigger(*window, "redo");
+      QVERIFY2(Bytes(*window) == states[i], qPrintable("redo " + names[int(i) - 1]));
+    }
+    QVERIFY(window->isWindowModified());
+  }
+
+  // OK is one step that undo takes back to the element's record before the sheet opened;
+  // Cancel leaves no step.
+  void theSheetsOkUndoneRestoresTheRecord() {
+    const auto window = OpenWindow();
+    SelectTheFirstElement(*window);
+    const std::vector<uint8_t> before = RecordBytes(*window->View()->Selected()->element);
+    EditRadius(*window, "250", kCancel);
+    QVERIFY(!Action(*window, "undo")->isEnabled());
+    EditRadius(*window, "250", kOk);
+    QVERIFY(RecordBytes(*window->View()->Selected()->element) != before);
+    Trigger(*window, "undo");
+    QVERIFY(RecordBytes(*window->Session().Elements(0)[0].element) == before);
+    QVERIFY(!window->isWindowModified());
+  }
+
+  void undoingBackToTheSavedProjectClearsTheMark() {
+    const auto window = OpenWindow();
+    Trigger(*window, "add");
+    Trigger(*window, "save");
+    QVERIFY(!window->isWindowModified());
+    Trigger(*window, "add");
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->windowTitle().startsWith("site.swp[*]"));
+    Trigger(*window, "undo");
+    QVERIFY(!window->isWindowModified());
+    Trigger(*window, "undo");
+    QVERIFY(window->isWindowModified());
+  }
+
+  void delDeletesOnlyFromTheDesignViewAndCanBeUndone() {
+    const auto window = OpenWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    SelectTheFirstElement(*window);
+    auto* folders = window->findChild<QListWidget*>("publish folders");
+    folders->setFocus();
+    QTest::keyClick(folders, Qt::Key_Delete);
+    QCOMPARE(window->Session().Elements(0).size(), size_t(1));
+    window->View()->setFocus();
+    QTest::keyClick(window->View(), Qt::Key_Delete);
+    QCOMPARE(window->Session().Elements(0).size(), size_t(0));
+    QCOMPARE(Action(*window, "undo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QCOMPARE(window->Session().Elements(0).size(), size_t(1));
+  }
+};
+
+QTEST_MAIN(EditorHistoryTest)
+#include "editor_history_test.moc"
