@@ -34,7 +34,8 @@ Text Embedded(TextView raw) {
   return safe;
 }
 
-class PageWriter {
+// The page around the elements' texts, line by line.
+class HostPageText {
  public:
   // One line and its CR LF.
   void Line(TextView line) {
@@ -56,7 +57,7 @@ Text BoxStyle(const RECT& rect) {
          u"; height: " + Pixels(rect.Height()) + u";";
 }
 
-void WriteHead(PageWriter& page, const PageContent& content) {
+void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"<head>");
   page.Line(u"<meta charset=\"utf-8\">");
   page.Line(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
@@ -87,7 +88,7 @@ void WriteHead(PageWriter& page, const PageContent& content) {
 }  // namespace
 
 std::string RenderPage(const PageContent& content) {
-  PageWriter page;
+  HostPageText page;
   page.Line(u"<!DOCTYPE html>");
   page.Line(u"<html lang=\"en\">");
   WriteHead(page, content);
