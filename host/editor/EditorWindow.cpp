@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,12 +17,12 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUndoStack>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/ProjectFiles.h"
+#include "host/editor/PublishDialog.h"
 #include "host/project/DefaultProject.h"
 #include "host/publish/SitePublisher.h"
 #include "host/editor/TextEditDialog.h"
@@ -55,7 +55,8 @@ QIcon IconFor(const QStyle* style, const SpokewiseSiteNode& node) {
 
 EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
     : module_(module), session_(module, MakeDefaultProject(module)), history_(session_),
-      files_(new ProjectFiles(module, session_, history_, this)), view_(new DesignView(session_, history_, this)) {
+      files_(new ProjectFiles(module, session_, history_, this)), view_(new DesignView(session_, history_, this)),
+      preview_(module) {
   auto* scroller = new QScrollArea(this);
   scroller->setWidget(view_);
   scroller->setWidgetResizable(true);
@@ -105,6 +106,8 @@ void EditorWindow::BuildActions() {
                            [this] { files_->SaveAs(); });
   QAction* publish = action("publish", QStringLiteral("&Publish..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
                             look->standardIcon(QStyle::SP_DriveNetIcon), [this] { Publish(); });
+  QAction* preview = action("preview", QStringLiteral("Preview in &Browser"), QKeySequence(Qt::Key_F12),
+                            look->standardIcon(QStyle::SP_MediaPlay), [this] { PreviewInBrowser(); });
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
   QAction* add = action("add", QStringLiteral("&Add Radial Menu"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                         look->standardIcon(QStyle::SP_FileDialogNewFolder), [this] { AddElement(); });
@@ -136,7 +139,7 @@ void EditorWindow::BuildActions() {
   connect(recentMenu_, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
   file->addActions({save, saveAs});
   file->addSeparator();
-  file->addAction(publish);
+  file->addActions({preview, publish});
   file->addSeparator();
   file->addAction(close);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -149,7 +152,7 @@ void EditorWindow::BuildActions() {
   tools->setObjectName(QStringLiteral("tools"));
   tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   tools->setMovable(false);
-  tools->addActions({save, publish});
+  tools->addActions({save, preview, publish});
   tools->addSeparator();
   tools->addActions({undo, redo});
   tools->addSeparator();
@@ -234,20 +237,41 @@ void EditorWindow::Publish() {
   const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
                                                            QFileInfo(files_->Path()).absolutePath());
   if (folder.isEmpty()) return;
-  std::vector<std::filesystem::path> pages;
+  const SitePublisher publisher(module_, ProgramFolder());
+  PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
+  PublishReport report;
   try {
-    pages = SitePublisher(module_, ProgramFolder()).Publish(session_.Current(), folder.toStdString());
+    const TextList outside = publisher.FilesOutsideTheProject(session_.Current(), options.projectFile);
+    if (!outside.empty()) {
+      const auto consent = AskToCopyOutsideFiles(outside);
+      if (consent == QMessageBox::Cancel) return;
+      options.allowOutsideFiles = consent == QMessageBox::Yes;
+    }
+    report = publisher.Publish(session_.Current(), folder.toStdString(), options);
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
     return;
   }
-  if (pages.empty()) return;
-  const QString first = QString::fromStdString(pages.front().string());
-  const auto answer = QMessageBox::question(
-      this, QStringLiteral("Publish"),
-      QStringLiteral("The site was published to %1.\n\nOpen %2 in the browser?").arg(folder, QFileInfo(first).fileName()));
-  if (answer == QMessageBox::Yes) QDesktopServices::openUrl(QUrl::fromLocalFile(first));
+  PublishDialog(folder, report, this).exec();
+}
+
+void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
+
+QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& files) {
+  QStringList names;
+  for (const Text& file : files) names << ToQString(file);
+  QMessageBox ask(QMessageBox::Warning, QStringLiteral("Publish"),
+                  QStringLiteral("Links of this project lead to %1 file(s) outside the project's folder. "
+                                 "Copy them into the published site, where anyone who gets the site can read them?")
+                      .arg(files.size()),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  ask.setObjectName(QStringLiteral("outside files"));
+  ask.setInformativeText(names.join(u'\n'));
+  ask.button(QMessageBox::Yes)->setText(QStringLiteral("&Copy Them"));
+  ask.button(QMessageBox::No)->setText(QStringLiteral("&Skip Them"));
+  ask.setDefaultButton(QMessageBox::No);
+  return static_cast<QMessageBox::StandardButton>(ask.exec());
 }
 
 void EditorWindow::EditProperties() {

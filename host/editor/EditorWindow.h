@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <string>
 
+#include "host/editor/BrowserPreview.h"
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
+#include "host/publish/SitePublisher.h"
 
 class DesignView;
 class ProjectFiles;
@@ -16,8 +19,8 @@ class QTreeWidget;
 
 // The desktop host's window on one project: the design view of a page with its radial menus,
 // the site's pages and publish folders beside it, and the commands to add, edit, delete, undo
-// and redo, open and save (ProjectFiles.h) and publish. The title marks unsaved changes;
-// closing with them asks first.
+// and redo, open and save (ProjectFiles.h) and publish (asking before linked files from outside
+// the project's folder are copied). The title marks unsaved changes; closing with them asks first.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
@@ -28,6 +31,7 @@ class EditorWindow : public QMainWindow {
 
   // The commands, for the menus, the toolbar and whoever drives the window.
   void Publish();
+  void PreviewInBrowser();
   void EditProperties();
   void AddElement();
   void DeleteElement();
@@ -53,12 +57,16 @@ class EditorWindow : public QMainWindow {
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
+  // Lists the linked files from outside the project's folder and asks whether to copy them:
+  // Yes copies, No skips them, Cancel publishes nothing.
+  QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files);
 
   const ExtensionModule& module_;
   EditSession session_;
   EditHistory history_;
   ProjectFiles* files_;
   DesignView* view_;
+  BrowserPreview preview_;
   QMenu* recentMenu_ = nullptr;
   QComboBox* pageList_ = nullptr;
   QTreeWidget* siteTree_ = nullptr;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/editor/EditorWindow.h"
+#include "host/project/DefaultProject.h"
 
 int EditProject(const ExtensionModule& module, const std::string& path) {
   // A host that already runs an application (a test driving the window) shares it.

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -22,6 +24,7 @@
 #include "host/editor/ProjectEditor.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
+#include "support/DesktopStandIn.h"
 #include "support/EditorDriving.h"
 #include "support/FolderArguments.h"
 #include "support/ModalDriver.h"
@@ -36,6 +39,47 @@ constexpr RECT kElementRect{240, 240, 312, 312};
 constexpr int kRadiusField = 5082;
 constexpr int kOk = 1;
 
+
+// Chooses `folder` in the folder dialog.
+WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
+  return [&folder](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(files);
+    files->setDirectory(folder.path());
+    files->selectFile(folder.path());
+    QMetaObject::invokeMethod(files, "accept");
+  };
+}
+
+// What the publish dialog lists, a line each; its warnings; and what its buttons opened.
+struct Published {
+  QString folder;
+  QStringList written;
+  QStringList warnings;
+  QList<QUrl> opened;
+};
+
+QStringList Lines(QWidget* dialog, const char* list) {
+  QStringList lines;
+  if (auto* items = dialog->findChild<QListWidget*>(list))
+    for (int i = 0; i < items->count(); ++i) lines << items->item(i)->text();
+  return lines;
+}
+
+// Reads the publish dialog, presses its Open buttons and closes it.
+WhenModalOpens::Act ReadPublished(Published& published) {
+  return [&published](QWidget* dialog) {
+    QCOMPARE(dialog->objectName(), QString("published"));
+    published.folder = dialog->findChild<QLabel*>()->text();
+    published.written = Lines(dialog, "written");
+    published.warnings = Lines(dialog, "warnings");
+    DesktopStandIn desktop;
+    dialog->findChild<QPushButton*>("open folder")->click();
+    dialog->findChild<QPushButton*>("open page")->click();
+    published.opened = desktop.opened;
+    qobject_cast<QDialog*>(dialog)->reject();
+  };
+}
 
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
@@ -215,30 +259,90 @@ class EditHostTest : public QObject {
     QCOMPARE(QString::fromStdU16String(LoadProject(m_path).siteStructure), site);
   }
 
+  // The dialog that follows names the folder and the pages written, and opens either.
   void publishWritesThePageIntoTheChosenFolder() {
     QTemporaryDir out;
-    QString offer;
+    Published published;
     QCOMPARE(Edit([&](EditorWindow& window) {
-               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{
-                   [&](QWidget* modal) {
-                     auto* files = qobject_cast<QFileDialog*>(modal);
-                     QVERIFY(files);
-                     files->setDirectory(out.path());
-                     files->selectFile(out.path());
-                     QMetaObject::invokeMethod(files, "accept");
-                   },
-                   // Open the page in the browser? No.
-                   [&](QWidget* modal) {
-                     offer = qobject_cast<QMessageBox*>(modal)->text();
-                     Answer(modal, QMessageBox::No);
-                   }});
+               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{ChooseFolder(out), ReadPublished(published)});
                Trigger(window, "publish");
                window.close();
              }),
              0);
-    QVERIFY2(offer.contains("Open index.html"), qPrintable(offer));
+    QCOMPARE(published.folder, "The site was published to " + out.path());
+    QCOMPARE(published.written, QStringList{"index.html (page)"});
+    QVERIFY(published.warnings.isEmpty());
+    QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
+  }
+
+  // A linked file from outside the project's folder is copied only when the dialog that lists
+  // it is answered so; Cancel publishes nothing.
+  void publishAsksBeforeCopyingFilesFromOutside_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("published");
+    QTest::newRow("copy them") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("skip them") << int(QMessageBox::No) << false << true;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+  }
+  void publishAsksBeforeCopyingFilesFromOutside() {
+    QFETCH(int, answer);
+    QFETCH(bool, copied);
+    QFETCH(bool, published);
+    QTemporaryDir outside, out;
+    const QString file = outside.filePath("private.pdf");
+    std::ofstream(file.toStdString()) << "private";
+    Project project = MakeDefaultProject(*m_module);
+    CPavixExtension element;
+    element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
+    project.pages[0].elements[0].record = RecordOf(element);
+    SaveProject(m_path, project);
+    QString listed;
+    Published report;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               std::vector<WhenModalOpens::Act> acts = {
+                   ChooseFolder(out),
+                   [&](QWidget* modal) {
+                     listed = qobject_cast<QMessageBox*>(modal)->informativeText();
+                     Answer(modal, QMessageBox::StandardButton(answer));
+                   }};
+               if (published) acts.push_back(ReadPublished(report));
+               const WhenModalOpens answers(acts);
+               Trigger(window, "publish");
+               window.close();
+             }),
+             0);
+    QCOMPARE(listed, file);
+    QCOMPARE(QFile::exists(out.filePath("index.html")), published);
+    QCOMPARE(QFile::exists(out.filePath("docs/private.pdf")), copied);
+    // The publish dialog lists the copy, or warns of the file left out.
+    QCOMPARE(report.written.contains("docs/private.pdf (copied from " + file + ")"), copied);
+    QCOMPARE(report.warnings.size(), published && !copied ? 1 : 0);
+    if (!report.warnings.isEmpty()) QVERIFY2(report.warnings[0].startsWith(file + " was not copied: "), qPrintable(report.warnings[0]));
+  }
+
+  // Preview publishes into a folder of its own, mode 0700, and opens the page being edited.
+  void previewOpensThePageFromAPrivateFolder() {
+    QList<QUrl> opened;
+    QFile::Permissions folderPermissions;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               DesktopStandIn desktop;
+               Trigger(window, "preview");
+               opened = desktop.opened;
+               if (!opened.isEmpty()) folderPermissions = QFileInfo(QFileInfo(opened[0].toLocalFile()).absolutePath()).permissions();
+               window.close();
+             }),
+             0);
+    QCOMPARE(opened.size(), 1);
+    const QFileInfo page(opened[0].toLocalFile());
+    QCOMPARE(page.fileName(), QString("index.html"));
+    QVERIFY(page.absolutePath() != QFileInfo(QString::fromStdString(m_path)).absolutePath());
+    QVERIFY(folderPermissions & QFile::ReadOwner);
+    QCOMPARE(folderPermissions & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    // The folder goes with the window.
+    QVERIFY(!page.exists());
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {
