@@ -19,7 +19,7 @@ const std::vector<Command>& AllCommands() {
 #ifdef SPOKEWISE_WITH_UI
       {"edit", "edit [PROJECT]", RunEdit},
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
-      {"screenshot", "screenshot (palette | style | select-page | general | item-dialog) [--record FILE] [--site FILE] OUT.png",
+      {"screenshot", "screenshot (editor PROJECT | palette | style | select-page | general | item-dialog) [--record FILE] [--site FILE] OUT.png",
        RunScreenshot},
 #endif
   };

@@ -357,17 +357,35 @@ class EditHostTest : public QObject {
     QVERIFY(std::filesystem::exists(m_path));
   }
 
+  // The editor's picture is the window a person sees on the project, its first menu selected.
+  void editorShotShowsTheWindowOnTheProject() {
+    const QString out = m_dir.filePath("editor.png");
+    const ProgramResult shot = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", "editor", m_path, out.toStdString()});
+    QCOMPARE(shot.exitCode, 0);
+    EditorWindow window(*m_module, QString::fromStdString(m_path));
+    window.View()->Select(0);
+    window.show();
+    QApplication::processEvents();
+    const QImage expected = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), expected);
+  }
+
   void badRequestsFailClearly_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit opens one project";
     QTest::newRow("an unknown option") << QStringList{"edit", "--new"} << 2 << "unknown option --new";
+    QTest::newRow("a shot of a damaged project") << QStringList{"screenshot", "editor", "@damaged.swp", "@out.png"} << 1
+                                                 << "damaged.swp: the project is damaged";
+    QTest::newRow("a shot without its project") << QStringList{"screenshot", "editor", "@out.png"} << 2
+                                                << "name the project and the PNG file to write";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    std::ofstream(m_dir.filePath("damaged.swp").toStdString(), std::ios::binary | std::ios::trunc) << "damaged";
     const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, ArgumentsIn(m_dir, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
