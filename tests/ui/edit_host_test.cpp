@@ -28,8 +28,8 @@
 #include "support/EditorDriving.h"
 #include "support/FolderArguments.h"
 #include "support/ModalDriver.h"
+#include "support/ModuleFixture.h"
 #include "support/RunProgram.h"
-#include "support/TemporarySettings.h"
 
 namespace {
 
@@ -93,8 +93,8 @@ class EditHostTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
-  std::unique_ptr<ExtensionModule> m_module;
+  ModuleFixture m_fixture;
+  const ExtensionModule* m_module = nullptr;
   QTemporaryDir m_dir;
   std::string m_path;
 
@@ -118,16 +118,15 @@ class EditHostTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::string error;
-    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    QVERIFY2(m_module, error.c_str());
+    m_fixture.Load();
+    m_module = &m_fixture.Module();
   }
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
+    m_fixture.StartCase();
     m_path = (std::filesystem::path(m_dir.path().toStdString()) / "site.swp").string();
     SaveProject(m_path, MakeDefaultProject(*m_module));
   }
-  void cleanup() { m_settings.reset(); }
+  void cleanup() { m_fixture.EndCase(); }
 
   void propertiesConfirmedThroughTheWindowAreSaved() {
     QCOMPARE(Edit([](EditorWindow& window) {

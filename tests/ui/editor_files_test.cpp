@@ -13,9 +13,18 @@
 #include "host/project/DefaultProject.h"
 #include "support/EditorDriving.h"
 #include "support/ModalDriver.h"
-#include "support/TemporarySettings.h"
+#include "support/ModuleFixture.h"
 
 namespace {
+
+// Keeps the message box's text and informative text, then lets `answer` close it.
+WhenModalOpens::Act ReadMessage(QString& text, QString& details, const WhenModalOpens::Act& answer) {
+  return [&text, &details, answer](QWidget* modal) {
+    text = qobject_cast<QMessageBox*>(modal)->text();
+    details = qobject_cast<QMessageBox*>(modal)->informativeText();
+    answer(modal);
+  };
+}
 
 size_t ElementsOf(const QString& path) { return LoadProject(path.toStdString()).pages[0].elements.size(); }
 
@@ -25,28 +34,25 @@ class EditorFilesTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
-  std::unique_ptr<ExtensionModule> m_module;
+  ModuleFixture m_fixture;
   std::unique_ptr<QTemporaryDir> m_dir;
 
   QString PathOf(const char* name) const { return m_dir->filePath(name); }
   QString WriteProject(const char* name) {
-    SaveProject(PathOf(name).toStdString(), MakeDefaultProject(*m_module));
+    SaveProject(PathOf(name).toStdString(), MakeDefaultProject(m_fixture.Module()));
     return PathOf(name);
   }
 
  private slots:
   void initTestCase() {
-    std::string error;
-    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    QVERIFY2(m_module, error.c_str());
+    m_fixture.Load();
   }
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
+    m_fixture.StartCase();
     m_dir = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
-    m_settings.reset();
+    m_fixture.EndCase();
     m_dir.reset();
   }
 
@@ -57,7 +63,7 @@ class EditorFilesTest : public QObject {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("openAnother");
     QTest::newRow("not a project") << QByteArray("not a project") << "the project is damaged" << false;
-    const std::vector<uint8_t> whole = EncodeProject(MakeDefaultProject(*m_module));
+    const std::vector<uint8_t> whole = EncodeProject(MakeDefaultProject(m_fixture.Module()));
     const QByteArray half(reinterpret_cast<const char*>(whole.data()), qsizetype(whole.size() / 2));
     QTest::newRow("cut short, then another") << half << "the project is damaged" << true;
   }
@@ -69,15 +75,13 @@ class EditorFilesTest : public QObject {
     std::ofstream(damaged.toStdString(), std::ios::binary).write(bytes.data(), bytes.size());
     const QString other = WriteProject("other.swp");
     QString text, details;
-    std::vector<WhenModalOpens::Act> acts{[&](QWidget* modal) {
-      text = qobject_cast<QMessageBox*>(modal)->text();
-      details = qobject_cast<QMessageBox*>(modal)->informativeText();
+    std::vector<WhenModalOpens::Act> acts{ReadMessage(text, details, [&](QWidget* modal) {
       if (openAnother) AnswerWith(modal, "&Open Another...");
       else Answer(modal, QMessageBox::Close);
-    }};
+    })};
     if (openAnother) acts.push_back([&](QWidget* modal) { PickFile(modal, other); });
     const WhenModalOpens answers(acts);
-    EditorWindow window(*m_module, damaged);
+    EditorWindow window(m_fixture.Module(), damaged);
     window.show();
     QTRY_VERIFY(!text.isEmpty());
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -108,18 +112,16 @@ class EditorFilesTest : public QObject {
     const QString folder = PathOf("gone");
     QDir().mkdir(folder);
     const QString path = folder + "/site.swp";
-    SaveProject(path.toStdString(), MakeDefaultProject(*m_module));
-    EditorWindow window(*m_module, path);
+    SaveProject(path.toStdString(), MakeDefaultProject(m_fixture.Module()));
+    EditorWindow window(m_fixture.Module(), path);
     window.show();
     Trigger(window, "add");
     std::filesystem::remove_all(folder.toStdString());
     QString text, details;
-    std::vector<WhenModalOpens::Act> acts{[&](QWidget* modal) {
-      text = qobject_cast<QMessageBox*>(modal)->text();
-      details = qobject_cast<QMessageBox*>(modal)->informativeText();
+    std::vector<WhenModalOpens::Act> acts{ReadMessage(text, details, [&](QWidget* modal) {
       if (saveAs) AnswerWith(modal, "Save &As...");
       else Answer(modal, QMessageBox::Cancel);
-    }};
+    })};
     if (saveAs) acts.push_back([&](QWidget* modal) { PickFile(modal, PathOf("elsewhere.swp")); });
     const WhenModalOpens answers(acts);
     Trigger(window, "save");
@@ -133,7 +135,7 @@ class EditorFilesTest : public QObject {
 
   void projectsOpenedAndSavedAreOfferedAgain() {
     const QString first = WriteProject("first.swp"), second = WriteProject("second.swp");
-    EditorWindow window(*m_module, first);
+    EditorWindow window(m_fixture.Module(), first);
     window.show();
     {
       const WhenModalOpens open([&](QWidget* modal) { PickFile(modal, second); });
@@ -172,7 +174,7 @@ class EditorFilesTest : public QObject {
   // New asks about unsaved changes first and starts a project of its own, with no file yet.
   void newAsksFirstThenStartsUntitled() {
     const QString path = WriteProject("site.swp");
-    EditorWindow window(*m_module, path);
+    EditorWindow window(m_fixture.Module(), path);
     window.show();
     Trigger(window, "add");
     {

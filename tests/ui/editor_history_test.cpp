@@ -18,7 +18,7 @@
 #include "platform/qt/ControlId.h"
 #include "support/EditorDriving.h"
 #include "support/ModalDriver.h"
-#include "support/TemporarySettings.h"
+#include "support/ModuleFixture.h"
 
 namespace {
 
@@ -56,29 +56,26 @@ class EditorHistoryTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
-  std::unique_ptr<ExtensionModule> m_module;
+  ModuleFixture m_fixture;
   QTemporaryDir m_dir;
   QString m_path;
 
   std::unique_ptr<EditorWindow> OpenWindow() {
-    auto window = std::make_unique<EditorWindow>(*m_module, m_path);
+    auto window = std::make_unique<EditorWindow>(m_fixture.Module(), m_path);
     window->show();
     return window;
   }
 
  private slots:
   void initTestCase() {
-    std::string error;
-    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    QVERIFY2(m_module, error.c_str());
+    m_fixture.Load();
   }
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
+    m_fixture.StartCase();
     m_path = m_dir.filePath("site.swp");
-    SaveProject(m_path.toStdString(), MakeDefaultProject(*m_module));
+    SaveProject(m_path.toStdString(), MakeDefaultProject(m_fixture.Module()));
   }
-  void cleanup() { m_settings.reset(); }
+  void cleanup() { m_fixture.EndCase(); }
 
   void everyStepUndoesToItsExactBytesAndRedoesToTheLast() {
     const auto window = OpenWindow();
