@@ -4,6 +4,7 @@
 #include "host/commands/Commands.h"
 #include "host/commands/CommandSupport.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishWarnings.h"
 #include "host/publish/SitePublisher.h"
 
 int RunPublish(const HostOptions& options, const Arguments& arguments) {
@@ -17,6 +18,7 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   }
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
+  for (const std::string& warning : PublishWarnings(*module, project)) std::cerr << "spokewise: warning: " << warning << "\n";
   try {
     const SitePublisher publisher(*module, ProgramFolder());
     for (const auto& page : publisher.Publish(project, arguments[1])) std::cout << page.string() << "\n";

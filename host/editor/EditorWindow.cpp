@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -15,40 +16,18 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
-#include "host/publish/SitePublisher.h"
+#include "host/editor/LayoutSwitcher.h"
+#include "host/editor/SitePanel.h"
 #include "host/editor/TextEditDialog.h"
+#include "host/publish/PublishWarnings.h"
+#include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
 
-namespace {
-
-TextView ViewOf(const SpokewiseText& text) { return TextView(text.characters, text.length); }
-
-// The value of the attribute `name` of `node`, empty when it has none.
-QString Attribute(const SpokewiseSiteNode& node, TextView name) {
-  for (size_t i = 0; i < node.attributeCount; ++i)
-    if (ViewOf(node.attributes[i].name) == name) return ToQString(ViewOf(node.attributes[i].value));
-  return {};
-}
-
-QString Label(const SpokewiseSiteNode& node) {
-  const QString name = Attribute(node, u"name");
-  const QString url = Attribute(node, u"url");
-  return url.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, url);
-}
-
-QIcon IconFor(const QStyle* style, const SpokewiseSiteNode& node) {
-  if (text::EqualsNoCase(ViewOf(node.name), u"folder")) return style->standardIcon(QStyle::SP_DirIcon);
-  if (text::EqualsNoCase(ViewOf(node.name), u"page")) return style->standardIcon(QStyle::SP_FileIcon);
-  return style->standardIcon(QStyle::SP_ArrowRight);
-}
-
-}  // namespace
 
 EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Project project)
     : module_(module), path_(std::move(path)), session_(module, std::move(project)),
@@ -70,8 +49,8 @@ EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Proj
   connect(view_, &DesignView::selectionChanged, this, &EditorWindow::OnSelectionChanged);
   connect(view_, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
   connect(view_, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
-  ShowSite();
   view_->ShowPage(0);
+  ShowSite();
   view_->setFocus();
   OnProjectChanged();
   resize(1200, 800);
@@ -100,8 +79,14 @@ void EditorWindow::BuildActions() {
                               look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
                           look->standardIcon(QStyle::SP_TrashIcon), [this] { DeleteElement(); });
-  QAction* site = action("site", QStringLiteral("Edit Site &Structure..."), QKeySequence(), QIcon(),
-                         [this] { EditSiteStructure(); });
+  QAction* addPage = action("add page", QStringLiteral("Add &Page..."), QKeySequence(), QIcon(),
+                            [this] { sitePanel_->AddPage(); });
+  QAction* addFolder = action("add folder", QStringLiteral("Add F&older..."), QKeySequence(), QIcon(),
+                              [this] { sitePanel_->AddFolder(); });
+  QAction* addBookmark = action("add bookmark", QStringLiteral("Add &Bookmark..."), QKeySequence(), QIcon(),
+                                [this] { sitePanel_->AddBookmark(); });
+  QAction* site = action("site", QStringLiteral("&Export Site Structure Text..."), QKeySequence(), QIcon(),
+                         [this] { ExportSiteStructure(); });
   QAction* folders = action("folders", QStringLiteral("Edit Publish &Folders..."), QKeySequence(), QIcon(),
                             [this] { EditPublishFolders(); });
 
@@ -110,7 +95,10 @@ void EditorWindow::BuildActions() {
   file->addSeparator();
   file->addAction(close);
   menuBar()->addMenu(QStringLiteral("&Edit"))->addActions({add, propertiesAction_, deleteAction_});
-  menuBar()->addMenu(QStringLiteral("S&ite"))->addActions({site, folders});
+  QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
+  siteMenu->addActions({addPage, addFolder, addBookmark});
+  siteMenu->addSeparator();
+  siteMenu->addActions({folders, site});
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
   tools->setObjectName(QStringLiteral("tools"));
@@ -123,29 +111,36 @@ void EditorWindow::BuildActions() {
   tools->addWidget(new QLabel(QStringLiteral(" Page: "), tools));
   pageList_ = new QComboBox(tools);
   pageList_->setObjectName(QStringLiteral("pages"));
-  for (size_t page = 0; page < session_.PageCount(); ++page)
-    pageList_->addItem(ToQString(session_.Page(page).name));
   tools->addWidget(pageList_);
   connect(pageList_, &QComboBox::currentIndexChanged, this, [this](int page) {
-    if (page >= 0) view_->ShowPage(static_cast<size_t>(page));
+    if (page >= 0) ShowPage(static_cast<size_t>(page));
+  });
+  tools->addSeparator();
+  tools->addWidget(new QLabel(QStringLiteral(" Layout: "), tools));
+  layouts_ = new LayoutSwitcher(session_, tools);
+  tools->addWidget(layouts_);
+  connect(layouts_, &LayoutSwitcher::layoutSwitched, this, [this] {
+    view_->UpdateExtent();
+    view_->update();
+    OnProjectChanged();
   });
 }
 
 QWidget* EditorWindow::BuildSitePanel() {
   auto* panel = new QWidget(this);
   auto* layout = new QVBoxLayout(panel);
-  siteTree_ = new QTreeWidget(panel);
-  siteTree_->setObjectName(QStringLiteral("site pages"));
-  siteTree_->setHeaderHidden(true);
+  sitePanel_ = new SitePanel(session_, panel);
+  connect(sitePanel_, &SitePanel::pageChosen, this, &EditorWindow::ShowPage);
+  connect(sitePanel_, &SitePanel::siteChanged, this, [this] {
+    ShowSite();
+    OnProjectChanged();
+  });
   folderList_ = new QListWidget(panel);
   folderList_->setObjectName(QStringLiteral("publish folders"));
-  auto* editSite = new QPushButton(QStringLiteral("Edit Site Structure..."), panel);
   auto* editFolders = new QPushButton(QStringLiteral("Edit Publish Folders..."), panel);
-  connect(editSite, &QPushButton::clicked, this, &EditorWindow::EditSiteStructure);
   connect(editFolders, &QPushButton::clicked, this, &EditorWindow::EditPublishFolders);
   layout->addWidget(new QLabel(QStringLiteral("Pages of the site:"), panel));
-  layout->addWidget(siteTree_, 2);
-  layout->addWidget(editSite);
+  layout->addWidget(sitePanel_, 2);
   layout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
   layout->addWidget(new QLabel(QStringLiteral("Publish folders (extension|folder):"), panel));
   layout->addWidget(folderList_, 1);
@@ -154,24 +149,25 @@ QWidget* EditorWindow::BuildSitePanel() {
 }
 
 void EditorWindow::ShowSite() {
-  // The tree as the elements read it: an element of the module parses the text.
-  const ExtensionModule::Element reader = module_.CreateElement();
-  reader->SetSiteStructure(session_.SiteStructure().c_str());
-  siteTree_->clear();
-  // The item last made at each depth; a node's parent is the one made at the depth above.
-  std::vector<QTreeWidgetItem*> atDepth;
-  module_.VisitSiteNodes(*reader, [&](const SpokewiseSiteNode& node) {
-    const size_t depth = static_cast<size_t>(node.depth);
-    if (depth == 0) return;
-    atDepth.resize(depth);
-    QTreeWidgetItem* item = depth == 1 ? new QTreeWidgetItem(siteTree_) : new QTreeWidgetItem(atDepth[depth - 2]);
-    item->setText(0, Label(node));
-    item->setIcon(0, IconFor(style(), node));
-    atDepth[depth - 1] = item;
-  });
-  siteTree_->expandAll();
+  const size_t page = std::min(view_->Page(), session_.PageCount() - 1);
+  sitePanel_->ShowSite(page);
+  {
+    const QSignalBlocker quiet(pageList_);
+    pageList_->clear();
+    for (size_t index = 0; index < session_.PageCount(); ++index)
+      pageList_->addItem(ToQString(session_.Page(index).title));
+    pageList_->setCurrentIndex(static_cast<int>(page));
+  }
   folderList_->clear();
   for (const Text& entry : session_.PublishFolders()) folderList_->addItem(ToQString(entry));
+}
+
+void EditorWindow::ShowPage(size_t page) {
+  if (page >= session_.PageCount()) return;
+  view_->ShowPage(page);
+  sitePanel_->ShowSite(page);
+  const QSignalBlocker quiet(pageList_);
+  pageList_->setCurrentIndex(static_cast<int>(page));
 }
 
 bool EditorWindow::Save() {
@@ -187,7 +183,23 @@ bool EditorWindow::Save() {
   return true;
 }
 
+bool EditorWindow::AcceptWarnings() {
+  const std::vector<std::string> warnings = PublishWarnings(module_, session_.Current());
+  if (warnings.empty()) return true;
+  QStringList lines;
+  for (const std::string& warning : warnings) lines << QString::fromStdString(warning);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Publish"),
+                  QStringLiteral("Some of the site will not reach the published pages as it stands:"),
+                  QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("publish warnings"));
+  box.setInformativeText(lines.join(u'\n'));
+  QPushButton* publish = box.addButton(QStringLiteral("&Publish Anyway"), QMessageBox::AcceptRole);
+  box.exec();
+  return box.clickedButton() == publish;
+}
+
 void EditorWindow::Publish() {
+  if (!AcceptWarnings()) return;
   const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
                                                            QFileInfo(QString::fromStdString(path_)).absolutePath());
   if (folder.isEmpty()) return;
@@ -231,16 +243,16 @@ void EditorWindow::DeleteElement() {
   OnProjectChanged();
 }
 
-void EditorWindow::EditSiteStructure() {
-  TextEditDialog editor(QStringLiteral("Site Structure"),
-                        QStringLiteral("The folders, pages and bookmarks of the site, as the radial menus see them. "
-                                       "Page links are written \"./file.html\"; the page whose current_page is "
-                                       "\"true\" is the one being edited."),
-                        ToQString(session_.SiteStructure()), this);
-  if (editor.exec() != QDialog::Accepted) return;
-  session_.SetSiteStructure(FromQString(editor.Text()));
-  ShowSite();
-  OnProjectChanged();
+void EditorWindow::ExportSiteStructure() {
+  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export Site Structure Text"),
+                                                    QFileInfo(QString::fromStdString(path_)).absolutePath(),
+                                                    QStringLiteral("Site structure text (*.xml *.txt)"));
+  if (file.isEmpty()) return;
+  QFile out(file);
+  const std::string bytes = text::ToUtf8(session_.SiteStructureOf(view_->Page()));
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    QMessageBox::warning(this, QStringLiteral("Export Site Structure Text"), QStringLiteral("%1: %2").arg(file, out.errorString()));
 }
 
 void EditorWindow::EditPublishFolders() {

@@ -6,14 +6,17 @@
 #include "host/editor/EditSession.h"
 
 class DesignView;
+class LayoutSwitcher;
 class QAction;
 class QComboBox;
 class QListWidget;
-class QTreeWidget;
+class SitePanel;
 
-// The desktop host's window on one project: the design view of a page with its radial menus,
-// the site's pages and publish folders beside it, and the commands to add, edit, delete,
-// save and publish. Closing with unsaved changes asks first.
+// The desktop host's window on one project: the design view of a page with its radial menus in
+// one of the three layouts, the site's folders, pages and bookmarks (SitePanel) and the publish
+// folders beside it, and the commands to add, edit, delete, save and publish. Publishing says
+// first what will not reach the pages (PublishWarnings.h). Closing with unsaved changes asks
+// first.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
@@ -28,11 +31,12 @@ class EditorWindow : public QMainWindow {
   void EditProperties();
   void AddElement();
   void DeleteElement();
-  void EditSiteStructure();
+  void ExportSiteStructure();
   void EditPublishFolders();
 
   EditSession& Session() { return session_; }
   DesignView* View() const { return view_; }
+  SitePanel* Site() const { return sitePanel_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -41,6 +45,9 @@ class EditorWindow : public QMainWindow {
   void BuildActions();
   QWidget* BuildSitePanel();
   void ShowSite();
+  void ShowPage(size_t page);
+  // Whether the user, told what will not reach the pages, still wants them published.
+  bool AcceptWarnings();
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
@@ -50,7 +57,8 @@ class EditorWindow : public QMainWindow {
   EditSession session_;
   DesignView* view_;
   QComboBox* pageList_ = nullptr;
-  QTreeWidget* siteTree_ = nullptr;
+  SitePanel* sitePanel_ = nullptr;
+  LayoutSwitcher* layouts_ = nullptr;
   QListWidget* folderList_ = nullptr;
   QAction* propertiesAction_ = nullptr;
   QAction* deleteAction_ = nullptr;

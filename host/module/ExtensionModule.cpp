@@ -75,6 +75,8 @@ void ExtensionModule::ResolveExtras() {
   visitSiteTreeLines_ =
       reinterpret_cast<entry_points::VisitSiteTreeLinesFn>(dlsym(handle_, entry_points::kVisitSiteTreeLines));
   renderDialog_ = reinterpret_cast<entry_points::RenderDialogFn>(dlsym(handle_, entry_points::kRenderDialog));
+  visitMenuItems_ = reinterpret_cast<entry_points::VisitMenuItemsFn>(dlsym(handle_, entry_points::kVisitMenuItems));
+  setMenuItemText_ = reinterpret_cast<entry_points::SetMenuItemTextFn>(dlsym(handle_, entry_points::kSetMenuItemText));
 }
 
 ExtensionModule::~ExtensionModule() { dlclose(handle_); }
@@ -106,6 +108,23 @@ bool ExtensionModule::VisitSiteTreeLines(CPavixExtension& element, const std::fu
         (*static_cast<const std::function<void(TextView)>*>(context))(TextView(line.characters, line.length));
       },
       const_cast<void*>(static_cast<const void*>(&visit)));
+  return true;
+}
+
+bool ExtensionModule::VisitMenuItems(CPavixExtension& element,
+                                     const std::function<void(const SpokewiseMenuItem&)>& visit) const {
+  if (!visitMenuItems_) return false;
+  visitMenuItems_(
+      &element, [](void* context, const SpokewiseMenuItem* item) {
+        (*static_cast<const std::function<void(const SpokewiseMenuItem&)>*>(context))(*item);
+      },
+      const_cast<void*>(static_cast<const void*>(&visit)));
+  return true;
+}
+
+bool ExtensionModule::SetMenuItemText(CPavixExtension& element, int index, TextView text) const {
+  if (!setMenuItemText_) return false;
+  setMenuItemText_(&element, index, text.data(), text.size());
   return true;
 }
 

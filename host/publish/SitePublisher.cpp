@@ -1,10 +1,12 @@
 #include "host/publish/SitePublisher.h"
 
 #include <fstream>
-#include <set>
 #include <system_error>
 
 #include "core/PavixExtension.h"
+#include "host/project/SiteNames.h"
+#include "host/project/SiteStructureText.h"
+#include "host/publish/ElementStyle.h"
 #include "host/publish/LinkPass.h"
 #include "host/publish/PageTemplate.h"
 #include "platform/Archive.h"
@@ -12,9 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The default layout first, then narrower ones; see SitePublisher.
-constexpr int kBreakpointKeys[] = {-1, 768, 480};
 
 // The host's own files for pages that hold a menu (host/publish/page/); see SitePublisher.
 constexpr const char16_t* kMenuStylesheet = u"spokewise-access.css";
@@ -24,7 +23,7 @@ constexpr const char16_t* kMenuScript = u"spokewise-access.js";
 struct PreparedElement {
   ExtensionModule::Element element;
   Text id;
-  RECT rect;
+  LayoutRects rects;
 };
 
 struct PreparedPage {
@@ -41,7 +40,7 @@ bool IsPlainFileName(TextView name) {
          name.find(u'\0') == TextView::npos;
 }
 
-std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.name) + "\""; }
+std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.title) + "\""; }
 
 bool EndsWithNoCase(TextView value, TextView ending) {
   return value.size() >= ending.size() && text::EqualsNoCase(value.substr(value.size() - ending.size()), ending);
@@ -59,28 +58,15 @@ Text WithId(Text generated, const Text& id) {
   return generated;
 }
 
-// The element's stylesheet, then its rule for every layout.
-Text StyleOf(CPavixExtension& element, const Text& id) {
-  Text style = WithId(element.GetCSS(), id);
-  for (int key : kBreakpointKeys) {
-    const Text rule = WithId(element.GetBreakPointCSS(0, 0, key, 0), id);
-    if (key < 0) {
-      style += rule;
-      continue;
-    }
-    style += u"@media (max-width: " + text::FromAscii(std::to_string(key)) + u"px)\r\n{\r\n" + rule + u"}\r\n";
-  }
-  return style;
-}
-
-// An element as the designer sets it up: placed, given its id, the site and the publish
-// folders, then loaded from its record.
-ExtensionModule::Element LoadElement(const ExtensionModule& module, const Project& project, const ProjectPage& page,
+// An element as the designer sets it up: placed, given its id, its page's site structure and the
+// publish folders, then loaded from its record.
+ExtensionModule::Element LoadElement(const ExtensionModule& module, const Project& project, size_t pageIndex,
                                      const ProjectElement& stored) {
+  const ProjectPage& page = project.pages[pageIndex];
   auto element = module.CreateElement();
-  element->Move(&stored.rect);
+  element->Move(&stored.rects.desktop);
   element->SetID(stored.id);
-  element->SetSiteStructure(project.siteStructure.c_str());
+  element->SetSiteStructure(SiteStructureText(project, pageIndex).c_str());
   element->SetPublishFolders(project.publishFolders);
   Archive ar(stored.record.data(), stored.record.size());
   try {
@@ -95,20 +81,21 @@ ExtensionModule::Element LoadElement(const ExtensionModule& module, const Projec
 // Makes every element of every page ready, refusing what cannot be published; writes nothing.
 std::vector<PreparedPage> PreparePages(const ExtensionModule& module, const Project& project, TextList& resources,
                                        TextList& fonts) {
+  try {
+    CheckSite(project);
+  } catch (const ProjectError& error) {
+    throw PublishError(error.what());
+  }
   std::vector<PreparedPage> pages;
-  std::set<Text> fileNames;
-  for (const ProjectPage& page : project.pages) {
-    if (!IsPlainFileName(page.fileName))
-      throw PublishError(PageLabel(page) + ": \"" + Utf8(page.fileName) + "\" is not a plain file name");
-    if (!fileNames.insert(page.fileName).second)
-      throw PublishError(PageLabel(page) + ": another page is published as \"" + Utf8(page.fileName) + "\" too");
+  for (size_t index = 0; index < project.pages.size(); ++index) {
+    const ProjectPage& page = project.pages[index];
     PreparedPage& prepared = pages.emplace_back(PreparedPage{&page, {}});
     for (const ProjectElement& stored : page.elements) {
-      auto element = LoadElement(module, project, page, stored);
+      auto element = LoadElement(module, project, index, stored);
       element->IncludeResource(resources);
       element->IncludeFonts(fonts);
       const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(prepared.elements.size() + 1));
-      prepared.elements.push_back({std::move(element), id, stored.rect});
+      prepared.elements.push_back({std::move(element), id, stored.rects});
     }
   }
   return pages;
@@ -152,8 +139,9 @@ void AddElement(PageContent& content, PreparedElement& prepared, const Project& 
   CPavixExtension& element = *prepared.element;
   ResolveLinks(element, project, pageIndex);
   element.CopyFiles(root.c_str(), u"");
-  content.elements.push_back({prepared.rect, WithId(element.GetHtml(u""), prepared.id)});
-  content.style += StyleOf(element, prepared.id);
+  const Text boxId = prepared.id + u"-box";
+  content.elements.push_back({boxId, WithId(element.GetHtml(u""), prepared.id)});
+  content.style += ElementStyle(element, prepared.id, boxId, prepared.rects);
   content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
 }
 
@@ -176,7 +164,9 @@ std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::p
   std::vector<fs::path> written;
   for (size_t index = 0; index < pages.size(); ++index) {
     PageContent content = common;
-    content.title = pages[index].page->name;
+    content.title = pages[index].page->title;
+    for (const ProjectBookmark& bookmark : pages[index].page->bookmarks)
+      content.anchors.push_back({bookmark.name, bookmark.at});
     if (!pages[index].elements.empty()) {
       content.stylesheets.push_back(kMenuStylesheet);
       content.scripts.push_back(kMenuScript);

@@ -147,7 +147,7 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
 
 // The host's own files go, once, into the pages that hold a menu, and only into those.
 TEST_F(Publishing, LinksTheHostsPageFilesOnceIntoEveryPageThatHoldsAMenu) {
-  Project project = OnePage({{1, kRect, Record()}, {2, {400, 100, 450, 180}, Record()}});
+  Project project = OnePage({{1, kRect, Record()}, {2, RECT{400, 100, 450, 180}, Record()}});
   project.pages.push_back({u"Empty", u"empty.html", {}});
   project.pages.push_back({u"Third", u"third.html", {{3, kRect, Record()}}});
   Publish(project);

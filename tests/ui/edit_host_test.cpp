@@ -2,20 +2,17 @@
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 
 #include "core/PavixExtension.h"
-#include "host/project/DefaultProject.h"
+#include "host/module/ElementRecord.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
 #include "host/project/Project.h"
@@ -29,7 +26,7 @@
 
 namespace {
 
-// The default project's element, as `spokewise new` places it.
+// Where the project's one element sits.
 constexpr RECT kElementRect{240, 240, 312, 312};
 // The Style page's radius field and the sheet's OK, by their control ids.
 constexpr int kRadiusField = 5082;
@@ -37,6 +34,16 @@ constexpr int kOk = 1;
 
 
 QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
+
+// One page holding one radial menu at its defaults.
+Project OneMenuProject(const ExtensionModule& module) {
+  const ExtensionModule::Element element = module.CreateElement();
+  element->Move(&kElementRect);
+  element->SetID(1);
+  Project project;
+  project.pages.push_back({u"Home", u"index.html", {{1, kElementRect, RecordBytes(*element)}}});
+  return project;
+}
 
 void Trigger(EditorWindow& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
 
@@ -98,7 +105,7 @@ class EditHostTest : public QObject {
   void init() {
     m_settings = std::make_unique<TemporarySettings>();
     m_path = (std::filesystem::path(m_dir.path().toStdString()) / "site.swp").string();
-    SaveProject(m_path, MakeDefaultProject(*m_module));
+    SaveProject(m_path, OneMenuProject(*m_module));
   }
   void cleanup() { m_settings.reset(); }
 
@@ -138,7 +145,7 @@ class EditHostTest : public QObject {
     expected.m_nRadius = 300;
     expected.StoreBreakpointData();
     QCOMPARE(saved.pages[0].elements[0].record, RecordOf(expected));
-    QVERIFY(saved.pages[0].elements[0].rect == kElementRect);
+    QVERIFY(saved.pages[0].elements[0].rects.desktop == kElementRect);
   }
 
   void elementsMoveAndResizeWithTheMouse_data() {
@@ -163,7 +170,7 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    const RECT rect = LoadProject(m_path).pages[0].elements[0].rect;
+    const RECT rect = LoadProject(m_path).pages[0].elements[0].rects.desktop;
     QCOMPARE(QRect(rect.left, rect.top, rect.Width(), rect.Height()), after);
   }
 
@@ -209,34 +216,19 @@ class EditHostTest : public QObject {
     QCOMPARE(LoadProject(m_path).pages[0].elements.size(), size_t(0));
   }
 
-  void siteStructureIsEditedAsText() {
-    const QString site = QStringLiteral("<site><folder name=\"Shop\"><page name=\"Cart\" url=\"./cart.html\"/></folder></site>");
-    QCOMPARE(Edit([&](EditorWindow& window) {
-               {
-                 const WhenModalOpens edit([&](QWidget* modal) {
-                   modal->findChild<QPlainTextEdit*>()->setPlainText(site);
-                   modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-                 });
-                 Trigger(window, "site");
-               }
-               auto* pages = window.findChild<QTreeWidget*>("site pages");
-               QCOMPARE(pages->topLevelItem(0)->text(0), QString("Shop"));
-               QCOMPARE(pages->topLevelItem(0)->child(0)->text(0), QString("Cart (./cart.html)"));
-               // The elements see the new structure at once.
-               CPavixExtension& element = *window.Session().Elements(0)[0].element;
-               QVERIFY(element.m_SiteStructure.GetFirstChild(&element.m_SiteStructure.m_Root));
-               Trigger(window, "save");
-               window.close();
-             }),
-             0);
-    QCOMPARE(QString::fromStdU16String(LoadProject(m_path).siteStructure), site);
-  }
-
   void publishWritesThePageIntoTheChosenFolder() {
     QTemporaryDir out;
-    QString offer;
+    QString offer, warnings;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{
+                   // What will not reach the page: the default items' empty links. Publish anyway.
+                   [&](QWidget* modal) {
+                     auto* box = qobject_cast<QMessageBox*>(modal);
+                     QVERIFY(box);
+                     warnings = box->informativeText();
+                     for (QAbstractButton* button : box->buttons())
+                       if (button->text() == "&Publish Anyway") button->click();
+                   },
                    [&](QWidget* modal) {
                      auto* files = qobject_cast<QFileDialog*>(modal);
                      QVERIFY(files);
@@ -253,6 +245,8 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
+    QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
+    QCOMPARE(warnings.count('\n'), 4);
     QVERIFY2(offer.contains("Open index.html"), qPrintable(offer));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
