@@ -29,7 +29,8 @@ Text ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, c
   RECT wider = rects.desktop;
   for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
     const RECT rect = rects.In(layout);
-    style += u"@media (max-width: " + Number(BreakpointKey(layout)) + u"px)\r\n{\r\n" + BoxRule(boxId, rect);
+    style += u"@media (max-width: " + Number(BreakpointKey(layout)) + u"px)\r\n{\r\n";
+    if (rect != wider) style += BoxRule(boxId, rect);
     if (!SameSize(rect, wider)) {
       element.Move(&rect);
       style += WithId(element.GetCSS(), id);

@@ -12,7 +12,8 @@ class CPavixExtension;
 //   the element's Desktop rule (GetBreakPointCSS, key -1)
 //   @media (max-width: 768px)                                  then 480: narrower wins, coming later
 //   {
-//   #BOX { ... }                                               the box in that layout
+//   #BOX { ... }                                               the box in that layout, unless it is
+//                                                              where it is in the next wider one
 //   the element's stylesheet at that layout's size             only when its size differs from the
 //                                                              next wider layout's: the stylesheet's
 //                                                              sizes follow the element's rectangle
