@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string_view>
 
 #include "FuzzCheck.h"
 #include "TreeBuilders.h"
+#include "host/project/Project.h"
 
 namespace {
 
@@ -126,6 +128,24 @@ void WriteSiteSeeds(const fs::path& folder) {
   for (const auto& [name, text] : seeds) Write(folder, name, Bytes(text.begin(), text.end()));
 }
 
+// Projects of one and of several pages, with links to files in the project's folder (relative
+// to it, as the publish fuzzer's working folder), to a link, outside it and to a folder.
+void WriteProjectSeeds(const fs::path& folder) {
+  CPavixExtension linking;
+  const char16_t* links[] = {u"file://a.pdf", u"file://docs/b.pdf", u"file://link.pdf", u"file:///etc/passwd",
+                             u"file://../private/secret.txt"};
+  for (size_t index = 0; index < std::size(links); ++index) linking.m_MenuItems[index].m_strURL = links[index];
+  Project project;
+  project.folders = {u"Docs"};
+  project.publishFolders = {u"pdf|docs", u"txt|../out"};
+  project.pages.push_back({u"Home", u"index.html", {{1, {RECT{240, 240, 312, 312}, RECT{100, 100, 172, 172}}, StoredRecord(linking)}}, u"", {{u"top", {0, 0}}}});
+  Write(folder, "linked-files", EncodeProject(project));
+  for (const auto& [name, record] : SeedRecords())
+    project.pages.push_back({u"Page", Text(u"page-") + text::FromAscii(name) + u".html", {{2, RECT{0, 0, 72, 72}, record}}, u"Docs"});
+  project.pages.push_back({u"Empty", u"empty.htm", {}});
+  Write(folder, "several-pages", EncodeProject(project));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,5 +158,7 @@ int main(int argc, char** argv) {
   WriteClipboardSeeds(out / "clipboard_fuzzer");
   WriteSiteSeeds(out / "site_fuzzer");
   WriteOutputsSeeds(out / "outputs_fuzzer");
+  WriteProjectSeeds(out / "project_fuzzer");
+  WriteProjectSeeds(out / "publish_fuzzer");
   return 0;
 }

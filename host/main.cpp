@@ -9,12 +9,12 @@
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
       {"info", "info", RunInfo},
-      {"new", "new PROJECT", RunNew},
+      {"new", "new [--force] PROJECT", RunNew},
       {"render",
        "render [--rect L,T,R,B] [--folder ENTRY]... [--load-breakpoint KEY]\n"
        "                (--html | --css | --script | --breakpoint-css KEY | --record | --urls) RECORD_FILE",
        RunRender},
-      {"publish", "publish PROJECT OUTDIR", RunPublish},
+      {"publish", "publish [--allow-outside-files] PROJECT OUTDIR", RunPublish},
       {"parse-site", "parse-site FILE", RunParseSite},
 #ifdef SPOKEWISE_WITH_UI
       {"edit", "edit PROJECT", RunEdit},

@@ -9,9 +9,11 @@ namespace {
 constexpr size_t kMaxExtensionLength = 255;
 
 // A sub-folder from the folder list may only lead further into the publish root: it is
-// relative and has no ".." component.
+// relative (no leading separator, no drive) and has no ".." component.
 bool StaysInsideRoot(TextView subFolder) {
   if (!subFolder.empty() && IsPathSeparator(subFolder.front())) return false;
+  const auto isLetter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  if (subFolder.size() >= 2 && isLetter(subFolder[0]) && subFolder[1] == u':') return false;
   size_t start = 0;
   while (start <= subFolder.size()) {
     size_t end = start;
@@ -26,13 +28,13 @@ bool StaysInsideRoot(TextView subFolder) {
 bool NamesAFile(TextView name) { return !name.empty() && name != u"." && name != u".."; }
 
 // Copies the local file an item links to, if any, into the root or the sub-folder that its
-// extension is published to. A file that would land outside the root is not copied.
+// extension is published to. A link whose last component names no file is not copied.
 void CopyLinkedFile(CPavixExtension& element, TextView root, const CMenuItem& item) {
   const size_t marker = FindFileMarker(item.m_strURL);
   if (marker == TextView::npos) return;
   const TextView source = TextView(item.m_strURL).substr(marker + kFileMarker.size());
   const Text name = FileNameFromPath(source);
-  if (!NamesAFile(name) || !StaysInsideRoot(element.GetPublishSubFolder(source))) return;
+  if (!NamesAFile(name)) return;
   const Text destination = Text(root) + element.PrepareImagesFolder(root, source) + name;
   fs_ops::CopyFileReplacing(source, destination);
 }
@@ -43,22 +45,23 @@ Text CPavixExtension::GetPublishSubFolder(TextView path) {
   const size_t separator = FindLastPathSeparator(path);
   const size_t nameStart = separator == TextView::npos ? 0 : separator + 1;
   const size_t dot = path.rfind(u'.');
-  Text extension;
-  if (dot != TextView::npos && dot >= nameStart)
-    extension = text::ToLowerCopy(path.substr(dot + 1, kMaxExtensionLength - 1));
+  // A name without a dot matches no entry; one ending in a dot has an empty extension, which
+  // matches an entry with an empty field 0.
+  const bool hasDot = dot != TextView::npos && dot >= nameStart;
+  const Text extension = hasDot ? text::ToLowerCopy(path.substr(dot + 1, kMaxExtensionLength - 1)) : Text();
   // Every entry is looked at, so a later match wins over an earlier one.
   Text folder;
   for (Text& entry : m_PublishFolders) {
     text::ToLowerInPlace(entry);
-    if (!extension.empty() && ExtractField(entry, 0, u'|') == extension) folder = ExtractField(entry, 1, u'|');
+    if (hasDot && ExtractField(entry, 0, u'|') == extension) folder = ExtractField(entry, 1, u'|');
   }
+  // A folder that would lead out of the root counts as none, for the link and the copy alike.
+  if (!StaysInsideRoot(folder)) return {};
   return folder;
 }
 
-// A sub-folder that would lead out of the root creates nothing and gives an empty text.
 Text CPavixExtension::PrepareImagesFolder(TextView root, TextView filePath) {
   Text folder = WithNativeSeparators(GetPublishSubFolder(filePath));
-  if (!StaysInsideRoot(folder)) return {};
   CreateFolderPath(Text(root) + folder);
   if (!folder.empty()) folder += kPathSeparator;
   return folder;

@@ -28,17 +28,32 @@ constexpr const char16_t* kCloseOnClickLines[] = {
     u"   });",
 };
 
+// An attribute value between double quotes: a quote inside it is written "&quot;", so that it
+// cannot end the value; everything else goes in as it is.
+void WriteQuotedValue(PageWriter& html, TextView value) {
+  for (size_t quote = value.find(u'"'); quote != TextView::npos; quote = value.find(u'"')) {
+    html.Write(value.substr(0, quote), u"&quot;");
+    value.remove_prefix(quote + 1);
+  }
+  html.Write(value, u"\"");
+}
+
 // The link of button `number`, leading to `href`.
 void WriteLink(PageWriter& html, int number, TextView href, const CMenuItem& item) {
-  html.Write(u"<a class=\"button button", number, u"\" href=\"", href, u"\"");
-  if (!item.m_strTarget.empty()) html.Write(u" target=\"", item.m_strTarget, u"\"");
+  html.Write(u"<a class=\"button button", number, u"\" href=\"");
+  WriteQuotedValue(html, href);
+  if (!item.m_strTarget.empty()) {
+    html.Write(u" target=\"");
+    WriteQuotedValue(html, item.m_strTarget);
+  }
   html.Line(u">", item.m_strText, u"</a>");
 }
 
 }  // namespace
 
 // The container, one link per top-level item (sub-items have no button) and the trigger.
-// Captions, URLs and targets go in as the designer wrote them: HTML in a caption is meant.
+// Captions go in as the designer wrote them: HTML in a caption is meant. URLs and targets too,
+// but for their double quotes.
 Text CPavixExtension::GetHtml(const char16_t*) {
   // Room for links of a usual length, so that a long menu is mostly written without regrowing;
   // the writer grows the text for longer ones.

@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace text {
 
 namespace {
@@ -114,10 +116,12 @@ int32_t ParseLeadingInt(TextView text) {
   while (i < text.size() && IsBlank(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-  uint32_t value = 0;
+  // The magnitude stops growing once it is past the range either sign can hold.
+  constexpr int64_t kBeyondRange = int64_t{INT32_MAX} + 2;
+  int64_t value = 0;
   for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-    value = value * 10u + static_cast<uint32_t>(text[i] - u'0');
-  return static_cast<int32_t>(negative ? 0u - value : value);
+    value = std::min(value * 10 + (text[i] - u'0'), kBeyondRange);
+  return static_cast<int32_t>(std::clamp(negative ? -value : value, int64_t{INT32_MIN}, int64_t{INT32_MAX}));
 }
 
 char16_t ToLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; }

@@ -25,7 +25,8 @@ Text FromWindows1252(std::string_view bytes);
 std::string ToUtf8(TextView text);
 
 // The standard wide-text-to-integer conversion: leading blanks skipped, optional sign, digits up
-// to the first other character; no digits give 0. Values beyond 32 bits wrap as the C library's do.
+// to the first other character; no digits give 0. A value beyond the 32-bit range gives INT32_MAX
+// or INT32_MIN, as the C library's does.
 int32_t ParseLeadingInt(TextView text);
 
 // Lower case as the host's runtime does it in its default locale: A to Z only, everything else

@@ -1,8 +1,8 @@
 // spokewise edit: the desktop host, one project open in a window, as a person designs with it.
 #include <iostream>
 
-#include "host/commands/Commands.h"
 #include "host/commands/CommandSupport.h"
+#include "host/commands/Commands.h"
 #include "host/editor/ProjectEditor.h"
 #include "platform/qt/Display.h"
 

@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "core/PavixExtension.h"
-#include "host/commands/Commands.h"
 #include "host/commands/CommandSupport.h"
+#include "host/commands/Commands.h"
 #include "platform/Text.h"
 
 int RunInfo(const HostOptions& options, const Arguments& arguments) {

@@ -4,8 +4,8 @@
 
 #include "core/PavixExtension.h"
 #include "host/commands/CommandLine.h"
-#include "host/commands/Commands.h"
 #include "host/commands/CommandSupport.h"
+#include "host/commands/Commands.h"
 #include "platform/Text.h"
 
 int RunParseSite(const HostOptions& options, const Arguments& arguments) {

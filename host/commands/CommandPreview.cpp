@@ -9,8 +9,8 @@
 
 #include "core/PavixExtension.h"
 #include "host/commands/CommandLine.h"
-#include "host/commands/Commands.h"
 #include "host/commands/CommandSupport.h"
+#include "host/commands/Commands.h"
 #include "host/commands/PngFile.h"
 #include "platform/qt/PainterDeviceContext.h"
 

@@ -12,8 +12,8 @@
 
 #include "core/PavixExtension.h"
 #include "host/commands/CommandLine.h"
-#include "host/commands/Commands.h"
 #include "host/commands/CommandSupport.h"
+#include "host/commands/Commands.h"
 #include "host/commands/PngFile.h"
 
 namespace {

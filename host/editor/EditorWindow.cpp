@@ -203,20 +203,56 @@ void EditorWindow::Publish() {
   const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
                                                            QFileInfo(QString::fromStdString(path_)).absolutePath());
   if (folder.isEmpty()) return;
-  std::vector<std::filesystem::path> pages;
+  const SitePublisher publisher(module_, ProgramFolder());
+  PublishOptions options{path_, false};
+  PublishReport report;
   try {
-    pages = SitePublisher(module_, ProgramFolder()).Publish(session_.Current(), folder.toStdString());
+    const TextList outside = publisher.FilesOutsideTheProject(session_.Current(), path_);
+    if (!outside.empty()) {
+      const auto consent = AskToCopyOutsideFiles(outside);
+      if (consent == QMessageBox::Cancel) return;
+      options.allowOutsideFiles = consent == QMessageBox::Yes;
+    }
+    report = publisher.Publish(session_.Current(), folder.toStdString(), options);
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
     return;
   }
-  if (pages.empty()) return;
-  const QString first = QString::fromStdString(pages.front().string());
-  const auto answer = QMessageBox::question(
-      this, QStringLiteral("Publish"),
-      QStringLiteral("The site was published to %1.\n\nOpen %2 in the browser?").arg(folder, QFileInfo(first).fileName()));
-  if (answer == QMessageBox::Yes) QDesktopServices::openUrl(QUrl::fromLocalFile(first));
+  if (report.pages.empty()) return;
+  const QString first = QString::fromStdString(report.pages.front().string());
+  QMessageBox done(QMessageBox::Question, QStringLiteral("Publish"),
+                   QStringLiteral("The site was published to %1.\n\nOpen %2 in the browser?")
+                       .arg(folder, QFileInfo(first).fileName()),
+                   QMessageBox::Yes | QMessageBox::No, this);
+  done.setDetailedText(ReportText(report));
+  if (done.exec() == QMessageBox::Yes) QDesktopServices::openUrl(QUrl::fromLocalFile(first));
+}
+
+QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& files) {
+  QStringList names;
+  for (const Text& file : files) names << ToQString(file);
+  QMessageBox ask(QMessageBox::Warning, QStringLiteral("Publish"),
+                  QStringLiteral("Links of this project lead to %1 file(s) outside the project's folder. "
+                                 "Copy them into the published site, where anyone who gets the site can read them?")
+                      .arg(files.size()),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+  ask.setObjectName(QStringLiteral("outside files"));
+  ask.setInformativeText(names.join(u'\n'));
+  ask.button(QMessageBox::Yes)->setText(QStringLiteral("&Copy Them"));
+  ask.button(QMessageBox::No)->setText(QStringLiteral("&Skip Them"));
+  ask.setDefaultButton(QMessageBox::No);
+  return static_cast<QMessageBox::StandardButton>(ask.exec());
+}
+
+QString EditorWindow::ReportText(const PublishReport& report) {
+  QStringList lines;
+  for (const auto& page : report.pages) lines << QStringLiteral("page %1").arg(QString::fromStdString(page.string()));
+  for (const auto& copied : report.copied)
+    lines << QStringLiteral("copied %1 -> %2").arg(ToQString(copied.source), QString::fromStdString(copied.destination.string()));
+  for (const auto& skipped : report.skipped)
+    lines << QStringLiteral("skipped %1: %2").arg(ToQString(skipped.source), QString::fromStdString(skipped.reason));
+  return lines.join(u'\n');
 }
 
 void EditorWindow::EditProperties() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <string>
 
 #include "host/editor/EditSession.h"
+#include "host/publish/SitePublisher.h"
 
 class DesignView;
 class LayoutSwitcher;
@@ -15,8 +17,8 @@ class SitePanel;
 // The desktop host's window on one project: the design view of a page with its radial menus in
 // one of the three layouts, the site's folders, pages and bookmarks (SitePanel) and the publish
 // folders beside it, and the commands to add, edit, delete, save and publish. Publishing says
-// first what will not reach the pages (PublishWarnings.h). Closing with unsaved changes asks
-// first.
+// first what will not reach the pages (PublishWarnings.h) and asks before linked files from
+// outside the project's folder are copied. Closing with unsaved changes asks first.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
@@ -51,6 +53,11 @@ class EditorWindow : public QMainWindow {
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
+  // Lists the linked files from outside the project's folder and asks whether to copy them:
+  // Yes copies, No skips them, Cancel publishes nothing.
+  QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files);
+  // What a publish copied and skipped, a line each.
+  static QString ReportText(const PublishReport& report);
 
   const ExtensionModule& module_;
   const std::string path_;

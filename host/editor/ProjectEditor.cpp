@@ -5,8 +5,8 @@
 #include <iostream>
 #include <optional>
 
-#include "host/project/DefaultProject.h"
 #include "host/editor/EditorWindow.h"
+#include "host/project/DefaultProject.h"
 
 int EditProject(const ExtensionModule& module, const std::string& path) {
   Project project;

@@ -1,14 +1,17 @@
 #include "host/project/Project.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -170,34 +173,74 @@ Project LoadProject(const std::string& path) {
   }
 }
 
-void SaveProject(const std::string& path, const Project& project) {
+namespace {
+
+// Symbolic links are followed at most this many times, as the system does.
+constexpr int kMostLinks = 40;
+
+// The file a project path names: a symbolic link is followed to its target (which may not
+// exist yet), so that a save replaces the target and keeps the link.
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error)) return target;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) throw ProjectError(path.string() + ": " + error.message());
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  throw ProjectError(path.string() + ": " + Reason(ELOOP));
+}
+
+ProjectExistsError ExistsAlready(const std::string& path) {
+  return ProjectExistsError(path + ": there is a file of that name already");
+}
+
+// An open descriptor, closed at the end of its scope.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+void SaveProject(const std::string& path, const Project& project, SaveMode mode) {
   const std::vector<uint8_t> bytes = EncodeProject(project);
-  const std::string temporary = path + ".saving";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw ProjectError(temporary + ": " + Reason(errno));
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      throw ProjectError(temporary + ": " + Reason(error));
-    }
-    written += static_cast<size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
+  // A new project replaces nothing, not even a link.
+  const std::filesystem::path target = mode == SaveMode::Replace ? SaveTarget(path) : std::filesystem::path(path);
+  const std::string folderPath = target.has_parent_path() ? target.parent_path().string() : ".";
+  const std::string name = target.filename().string();
+  const Descriptor folder{::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (folder.fd < 0) throw ProjectError(path + ": " + Reason(errno));
+  const fs_ops::EntryKind existing = fs_ops::KindOf(folder.fd, name);
+  if (mode == SaveMode::CreateOnly && existing != fs_ops::EntryKind::None)
+    throw ExistsAlready(path);
+  // A project that is there keeps its mode; a new one gets the usual mode of a new file.
+  struct stat status;
+  const bool keepMode = existing == fs_ops::EntryKind::File && ::fstatat(folder.fd, name.c_str(), &status, 0) == 0;
+  // A name no earlier save has left behind, so that a stale file or a link there is never used.
+  std::string temporary;
+  const int fd = fs_ops::CreateUniqueFile(folder.fd, "." + name + ".saving-", 0666, temporary);
+  if (fd < 0) throw ProjectError(path + ": " + Reason(errno));
+  bool saved = fs_ops::WriteAll(fd, bytes.data(), bytes.size()) &&
+               (!keepMode || ::fchmod(fd, status.st_mode & 07777) == 0) && ::fsync(fd) == 0;
   int error = errno;
-  if (::close(fd) != 0 && synced) error = errno;
-  else if (synced) error = 0;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw ProjectError(temporary + ": " + Reason(error));
+  if (::close(fd) != 0 && saved) {
+    saved = false;
+    error = errno;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
+  if (saved) {
+    saved = mode == SaveMode::CreateOnly ? fs_ops::RenameWithoutReplacing(folder.fd, temporary, name)
+                                         : ::renameat(folder.fd, temporary.c_str(), folder.fd, name.c_str()) == 0;
+    error = errno;
+  }
+  if (!saved) {
+    ::unlinkat(folder.fd, temporary.c_str(), 0);
+    if (error == EEXIST && mode == SaveMode::CreateOnly)
+      throw ExistsAlready(path);
     throw ProjectError(path + ": " + Reason(error));
   }
+  if (!fs_ops::SyncFolder(folder.fd)) throw ProjectError(path + ": saved, but not yet safely on the disk: " + Reason(errno));
 }

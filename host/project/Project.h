@@ -49,6 +49,11 @@ class ProjectError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+// A save that was to make a new file found one there.
+class ProjectExistsError : public ProjectError {
+ public:
+  using ProjectError::ProjectError;
+};
 
 // The project file, format 2. Format 1 files (one site structure text typed by hand, pages
 // without folders, bookmarks or narrower layouts) still decode: their pages, elements and
@@ -59,9 +64,17 @@ Project DecodeProject(const std::vector<uint8_t>& bytes);
 
 // Throw ProjectError naming the file and what went wrong.
 Project LoadProject(const std::string& path);
-// Writes a temporary file beside `path` and renames it over `path`, so that a failed save
-// leaves the old project whole.
-void SaveProject(const std::string& path, const Project& project);
+enum class SaveMode {
+  // The project replaces the file at the path, if there is one.
+  Replace,
+  // The save throws ProjectExistsError when anything is at the path, a dangling link included.
+  CreateOnly,
+};
+// Writes the project into a new file beside `path`, created exclusively under a name not taken,
+// syncs it, renames it over `path` and syncs the folder, so that a failed save or a crash leaves
+// the old project whole. A file that is there keeps its mode; a `path` that is a symbolic link
+// saves to the link's target and keeps the link.
+void SaveProject(const std::string& path, const Project& project, SaveMode mode = SaveMode::Replace);
 
 // Reads a whole file; throws ProjectError naming it when it cannot.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);

@@ -6,11 +6,22 @@ namespace {
 
 // The longest file name most file systems take, in bytes.
 constexpr size_t kMostNameBytes = 255;
-constexpr TextView kFileNameForbidden = u" \"<>#?%&:*|'/\\";
+constexpr TextView kFileNameForbidden = u" \"<>#?%&:*|'";
 constexpr TextView kFolderNameForbidden = u"\"<>/\\";
 constexpr TextView kReservedBookmarkPrefix = u"spokewise-";
 
 bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+bool HasUnpairedSurrogate(TextView name) {
+  for (size_t at = 0; at < name.size(); ++at) {
+    if (IsHighSurrogate(name[at]) && at + 1 < name.size() && IsLowSurrogate(name[at + 1])) ++at;
+    else if (IsHighSurrogate(name[at]) || IsLowSurrogate(name[at])) return true;
+  }
+  return false;
+}
+
 bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -31,13 +42,20 @@ void Require(const std::string& problem, const std::string& what) {
 
 }  // namespace
 
+bool IsPlainFileName(TextView name) {
+  return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"/\\") == TextView::npos &&
+         name.find(u'\0') == TextView::npos;
+}
+
 std::string PageFileNameProblem(TextView fileName) {
+  if (!IsPlainFileName(fileName)) return "is not a plain file name";
   if (!EndsWithNoCase(fileName, u".html") && !EndsWithNoCase(fileName, u".htm")) return "does not end in .html or .htm";
+  if (std::any_of(fileName.begin(), fileName.end(), IsControl)) return "holds a control character";
+  if (HasUnpairedSurrogate(fileName)) return "holds an unpaired surrogate";
+  if (text::ToUtf8(fileName).size() > kMostNameBytes) return "is longer than 255 bytes";
   if (PageName(fileName).empty()) return "has no name before its extension";
   if (fileName.find_first_of(kFileNameForbidden) != TextView::npos)
-    return "holds a blank or one of \" < > # ? % & : * | ' / \\";
-  if (std::any_of(fileName.begin(), fileName.end(), IsControl)) return "holds a control character";
-  if (text::ToUtf8(fileName).size() > kMostNameBytes) return "is longer than 255 bytes";
+    return "holds a blank or one of \" < > # ? % & : * | '";
   return {};
 }
 
@@ -71,7 +89,7 @@ void CheckSite(const Project& project) {
   }
   TextList pageNames;
   for (const ProjectPage& page : project.pages) {
-    const std::string label = "page " + Quoted(page.title) + ": the file name " + Quoted(page.fileName);
+    const std::string label = "page " + Quoted(page.title) + ": " + Quoted(page.fileName);
     Require(PageFileNameProblem(page.fileName), label);
     if (HoldsNoCase(pageNames, PageName(page.fileName)))
       throw ProjectError(label + " names the page " + Quoted(PageName(page.fileName)) + " as another page does");

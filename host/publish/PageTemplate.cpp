@@ -18,7 +18,24 @@ Text CommentText(TextView raw) {
   return safe;
 }
 
-class PageWriter {
+// The elements' stylesheet and script go inside the host's <style> and <script>, where a
+// "</style", "</script" or "<!--" (in any case) would end the element or change how the rest is
+// read. A backslash before its "/" or "!" keeps the text the same to CSS and to JavaScript.
+Text Embedded(TextView raw) {
+  Text safe;
+  safe.reserve(raw.size());
+  for (size_t at = 0; at < raw.size(); ++at) {
+    safe += raw[at];
+    if (raw[at] != u'<') continue;
+    const TextView rest = raw.substr(at + 1);
+    if (text::StartsWithNoCase(rest, u"/style") || text::StartsWithNoCase(rest, u"/script") || rest.starts_with(u"!--"))
+      safe += u'\\';
+  }
+  return safe;
+}
+
+// The page around the elements' texts, line by line.
+class HostPageText {
  public:
   // One line and its CR LF.
   void Line(TextView line) {
@@ -37,7 +54,7 @@ Text Pixels(int32_t value) { return text::FromAscii(std::to_string(value)) + u"p
 
 Text AnchorStyle(const POINT& at) { return u"left: " + Pixels(at.x) + u"; top: " + Pixels(at.y) + u";"; }
 
-void WriteHead(PageWriter& page, const PageContent& content) {
+void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"<head>");
   page.Line(u"<meta charset=\"utf-8\">");
   page.Line(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
@@ -52,14 +69,14 @@ void WriteHead(PageWriter& page, const PageContent& content) {
   page.Line(u"body { margin: 0; }");
   page.Line(u".spokewise-element { position: absolute; }");
   page.Line(u".spokewise-bookmark { position: absolute; }");
-  page.Block(content.style);
+  page.Block(Embedded(content.style));
   page.Line(u"</style>");
   for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");
   if (!content.readyScript.empty()) {
     page.Line(u"<script>");
     page.Line(u"$(document).ready(function()");
     page.Line(u"{");
-    page.Block(content.readyScript);
+    page.Block(Embedded(content.readyScript));
     page.Line(u"});");
     page.Line(u"</script>");
   }
@@ -69,7 +86,7 @@ void WriteHead(PageWriter& page, const PageContent& content) {
 }  // namespace
 
 std::string RenderPage(const PageContent& content) {
-  PageWriter page;
+  HostPageText page;
   page.Line(u"<!DOCTYPE html>");
   page.Line(u"<html lang=\"en\">");
   WriteHead(page, content);

@@ -67,6 +67,8 @@ struct PageContent {
 //   </body>
 //   </html>
 //
-// The title, the font names, the file names and the bookmarks' names are escaped; the elements' texts go in as
-// they are.
+// The title, the font names, the file names and the bookmarks' names are escaped. The elements'
+// texts go in as they are, but for a "</style", "</script" or "<!--" (in any case) in the style
+// and the script, written "<\/style", "<\/script", "<\!--", which CSS and JavaScript read as the
+// same text and which cannot end the host's element.
 std::string RenderPage(const PageContent& page);

@@ -1,6 +1,6 @@
 #include "host/publish/SitePublisher.h"
 
-#include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "core/PavixExtension.h"
@@ -8,8 +8,11 @@
 #include "host/project/SiteStructureText.h"
 #include "host/publish/ElementStyle.h"
 #include "host/publish/LinkPass.h"
+#include "host/publish/LinkedFileStage.h"
 #include "host/publish/PageTemplate.h"
+#include "host/publish/SafeOutput.h"
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -34,24 +37,11 @@ struct PreparedPage {
 std::string Utf8(TextView value) { return text::ToUtf8(value); }
 fs::path PathOf(TextView value) { return fs::path(Utf8(value)); }
 
-// Page and resource files sit directly in the output folder.
-bool IsPlainFileName(TextView name) {
-  return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"/\\") == TextView::npos &&
-         name.find(u'\0') == TextView::npos;
-}
-
-std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.title) + "\""; }
-
 bool EndsWithNoCase(TextView value, TextView ending) {
   return value.size() >= ending.size() && text::EqualsNoCase(value.substr(value.size() - ending.size()), ending);
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw PublishError(path.string() + ": cannot be written");
-}
+std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.title) + "\""; }
 
 Text WithId(Text generated, const Text& id) {
   text::ReplaceAll(generated, u"$ID$", id);
@@ -115,34 +105,49 @@ void CheckResources(const fs::path& resourceFolder, const TextList& resources) {
   }
 }
 
-// The output folder as an absolute path, made if missing.
-fs::path MakeOutputFolder(const fs::path& outDir) {
+// The project file's name relative to the output folder when it lies in its tree, by where both
+// really are; otherwise nothing.
+std::optional<std::string> ProjectFileInside(const fs::path& projectFile, const fs::path& root) {
   std::error_code error;
-  const fs::path root = fs::absolute(outDir, error);
-  fs::create_directories(root, error);
-  if (error || !fs::is_directory(root)) throw PublishError(outDir.string() + ": cannot be made a folder");
-  return root;
+  if (projectFile.empty()) return std::nullopt;
+  const fs::path file = fs::weakly_canonical(fs::absolute(projectFile), error);
+  const fs::path folder = fs::weakly_canonical(root, error);
+  const fs::path relative = file.lexically_relative(folder);
+  if (error || relative.empty() || *relative.begin() == ".." || relative == ".") return std::nullopt;
+  return relative.generic_string();
 }
 
-void CopyResources(const fs::path& resourceFolder, const TextList& resources, const fs::path& root) {
-  for (const Text& resource : resources) {
-    std::error_code error;
-    fs::copy_file(resourceFolder / PathOf(resource), root / PathOf(resource), fs::copy_options::overwrite_existing,
-                  error);
-    if (error) throw PublishError((root / PathOf(resource)).string() + ": " + error.message());
-  }
-}
-
-// Links resolved and files copied, then the element's texts gathered into the page.
-void AddElement(PageContent& content, PreparedElement& prepared, const Project& project, size_t pageIndex,
-                const Text& root) {
+// The element's texts gathered into the page; its links are resolved already.
+void AddElement(PageContent& content, PreparedElement& prepared) {
   CPavixExtension& element = *prepared.element;
-  ResolveLinks(element, project, pageIndex);
-  element.CopyFiles(root.c_str(), u"");
   const Text boxId = prepared.id + u"-box";
   content.elements.push_back({boxId, WithId(element.GetHtml(u""), prepared.id)});
   content.style += ElementStyle(element, prepared.id, boxId, prepared.rects);
   content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
+}
+
+// Every element's links resolved and the local files they point to made ready.
+void StageLinkedFiles(std::vector<PreparedPage>& pages, const Project& project, LinkedFileStage& stage) {
+  for (size_t index = 0; index < pages.size(); ++index) {
+    for (PreparedElement& prepared : pages[index].elements) {
+      ResolveLinks(*prepared.element, project, index);
+      for (const Text& source : LocalFileSources(*prepared.element)) stage.Add(source);
+    }
+  }
+}
+
+// What the page shows: what every page has, the host's files where it holds a menu, and the
+// texts of its elements.
+PageContent ContentOf(PreparedPage& page, const PageContent& common) {
+  PageContent content = common;
+  content.title = page.page->title;
+  for (const ProjectBookmark& bookmark : page.page->bookmarks) content.anchors.push_back({bookmark.name, bookmark.at});
+  if (!page.elements.empty()) {
+    content.stylesheets.push_back(kMenuStylesheet);
+    content.scripts.push_back(kMenuScript);
+  }
+  for (PreparedElement& prepared : page.elements) AddElement(content, prepared);
+  return content;
 }
 
 }  // namespace
@@ -150,7 +155,8 @@ void AddElement(PageContent& content, PreparedElement& prepared, const Project& 
 SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
     : module_(module), resourceFolder_(std::move(resourceFolder)) {}
 
-std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::path& outDir) const {
+PublishReport SitePublisher::Publish(const Project& project, const fs::path& outDir,
+                                     const PublishOptions& options) const {
   TextList resources;
   PageContent common;
   std::vector<PreparedPage> pages = PreparePages(module_, project, resources, common.fonts);
@@ -158,25 +164,45 @@ std::vector<fs::path> SitePublisher::Publish(const Project& project, const fs::p
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
   if (HoldsAMenu(pages)) resources.insert(resources.end(), {kMenuStylesheet, kMenuScript});
   CheckResources(resourceFolder_, resources);
-  const fs::path root = MakeOutputFolder(outDir);
 
-  const Text rootText = text::FromUtf8OrWindows1252((root / "").string());
-  std::vector<fs::path> written;
-  for (size_t index = 0; index < pages.size(); ++index) {
-    PageContent content = common;
-    content.title = pages[index].page->title;
-    for (const ProjectBookmark& bookmark : pages[index].page->bookmarks)
-      content.anchors.push_back({bookmark.name, bookmark.at});
-    if (!pages[index].elements.empty()) {
-      content.stylesheets.push_back(kMenuStylesheet);
-      content.scripts.push_back(kMenuScript);
-    }
-    for (PreparedElement& prepared : pages[index].elements) AddElement(content, prepared, project, index, rootText);
-    const fs::path page = root / PathOf(pages[index].page->fileName);
-    WriteFile(page, RenderPage(content));
-    written.push_back(page);
+  LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
+  StageLinkedFiles(pages, project, linkedFiles);
+
+  std::error_code error;
+  const fs::path root = fs::absolute(outDir, error);
+  SafeOutput output(root, fs_ops::FoldsCase(root.string()));
+  PublishReport report;
+  for (PreparedPage& page : pages) {
+    output.AddBytes(Utf8(page.page->fileName), RenderPage(ContentOf(page, common)), PageLabel(*page.page));
+    report.pages.push_back(root / PathOf(page.page->fileName));
   }
-  // Last, so that a linked file of the same name cannot take the place of a script the pages load.
-  CopyResources(resourceFolder_, resources, root);
-  return written;
+  for (const Text& resource : resources)
+    output.AddCopy(Utf8(resource), resourceFolder_ / PathOf(resource), "the page file " + Utf8(resource));
+  for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
+    output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
+    report.copied.push_back({copy.source, root / copy.destination});
+  }
+  if (const auto projectFile = ProjectFileInside(options.projectFile, root))
+    output.Keep(*projectFile, "the project file");
+  output.Commit();
+  for (const LinkedFileStage::Skip& skip : linkedFiles.Skips()) report.skipped.push_back({skip.source, skip.reason});
+  return report;
+}
+
+TextList SitePublisher::FilesOutsideTheProject(const Project& project, const fs::path& projectFile) const {
+  TextList resources, fonts;
+  std::vector<PreparedPage> pages = PreparePages(module_, project, resources, fonts);
+  const fs::path projectFolder = RealProjectFolder(projectFile);
+  TextList outside;
+  for (PreparedPage& page : pages) {
+    for (PreparedElement& prepared : page.elements) {
+      for (const Text& source : LocalFileSources(*prepared.element)) {
+        bool isOutside = false;
+        const bool usable = CheckLinkedFile(source, projectFolder, isOutside).empty();
+        if (usable && isOutside && std::find(outside.begin(), outside.end(), source) == outside.end())
+          outside.push_back(source);
+      }
+    }
+  }
+  return outside;
 }

@@ -1,23 +1,44 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishError.h"
 
-class PublishError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+// What a publish may take from outside the project, and what it must leave alone.
+struct PublishOptions {
+  // The project file: linked files outside its folder's tree are copied only with consent, and
+  // no published file may take its place. Empty: every linked file needs consent.
+  std::filesystem::path projectFile;
+  // The consent to copy linked files from outside the project's folder tree.
+  bool allowOutsideFiles = false;
+};
+
+// What a publish did: the pages written, in project order, and the linked local files copied
+// (source, then where in the output folder) or skipped (source, then why).
+struct PublishReport {
+  struct Copied {
+    Text source;
+    std::filesystem::path destination;
+  };
+  struct Skipped {
+    Text source;
+    std::string reason;
+  };
+  std::vector<std::filesystem::path> pages;
+  std::vector<Copied> copied;
+  std::vector<Skipped> skipped;
 };
 
 // Publishes a project as the designer publishes a site: one page file per project page in one
 // folder, with the script files the elements ask for and the local files their links point to.
 // Each element is driven through its operations only, in the order the designer uses: placed,
 // given its id, the site structure and the publish folders, loaded from its record; its links
-// resolved (LinkPass.h) and its linked files copied; then asked for its markup, stylesheet,
-// breakpoint rules and script. "$ID$" becomes "spokewise-menu-N", N counting the page's
+// resolved (LinkPass.h) and its linked files copied (LinkedFileStage.h); then asked for its
+// markup, stylesheet, breakpoint rules and script. "$ID$" becomes "spokewise-menu-N", N counting the page's
 // elements from 1, so every id on a page is unique and valid as it stands in a selector.
 //
 // The page's layouts, by breakpoint key: -1 is the default layout, at every width; any other
@@ -36,10 +57,18 @@ class SitePublisher {
   // the host's own page files.
   SitePublisher(const ExtensionModule& module, std::filesystem::path resourceFolder);
 
-  // Publishes every page of `project` into `outDir` (made if missing) and returns the paths of
-  // the pages written, in project order. Throws PublishError saying what went wrong; when a
-  // page's file name, an element's record or a resource is unusable, nothing has been written.
-  std::vector<std::filesystem::path> Publish(const Project& project, const std::filesystem::path& outDir) const;
+  // Publishes every page of `project` into `outDir` (made if missing), through SafeOutput.h, and
+  // says what it did. Throws PublishError saying what went wrong; then the output folder is as
+  // it was. A publish is refused when a page's file name is not a plain name ending in ".html"
+  // or ".htm" (no control character, no unpaired surrogate, at most 255 bytes), an element's
+  // record or a resource is unusable, or two of the files (pages, the host's files, the linked
+  // files, the project file itself) would be one (LinkedFileStage.h says which linked files go).
+  PublishReport Publish(const Project& project, const std::filesystem::path& outDir,
+                        const PublishOptions& options = {}) const;
+
+  // The linked local files that a publish copies only with consent: regular files outside the
+  // folder tree of `projectFile`, each once.
+  TextList FilesOutsideTheProject(const Project& project, const std::filesystem::path& projectFile) const;
 
  private:
   const ExtensionModule& module_;

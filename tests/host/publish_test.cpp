@@ -13,6 +13,7 @@
 #include "host/module/ElementRecord.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
+#include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
 #include "support/RunProgram.h"
@@ -80,7 +81,7 @@ class Publishing : public testing::Test {
   }
 
   std::vector<fs::path> Publish(const Project& project, const fs::path& resources = SPOKEWISE_RESOURCES) const {
-    return SitePublisher(*module_, resources).Publish(project, out_);
+    return SitePublisher(*module_, resources).Publish(project, out_, {base_ / "project.swp", false}).pages;
   }
 
   std::string Page(const std::string& name = "index.html") const { return Read(out_ / name); }
@@ -266,13 +267,19 @@ TEST_F(Publishing, CopiesLinkedFilesWhereTheLinksPoint) {
   EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./papers/Report.PDF", "about.html"}));
 }
 
-TEST_F(Publishing, TheScriptLibraryWinsOverALinkedFileOfItsName) {
+TEST_F(Publishing, ALinkedFileNamedLikeTheScriptLibraryIsRefused) {
   fs::create_directories(base_ / "mine");
   std::ofstream(base_ / "mine" / "jquery-1.12.4.min.js") << "not the library";
-  Publish(OnePage({{1, kRect, Record([&](CPavixExtension& e) {
-                       SetLinks(e, {"file://" + (base_ / "mine" / "jquery-1.12.4.min.js").string()});
-                     })}}));
-  EXPECT_EQ(Read(out_ / "jquery-1.12.4.min.js"), Read(SPOKEWISE_RESOURCES "/jquery-1.12.4.min.js"));
+  try {
+    Publish(OnePage({{1, kRect, Record([&](CPavixExtension& e) {
+                         SetLinks(e, {"file://" + (base_ / "mine" / "jquery-1.12.4.min.js").string()});
+                       })}}));
+    ADD_FAILURE() << "published";
+  } catch (const PublishError& error) {
+    EXPECT_NE(std::string(error.what()).find("would both be \"jquery-1.12.4.min.js\""), std::string::npos)
+        << error.what();
+  }
+  EXPECT_FALSE(fs::exists(out_));
 }
 
 TEST_F(Publishing, EscapesTheTitleAndTheFontNames) {
@@ -347,20 +354,46 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PageOutsideTheFolder",
                     [](Project& p) { p.pages[1].fileName = u"../second.html"; },
                     nullptr,
-                    "page \"Second\": the file name \"../second.html\" holds a blank or one of"},
+                    "page \"Second\": \"../second.html\" is not a plain file name"},
         RefusalCase{"PageInASubFolder",
                     [](Project& p) { p.pages[1].fileName = u"sub\\second.html"; },
                     nullptr,
-                    "holds a blank or one of"},
+                    "is not a plain file name"},
         RefusalCase{"PageWithoutName", [](Project& p) { p.pages[0].fileName = u""; }, nullptr,
-                    "page \"Home\": the file name \"\" does not end in .html or .htm"},
+                    "is not a plain file name"},
         RefusalCase{"TwoPagesOneFile",
                     [](Project& p) { p.pages[1].fileName = u"index.html"; },
                     nullptr,
-                    "page \"Second\": the file name \"index.html\" names the page \"index\" as another page does"},
+                    "page \"Second\": \"index.html\" names the page \"index\" as another page does"},
         RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
                     "the page file \"jquery-1.12.4.min.js\" is not in /nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the volume folds case, names that differ only in the case of letters are one name.
+TEST_F(Publishing, NamesDifferingInCaseCollideWhereTheVolumeFoldsCase) {
+  for (const bool folds : {true, false}) {
+    SafeOutput output(out_, folds);
+    output.AddBytes("Index.html", "one", "page \"One\"");
+    output.AddBytes("docs/a.PDF", "a", "the linked file a");
+    output.AddBytes("index.html", "two", "page \"Two\"");
+    output.AddBytes("DOCS/a.pdf", "b", "the linked file b");
+    if (!folds) {
+      output.Commit();
+      EXPECT_EQ(Read(out_ / "Index.html"), "one");
+      EXPECT_EQ(Read(out_ / "DOCS" / "a.pdf"), "b");
+      continue;
+    }
+    try {
+      output.Commit();
+      ADD_FAILURE() << "committed";
+    } catch (const PublishError& error) {
+      EXPECT_NE(std::string(error.what()).find("page \"One\" and page \"Two\" would both be \"index.html\""),
+                std::string::npos)
+          << error.what();
+    }
+    EXPECT_FALSE(fs::exists(out_));
+  }
+}
 
 // The command, as a user runs it.
 class PublishCommand : public Publishing {
@@ -422,7 +455,7 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"one"}, {"one", "two", "three"}}) {
     const ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] publish PROJECT OUTDIR"), std::string::npos)
+    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] publish [--allow-outside-files] PROJECT OUTDIR"), std::string::npos)
         << result.err;
   }
 }

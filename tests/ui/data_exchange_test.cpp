@@ -1,8 +1,8 @@
 // Number fields as the data exchange reads them: any integer an int holds, nothing else.
 #include <QtTest>
 
-#include "platform/qt/QtText.h"
 #include "platform/qt/DataExchange.h"
+#include "platform/qt/QtText.h"
 
 class DataExchangeTest : public QObject {
   Q_OBJECT

@@ -13,6 +13,7 @@
 
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
+#include "host/project/DefaultProject.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
 #include "host/project/Project.h"
@@ -52,6 +53,29 @@ void Answer(QWidget* modal, QMessageBox::StandardButton press) {
   auto* box = qobject_cast<QMessageBox*>(modal);
   QVERIFY(box);
   box->button(press)->click();
+}
+
+// Chooses `folder` in the folder dialog.
+WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
+  return [&folder](QWidget* modal) {
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(files);
+    files->setDirectory(folder.path());
+    files->selectFile(folder.path());
+    QMetaObject::invokeMethod(files, "accept");
+  };
+}
+
+// Answers the list of what will not reach the pages with Publish Anyway, keeping the list.
+WhenModalOpens::Act PublishAnyway(QString& warnings) {
+  return [&warnings](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    QCOMPARE(box->objectName(), QString("publish warnings"));
+    warnings = box->informativeText();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == "&Publish Anyway") button->click();
+  };
 }
 
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
@@ -221,21 +245,8 @@ class EditHostTest : public QObject {
     QString offer, warnings;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{
-                   // What will not reach the page: the default items' empty links. Publish anyway.
-                   [&](QWidget* modal) {
-                     auto* box = qobject_cast<QMessageBox*>(modal);
-                     QVERIFY(box);
-                     warnings = box->informativeText();
-                     for (QAbstractButton* button : box->buttons())
-                       if (button->text() == "&Publish Anyway") button->click();
-                   },
-                   [&](QWidget* modal) {
-                     auto* files = qobject_cast<QFileDialog*>(modal);
-                     QVERIFY(files);
-                     files->setDirectory(out.path());
-                     files->selectFile(out.path());
-                     QMetaObject::invokeMethod(files, "accept");
-                   },
+                   PublishAnyway(warnings),
+                   ChooseFolder(out),
                    // Open the page in the browser? No.
                    [&](QWidget* modal) {
                      offer = qobject_cast<QMessageBox*>(modal)->text();
@@ -250,6 +261,48 @@ class EditHostTest : public QObject {
     QVERIFY2(offer.contains("Open index.html"), qPrintable(offer));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
+  }
+
+  // A linked file from outside the project's folder is copied only when the dialog that lists
+  // it is answered so; Cancel publishes nothing.
+  void publishAsksBeforeCopyingFilesFromOutside_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("published");
+    QTest::newRow("copy them") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("skip them") << int(QMessageBox::No) << false << true;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+  }
+  void publishAsksBeforeCopyingFilesFromOutside() {
+    QFETCH(int, answer);
+    QFETCH(bool, copied);
+    QFETCH(bool, published);
+    QTemporaryDir outside, out;
+    const QString file = outside.filePath("private.pdf");
+    std::ofstream(file.toStdString()) << "private";
+    Project project = MakeDefaultProject(*m_module);
+    CPavixExtension element;
+    element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
+    project.pages[0].elements[0].record = RecordOf(element);
+    SaveProject(m_path, project);
+    QString listed, warnings;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               std::vector<WhenModalOpens::Act> acts = {
+                   PublishAnyway(warnings),
+                   ChooseFolder(out),
+                   [&](QWidget* modal) {
+                     listed = qobject_cast<QMessageBox*>(modal)->informativeText();
+                     Answer(modal, QMessageBox::StandardButton(answer));
+                   }};
+               if (published) acts.push_back([](QWidget* modal) { Answer(modal, QMessageBox::No); });
+               const WhenModalOpens answers(acts);
+               Trigger(window, "publish");
+               window.close();
+             }),
+             0);
+    QCOMPARE(listed, file);
+    QCOMPARE(QFile::exists(out.filePath("index.html")), published);
+    QCOMPARE(QFile::exists(out.filePath("docs/private.pdf")), copied);
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "PageTextLines.h"
 #include "core/PavixExtension.h"
 #include "support/CaseName.h"
-#include "PageTextLines.h"
 
 namespace {
 
@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakpointRule,
                                          BreakpointCase{"NoDigitsUseTheCurrentSize", u"large", 17, "24px"},
                                          BreakpointCase{"NegativeIsTheSmallestSize", u"-3", 10, "8px"},
                                          BreakpointCase{"AboveTheTable", u"100", 10, "12px"},
+                                         // 2^32 + 1 reads as the largest integer, not as 1.
+                                         BreakpointCase{"BeyondTheIntegersIsTheLargest", u"4294967297", 10, "12px"},
+                                         BreakpointCase{"BelowTheIntegersIsTheSmallest", u"-4294967297", 10, "8px"},
                                          BreakpointCase{"CurrentAboveTheTable", nullptr, 97, "12px"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,7 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         SubFolderCase{"ThirdFieldIgnored", {u"pdf|docs|more"}, u"C:\\a.pdf", u"docs"},
         SubFolderCase{"NoMatch", {u"pdf|docs"}, u"C:\\a.zip", u""},
         SubFolderCase{"EmptyList", {}, u"C:\\a.pdf", u""},
-        SubFolderCase{"TrailingDotMatchesNothing", {u"|loose"}, u"/tmp/name.", u""},
+        SubFolderCase{"TrailingDotMatchesAnEmptyExtension", {u"pdf|docs", u"|loose"}, u"/tmp/b.", u"loose"},
+        SubFolderCase{"TrailingDotMatchesNoOtherExtension", {u"pdf|docs"}, u"/tmp/b.", u""},
+        // A folder that would lead out of the root counts as none.
+        SubFolderCase{"ParentFolderIsNone", {u"pdf|../out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"ParentAfterBackslashIsNone", {u"pdf|docs\\..\\..\\out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"ParentAloneIsNone", {u"pdf|.."}, u"C:\\a.pdf", u""},
+        SubFolderCase{"AbsoluteFolderIsNone", {u"pdf|/srv/www"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"BackslashRootIsNone", {u"pdf|\\out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"DriveIsNone", {u"pdf|D:docs"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"LaterUnsafeMatchIsNone", {u"pdf|docs", u"pdf|../out"}, u"C:\\a.pdf", u""},
+        SubFolderCase{"DotsInsideANameAreSafe", {u"pdf|a..b/c.d"}, u"C:\\a.pdf", u"a..b/c.d"},
+        SubFolderCase{"ColonLaterIsNoDrive", {u"pdf|docs:old"}, u"C:\\a.pdf", u"docs:old"},
         SubFolderCase{"ExtensionReadUpTo254Characters",
                       {kLongExtension + u"|long", kLongExtension + u"y|longer"},
                       u"/tmp/name." + kLongExtension + u"yz",
@@ -225,36 +236,68 @@ TEST_F(LinkedFiles, FilesThatCannotBeCopiedLeaveTheOthersAndNothingPartial) {
   EXPECT_EQ(Read(Site() / "docs"), "a file where the docs folder would go");
 }
 
-// Folder entries and file names that would put a copy outside the root: that file is skipped.
+// A copy goes through a temporary file of its own, so a file named like another's partial copy
+// is no partial copy; a link is never followed, neither to the source nor at the destination.
+TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndFollowsNoLink) {
+  Write(base_ / "src" / "x.pdf.partial", "the partial one");
+  Write(base_ / "src" / "x.pdf", "the whole one");
+  Write(base_ / "private", "private");
+  fs::create_symlink(base_ / "private", base_ / "src" / "shortcut.txt");
+  Write(base_ / "outside", "outside");
+  fs::create_symlink(base_ / "outside", Site() / "notes.txt");
+  CPavixExtension element;
+  element.m_MenuItems[0].m_strURL = Link("x.pdf.partial");
+  element.m_MenuItems[1].m_strURL = Link("x.pdf");
+  element.m_MenuItems[2].m_strURL = Link("shortcut.txt");
+  element.m_MenuItems[3].m_strURL = Link("notes.txt");
+  EXPECT_EQ(CopyFiles(element), 1);
+  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt", "x.pdf", "x.pdf.partial"}));
+  EXPECT_EQ(Read(Site() / "x.pdf.partial"), "the partial one");
+  EXPECT_EQ(Read(Site() / "x.pdf"), "the whole one");
+  EXPECT_FALSE(fs::is_symlink(Site() / "notes.txt"));
+  EXPECT_EQ(Read(Site() / "notes.txt"), "notes");
+  EXPECT_EQ(Read(base_ / "outside"), "outside");
+}
+
+// Folder entries that would put a copy outside the root count as none: the file goes into the
+// root, where its link points. File names that name no file are skipped.
 struct EscapeCase {
   const char* name;
   TextList folders;
   std::string linkedName;
+  std::vector<std::string> published;
 };
 
 class LinkedFilesOutsideTheRoot : public LinkedFiles, public testing::WithParamInterface<EscapeCase> {};
 
-TEST_P(LinkedFilesOutsideTheRoot, AreNotCopiedWhileTheOthersAre) {
+TEST_P(LinkedFilesOutsideTheRoot, StayInsideItWhileTheOthersAreCopied) {
   CPavixExtension element;
   element.SetPublishFolders(GetParam().folders);
   element.m_MenuItems[0].m_strURL = Link(GetParam().linkedName);
   element.m_MenuItems[1].m_strURL = Link("notes.txt");
   EXPECT_EQ(CopyFiles(element), 1);
-  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt"}));
+  EXPECT_EQ(Published(), GetParam().published);
   EXPECT_EQ(Base(), (std::vector<std::string>{"site", "src"}));
+  if (GetParam().published.size() > 1) {
+    EXPECT_EQ(text::ToUtf8(element.GetRealURL(element.m_MenuItems[0].m_strURL)), "./a.pdf");
+  }
 }
+
+const std::vector<std::string> kIntoTheRoot = {"a.pdf", "notes.txt"};
+const std::vector<std::string> kSkipped = {"notes.txt"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkedFilesOutsideTheRoot,
-    testing::Values(EscapeCase{"ParentFolder", {u"pdf|.."}, "docs/a.pdf"},
-                    EscapeCase{"ParentInsideTheFolder", {u"pdf|docs/../../out"}, "docs/a.pdf"},
-                    EscapeCase{"ParentWithBackslashes", {u"pdf|docs\\..\\..\\out"}, "docs/a.pdf"},
+    testing::Values(EscapeCase{"ParentFolder", {u"pdf|.."}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"ParentInsideTheFolder", {u"pdf|docs/../../out"}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"ParentWithBackslashes", {u"pdf|docs\\..\\..\\out"}, "docs/a.pdf", kIntoTheRoot},
                     EscapeCase{"AbsoluteFolder", {U("pdf|" + fs::temp_directory_path().string() + "/out")},
-                               "docs/a.pdf"},
-                    EscapeCase{"AbsoluteWithBackslash", {u"pdf|\\out"}, "docs/a.pdf"},
-                    EscapeCase{"NameIsParent", {}, "docs/.."},
-                    EscapeCase{"NameIsDot", {}, "docs/."},
-                    EscapeCase{"NoName", {}, "docs/"}),
+                               "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"AbsoluteWithBackslash", {u"pdf|\\out"}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"Drive", {u"pdf|c:out"}, "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"NameIsParent", {}, "docs/..", kSkipped},
+                    EscapeCase{"NameIsDot", {}, "docs/.", kSkipped},
+                    EscapeCase{"NoName", {}, "docs/", kSkipped}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkedFiles, PrepareImagesFolderCreatesTheSubFolderAndNamesIt) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "PageTextLines.h"
 #include "core/PavixExtension.h"
 #include "support/CaseName.h"
-#include "PageTextLines.h"
 
 namespace {
 
@@ -72,11 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"<a class=\"button button1\" href=\"http://example.com/\" target=\"_blank\">New</a>",
                     "<a class=\"button button2\" href=\"about.html\">Same</a>"}},
-        MarkupCase{"CaptionUrlAndTargetUnescaped",
-                   {Item(u"<b>Bold</b> & \"more\"", u"a.html?x=1&y=\"2\"", u"frame \"one\"")},
+        MarkupCase{"QuotesInUrlAndTargetEscapedOnly",
+                   {Item(u"<b>Bold</b> & \"more\"", u"a.html?x=1&y=\"2\"<", u"frame \"one\"")},
                    {},
-                   {"<a class=\"button button1\" href=\"a.html?x=1&y=\"2\"\" target=\"frame \"one\"\"><b>Bold</b> & "
-                    "\"more\"</a>"}},
+                   {"<a class=\"button button1\" href=\"a.html?x=1&y=&quot;2&quot;<\" target=\"frame &quot;one&quot;\">"
+                    "<b>Bold</b> & \"more\"</a>"}},
+        MarkupCase{"QuotesCannotOpenAnAttribute",
+                   {Item(u"X", u"\" onclick=\"alert(1)", u"_blank\" onmouseover=\"alert(2)"),
+                    Item(u"Y", u"\"\"", u"\"")},
+                   {},
+                   {"<a class=\"button button1\" href=\"&quot; onclick=&quot;alert(1)\" "
+                    "target=\"_blank&quot; onmouseover=&quot;alert(2)\">X</a>",
+                    "<a class=\"button button2\" href=\"&quot;&quot;\" target=\"&quot;\">Y</a>"}},
         MarkupCase{"SubItemsGetNoLinkAndNoNumber",
                    {WithSubItems(Item(u"Parent", u"index.html")), Item(u"Next", u"next.html")},
                    {},

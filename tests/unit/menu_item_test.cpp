@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TreeBuilders.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
-#include "TreeBuilders.h"
 
 namespace {
 

@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/Archive.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 Project Sample() {
   Project project;
@@ -109,16 +117,74 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
   EXPECT_THROW(DecodeProject(bytes), ProjectError);
 }
 
-TEST(ProjectTest, SavesAtomicallyAndReportsUnwritablePlaces) {
-  const auto folder = std::filesystem::temp_directory_path() / ("spokewise-project-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / "p.swp").string();
-  SaveProject(path, Sample());
-  EXPECT_EQ(LoadProject(path).pages.size(), 2u);
-  EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
-  EXPECT_THROW(SaveProject((folder / "no" / "such" / "p.swp").string(), Sample()), ProjectError);
-  EXPECT_THROW(LoadProject((folder / "absent.swp").string()), ProjectError);
-  std::filesystem::remove_all(folder);
+// A folder for saves, with the bytes of any file in it at hand.
+class ProjectSave : public testing::Test {
+ protected:
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+  // The names in the folder, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TemporaryFolder temporary_{"spokewise-project"};
+  const fs::path folder_ = temporary_.Path();
+  const fs::path path_ = folder_ / "p.swp";
+};
+
+TEST_F(ProjectSave, LeavesTheProjectAloneAndReportsUnwritablePlaces) {
+  SaveProject(path_.string(), Sample());
+  EXPECT_EQ(LoadProject(path_.string()).pages.size(), 2u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"p.swp"}));
+  EXPECT_THROW(SaveProject((folder_ / "no" / "such" / "p.swp").string(), Sample()), ProjectError);
+  EXPECT_THROW(LoadProject((folder_ / "absent.swp").string()), ProjectError);
+}
+
+TEST_F(ProjectSave, KeepsTheModeOfTheFileItReplaces) {
+  Write(path_, "old");
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+  SaveProject(path_.string(), Sample());
+  EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(LoadProject(path_.string()).pages.size(), 2u);
+}
+
+TEST_F(ProjectSave, SavesThroughALinkToItsTarget) {
+  fs::create_directories(folder_ / "real");
+  Write(folder_ / "real" / "p.swp", "old");
+  fs::create_symlink("real/p.swp", path_);
+  SaveProject(path_.string(), Sample());
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(LoadProject((folder_ / "real" / "p.swp").string()).pages.size(), 2u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"p.swp", "real"}));
+}
+
+// What an earlier save or someone else left beside the project is never written to.
+TEST_F(ProjectSave, IgnoresStaleTemporaryFilesAndLinks) {
+  Write(folder_ / "victim", "victim");
+  fs::create_symlink(folder_ / "victim", folder_ / "p.swp.saving");
+  Write(folder_ / ".p.swp.saving-stale", "stale");
+  SaveProject(path_.string(), Sample());
+  EXPECT_EQ(Read(folder_ / "victim"), "victim");
+  EXPECT_EQ(Read(folder_ / ".p.swp.saving-stale"), "stale");
+  EXPECT_EQ(Names(), (std::vector<std::string>{".p.swp.saving-stale", "p.swp", "p.swp.saving", "victim"}));
+  EXPECT_EQ(LoadProject(path_.string()).pages.size(), 2u);
+}
+
+TEST_F(ProjectSave, ANewProjectReplacesNothing) {
+  Write(path_, "old");
+  EXPECT_THROW(SaveProject(path_.string(), Sample(), SaveMode::CreateOnly), ProjectExistsError);
+  EXPECT_EQ(Read(path_), "old");
+  fs::create_symlink(folder_ / "nowhere", folder_ / "dangling.swp");
+  EXPECT_THROW(SaveProject((folder_ / "dangling.swp").string(), Sample(), SaveMode::CreateOnly), ProjectExistsError);
+  EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+  SaveProject((folder_ / "new.swp").string(), Sample(), SaveMode::CreateOnly);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"dangling.swp", "new.swp", "p.swp"}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "TreeBuilders.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
-#include "TreeBuilders.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "PageTextLines.h"
 #include "core/PavixExtension.h"
 #include "support/CaseName.h"
-#include "PageTextLines.h"
 
 namespace {
 

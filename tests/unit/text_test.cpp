@@ -35,6 +35,10 @@ TEST(TextTest, ParsesTheLeadingIntegerLikeTheCLibrary) {
   } cases[] = {
       {u"12", 12}, {u"  -7px", -7}, {u"+3", 3}, {u"12|more", 12}, {u"", 0},
       {u"abc", 0}, {u"-", 0},       {u"0", 0},  {u"\t 9", 9},
+      // Beyond the 32-bit range the value stays at the nearest end of it.
+      {u"2147483647", INT32_MAX}, {u"2147483648", INT32_MAX}, {u"4294967297", INT32_MAX},
+      {u"-2147483648", INT32_MIN}, {u"-2147483649", INT32_MIN}, {u"-99999999999999999999999", INT32_MIN},
+      {u"00000000000000000000012", 12},
   };
   for (const Case& c : cases) EXPECT_EQ(text::ParseLeadingInt(c.input), c.expected) << text::ToUtf8(c.input);
 }

@@ -1,0 +1,105 @@
+// Any bytes as a project file, published with the module into a scratch output folder, without
+// consent for files outside the project's folder. Whatever the project says, nothing outside
+// the output folder changes: the project's folder (with a link to a private file), the private
+// file beside it and the resources stay byte for byte, the publish leaves the temporary folder
+// empty, and the output folder keeps the link planted in it and gains no other.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "host/module/ExtensionModule.h"
+#include "host/project/Project.h"
+#include "host/publish/SitePublisher.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every entry under `folder` but `leaveOut`: a file's bytes, a link's target, a folder.
+std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::path& leaveOut) {
+  std::map<std::string, std::string> entries;
+  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+    if (entry->path() == leaveOut) {
+      entry.disable_recursion_pending();
+      continue;
+    }
+    std::string& what = entries[entry->path().lexically_relative(folder).string()];
+    if (entry->is_symlink()) {
+      what = "link to " + fs::read_symlink(entry->path()).string();
+    } else if (entry->is_regular_file()) {
+      std::ifstream in(entry->path(), std::ios::binary);
+      what = "file " + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  return entries;
+}
+
+// The scratch folder, made once: the project's folder is the working folder, so that a
+// relative link stays inside too.
+struct Scratch {
+  fs::path base;
+  fs::path out, temporary, resources, projectFile;
+  std::unique_ptr<ExtensionModule> module;
+  std::map<std::string, std::string> before;
+
+  Scratch() {
+    std::string pattern = (fs::temp_directory_path() / "spokewise-publish-fuzz-XXXXXX").string();
+    FuzzRequire(::mkdtemp(pattern.data()) != nullptr, "a scratch folder is made");
+    base = pattern;
+    out = base / "out";
+    temporary = base / "tmp";
+    resources = base / "resources";
+    projectFile = base / "project" / "site.swp";
+    for (const char* file : {"jquery-1.12.4.min.js", "spokewise-access.css", "spokewise-access.js"})
+      Write(resources / file, file);
+    Write(base / "private" / "secret.txt", "private");
+    Write(base / "project" / "a.pdf", "a");
+    Write(base / "project" / "docs" / "b.pdf", "b");
+    fs::create_symlink(base / "private" / "secret.txt", base / "project" / "link.pdf");
+    fs::create_directories(temporary);
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    fs::current_path(base / "project");
+    std::string error;
+    module = ExtensionModule::Load(SPOKEWISE_FUZZ_MODULE, error);
+    FuzzRequire(module != nullptr, "the module loads");
+    before = Snapshot(base, out);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Scratch scratch;
+  Project project;
+  try {
+    project = DecodeProject(Bytes(data, data + size));
+  } catch (const ProjectError&) {
+    return 0;
+  }
+  fs::remove_all(scratch.out);
+  fs::create_directories(scratch.out);
+  fs::create_symlink(scratch.base / "private" / "secret.txt", scratch.out / "planted.pdf");
+  try {
+    SitePublisher(*scratch.module, scratch.resources).Publish(project, scratch.out, {scratch.projectFile, false});
+  } catch (const PublishError&) {
+  }
+  FuzzRequire(Snapshot(scratch.base, scratch.out) == scratch.before, "nothing outside the output folder changes");
+  FuzzRequire(fs::is_empty(scratch.temporary), "the temporary folder is left empty");
+  for (const auto& [name, what] : Snapshot(scratch.out, {})) {
+    FuzzRequire(what.rfind("link to ", 0) != 0 || name == "planted.pdf", "the output folder gains no link");
+  }
+  FuzzRequire(fs::read_symlink(scratch.out / "planted.pdf") == scratch.base / "private" / "secret.txt",
+              "a link planted in the output folder is not written through");
+  return 0;
+}

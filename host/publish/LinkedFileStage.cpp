@@ -1,0 +1,118 @@
+#include "host/publish/LinkedFileStage.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/PavixExtension.h"
+#include "host/publish/PublishError.h"
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr TextView kFileLink = u"file://";
+
+// Whether `path` is `folder` or lies in its tree; both are real paths.
+bool InsideTree(const fs::path& path, const fs::path& folder) {
+  if (folder.empty()) return false;
+  const fs::path relative = path.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// The one regular file under `folder`, relative to it, or nothing.
+std::string OnlyFileIn(const fs::path& folder) {
+  std::string found;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->is_directory(error)) continue;
+    if (!entry->is_regular_file(error) || entry->is_symlink(error) || !found.empty()) return {};
+    found = fs::relative(entry->path(), folder).generic_string();
+  }
+  return found;
+}
+
+}  // namespace
+
+TextList LocalFileSources(CPavixExtension& element) {
+  TextList sources;
+  for (int index = 0, count = element.GetURLCount(); index < count; ++index) {
+    const Text url = element.GetURL(index);
+    if (const size_t marker = url.find(kFileLink); marker != Text::npos)
+      sources.push_back(url.substr(marker + kFileLink.size()));
+  }
+  return sources;
+}
+
+fs::path RealProjectFolder(const fs::path& projectFile) {
+  if (projectFile.empty()) return {};
+  std::error_code error;
+  return fs::weakly_canonical(fs::absolute(projectFile, error).parent_path(), error);
+}
+
+std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, bool& outside) {
+  outside = false;
+  // The path as the element reads it.
+  const fs::path path = fs_ops::NativePath(source);
+  const fs::path name = path.filename();
+  if (name.empty() || name == "." || name == "..") return "it names no file";
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (!fs::exists(status)) return "there is no such file";
+  if (fs::is_symlink(status)) return "it is a symbolic link, which publishing never follows";
+  if (!fs::is_regular_file(status)) return "it is not a regular file";
+  const fs::path folder = fs::canonical(fs::absolute(path).parent_path(), error);
+  outside = error || !InsideTree(folder / name, projectFolder);
+  return {};
+}
+
+LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& publishFolders,
+                                 const fs::path& projectFile, bool allowOutsideFiles)
+    : module_(module), publishFolders_(publishFolders), projectFolder_(RealProjectFolder(projectFile)),
+      allowOutsideFiles_(allowOutsideFiles) {
+  std::error_code error;
+  std::string pattern = (fs::temp_directory_path(error) / "spokewise-publish-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw PublishError("cannot make a private folder for the linked files in " + pattern);
+  folder_ = pattern;
+}
+
+LinkedFileStage::~LinkedFileStage() {
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+void LinkedFileStage::Add(const Text& source) {
+  if (std::find(seen_.begin(), seen_.end(), source) != seen_.end()) return;
+  seen_.push_back(source);
+  bool outside = false;
+  std::string reason = CheckLinkedFile(source, projectFolder_, outside);
+  if (reason.empty() && outside && !allowOutsideFiles_)
+    reason = "it is outside the project's folder " + projectFolder_.string() + " and copying it was not allowed";
+  if (!reason.empty()) {
+    skips_.push_back({source, std::move(reason)});
+    return;
+  }
+  const fs::path into = folder_ / std::to_string(seen_.size());
+  const std::string destination = CopyAlone(source, into);
+  if (destination.empty()) {
+    skips_.push_back({source, "it could not be copied"});
+    return;
+  }
+  copies_.push_back({source, destination, into / destination});
+}
+
+std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into) const {
+  // An element of its own, set up as the page's are, with this one link: what it copies is
+  // this file alone.
+  auto element = module_.CreateElement();
+  element->SetPublishFolders(publishFolders_);
+  const Text link = Text(kFileLink) + source;
+  for (int index = 0, count = element->GetURLCount(); index < count; ++index)
+    element->SetURL(index, index == 0 ? link.c_str() : u"");
+  std::error_code error;
+  if (!fs::create_directory(into, error)) return {};
+  element->CopyFiles(text::FromUtf8OrWindows1252((into / "").string()).c_str(), u"");
+  return OnlyFileIn(into);
+}

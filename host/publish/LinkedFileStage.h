@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/module/ExtensionModule.h"
+#include "platform/Text.h"
+
+// The local files an element's links point to ("file://" and a path), made ready for a publish
+// without touching the output folder. Each is checked first: only a regular file is taken,
+// never a symbolic link, and one outside the project file's folder tree only with consent (a
+// folder on its way that is a link counts where it leads). Then the element's own CopyFiles
+// copies it, alone, into a private folder in the system's temporary folder; where the copy
+// lands there is where it goes in the output folder. The private folder goes at the end.
+class LinkedFileStage {
+ public:
+  struct Copy {
+    Text source;
+    // Relative to the output folder, "/" between components, UTF-8.
+    std::string destination;
+    std::filesystem::path staged;
+  };
+  struct Skip {
+    Text source;
+    std::string reason;
+  };
+
+  // `projectFile`: the project file, whose folder's tree needs no consent (empty: none).
+  LinkedFileStage(const ExtensionModule& module, const TextList& publishFolders,
+                  const std::filesystem::path& projectFile, bool allowOutsideFiles);
+  ~LinkedFileStage();
+  LinkedFileStage(const LinkedFileStage&) = delete;
+  LinkedFileStage& operator=(const LinkedFileStage&) = delete;
+
+  // Checks and copies the file behind `source`, once however often it is added.
+  void Add(const Text& source);
+
+  const std::vector<Copy>& Copies() const { return copies_; }
+  const std::vector<Skip>& Skips() const { return skips_; }
+
+ private:
+  // Where the element's CopyFiles puts `source` when it is the element's only link, relative to
+  // `into` (a new folder); empty when it copies nothing.
+  std::string CopyAlone(const Text& source, const std::filesystem::path& into) const;
+
+  const ExtensionModule& module_;
+  TextList publishFolders_;
+  std::filesystem::path projectFolder_;
+  bool allowOutsideFiles_;
+  std::filesystem::path folder_;
+  std::vector<Text> seen_;
+  std::vector<Copy> copies_;
+  std::vector<Skip> skips_;
+};
+
+// The local file paths an element's links point to, each link's text after its first
+// "file://", in the element's link order.
+TextList LocalFileSources(CPavixExtension& element);
+
+// The real folder of `projectFile` (links in it resolved), whose tree a publish copies linked
+// files from without asking; empty for no project file.
+std::filesystem::path RealProjectFolder(const std::filesystem::path& projectFile);
+
+// Why the file behind `source` (a link's text after "file://") is not taken as it stands, or
+// nothing when it is; `outside` then says whether it lies outside `projectFolder`'s tree and so
+// needs consent.
+std::string CheckLinkedFile(const Text& source, const std::filesystem::path& projectFolder, bool& outside);
