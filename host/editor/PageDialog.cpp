@@ -46,7 +46,7 @@ PageDialog::PageDialog(const QString& caption, const TextList& folders, QWidget*
 void PageDialog::SetPage(const Text& title, const Text& fileName, const Text& folder) {
   title_->setText(ToQString(title));
   fileName_->setText(ToQString(fileName));
-  fileNameTyped_ = true;
+  fileNameTyped_ = !fileName.empty();
   const int index = folder_->findText(ToQString(folder), Qt::MatchExactly);
   folder_->setCurrentIndex(folder.empty() || index < 0 ? 0 : index);
 }

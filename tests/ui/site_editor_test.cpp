@@ -1,0 +1,190 @@
+// The editor's window as a site designer uses it, driven through its widgets: pages and folders
+// added and moved in the site panel, a bookmark added and placed, the layout switched, an
+// element moved under each layout and the property sheet confirmed under one; then the saved
+// project is checked.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <filesystem>
+
+#include "core/PavixExtension.h"
+#include "host/editor/DesignView.h"
+#include "host/editor/EditorWindow.h"
+#include "host/module/ElementRecord.h"
+#include "platform/Archive.h"
+#include "platform/qt/ControlId.h"
+#include "support/ModalDriver.h"
+#include "support/TemporarySettings.h"
+
+namespace {
+
+constexpr RECT kElementRect{240, 240, 312, 312};
+// The Style page's font size list and the sheet's OK, by their control ids.
+constexpr int kFontSizeList = 5042;
+constexpr int kOk = 1;
+
+QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
+
+void Drag(QWidget* view, QPoint from, QPoint to) {
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(view, (from + to) / 2);
+  QTest::mouseMove(view, to);
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void Click(QWidget* parent, const char* button) {
+  auto* found = parent->findChild<QPushButton*>(button);
+  QVERIFY2(found, button);
+  found->click();
+}
+
+// Fills a modal dialog's line edits (by object name, or the only one) and accepts it.
+WhenModalOpens::Act Fill(std::vector<std::pair<QString, QString>> fields) {
+  return [fields](QWidget* modal) {
+    for (const auto& [name, value] : fields) {
+      auto* edit = name.isEmpty() ? modal->findChild<QLineEdit*>() : modal->findChild<QLineEdit*>(name);
+      QVERIFY2(edit, qPrintable(name));
+      edit->selectAll();
+      QTest::keyClicks(edit, value);
+    }
+    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  };
+}
+
+QStringList TreeLines(const QTreeWidget* tree) {
+  QStringList lines;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+    int depth = 0;
+    for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+    lines << QString(depth * 2, ' ') + (*it)->text(0);
+  }
+  return lines;
+}
+
+}  // namespace
+
+class SiteEditorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TemporarySettings> m_settings;
+  std::unique_ptr<ExtensionModule> m_module;
+  QTemporaryDir m_dir;
+
+  Project OneMenu() const {
+    const ExtensionModule::Element element = m_module->CreateElement();
+    element->Move(&kElementRect);
+    element->SetID(1);
+    Project project;
+    project.pages.push_back({u"Home", u"index.html", {{1, kElementRect, RecordBytes(*element)}}});
+    return project;
+  }
+
+ private slots:
+  void initTestCase() {
+    std::string error;
+    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
+    QVERIFY2(m_module, error.c_str());
+  }
+  void init() { m_settings = std::make_unique<TemporarySettings>(); }
+  void cleanup() { m_settings.reset(); }
+
+  void pagesFoldersAndBookmarksAreMadeInTheSitePanel() {
+    const std::string path = m_dir.filePath("site.swp").toStdString();
+    EditorWindow window(*m_module, path, OneMenu());
+    window.show();
+    auto* tree = window.findChild<QTreeWidget*>("site pages");
+    {
+      const WhenModalOpens add(Fill({{"title", "About us"}}));
+      Click(&window, "add page");
+    }
+    {
+      const WhenModalOpens add(Fill({{"", "Help"}}));
+      Click(&window, "add folder");
+    }
+    // The new page is shown; move it into the folder through its properties.
+    QCOMPARE(window.View()->Page(), size_t(1));
+    {
+      const WhenModalOpens move([](QWidget* modal) {
+        auto* folder = modal->findChild<QComboBox*>("folder");
+        folder->setCurrentIndex(folder->findText("Help"));
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      tree->setCurrentItem(tree->findItems("About us (about-us.html)", Qt::MatchRecursive).value(0));
+      Click(&window, "rename");
+    }
+    {
+      const WhenModalOpens add(Fill({{"", "team"}}));
+      Click(&window, "add bookmark");
+    }
+    // A name the site cannot use is refused, and nothing changes.
+    {
+      const WhenModalOpens refuse(std::vector<WhenModalOpens::Act>{
+          Fill({{"", "our team"}}), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); }});
+      Click(&window, "add bookmark");
+    }
+    QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "Help", "  About us (about-us.html)", "    #team"}));
+    // The elements see the site: Home's menu knows about-us as a page with its bookmark.
+    const Text site = window.Session().SiteStructureOf(0);
+    QVERIFY(site.find(u"<page name=\"about-us\" url=\"./about-us.html\">\n      <bookmark name=\"team\"/>") != Text::npos);
+
+    // Drag the bookmark's flag to where it belongs on the page.
+    Drag(window.View(), QPoint(20, 20), QPoint(60, 420));
+    QVERIFY(window.Save());
+    const Project saved = LoadProject(path);
+    QCOMPARE(saved.folders, TextList{u"Help"});
+    QCOMPARE(saved.pages.size(), size_t(2));
+    QCOMPARE(saved.pages[1].folder, Text(u"Help"));
+    QCOMPARE(saved.pages[1].bookmarks.size(), size_t(1));
+    QVERIFY(saved.pages[1].bookmarks[0].at == (POINT{56, 416}));
+  }
+
+  void eachLayoutKeepsItsOwnPlaceAndFontSize() {
+    const std::string path = m_dir.filePath("layouts.swp").toStdString();
+    EditorWindow window(*m_module, path, OneMenu());
+    window.show();
+    auto* layouts = window.findChild<QTabBar*>("layouts");
+    QCOMPARE(layouts->count(), 3);
+
+    // Phone: moved and confirmed with a font size of 14.
+    layouts->setCurrentIndex(2);
+    Drag(window.View(), Centre(kElementRect), Centre(kElementRect) - QPoint(200, 100));
+    {
+      const WhenModalOpens confirm([](QWidget* sheet) {
+        sheet->findChild<QTabBar*>()->setCurrentIndex(1);
+        auto* size = qobject_cast<QComboBox*>(GetDlgItem(sheet, kFontSizeList));
+        // As a person picks it: the page reads the list when an entry is activated.
+        size->setCurrentIndex(size->findText("14"));
+        emit size->activated(size->currentIndex());
+        qobject_cast<QPushButton*>(GetDlgItem(sheet, kOk))->click();
+      });
+      window.EditProperties();
+    }
+    // Tablet has no place of its own: the Desktop one, and a move there leaves the others.
+    layouts->setCurrentIndex(1);
+    QVERIFY(window.Session().Elements(0)[0].rect == kElementRect);
+    Drag(window.View(), Centre(kElementRect), Centre(kElementRect) + QPoint(10, 0));
+    layouts->setCurrentIndex(0);
+    QVERIFY(window.Session().Elements(0)[0].rect == kElementRect);
+    QVERIFY(window.Save());
+
+    const ProjectElement saved = LoadProject(path).pages[0].elements[0];
+    QVERIFY(saved.rects.desktop == kElementRect);
+    QVERIFY(saved.rects.tablet == (RECT{250, 240, 322, 312}));
+    QVERIFY(saved.rects.phone == (RECT{40, 140, 112, 212}));
+    CPavixExtension element;
+    Archive ar(saved.record.data(), saved.record.size());
+    element.Serialize(ar);
+    QVERIFY(element.m_BreakpointData.Find(u"480"));
+    QCOMPARE(*element.m_BreakpointData.Find(u"480"), Text(u"14"));
+    QCOMPARE(element.m_nFontSize, 10);
+  }
+};
+
+QTEST_MAIN(SiteEditorTest)
+#include "site_editor_test.moc"
