@@ -44,14 +44,5 @@ int RunImport(const HostOptions& options, const Arguments& arguments) {
   }
   auto module = LoadModuleOrReport(options);
   if (!module || !RecordsLoad(*module, project, source)) return 1;
-  try {
-    SaveProject(path, project, replace ? SaveMode::Replace : SaveMode::CreateOnly);
-  } catch (const ProjectExistsError& error) {
-    std::cerr << "spokewise: " << error.what() << " (--force replaces it)\n";
-    return 1;
-  } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
-    return 1;
-  }
-  return 0;
+  return SaveProjectOrReport(path, project, replace);
 }

@@ -16,6 +16,16 @@ bool Resolve(void* handle, const char* name, Function& function, std::string& mi
   return function != nullptr;
 }
 
+// What a visiting extra passes back to its visitor: the host's function, and the call into it.
+template <typename Function>
+void* ContextOf(const Function& visit) {
+  return const_cast<void*>(static_cast<const void*>(&visit));
+}
+template <typename Item>
+void ForwardTo(void* context, const Item* item) {
+  (*static_cast<const std::function<void(const Item&)>*>(context))(*item);
+}
+
 Text ReadText(entry_points::GetTextFn get) {
   char16_t buffer[512];
   const int length = get(buffer, sizeof buffer / sizeof buffer[0]);
@@ -93,11 +103,7 @@ Text ExtensionModule::Description() const { return ReadText(getDescription_); }
 bool ExtensionModule::VisitSiteNodes(CPavixExtension& element,
                                      const std::function<void(const SpokewiseSiteNode&)>& visit) const {
   if (!visitSiteNodes_) return false;
-  visitSiteNodes_(
-      &element, [](void* context, const SpokewiseSiteNode* node) {
-        (*static_cast<const std::function<void(const SpokewiseSiteNode&)>*>(context))(*node);
-      },
-      const_cast<void*>(static_cast<const void*>(&visit)));
+  visitSiteNodes_(&element, ForwardTo<SpokewiseSiteNode>, ContextOf(visit));
   return true;
 }
 
@@ -107,18 +113,14 @@ bool ExtensionModule::VisitSiteTreeLines(CPavixExtension& element, const std::fu
       &element, [](void* context, SpokewiseText line) {
         (*static_cast<const std::function<void(TextView)>*>(context))(TextView(line.characters, line.length));
       },
-      const_cast<void*>(static_cast<const void*>(&visit)));
+      ContextOf(visit));
   return true;
 }
 
 bool ExtensionModule::VisitMenuItems(CPavixExtension& element,
                                      const std::function<void(const SpokewiseMenuItem&)>& visit) const {
   if (!visitMenuItems_) return false;
-  visitMenuItems_(
-      &element, [](void* context, const SpokewiseMenuItem* item) {
-        (*static_cast<const std::function<void(const SpokewiseMenuItem&)>*>(context))(*item);
-      },
-      const_cast<void*>(static_cast<const void*>(&visit)));
+  visitMenuItems_(&element, ForwardTo<SpokewiseMenuItem>, ContextOf(visit));
   return true;
 }
 

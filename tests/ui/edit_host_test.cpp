@@ -12,7 +12,6 @@
 #include <fstream>
 
 #include "core/PavixExtension.h"
-#include "host/module/ElementRecord.h"
 #include "host/project/DefaultProject.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
@@ -22,6 +21,8 @@
 #include "platform/qt/ControlId.h"
 #include "support/FolderArguments.h"
 #include "support/ModalDriver.h"
+#include "support/MouseDrag.h"
+#include "support/OneMenuProject.h"
 #include "support/RunProgram.h"
 #include "support/TemporarySettings.h"
 
@@ -33,18 +34,6 @@ constexpr RECT kElementRect{240, 240, 312, 312};
 constexpr int kRadiusField = 5082;
 constexpr int kOk = 1;
 
-
-QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
-
-// One page holding one radial menu at its defaults.
-Project OneMenuProject(const ExtensionModule& module) {
-  const ExtensionModule::Element element = module.CreateElement();
-  element->Move(&kElementRect);
-  element->SetID(1);
-  Project project;
-  project.pages.push_back({u"Home", u"index.html", {{1, kElementRect, RecordBytes(*element)}}});
-  return project;
-}
 
 void Trigger(EditorWindow& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
 
@@ -82,13 +71,6 @@ std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
   return ar.Bytes();
-}
-
-void Drag(QWidget* view, QPoint from, QPoint to) {
-  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(view, (from + to) / 2);
-  QTest::mouseMove(view, to);
-  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
 }  // namespace
@@ -129,7 +111,7 @@ class EditHostTest : public QObject {
   void init() {
     m_settings = std::make_unique<TemporarySettings>();
     m_path = (std::filesystem::path(m_dir.path().toStdString()) / "site.swp").string();
-    SaveProject(m_path, OneMenuProject(*m_module));
+    SaveProject(m_path, OneMenuProject(*m_module, kElementRect));
   }
   void cleanup() { m_settings.reset(); }
 

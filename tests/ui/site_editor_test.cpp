@@ -15,10 +15,11 @@
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
-#include "host/module/ElementRecord.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
 #include "support/ModalDriver.h"
+#include "support/MouseDrag.h"
+#include "support/OneMenuProject.h"
 #include "support/TemporarySettings.h"
 
 namespace {
@@ -27,15 +28,6 @@ constexpr RECT kElementRect{240, 240, 312, 312};
 // The Style page's font size list and the sheet's OK, by their control ids.
 constexpr int kFontSizeList = 5042;
 constexpr int kOk = 1;
-
-QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
-
-void Drag(QWidget* view, QPoint from, QPoint to) {
-  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(view, (from + to) / 2);
-  QTest::mouseMove(view, to);
-  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
-}
 
 void Click(QWidget* parent, const char* button) {
   auto* found = parent->findChild<QPushButton*>(button);
@@ -76,15 +68,6 @@ class SiteEditorTest : public QObject {
   std::unique_ptr<ExtensionModule> m_module;
   QTemporaryDir m_dir;
 
-  Project OneMenu() const {
-    const ExtensionModule::Element element = m_module->CreateElement();
-    element->Move(&kElementRect);
-    element->SetID(1);
-    Project project;
-    project.pages.push_back({u"Home", u"index.html", {{1, kElementRect, RecordBytes(*element)}}});
-    return project;
-  }
-
  private slots:
   void initTestCase() {
     std::string error;
@@ -96,7 +79,7 @@ class SiteEditorTest : public QObject {
 
   void pagesFoldersAndBookmarksAreMadeInTheSitePanel() {
     const std::string path = m_dir.filePath("site.swp").toStdString();
-    EditorWindow window(*m_module, path, OneMenu());
+    EditorWindow window(*m_module, path, OneMenuProject(*m_module, kElementRect));
     window.show();
     auto* tree = window.findChild<QTreeWidget*>("site pages");
     {
@@ -146,7 +129,7 @@ class SiteEditorTest : public QObject {
 
   void eachLayoutKeepsItsOwnPlaceAndFontSize() {
     const std::string path = m_dir.filePath("layouts.swp").toStdString();
-    EditorWindow window(*m_module, path, OneMenu());
+    EditorWindow window(*m_module, path, OneMenuProject(*m_module, kElementRect));
     window.show();
     auto* layouts = window.findChild<QTabBar*>("layouts");
     QCOMPARE(layouts->count(), 3);
