@@ -127,8 +127,9 @@ void SitePanel::Change(const QString& what, const std::function<void()>& operati
   }
   const size_t shown = page ? page() : std::min(shownPage_, session_.PageCount() - 1);
   ShowSite(shown);
-  emit siteChanged();
+  // The page first, so that nothing shows a page that is gone when the site is shown again.
   emit pageChosen(shown);
+  emit siteChanged();
 }
 
 std::optional<Text> SitePanel::AskName(const QString& caption, const QString& label, const Text& name) {
