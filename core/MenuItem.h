@@ -76,9 +76,10 @@ void StoreItems(Archive& ar, const CMenuBarItemArray& items);
 void LoadItems(Archive& ar, CMenuBarItemArray& items);
 
 // Visits the items of `list` and all their descendants in depth-first pre-order (an item, then
-// its sub-items each followed by its own, in array order) until `visit` returns false.
+// its sub-items each followed by its own, in array order), each with its depth (0 for the items
+// of `list`), until `visit` returns false. A stack of its own, so a deep tree costs no recursion.
 template <typename List, typename Visit>
-void VisitPreorder(List& list, Visit&& visit) {
+void VisitPreorderWithDepth(List& list, Visit&& visit) {
   struct Frame {
     List* list;
     int next;
@@ -91,9 +92,15 @@ void VisitPreorder(List& list, Visit&& visit) {
       continue;
     }
     auto& item = (*frame.list)[frame.next++];
-    if (!visit(item)) return;
+    if (!visit(item, static_cast<int>(stack.size()) - 1)) return;
     stack.push_back({&item.m_SubItems, 0});
   }
+}
+
+// The same without the depth.
+template <typename List, typename Visit>
+void VisitPreorder(List& list, Visit&& visit) {
+  VisitPreorderWithDepth(list, [&](auto& item, int) { return visit(item); });
 }
 
 // Number of all descendants of `item`.

@@ -16,6 +16,8 @@ const std::vector<Command>& AllCommands() {
        RunRender},
       {"publish", "publish [--allow-outside-files] PROJECT OUTDIR", RunPublish},
       {"parse-site", "parse-site FILE", RunParseSite},
+      {"export", "export PROJECT", RunExport},
+      {"import", "import [--force] JSON PROJECT", RunImport},
 #ifdef SPOKEWISE_WITH_UI
       {"edit", "edit [PROJECT]", RunEdit},
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},

@@ -9,10 +9,12 @@ class EditHistory;
 class EditSession;
 struct PlacedElement;
 
-// The page as the designer's design view shows it: every element drawn by itself at its
-// rectangle on a white page. A click selects an element, a drag moves it, a drag at one of the
-// selection's grips resizes it (never below the element's minimum size), and the arrow keys
-// nudge it. Each drag is one step of the history; a run of nudges of one element is one too.
+// The page as the designer's design view shows it in the session's layout: every element drawn by
+// itself at its rectangle in that layout on a white page, as wide as the layout's window (Tablet
+// and Phone) with the rest shaded, and the page's bookmarks as flags. A click selects an element,
+// a drag moves it, a drag at one of the selection's grips resizes it (never below the element's
+// minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark.
+// Each drag is one step of the history; a run of nudges of one element is one too.
 class DesignView : public QWidget {
   Q_OBJECT
 
@@ -34,7 +36,7 @@ class DesignView : public QWidget {
 
  signals:
   void selectionChanged();
-  // An element was moved or resized.
+  // An element was moved or resized, or a bookmark placed.
   void elementChanged();
   // A double click on an element.
   void propertiesRequested();
@@ -50,6 +52,10 @@ class DesignView : public QWidget {
  private:
   // The topmost element at `point`, or -1.
   int ElementAt(POINT point) const;
+  // The topmost bookmark flag at `point`, or -1.
+  int BookmarkAt(POINT point) const;
+  void DrawBookmarks(QPainter& painter) const;
+  void DrawLayoutWidth(QPainter& painter) const;
   design_geometry::Grip GripAt(POINT point) const;
   void MoveSelectedTo(const RECT& rect);
   void DrawSelection(QPainter& painter, const RECT& frame) const;
@@ -64,4 +70,7 @@ class DesignView : public QWidget {
   POINT dragStart_;
   RECT dragRect_;
   Project dragBefore_;
+  // The bookmark dragged, or -1, and where it was when the drag started.
+  int dragBookmark_ = -1;
+  POINT dragBookmarkAt_;
 };

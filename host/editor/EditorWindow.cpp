@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QFile>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -15,43 +15,20 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
+#include "host/editor/LayoutSwitcher.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/PublishDialog.h"
-#include "host/project/DefaultProject.h"
-#include "host/publish/SitePublisher.h"
+#include "host/editor/SitePanel.h"
 #include "host/editor/TextEditDialog.h"
+#include "host/project/DefaultProject.h"
+#include "host/publish/PublishWarnings.h"
+#include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
-
-namespace {
-
-TextView ViewOf(const SpokewiseText& text) { return TextView(text.characters, text.length); }
-
-// The value of the attribute `name` of `node`, empty when it has none.
-QString Attribute(const SpokewiseSiteNode& node, TextView name) {
-  for (size_t i = 0; i < node.attributeCount; ++i)
-    if (ViewOf(node.attributes[i].name) == name) return ToQString(ViewOf(node.attributes[i].value));
-  return {};
-}
-
-QString Label(const SpokewiseSiteNode& node) {
-  const QString name = Attribute(node, u"name");
-  const QString url = Attribute(node, u"url");
-  return url.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, url);
-}
-
-QIcon IconFor(const QStyle* style, const SpokewiseSiteNode& node) {
-  if (text::EqualsNoCase(ViewOf(node.name), u"folder")) return style->standardIcon(QStyle::SP_DirIcon);
-  if (text::EqualsNoCase(ViewOf(node.name), u"page")) return style->standardIcon(QStyle::SP_FileIcon);
-  return style->standardIcon(QStyle::SP_ArrowRight);
-}
-
-}  // namespace
 
 EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
     : module_(module), session_(module, MakeDefaultProject(module)), history_(session_),
@@ -104,10 +81,10 @@ void EditorWindow::BuildActions() {
                          look->standardIcon(QStyle::SP_DialogSaveButton), [this] { files_->Save(); });
   QAction* saveAs = action("save as", QStringLiteral("Save &As..."), QKeySequence::SaveAs, QIcon(),
                            [this] { files_->SaveAs(); });
-  QAction* publish = action("publish", QStringLiteral("&Publish..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
-                            look->standardIcon(QStyle::SP_DriveNetIcon), [this] { Publish(); });
   QAction* preview = action("preview", QStringLiteral("Preview in &Browser"), QKeySequence(Qt::Key_F12),
                             look->standardIcon(QStyle::SP_MediaPlay), [this] { PreviewInBrowser(); });
+  QAction* publish = action("publish", QStringLiteral("&Publish..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
+                            look->standardIcon(QStyle::SP_DriveNetIcon), [this] { Publish(); });
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
   QAction* add = action("add", QStringLiteral("&Add Radial Menu"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                         look->standardIcon(QStyle::SP_FileDialogNewFolder), [this] { AddElement(); });
@@ -127,8 +104,14 @@ void EditorWindow::BuildActions() {
   redo->setObjectName(QStringLiteral("redo"));
   redo->setShortcut(QKeySequence::Redo);
   redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
-  QAction* site = action("site", QStringLiteral("Edit Site &Structure..."), QKeySequence(), QIcon(),
-                         [this] { EditSiteStructure(); });
+  QAction* addPage = action("add page", QStringLiteral("Add &Page..."), QKeySequence(), QIcon(),
+                            [this] { sitePanel_->AddPage(); });
+  QAction* addFolder = action("add folder", QStringLiteral("Add F&older..."), QKeySequence(), QIcon(),
+                              [this] { sitePanel_->AddFolder(); });
+  QAction* addBookmark = action("add bookmark", QStringLiteral("Add &Bookmark..."), QKeySequence(), QIcon(),
+                                [this] { sitePanel_->AddBookmark(); });
+  QAction* site = action("site", QStringLiteral("&Export Site Structure Text..."), QKeySequence(), QIcon(),
+                         [this] { ExportSiteStructure(); });
   QAction* folders = action("folders", QStringLiteral("Edit Publish &Folders..."), QKeySequence(), QIcon(),
                             [this] { EditPublishFolders(); });
 
@@ -146,7 +129,10 @@ void EditorWindow::BuildActions() {
   edit->addActions({undo, redo});
   edit->addSeparator();
   edit->addActions({add, propertiesAction_, deleteAction_});
-  menuBar()->addMenu(QStringLiteral("S&ite"))->addActions({site, folders});
+  QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
+  siteMenu->addActions({addPage, addFolder, addBookmark});
+  siteMenu->addSeparator();
+  siteMenu->addActions({folders, site});
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
   tools->setObjectName(QStringLiteral("tools"));
@@ -163,25 +149,34 @@ void EditorWindow::BuildActions() {
   pageList_->setObjectName(QStringLiteral("pages"));
   tools->addWidget(pageList_);
   connect(pageList_, &QComboBox::currentIndexChanged, this, [this](int page) {
-    if (page >= 0) view_->ShowPage(static_cast<size_t>(page));
+    if (page >= 0) ShowPage(static_cast<size_t>(page));
+  });
+  tools->addSeparator();
+  tools->addWidget(new QLabel(QStringLiteral(" Layout: "), tools));
+  layouts_ = new LayoutSwitcher(session_, tools);
+  tools->addWidget(layouts_);
+  connect(layouts_, &LayoutSwitcher::layoutSwitched, this, [this] {
+    view_->UpdateExtent();
+    view_->update();
+    OnProjectChanged();
   });
 }
 
 QWidget* EditorWindow::BuildSitePanel() {
   auto* panel = new QWidget(this);
   auto* layout = new QVBoxLayout(panel);
-  siteTree_ = new QTreeWidget(panel);
-  siteTree_->setObjectName(QStringLiteral("site pages"));
-  siteTree_->setHeaderHidden(true);
+  sitePanel_ = new SitePanel(session_, history_, panel);
+  connect(sitePanel_, &SitePanel::pageChosen, this, &EditorWindow::ShowPage);
+  connect(sitePanel_, &SitePanel::siteChanged, this, [this] {
+    ShowSite();
+    OnProjectChanged();
+  });
   folderList_ = new QListWidget(panel);
   folderList_->setObjectName(QStringLiteral("publish folders"));
-  auto* editSite = new QPushButton(QStringLiteral("Edit Site Structure..."), panel);
   auto* editFolders = new QPushButton(QStringLiteral("Edit Publish Folders..."), panel);
-  connect(editSite, &QPushButton::clicked, this, &EditorWindow::EditSiteStructure);
   connect(editFolders, &QPushButton::clicked, this, &EditorWindow::EditPublishFolders);
   layout->addWidget(new QLabel(QStringLiteral("Pages of the site:"), panel));
-  layout->addWidget(siteTree_, 2);
-  layout->addWidget(editSite);
+  layout->addWidget(sitePanel_, 2);
   layout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
   layout->addWidget(new QLabel(QStringLiteral("Publish folders (extension|folder):"), panel));
   layout->addWidget(folderList_, 1);
@@ -199,41 +194,50 @@ void EditorWindow::FillRecentMenu() {
 
 void EditorWindow::ShowProject(bool anew) {
   setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(files_->DisplayName()));
-  const int page = anew ? 0 : std::max(pageList_->currentIndex(), 0);
-  {
-    const QSignalBlocker quiet(pageList_);
-    pageList_->clear();
-    for (size_t each = 0; each < session_.PageCount(); ++each) pageList_->addItem(ToQString(session_.Page(each).name));
-    pageList_->setCurrentIndex(std::min(page, pageList_->count() - 1));
-  }
-  ShowSite();
   if (anew) view_->ShowPage(0);
   else view_->Refresh();
+  ShowSite();
   OnProjectChanged();
 }
 
 void EditorWindow::ShowSite() {
-  // The tree as the elements read it: an element of the module parses the text.
-  const ExtensionModule::Element reader = module_.CreateElement();
-  reader->SetSiteStructure(session_.SiteStructure().c_str());
-  siteTree_->clear();
-  // The item last made at each depth; a node's parent is the one made at the depth above.
-  std::vector<QTreeWidgetItem*> atDepth;
-  module_.VisitSiteNodes(*reader, [&](const SpokewiseSiteNode& node) {
-    const size_t depth = static_cast<size_t>(node.depth);
-    if (depth == 0) return;
-    atDepth.resize(depth);
-    QTreeWidgetItem* item = depth == 1 ? new QTreeWidgetItem(siteTree_) : new QTreeWidgetItem(atDepth[depth - 2]);
-    item->setText(0, Label(node));
-    item->setIcon(0, IconFor(style(), node));
-    atDepth[depth - 1] = item;
-  });
-  siteTree_->expandAll();
+  const size_t page = std::min(view_->Page(), session_.PageCount() - 1);
+  sitePanel_->ShowSite(page);
+  {
+    const QSignalBlocker quiet(pageList_);
+    pageList_->clear();
+    for (size_t index = 0; index < session_.PageCount(); ++index)
+      pageList_->addItem(ToQString(session_.Page(index).title));
+    pageList_->setCurrentIndex(static_cast<int>(page));
+  }
   folderList_->clear();
   for (const Text& entry : session_.PublishFolders()) folderList_->addItem(ToQString(entry));
 }
 
+void EditorWindow::ShowPage(size_t page) {
+  if (page >= session_.PageCount()) return;
+  view_->ShowPage(page);
+  sitePanel_->ShowSite(page);
+  const QSignalBlocker quiet(pageList_);
+  pageList_->setCurrentIndex(static_cast<int>(page));
+}
+
+bool EditorWindow::AcceptWarnings(const QStringList& lines) {
+  if (lines.isEmpty()) return true;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Publish"),
+                  QStringLiteral("Some of the site will not reach the published pages as it stands:"),
+                  QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("publish warnings"));
+  box.setInformativeText(lines.join(u'\n'));
+  QPushButton* publish = box.addButton(QStringLiteral("&Publish Anyway"), QMessageBox::AcceptRole);
+  box.exec();
+  return box.clickedButton() == publish;
+}
+
 void EditorWindow::Publish() {
+  QStringList warnings;
+  for (const std::string& warning : PublishWarnings(module_, session_.Current())) warnings << QString::fromStdString(warning);
+  if (!AcceptWarnings(warnings)) return;
   const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
                                                            QFileInfo(files_->Path()).absolutePath());
   if (folder.isEmpty()) return;
@@ -253,7 +257,7 @@ void EditorWindow::Publish() {
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
     return;
   }
-  PublishDialog(folder, report, this).exec();
+  PublishDialog(folder, report, warnings, this).exec();
 }
 
 void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
@@ -299,14 +303,16 @@ void EditorWindow::DeleteElement() {
                  [&] { session_.RemoveElement(view_->Page(), static_cast<size_t>(index)); });
 }
 
-void EditorWindow::EditSiteStructure() {
-  TextEditDialog editor(QStringLiteral("Site Structure"),
-                        QStringLiteral("The folders, pages and bookmarks of the site, as the radial menus see them. "
-                                       "Page links are written \"./file.html\"; the page whose current_page is "
-                                       "\"true\" is the one being edited."),
-                        ToQString(session_.SiteStructure()), this);
-  if (editor.exec() != QDialog::Accepted) return;
-  history_.Apply(QStringLiteral("Edit Site Structure"), [&] { session_.SetSiteStructure(FromQString(editor.Text())); });
+void EditorWindow::ExportSiteStructure() {
+  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export Site Structure Text"),
+                                                    QFileInfo(files_->Path()).absolutePath(),
+                                                    QStringLiteral("Site structure text (*.xml *.txt)"));
+  if (file.isEmpty()) return;
+  QFile out(file);
+  const std::string bytes = text::ToUtf8(session_.SiteStructureOf(view_->Page()));
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    QMessageBox::warning(this, QStringLiteral("Export Site Structure Text"), QStringLiteral("%1: %2").arg(file, out.errorString()));
 }
 
 void EditorWindow::EditPublishFolders() {

@@ -10,17 +10,20 @@
 #include "host/publish/SitePublisher.h"
 
 class DesignView;
+class LayoutSwitcher;
 class ProjectFiles;
 class QAction;
 class QComboBox;
 class QListWidget;
 class QMenu;
-class QTreeWidget;
+class SitePanel;
 
-// The desktop host's window on one project: the design view of a page with its radial menus,
-// the site's pages and publish folders beside it, and the commands to add, edit, delete, undo
-// and redo, open and save (ProjectFiles.h) and publish (asking before linked files from outside
-// the project's folder are copied). The title marks unsaved changes; closing with them asks first.
+// The desktop host's window on one project: the design view of a page with its radial menus in
+// one of the three layouts, the site's folders, pages and bookmarks (SitePanel) and the publish
+// folders beside it, and the commands to add, edit, delete, undo and redo, open and save
+// (ProjectFiles.h), preview and publish. Publishing says first what will not reach the pages
+// (PublishWarnings.h) and asks before linked files from outside the project's folder are copied.
+// The title marks unsaved changes; closing with them asks first.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
@@ -35,13 +38,14 @@ class EditorWindow : public QMainWindow {
   void EditProperties();
   void AddElement();
   void DeleteElement();
-  void EditSiteStructure();
+  void ExportSiteStructure();
   void EditPublishFolders();
 
   EditSession& Session() { return session_; }
   EditHistory& History() { return history_; }
   ProjectFiles& Files() { return *files_; }
   DesignView* View() const { return view_; }
+  SitePanel* Site() const { return sitePanel_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,6 +58,9 @@ class EditorWindow : public QMainWindow {
   // The window shows the session's project as it is now: `anew` when it is another project.
   void ShowProject(bool anew);
   void ShowSite();
+  void ShowPage(size_t page);
+  // Whether the user, told what will not reach the pages (`warnings`), still wants them published.
+  bool AcceptWarnings(const QStringList& warnings);
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
@@ -69,7 +76,8 @@ class EditorWindow : public QMainWindow {
   BrowserPreview preview_;
   QMenu* recentMenu_ = nullptr;
   QComboBox* pageList_ = nullptr;
-  QTreeWidget* siteTree_ = nullptr;
+  SitePanel* sitePanel_ = nullptr;
+  LayoutSwitcher* layouts_ = nullptr;
   QListWidget* folderList_ = nullptr;
   QAction* propertiesAction_ = nullptr;
   QAction* deleteAction_ = nullptr;

@@ -31,12 +31,13 @@ QListWidget* ListOf(const QStringList& lines, const QIcon& icon, const char* nam
 
 }  // namespace
 
-PublishDialog::PublishDialog(const QString& folder, const PublishReport& report, QWidget* parent)
+PublishDialog::PublishDialog(const QString& folder, const PublishReport& report, const QStringList& before,
+                             QWidget* parent)
     : QDialog(parent), folder_(folder) {
   setWindowTitle(tr("Published"));
   setObjectName(QStringLiteral("published"));
   const std::filesystem::path root = folder.toStdString();
-  QStringList written, warnings;
+  QStringList written, warnings = before;
   for (const auto& page : report.pages) written << tr("%1 (page)").arg(InFolder(page, root));
   for (const auto& copied : report.copied)
     written << tr("%1 (copied from %2)").arg(InFolder(copied.destination, root), ToQString(copied.source));

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/Geometry.h"
+#include "support/ModalDriver.h"
+#include "support/MouseDrag.h"
 
-// What a person does to the editor window and its dialogs, for the tests that drive it.
-
-inline QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
+// What a person does to the editor window and its dialogs, for the tests that drive it (the
+// mouse on the design view: MouseDrag.h).
 
 // Triggers the window's action of that object name, as its menu entry or shortcut would.
 inline void Trigger(QWidget& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
@@ -40,9 +42,22 @@ inline void PickFile(QWidget* modal, const QString& path) {
   QMetaObject::invokeMethod(files, "accept");
 }
 
-inline void Drag(QWidget* view, QPoint from, QPoint to) {
-  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(view, (from + to) / 2);
-  QTest::mouseMove(view, to);
-  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+// Clicks the push button of that object name.
+inline void Click(QWidget* parent, const char* button) {
+  auto* found = parent->findChild<QPushButton*>(button);
+  QVERIFY2(found, button);
+  found->click();
+}
+
+// Fills a modal dialog's line edits (by object name, or the only one) and accepts it.
+inline WhenModalOpens::Act Fill(std::vector<std::pair<QString, QString>> fields) {
+  return [fields](QWidget* modal) {
+    for (const auto& [name, value] : fields) {
+      auto* edit = name.isEmpty() ? modal->findChild<QLineEdit*>() : modal->findChild<QLineEdit*>(name);
+      QVERIFY2(edit, qPrintable(name));
+      edit->selectAll();
+      QTest::keyClicks(edit, value);
+    }
+    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  };
 }

@@ -2,16 +2,13 @@
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -29,11 +26,12 @@
 #include "support/FolderArguments.h"
 #include "support/ModalDriver.h"
 #include "support/ModuleFixture.h"
+#include "support/OneMenuProject.h"
 #include "support/RunProgram.h"
 
 namespace {
 
-// The default project's element, as `spokewise new` places it.
+// Where the project's one element sits.
 constexpr RECT kElementRect{240, 240, 312, 312};
 // The Style page's radius field and the sheet's OK, by their control ids.
 constexpr int kRadiusField = 5082;
@@ -81,6 +79,17 @@ WhenModalOpens::Act ReadPublished(Published& published) {
   };
 }
 
+// Answers the list of what will not reach the pages with Publish Anyway, keeping the list.
+WhenModalOpens::Act PublishAnyway(QString& warnings) {
+  return [&warnings](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    QCOMPARE(box->objectName(), QString("publish warnings"));
+    warnings = box->informativeText();
+    AnswerWith(modal, "&Publish Anyway");
+  };
+}
+
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
@@ -124,7 +133,7 @@ class EditHostTest : public QObject {
   void init() {
     m_fixture.StartCase();
     m_path = (std::filesystem::path(m_dir.path().toStdString()) / "site.swp").string();
-    SaveProject(m_path, MakeDefaultProject(*m_module));
+    SaveProject(m_path, OneMenuProject(*m_module, kElementRect));
   }
   void cleanup() { m_fixture.EndCase(); }
 
@@ -164,7 +173,7 @@ class EditHostTest : public QObject {
     expected.m_nRadius = 300;
     expected.StoreBreakpointData();
     QCOMPARE(saved.pages[0].elements[0].record, RecordOf(expected));
-    QVERIFY(saved.pages[0].elements[0].rect == kElementRect);
+    QVERIFY(saved.pages[0].elements[0].rects.desktop == kElementRect);
   }
 
   void elementsMoveAndResizeWithTheMouse_data() {
@@ -189,7 +198,7 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    const RECT rect = LoadProject(m_path).pages[0].elements[0].rect;
+    const RECT rect = LoadProject(m_path).pages[0].elements[0].rects.desktop;
     QCOMPARE(QRect(rect.left, rect.top, rect.Width(), rect.Height()), after);
   }
 
@@ -235,42 +244,24 @@ class EditHostTest : public QObject {
     QCOMPARE(LoadProject(m_path).pages[0].elements.size(), size_t(0));
   }
 
-  void siteStructureIsEditedAsText() {
-    const QString site = QStringLiteral("<site><folder name=\"Shop\"><page name=\"Cart\" url=\"./cart.html\"/></folder></site>");
-    QCOMPARE(Edit([&](EditorWindow& window) {
-               {
-                 const WhenModalOpens edit([&](QWidget* modal) {
-                   modal->findChild<QPlainTextEdit*>()->setPlainText(site);
-                   modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-                 });
-                 Trigger(window, "site");
-               }
-               auto* pages = window.findChild<QTreeWidget*>("site pages");
-               QCOMPARE(pages->topLevelItem(0)->text(0), QString("Shop"));
-               QCOMPARE(pages->topLevelItem(0)->child(0)->text(0), QString("Cart (./cart.html)"));
-               // The elements see the new structure at once.
-               CPavixExtension& element = *window.Session().Elements(0)[0].element;
-               QVERIFY(element.m_SiteStructure.GetFirstChild(&element.m_SiteStructure.m_Root));
-               Trigger(window, "save");
-               window.close();
-             }),
-             0);
-    QCOMPARE(QString::fromStdU16String(LoadProject(m_path).siteStructure), site);
-  }
-
-  // The dialog that follows names the folder and the pages written, and opens either.
+  // The dialog that follows names the folder, the pages written and the warnings, and opens
+  // the folder or the page.
   void publishWritesThePageIntoTheChosenFolder() {
     QTemporaryDir out;
+    QString warnings;
     Published published;
     QCOMPARE(Edit([&](EditorWindow& window) {
-               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{ChooseFolder(out), ReadPublished(published)});
+               const WhenModalOpens answer(
+                   std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ChooseFolder(out), ReadPublished(published)});
                Trigger(window, "publish");
                window.close();
              }),
              0);
+    QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
+    QCOMPARE(warnings.count('\n'), 4);
     QCOMPARE(published.folder, "The site was published to " + out.path());
     QCOMPARE(published.written, QStringList{"index.html (page)"});
-    QVERIFY(published.warnings.isEmpty());
+    QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
@@ -298,10 +289,11 @@ class EditHostTest : public QObject {
     element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
     project.pages[0].elements[0].record = RecordOf(element);
     SaveProject(m_path, project);
-    QString listed;
+    QString listed, warnings;
     Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
                std::vector<WhenModalOpens::Act> acts = {
+                   PublishAnyway(warnings),
                    ChooseFolder(out),
                    [&](QWidget* modal) {
                      listed = qobject_cast<QMessageBox*>(modal)->informativeText();
@@ -318,8 +310,12 @@ class EditHostTest : public QObject {
     QCOMPARE(QFile::exists(out.filePath("docs/private.pdf")), copied);
     // The publish dialog lists the copy, or warns of the file left out.
     QCOMPARE(report.written.contains("docs/private.pdf (copied from " + file + ")"), copied);
-    QCOMPARE(report.warnings.size(), published && !copied ? 1 : 0);
-    if (!report.warnings.isEmpty()) QVERIFY2(report.warnings[0].startsWith(file + " was not copied: "), qPrintable(report.warnings[0]));
+    if (published) {
+      // What was said before the publish, then the file left out.
+      QCOMPARE(report.warnings.mid(0, int(warnings.count('\n')) + 1), warnings.split('\n'));
+      QCOMPARE(report.warnings.size(), int(warnings.count('\n')) + (copied ? 1 : 2));
+      if (!copied) QVERIFY2(report.warnings.back().startsWith(file + " was not copied: "), qPrintable(report.warnings.back()));
+    }
   }
 
   // Preview publishes into a folder of its own, mode 0700, and opens the page being edited.

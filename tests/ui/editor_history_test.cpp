@@ -1,24 +1,28 @@
-// The editor's undo history, driven through its window as a person edits: every step undone
-// gives back the project's exact bytes before it, every step redone the bytes after it; the
+// The editor's undo history, driven through its window as a person edits the menus, the site and
+// the layouts: every step undone gives back the project's exact bytes before it, every step
+// redone the bytes after it; the
 // sheet's OK is one step that restores the element's record; the title's mark follows the
 // saved state; Del deletes only from the design view.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QTabBar>
 #include <QtTest>
 #include <filesystem>
 
+#include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/module/ElementRecord.h"
-#include "host/project/DefaultProject.h"
 #include "platform/qt/ControlId.h"
 #include "support/EditorDriving.h"
 #include "support/ModalDriver.h"
 #include "support/ModuleFixture.h"
+#include "support/OneMenuProject.h"
 
 namespace {
 
@@ -73,7 +77,7 @@ class EditorHistoryTest : public QObject {
   void init() {
     m_fixture.StartCase();
     m_path = m_dir.filePath("site.swp");
-    SaveProject(m_path.toStdString(), MakeDefaultProject(m_fixture.Module()));
+    SaveProject(m_path.toStdString(), OneMenuProject(m_fixture.Module(), kElementRect));
   }
   void cleanup() { m_fixture.EndCase(); }
 
@@ -108,6 +112,34 @@ class EditorHistoryTest : public QObject {
         modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
       });
       Trigger(*window, "folders");
+    });
+    step("Add Page", [&] {
+      const WhenModalOpens add(Fill({{"title", "About us"}}));
+      Click(window.get(), "add page");
+    });
+    step("Add Folder", [&] {
+      const WhenModalOpens add(Fill({{"", "Help"}}));
+      Click(window.get(), "add folder");
+    });
+    step("Add Bookmark", [&] {
+      const WhenModalOpens add(Fill({{"", "team"}}));
+      Click(window.get(), "add bookmark");
+    });
+    step("Move Bookmark", [&] { Drag(window->View(), QPoint(20, 20), QPoint(60, 420)); });
+    // Under the Phone layout: the menu left on the home page moved, its sheet confirmed.
+    window->findChild<QComboBox*>("pages")->setCurrentIndex(0);
+    window->findChild<QTabBar*>("layouts")->setCurrentIndex(2);
+    const RECT left = window->Session().Elements(0)[0].rect;
+    step("Move Radial Menu", [&] {
+      QTest::mouseClick(window->View(), Qt::LeftButton, Qt::NoModifier, Centre(left));
+      Drag(window->View(), Centre(left), Centre(left) - QPoint(100, 50));
+    });
+    step("Edit Radial Menu", [&] { EditRadius(*window, "280", kOk); });
+    step("Delete Page", [&] {
+      auto* tree = window->findChild<QTreeWidget*>("site pages");
+      tree->setCurrentItem(tree->findItems("About us (about-us.html)", Qt::MatchRecursive).value(0));
+      const WhenModalOpens yes([](QWidget* modal) { Answer(modal, QMessageBox::Yes); });
+      Click(window.get(), "delete");
     });
     for (size_t i = 1; i < states.size(); ++i) QVERIFY2(states[i] != states[i - 1], qPrintable(names[int(i) - 1]));
 
