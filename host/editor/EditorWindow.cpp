@@ -143,7 +143,11 @@ void EditorWindow::BuildActions() {
   tools->addActions({undo, redo});
   tools->addSeparator();
   tools->addActions({add, propertiesAction_, deleteAction_});
-  tools->addSeparator();
+  // The page and layout shown, on a row of their own below the commands.
+  addToolBarBreak();
+  tools = addToolBar(QStringLiteral("Page"));
+  tools->setObjectName(QStringLiteral("page tools"));
+  tools->setMovable(false);
   tools->addWidget(new QLabel(QStringLiteral(" Page: "), tools));
   pageList_ = new QComboBox(tools);
   pageList_->setObjectName(QStringLiteral("pages"));
