@@ -61,9 +61,11 @@ class Place {
   bool Has(const char* key) const { return value_.contains(key); }
   void AllowOnly(std::initializer_list<const char*> keys) const {
     if (!value_.is_object()) Fail("is not an object");
-    for (const auto& [key, unused] : value_.items())
+    for (const auto& entry : value_.items()) {
+      const std::string& key = entry.key();
       if (std::find_if(keys.begin(), keys.end(), [&](const char* allowed) { return key == allowed; }) == keys.end())
         Fail("\"" + key + "\" is not a key of it");
+    }
   }
   // Each element of the array, with its index in the place.
   template <typename Visit>
