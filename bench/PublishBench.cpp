@@ -22,23 +22,20 @@ constexpr int kElementsPerPage = 10;
 Project HundredPages() {
   CPavixExtension element;
   for (int i = 0; i < element.m_MenuItems.GetSize(); ++i)
-    element.m_MenuItems[i].m_strURL = u"page" + text::FromAscii(std::to_string(i)) + u".html";
+    element.m_MenuItems[i].m_strURL = u"./page" + text::FromAscii(std::to_string(i)) + u".html";
   Archive stored;
   element.Serialize(stored);
 
   Project project;
   project.publishFolders = {u"pdf|docs"};
-  project.siteStructure = u"<site>";
   for (int page = 0; page < kPages; ++page) {
     const Text number = text::FromAscii(std::to_string(page));
-    project.siteStructure += u"<page name=\"Page " + number + u"\" url=\"page" + number + u".html\"/>";
     ProjectPage& added = project.pages.emplace_back();
-    added.name = u"Page " + number;
+    added.title = u"Page " + number;
     added.fileName = u"page" + number + u".html";
     for (int i = 0; i < kElementsPerPage; ++i)
       added.elements.push_back({i + 1, RECT{10, 10 + 100 * i, 82, 82 + 100 * i}, stored.Bytes()});
   }
-  project.siteStructure += u"</site>";
   return project;
 }
 

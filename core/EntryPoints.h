@@ -65,6 +65,27 @@ SPOKEWISE_EXPORT void SpokewiseVisitSiteNodes(CPavixExtension* element, Spokewis
 SPOKEWISE_EXPORT void SpokewiseVisitSiteTreeLines(CPavixExtension* element, SpokewiseTextLineVisitor visit,
                                                   void* context);
 
+// One menu item of an element, valid during the call only.
+struct SpokewiseMenuItem {
+  // 0 for a top-level item, which the element publishes as a link; 1 for its sub-items, and so
+  // on, which the element keeps and stores but does not publish.
+  int depth;
+  // Its depth-first number, as GetURL and SetURL count.
+  int index;
+  SpokewiseText text;
+  SpokewiseText url;
+};
+using SpokewiseMenuItemVisitor = void (*)(void* context, const SpokewiseMenuItem* item);
+
+// Optional. Hands `visit` every menu item of `element`, in depth-first pre-order (an item, then
+// its sub-items), with `context`. Any time; a tree of any depth is walked without recursion.
+SPOKEWISE_EXPORT void SpokewiseVisitMenuItems(CPavixExtension* element, SpokewiseMenuItemVisitor visit, void* context);
+// Optional. Replaces the text of the item with depth-first number `index` (as SetURL does its
+// link) by the `length` characters at `characters`, which the element copies; an index without
+// an item changes nothing. Any time but while the element's property sheet is open.
+SPOKEWISE_EXPORT void SpokewiseSetMenuItemText(CPavixExtension* element, int index, const char16_t* characters,
+                                               size_t length);
+
 // Optional; built with the property sheet only. One of the element's dialogs, laid out and
 // drawn as a person sees it when it opens, without showing it on any screen: "general" and
 // "style" (the property sheet on that page), "item-dialog" (the menu item dialog on the first
@@ -85,6 +106,8 @@ using ExtrasVersionFn = int (*)();
 using VisitSiteNodesFn = void (*)(CPavixExtension*, SpokewiseSiteNodeVisitor, void*);
 using VisitSiteTreeLinesFn = void (*)(CPavixExtension*, SpokewiseTextLineVisitor, void*);
 using RenderDialogFn = HBITMAP (*)(CPavixExtension*, const char*);
+using VisitMenuItemsFn = void (*)(CPavixExtension*, SpokewiseMenuItemVisitor, void*);
+using SetMenuItemTextFn = void (*)(CPavixExtension*, int, const char16_t*, size_t);
 
 inline constexpr const char* kGetToolbarBitmap = "GetToolbarBitmap";
 inline constexpr const char* kGetToolbarText = "GetToolbarText";
@@ -95,9 +118,12 @@ inline constexpr const char* kExtrasVersion = "SpokewiseExtrasVersion";
 inline constexpr const char* kVisitSiteNodes = "SpokewiseVisitSiteNodes";
 inline constexpr const char* kVisitSiteTreeLines = "SpokewiseVisitSiteTreeLines";
 inline constexpr const char* kRenderDialog = "SpokewiseRenderDialog";
+inline constexpr const char* kVisitMenuItems = "SpokewiseVisitMenuItems";
+inline constexpr const char* kSetMenuItemText = "SpokewiseSetMenuItemText";
 
 // The version of the element's operations a host compiled against this header drives.
 inline constexpr int kExtensionVersion = 10;
 // The version of the extras this header describes.
-inline constexpr int kExtrasVersionNumber = 1;
+// 2: the menu items (SpokewiseVisitMenuItems, SpokewiseSetMenuItemText).
+inline constexpr int kExtrasVersionNumber = 2;
 }  // namespace entry_points

@@ -83,35 +83,45 @@ void StoreItems(Archive& ar, const CMenuBarItemArray& items);
 void LoadItems(Archive& ar, CMenuBarItemArray& items);
 
 // Visits the items of `list` and all their descendants in depth-first pre-order (an item, then
-// its sub-items each followed by its own, in array order) until `visit` returns false. `visit`
-// may give the item it is handed sub-items, which are then visited next. The list being walked
-// is kept at hand; the stack holds only the lists to come back to, so that a chain of any length
-// needs none.
+// its sub-items each followed by its own, in array order), each with its depth (0 for the items
+// of `list`), until `visit` returns false. `visit` may give the item it is handed sub-items,
+// which are then visited next. The list being walked is kept at hand; the stack holds only the
+// lists to come back to, so that a chain of any length needs none.
 template <typename List, typename Visit>
-void VisitPreorder(List& list, Visit&& visit) {
+void VisitPreorderWithDepth(List& list, Visit&& visit) {
   using Item = std::remove_reference_t<decltype(*list.begin())>;
   struct Rest {
     Item* next;
     Item* end;
+    int depth;
   };
   std::vector<Rest> stack;
   Item* next = list.begin();
   Item* end = list.end();
+  int depth = 0;
   for (;;) {
     if (next == end) {
       if (stack.empty()) return;
       next = stack.back().next;
       end = stack.back().end;
+      depth = stack.back().depth;
       stack.pop_back();
       continue;
     }
     Item& item = *next++;
-    if (!visit(item)) return;
+    if (!visit(item, depth)) return;
     if (item.m_SubItems.IsEmpty()) continue;
-    if (next != end) stack.push_back({next, end});
+    if (next != end) stack.push_back({next, end, depth});
     next = item.m_SubItems.begin();
     end = item.m_SubItems.end();
+    ++depth;
   }
+}
+
+// The same without the depth.
+template <typename List, typename Visit>
+void VisitPreorder(List& list, Visit&& visit) {
+  VisitPreorderWithDepth(list, [&](auto& item, int) { return visit(item); });
 }
 
 // Number of all descendants of `item`.

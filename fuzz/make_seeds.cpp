@@ -136,12 +136,12 @@ void WriteProjectSeeds(const fs::path& folder) {
                              u"file://../private/secret.txt"};
   for (size_t index = 0; index < std::size(links); ++index) linking.m_MenuItems[index].m_strURL = links[index];
   Project project;
-  project.siteStructure = u"<site><page name=\"Home\" url=\"./index.html\"/></site>";
+  project.folders = {u"Docs"};
   project.publishFolders = {u"pdf|docs", u"txt|../out"};
-  project.pages.push_back({u"Home", u"index.html", {{1, {240, 240, 312, 312}, StoredRecord(linking)}}});
+  project.pages.push_back({u"Home", u"index.html", {{1, {RECT{240, 240, 312, 312}, RECT{100, 100, 172, 172}}, StoredRecord(linking)}}, u"", {{u"top", {0, 0}}}});
   Write(folder, "linked-files", EncodeProject(project));
   for (const auto& [name, record] : SeedRecords())
-    project.pages.push_back({u"Page", Text(u"page-") + text::FromAscii(name) + u".html", {{2, {0, 0, 72, 72}, record}}});
+    project.pages.push_back({u"Page", Text(u"page-") + text::FromAscii(name) + u".html", {{2, RECT{0, 0, 72, 72}, record}}, u"Docs"});
   project.pages.push_back({u"Empty", u"empty.htm", {}});
   Write(folder, "several-pages", EncodeProject(project));
 }

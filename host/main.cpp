@@ -16,10 +16,12 @@ const std::vector<Command>& AllCommands() {
        RunRender},
       {"publish", "publish [--allow-outside-files] PROJECT OUTDIR", RunPublish},
       {"parse-site", "parse-site FILE", RunParseSite},
+      {"export", "export PROJECT", RunExport},
+      {"import", "import [--force] JSON PROJECT", RunImport},
 #ifdef SPOKEWISE_WITH_UI
-      {"edit", "edit PROJECT", RunEdit},
+      {"edit", "edit [PROJECT]", RunEdit},
       {"preview", "preview [--rect L,T,R,B] [--record FILE] OUT.png", RunPreview},
-      {"screenshot", "screenshot (palette | style | select-page | general | item-dialog) [--record FILE] [--site FILE] OUT.png",
+      {"screenshot", "screenshot (editor PROJECT | palette | style | select-page | general | item-dialog) [--record FILE] [--site FILE] OUT.png",
        RunScreenshot},
 #endif
   };

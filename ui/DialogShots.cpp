@@ -40,12 +40,10 @@ QImage Shown(QWidget& window) {
   return window.grab().toImage();
 }
 
-// The property sheet open on the Style page, with the element's settings.
+// The property sheet as `Properties` opens it, turned to its Style page.
 QImage RenderStylePage(CPavixExtension& element) {
-  CStylePage style;
-  style.CopyFrom(element);
-  CPropertySheet sheet(QStringLiteral("Spokewise"));
-  sheet.AddPage(&style);
+  CElementSheet sheet(element, nullptr);
+  sheet.SetActivePage(1);
   return Shown(sheet);
 }
 

@@ -7,8 +7,9 @@
 #include "platform/qt/Display.h"
 
 int RunEdit(const HostOptions& options, const Arguments& arguments) {
-  if (arguments.size() != 1) return UsageError("edit", "edit needs the project's path");
-  const std::string& path = arguments[0];
+  if (arguments.size() > 1) return UsageError("edit", "edit opens one project");
+  // Without a path the editor starts a new project, saved where the user says.
+  const std::string path = arguments.empty() ? std::string() : arguments[0];
   if (path.size() > 1 && path[0] == '-') return UsageError("edit", "unknown option " + path);
   if (!DisplayAvailable()) {
     std::cerr << "spokewise: edit needs a display: set DISPLAY, or QT_QPA_PLATFORM=offscreen\n";

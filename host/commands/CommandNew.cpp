@@ -16,14 +16,5 @@ int RunNew(const HostOptions& options, const Arguments& arguments) {
   const std::string& path = line->Operands()[0];
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
-  try {
-    SaveProject(path, MakeDefaultProject(*module), replace ? SaveMode::Replace : SaveMode::CreateOnly);
-  } catch (const ProjectExistsError& error) {
-    std::cerr << "spokewise: " << error.what() << " (--force replaces it)\n";
-    return 1;
-  } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
-    return 1;
-  }
-  return 0;
+  return SaveProjectOrReport(path, MakeDefaultProject(*module), replace);
 }

@@ -6,6 +6,7 @@
 #include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishWarnings.h"
 #include "host/publish/SitePublisher.h"
 
 namespace {
@@ -48,6 +49,7 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   }
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
+  for (const std::string& warning : PublishWarnings(*module, project)) std::cerr << "spokewise: warning: " << warning << "\n";
   try {
     const SitePublisher publisher(*module, ProgramFolder());
     List(publisher.Publish(project, paths[1], publishOptions));

@@ -1,6 +1,7 @@
 // The module's dialogs and popups, drawn by the module offscreen as a person would see them,
-// into a PNG.
+// into a PNG; and the editor's window on a project, drawn by this host.
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,18 +16,38 @@
 #include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "host/commands/PngFile.h"
+#include "host/editor/DesignView.h"
+#include "host/editor/EditorWindow.h"
 
 namespace {
 
 struct ScreenshotRequest {
   std::string shot;
+  // The project the editor's window shows.
+  std::string projectFile;
   std::optional<std::string> recordFile;
   std::optional<std::string> siteFile;
   std::string outFile;
 };
 
-// The dialogs the module draws for the user's guide.
+// The dialogs the module draws for the user's guide, and the window this host draws.
 constexpr std::string_view kShots[] = {"palette", "style", "select-page", "general", "item-dialog"};
+constexpr std::string_view kEditorShot = "editor";
+
+// Nothing is shown: the offscreen platform needs no display, and the shot looks the same on
+// every desktop. A shot neither reads nor writes the user's settings (the URL history, the page
+// tree's last expanded node, the recent projects): they live in a folder of its own meanwhile.
+class OffscreenApplication {
+ public:
+  OffscreenApplication() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path()); }
+
+ private:
+  int argc_ = 3;
+  char program_[10] = "spokewise", platformOption_[10] = "-platform", platform_[10] = "offscreen";
+  char* argv_[4] = {program_, platformOption_, platform_, nullptr};
+  QApplication application_{argc_, argv_};
+  QTemporaryDir settingsFolder_;
+};
 
 // The module's picture as an image of its own.
 QImage ToImage(const Bitmap& bitmap) {
@@ -41,10 +62,42 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
   if (!line) return problem;
   if (const std::string* record = line->Value("--record")) request.recordFile = *record;
   if (const std::string* site = line->Value("--site")) request.siteFile = *site;
-  if (line->Operands().size() != 2) return "name the shot and the PNG file to write";
-  request.shot = line->Operands()[0];
-  request.outFile = line->Operands()[1];
+  const std::vector<std::string>& operands = line->Operands();
+  const bool editor = !operands.empty() && operands[0] == kEditorShot;
+  if (editor && operands.size() != 3) return "name the project and the PNG file to write";
+  if (operands.size() != (editor ? 3 : 2)) return "name the shot and the PNG file to write";
+  request.shot = operands[0];
+  if (editor) request.projectFile = operands[1];
+  request.outFile = operands.back();
   return {};
+}
+
+bool WriteShot(const QImage& image, const std::string& outFile) {
+  if (SavePng(image, outFile)) return true;
+  std::cerr << "spokewise: " << outFile << ": the image cannot be written\n";
+  return false;
+}
+
+// The editor's window on the project as it opens, its first radial menu selected.
+int ShootEditor(const HostOptions& options, const ScreenshotRequest& request) {
+  const auto module = LoadModuleOrReport(options);
+  if (!module) return 1;
+  // A project the window could not open would only show the window's message about it.
+  try {
+    EditSession(*module, LoadProject(request.projectFile));
+  } catch (const ProjectError& error) {  // names the file
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return 1;
+  } catch (const EditError& error) {
+    std::cerr << "spokewise: " << request.projectFile << ": " << error.what() << "\n";
+    return 1;
+  }
+  const OffscreenApplication application;
+  EditorWindow window(*module, QFile::decodeName(request.projectFile.c_str()));
+  if (!window.Session().Elements(0).empty()) window.View()->Select(0);
+  window.show();
+  QApplication::processEvents();
+  return WriteShot(window.grab().toImage(), request.outFile) ? 0 : 1;
 }
 
 }  // namespace
@@ -53,6 +106,7 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   ScreenshotRequest request;
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("screenshot", problem);
+  if (request.shot == kEditorShot) return ShootEditor(options, request);
   if (std::find(std::begin(kShots), std::end(kShots), request.shot) == std::end(kShots))
     return UsageError("screenshot", "unknown shot " + request.shot);
 
@@ -63,25 +117,12 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   CPavixExtension& element = *loaded->element;
   if (siteText) element.SetSiteStructure(siteText->c_str());
 
-  // Nothing is shown: the offscreen platform needs no display, and the shot looks the same
-  // on every desktop.
-  int argc = 3;
-  char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
-  char* argv[] = {program, platformOption, platform, nullptr};
-  QApplication application(argc, argv);
-  // A shot neither reads nor writes the user's settings (the URL history, the page tree's
-  // last expanded node): they live in a folder of its own while it is taken.
-  const QTemporaryDir settingsFolder;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+  const OffscreenApplication application;
   const std::unique_ptr<Bitmap, void (*)(HBITMAP)> picture(
       loaded->module->RenderDialog(element, request.shot.c_str()), DeleteBitmap);
   if (!picture) {
     std::cerr << "spokewise: the module " << options.modulePath << " cannot draw the " << request.shot << " dialog\n";
     return 1;
   }
-  if (!SavePng(ToImage(*picture), request.outFile)) {
-    std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
-    return 1;
-  }
-  return 0;
+  return WriteShot(ToImage(*picture), request.outFile) ? 0 : 1;
 }

@@ -71,3 +71,16 @@ bool ParseRect(const std::string& text, RECT& rect) {
   }
   return true;
 }
+
+int SaveProjectOrReport(const std::string& path, const Project& project, bool replace) {
+  try {
+    SaveProject(path, project, replace ? SaveMode::Replace : SaveMode::CreateOnly);
+  } catch (const ProjectExistsError& error) {
+    std::cerr << "spokewise: " << error.what() << " (--force replaces it)\n";
+    return 1;
+  } catch (const ProjectError& error) {
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -7,6 +7,7 @@
 
 #include "host/commands/Commands.h"
 #include "host/module/ExtensionModule.h"
+#include "host/project/Project.h"
 #include "platform/Geometry.h"
 #include "platform/Text.h"
 
@@ -39,6 +40,10 @@ std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, con
 // The site structure text in the file at `path`, UTF-8 or else Windows-1252; prints why on
 // stderr and returns nothing when it cannot be read.
 std::optional<Text> ReadSiteTextOrReport(const std::string& path);
+
+// Saves `project` at `path` as a new file, or over the one there when `replace` is set; returns
+// 0, or 1 after saying on stderr why it failed (and that --force replaces a project that is there).
+int SaveProjectOrReport(const std::string& path, const Project& project, bool replace);
 
 // "L,T,R,B" as four integers; false when it is not that.
 bool ParseRect(const std::string& text, RECT& rect);

@@ -32,6 +32,8 @@ int RunNew(const HostOptions& options, const Arguments& arguments);
 int RunRender(const HostOptions& options, const Arguments& arguments);
 int RunPublish(const HostOptions& options, const Arguments& arguments);
 int RunParseSite(const HostOptions& options, const Arguments& arguments);
+int RunExport(const HostOptions& options, const Arguments& arguments);
+int RunImport(const HostOptions& options, const Arguments& arguments);
 #ifdef SPOKEWISE_WITH_UI
 int RunEdit(const HostOptions& options, const Arguments& arguments);
 int RunPreview(const HostOptions& options, const Arguments& arguments);

@@ -56,4 +56,10 @@ RECT Dragged(const RECT& start, Grip grip, int dx, int dy, SIZE minimum) {
   return rect;
 }
 
+RECT BookmarkMarker(POINT at) {
+  constexpr int kMarkerWidth = 14;
+  constexpr int kMarkerHeight = 18;
+  return RECT{at.x, at.y, at.x + kMarkerWidth, at.y + kMarkerHeight};
+}
+
 }  // namespace design_geometry

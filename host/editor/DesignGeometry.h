@@ -22,6 +22,9 @@ std::array<RECT, 8> GripRects(const RECT& frame);
 // so they come first), else its body, else nothing.
 Grip HitTest(const RECT& frame, POINT point, bool selected);
 
+// The marker of a bookmark placed at `at` (its top left), which the view draws and the mouse drags.
+RECT BookmarkMarker(POINT at);
+
 // `start` dragged by (dx, dy) at `grip`. Moving keeps the element on the page (its left and top
 // at 0 or more); resizing keeps the opposite edges where they were and the size at least
 // `minimum`, and keeps the moved edges on the page.

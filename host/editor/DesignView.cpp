@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/PavixExtension.h"
+#include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "platform/qt/PainterDeviceContext.h"
 
@@ -55,7 +56,8 @@ SIZE MinimumSizeOf(CPavixExtension& element) {
 
 }  // namespace
 
-DesignView::DesignView(EditSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+DesignView::DesignView(EditSession& session, EditHistory& history, QWidget* parent)
+    : QWidget(parent), session_(session), history_(history) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -90,10 +92,28 @@ void DesignView::UpdateExtent() {
   setMinimumSize(width, height);
 }
 
+void DesignView::Refresh() {
+  if (page_ >= session_.PageCount()) page_ = 0;
+  if (selected_ >= static_cast<int>(session_.Elements(page_).size())) selected_ = -1;
+  dragGrip_ = Grip::kNone;
+  UpdateExtent();
+  update();
+  emit selectionChanged();
+}
+
 int DesignView::ElementAt(POINT point) const {
   const auto& elements = session_.Elements(page_);
   for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
     if (design_geometry::HitTest(elements[static_cast<size_t>(i)].rect, point, false) == Grip::kBody) return i;
+  return -1;
+}
+
+int DesignView::BookmarkAt(POINT point) const {
+  const auto& bookmarks = session_.Page(page_).bookmarks;
+  for (int i = static_cast<int>(bookmarks.size()) - 1; i >= 0; --i)
+    if (design_geometry::HitTest(design_geometry::BookmarkMarker(bookmarks[static_cast<size_t>(i)].at), point, false) ==
+        Grip::kBody)
+      return i;
   return -1;
 }
 
@@ -105,11 +125,33 @@ Grip DesignView::GripAt(POINT point) const {
 void DesignView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
+  DrawLayoutWidth(painter);
   for (const PlacedElement& placed : session_.Elements(page_)) {
     PainterDeviceContext dc(painter);
     placed.element->Draw(&dc, &placed.rect);
   }
+  DrawBookmarks(painter);
   if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);
+}
+
+void DesignView::DrawLayoutWidth(QPainter& painter) const {
+  const int key = BreakpointKey(session_.CurrentLayout());
+  if (key < 0) return;
+  painter.fillRect(QRect(key, 0, std::max(width() - key, 0), height()), palette().color(QPalette::Window));
+  painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
+  painter.drawLine(key, 0, key, height());
+}
+
+void DesignView::DrawBookmarks(QPainter& painter) const {
+  const QColor flag = palette().color(QPalette::Highlight);
+  for (const ProjectBookmark& bookmark : session_.Page(page_).bookmarks) {
+    const QRect marker = ToQRect(design_geometry::BookmarkMarker(bookmark.at));
+    painter.setPen(QPen(flag.darker(130), 1));
+    painter.setBrush(flag);
+    painter.drawRect(marker.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(marker.right() + 4, marker.bottom(), QStringLiteral("#") + QString::fromStdU16String(bookmark.name));
+  }
 }
 
 void DesignView::DrawSelection(QPainter& painter, const RECT& frame) const {
@@ -127,17 +169,32 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   const POINT at = PointOf(event);
   Grip grip = GripAt(at);
+  if (grip == Grip::kNone && (dragBookmark_ = BookmarkAt(at)) >= 0) {
+    dragStart_ = at;
+    dragBookmarkAt_ = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at;
+    dragBefore_ = session_.Current();
+    return;
+  }
   if (grip == Grip::kNone) {
     Select(ElementAt(at));
     grip = selected_ >= 0 ? Grip::kBody : Grip::kNone;
   }
   dragGrip_ = grip;
   dragStart_ = at;
-  if (const PlacedElement* selected = Selected()) dragRect_ = selected->rect;
+  if (const PlacedElement* selected = Selected()) {
+    dragRect_ = selected->rect;
+    dragBefore_ = session_.Current();
+  }
 }
 
 void DesignView::mouseMoveEvent(QMouseEvent* event) {
   const POINT at = PointOf(event);
+  if (dragBookmark_ >= 0 && (event->buttons() & Qt::LeftButton)) {
+    session_.MoveBookmark(page_, static_cast<size_t>(dragBookmark_),
+                          POINT{dragBookmarkAt_.x + at.x - dragStart_.x, dragBookmarkAt_.y + at.y - dragStart_.y});
+    update();
+    return;
+  }
   PlacedElement* selected = Selected();
   if (dragGrip_ == Grip::kNone || !selected || !(event->buttons() & Qt::LeftButton)) {
     Grip hover = GripAt(at);
@@ -153,10 +210,20 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
 
 void DesignView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  if (dragBookmark_ >= 0) {
+    const bool placed = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at != dragBookmarkAt_;
+    dragBookmark_ = -1;
+    if (!placed) return;
+    history_.Record(tr("Move Bookmark"), std::move(dragBefore_));
+    emit elementChanged();
+    return;
+  }
   const PlacedElement* selected = Selected();
-  const bool changed = dragGrip_ != Grip::kNone && selected && selected->rect != dragRect_;
+  const Grip grip = dragGrip_;
+  const bool changed = grip != Grip::kNone && selected && selected->rect != dragRect_;
   dragGrip_ = Grip::kNone;
   if (!changed) return;
+  history_.Record(grip == Grip::kBody ? tr("Move Radial Menu") : tr("Resize Radial Menu"), std::move(dragBefore_));
   UpdateExtent();
   emit elementChanged();
 }
@@ -186,7 +253,9 @@ void DesignView::keyPressEvent(QKeyEvent* event) {
 void DesignView::MoveSelectedTo(const RECT& rect) {
   PlacedElement* selected = Selected();
   if (rect == selected->rect) return;
+  Project before = session_.Current();
   session_.MoveElement(*selected, rect);
+  history_.Record(tr("Move Radial Menu"), std::move(before), selected->id);
   UpdateExtent();
   update();
   emit elementChanged();

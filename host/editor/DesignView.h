@@ -3,19 +3,23 @@
 #include <QWidget>
 
 #include "host/editor/DesignGeometry.h"
+#include "host/project/Project.h"
 
+class EditHistory;
 class EditSession;
 struct PlacedElement;
 
-// The page as the designer's design view shows it: every element drawn by itself at its
-// rectangle on a white page. A click selects an element, a drag moves it, a drag at one of the
-// selection's grips resizes it (never below the element's minimum size), and the arrow keys
-// nudge it.
+// The page as the designer's design view shows it in the session's layout: every element drawn by
+// itself at its rectangle in that layout on a white page, as wide as the layout's window (Tablet
+// and Phone) with the rest shaded, and the page's bookmarks as flags. A click selects an element,
+// a drag moves it, a drag at one of the selection's grips resizes it (never below the element's
+// minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark.
+// Each drag is one step of the history; a run of nudges of one element is one too.
 class DesignView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit DesignView(EditSession& session, QWidget* parent = nullptr);
+  DesignView(EditSession& session, EditHistory& history, QWidget* parent = nullptr);
 
   // Shows the elements of `page`; nothing is selected.
   void ShowPage(size_t page);
@@ -26,10 +30,13 @@ class DesignView : public QWidget {
   void Select(int index);
   // The page's size grows with its elements.
   void UpdateExtent();
+  // Shows the page's elements as they are now, after the session changed under the view; the
+  // selection stays when its element is still there.
+  void Refresh();
 
  signals:
   void selectionChanged();
-  // An element was moved or resized.
+  // An element was moved or resized, or a bookmark placed.
   void elementChanged();
   // A double click on an element.
   void propertiesRequested();
@@ -45,15 +52,25 @@ class DesignView : public QWidget {
  private:
   // The topmost element at `point`, or -1.
   int ElementAt(POINT point) const;
+  // The topmost bookmark flag at `point`, or -1.
+  int BookmarkAt(POINT point) const;
+  void DrawBookmarks(QPainter& painter) const;
+  void DrawLayoutWidth(QPainter& painter) const;
   design_geometry::Grip GripAt(POINT point) const;
   void MoveSelectedTo(const RECT& rect);
   void DrawSelection(QPainter& painter, const RECT& frame) const;
 
   EditSession& session_;
+  EditHistory& history_;
   size_t page_ = 0;
   int selected_ = -1;
-  // The drag under way: where it started, the rectangle then, and what is dragged.
+  // The drag under way: where it started, the rectangle then, what is dragged, and the project
+  // before it, for its step in the history.
   design_geometry::Grip dragGrip_ = design_geometry::Grip::kNone;
   POINT dragStart_;
   RECT dragRect_;
+  Project dragBefore_;
+  // The bookmark dragged, or -1, and where it was when the drag started.
+  int dragBookmark_ = -1;
+  POINT dragBookmarkAt_;
 };

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -15,45 +15,25 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QTreeWidget>
-#include <QUrl>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
-#include "host/publish/SitePublisher.h"
+#include "host/editor/LayoutSwitcher.h"
+#include "host/editor/ProjectFiles.h"
+#include "host/editor/PublishDialog.h"
+#include "host/editor/SitePanel.h"
 #include "host/editor/TextEditDialog.h"
+#include "host/project/DefaultProject.h"
+#include "host/publish/PublishWarnings.h"
+#include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
 
-namespace {
-
-TextView ViewOf(const SpokewiseText& text) { return TextView(text.characters, text.length); }
-
-// The value of the attribute `name` of `node`, empty when it has none.
-QString Attribute(const SpokewiseSiteNode& node, TextView name) {
-  for (size_t i = 0; i < node.attributeCount; ++i)
-    if (ViewOf(node.attributes[i].name) == name) return ToQString(ViewOf(node.attributes[i].value));
-  return {};
-}
-
-QString Label(const SpokewiseSiteNode& node) {
-  const QString name = Attribute(node, u"name");
-  const QString url = Attribute(node, u"url");
-  return url.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, url);
-}
-
-QIcon IconFor(const QStyle* style, const SpokewiseSiteNode& node) {
-  if (text::EqualsNoCase(ViewOf(node.name), u"folder")) return style->standardIcon(QStyle::SP_DirIcon);
-  if (text::EqualsNoCase(ViewOf(node.name), u"page")) return style->standardIcon(QStyle::SP_FileIcon);
-  return style->standardIcon(QStyle::SP_ArrowRight);
-}
-
-}  // namespace
-
-EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Project project)
-    : module_(module), path_(std::move(path)), session_(module, std::move(project)),
-      view_(new DesignView(session_, this)) {
-  setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(QFileInfo(QString::fromStdString(path_)).fileName()));
+EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
+    : module_(module), session_(module, MakeDefaultProject(module)), history_(session_),
+      files_(new ProjectFiles(module, session_, history_, this)), view_(new DesignView(session_, history_, this)),
+      preview_(module) {
   auto* scroller = new QScrollArea(this);
   scroller->setWidget(view_);
   scroller->setWidgetResizable(true);
@@ -70,10 +50,14 @@ EditorWindow::EditorWindow(const ExtensionModule& module, std::string path, Proj
   connect(view_, &DesignView::selectionChanged, this, &EditorWindow::OnSelectionChanged);
   connect(view_, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
   connect(view_, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
-  ShowSite();
-  view_->ShowPage(0);
+  connect(files_, &ProjectFiles::projectChanged, this, [this] { ShowProject(true); });
+  connect(files_, &ProjectFiles::saved, this, [this] {
+    OnProjectChanged();
+    statusBar()->showMessage(QStringLiteral("Saved %1").arg(files_->Path()), 5000);
+  });
+  connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] { ShowProject(false); });
+  files_->Start(path);
   view_->setFocus();
-  OnProjectChanged();
   resize(1200, 800);
 }
 
@@ -89,8 +73,16 @@ void EditorWindow::BuildActions() {
     connect(created, &QAction::triggered, this, command);
     return created;
   };
+  QAction* newProject = action("new", QStringLiteral("&New"), QKeySequence::New,
+                               look->standardIcon(QStyle::SP_FileIcon), [this] { files_->New(); });
+  QAction* open = action("open", QStringLiteral("&Open..."), QKeySequence::Open,
+                         look->standardIcon(QStyle::SP_DialogOpenButton), [this] { files_->OpenChosen(); });
   QAction* save = action("save", QStringLiteral("&Save"), QKeySequence::Save,
-                         look->standardIcon(QStyle::SP_DialogSaveButton), [this] { Save(); });
+                         look->standardIcon(QStyle::SP_DialogSaveButton), [this] { files_->Save(); });
+  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), QKeySequence::SaveAs, QIcon(),
+                           [this] { files_->SaveAs(); });
+  QAction* preview = action("preview", QStringLiteral("Preview in &Browser"), QKeySequence(Qt::Key_F12),
+                            look->standardIcon(QStyle::SP_MediaPlay), [this] { PreviewInBrowser(); });
   QAction* publish = action("publish", QStringLiteral("&Publish..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
                             look->standardIcon(QStyle::SP_DriveNetIcon), [this] { Publish(); });
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
@@ -100,52 +92,95 @@ void EditorWindow::BuildActions() {
                               look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
                           look->standardIcon(QStyle::SP_TrashIcon), [this] { DeleteElement(); });
-  QAction* site = action("site", QStringLiteral("Edit Site &Structure..."), QKeySequence(), QIcon(),
-                         [this] { EditSiteStructure(); });
+  // Del removes the selected menu only while the design view has the focus, not while a list
+  // or field of the window has it.
+  deleteAction_->setShortcutContext(Qt::WidgetShortcut);
+  view_->addAction(deleteAction_);
+  QAction* undo = history_.Stack().createUndoAction(this, QStringLiteral("&Undo"));
+  undo->setObjectName(QStringLiteral("undo"));
+  undo->setShortcut(QKeySequence::Undo);
+  undo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+  QAction* redo = history_.Stack().createRedoAction(this, QStringLiteral("&Redo"));
+  redo->setObjectName(QStringLiteral("redo"));
+  redo->setShortcut(QKeySequence::Redo);
+  redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+  QAction* addPage = action("add page", QStringLiteral("Add &Page..."), QKeySequence(), QIcon(),
+                            [this] { sitePanel_->AddPage(); });
+  QAction* addFolder = action("add folder", QStringLiteral("Add F&older..."), QKeySequence(), QIcon(),
+                              [this] { sitePanel_->AddFolder(); });
+  QAction* addBookmark = action("add bookmark", QStringLiteral("Add &Bookmark..."), QKeySequence(), QIcon(),
+                                [this] { sitePanel_->AddBookmark(); });
+  QAction* site = action("site", QStringLiteral("&Export Site Structure Text..."), QKeySequence(), QIcon(),
+                         [this] { ExportSiteStructure(); });
   QAction* folders = action("folders", QStringLiteral("Edit Publish &Folders..."), QKeySequence(), QIcon(),
                             [this] { EditPublishFolders(); });
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addActions({save, publish});
+  file->addActions({newProject, open});
+  recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  recentMenu_->setObjectName(QStringLiteral("recent"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
+  file->addActions({save, saveAs});
+  file->addSeparator();
+  file->addActions({preview, publish});
   file->addSeparator();
   file->addAction(close);
-  menuBar()->addMenu(QStringLiteral("&Edit"))->addActions({add, propertiesAction_, deleteAction_});
-  menuBar()->addMenu(QStringLiteral("S&ite"))->addActions({site, folders});
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->addActions({undo, redo});
+  edit->addSeparator();
+  edit->addActions({add, propertiesAction_, deleteAction_});
+  QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
+  siteMenu->addActions({addPage, addFolder, addBookmark});
+  siteMenu->addSeparator();
+  siteMenu->addActions({folders, site});
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
   tools->setObjectName(QStringLiteral("tools"));
   tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   tools->setMovable(false);
-  tools->addActions({save, publish});
+  tools->addActions({save, preview, publish});
+  tools->addSeparator();
+  tools->addActions({undo, redo});
   tools->addSeparator();
   tools->addActions({add, propertiesAction_, deleteAction_});
-  tools->addSeparator();
+  // The page and layout shown, on a row of their own below the commands.
+  addToolBarBreak();
+  tools = addToolBar(QStringLiteral("Page"));
+  tools->setObjectName(QStringLiteral("page tools"));
+  tools->setMovable(false);
   tools->addWidget(new QLabel(QStringLiteral(" Page: "), tools));
   pageList_ = new QComboBox(tools);
   pageList_->setObjectName(QStringLiteral("pages"));
-  for (size_t page = 0; page < session_.PageCount(); ++page)
-    pageList_->addItem(ToQString(session_.Page(page).name));
   tools->addWidget(pageList_);
   connect(pageList_, &QComboBox::currentIndexChanged, this, [this](int page) {
-    if (page >= 0) view_->ShowPage(static_cast<size_t>(page));
+    if (page >= 0) ShowPage(static_cast<size_t>(page));
+  });
+  tools->addSeparator();
+  tools->addWidget(new QLabel(QStringLiteral(" Layout: "), tools));
+  layouts_ = new LayoutSwitcher(session_, tools);
+  tools->addWidget(layouts_);
+  connect(layouts_, &LayoutSwitcher::layoutSwitched, this, [this] {
+    view_->UpdateExtent();
+    view_->update();
+    OnProjectChanged();
   });
 }
 
 QWidget* EditorWindow::BuildSitePanel() {
   auto* panel = new QWidget(this);
   auto* layout = new QVBoxLayout(panel);
-  siteTree_ = new QTreeWidget(panel);
-  siteTree_->setObjectName(QStringLiteral("site pages"));
-  siteTree_->setHeaderHidden(true);
+  sitePanel_ = new SitePanel(session_, history_, panel);
+  connect(sitePanel_, &SitePanel::pageChosen, this, &EditorWindow::ShowPage);
+  connect(sitePanel_, &SitePanel::siteChanged, this, [this] {
+    ShowSite();
+    OnProjectChanged();
+  });
   folderList_ = new QListWidget(panel);
   folderList_->setObjectName(QStringLiteral("publish folders"));
-  auto* editSite = new QPushButton(QStringLiteral("Edit Site Structure..."), panel);
   auto* editFolders = new QPushButton(QStringLiteral("Edit Publish Folders..."), panel);
-  connect(editSite, &QPushButton::clicked, this, &EditorWindow::EditSiteStructure);
   connect(editFolders, &QPushButton::clicked, this, &EditorWindow::EditPublishFolders);
   layout->addWidget(new QLabel(QStringLiteral("Pages of the site:"), panel));
-  layout->addWidget(siteTree_, 2);
-  layout->addWidget(editSite);
+  layout->addWidget(sitePanel_, 2);
   layout->addSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
   layout->addWidget(new QLabel(QStringLiteral("Publish folders (extension|folder):"), panel));
   layout->addWidget(folderList_, 1);
@@ -153,49 +188,68 @@ QWidget* EditorWindow::BuildSitePanel() {
   return panel;
 }
 
+void EditorWindow::FillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList paths = files_->Recent().Paths();
+  for (const QString& path : paths)
+    recentMenu_->addAction(QFileInfo(path).fileName(), this, [this, path] { files_->Open(path); })->setToolTip(path);
+  if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("No Recent Projects"))->setEnabled(false);
+}
+
+void EditorWindow::ShowProject(bool anew) {
+  setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(files_->DisplayName()));
+  if (anew) view_->ShowPage(0);
+  else view_->Refresh();
+  ShowSite();
+  OnProjectChanged();
+}
+
 void EditorWindow::ShowSite() {
-  // The tree as the elements read it: an element of the module parses the text.
-  const ExtensionModule::Element reader = module_.CreateElement();
-  reader->SetSiteStructure(session_.SiteStructure().c_str());
-  siteTree_->clear();
-  // The item last made at each depth; a node's parent is the one made at the depth above.
-  std::vector<QTreeWidgetItem*> atDepth;
-  module_.VisitSiteNodes(*reader, [&](const SpokewiseSiteNode& node) {
-    const size_t depth = static_cast<size_t>(node.depth);
-    if (depth == 0) return;
-    atDepth.resize(depth);
-    QTreeWidgetItem* item = depth == 1 ? new QTreeWidgetItem(siteTree_) : new QTreeWidgetItem(atDepth[depth - 2]);
-    item->setText(0, Label(node));
-    item->setIcon(0, IconFor(style(), node));
-    atDepth[depth - 1] = item;
-  });
-  siteTree_->expandAll();
+  const size_t page = std::min(view_->Page(), session_.PageCount() - 1);
+  sitePanel_->ShowSite(page);
+  {
+    const QSignalBlocker quiet(pageList_);
+    pageList_->clear();
+    for (size_t index = 0; index < session_.PageCount(); ++index)
+      pageList_->addItem(ToQString(session_.Page(index).title));
+    pageList_->setCurrentIndex(static_cast<int>(page));
+  }
   folderList_->clear();
   for (const Text& entry : session_.PublishFolders()) folderList_->addItem(ToQString(entry));
 }
 
-bool EditorWindow::Save() {
-  try {
-    SaveProject(path_, session_.Current());
-  } catch (const ProjectError& error) {
-    QMessageBox::warning(this, QStringLiteral("Save"), QString::fromStdString(error.what()));
-    return false;
-  }
-  session_.MarkSaved();
-  OnProjectChanged();
-  statusBar()->showMessage(QStringLiteral("Saved %1").arg(QString::fromStdString(path_)), 5000);
-  return true;
+void EditorWindow::ShowPage(size_t page) {
+  if (page >= session_.PageCount()) return;
+  view_->ShowPage(page);
+  sitePanel_->ShowSite(page);
+  const QSignalBlocker quiet(pageList_);
+  pageList_->setCurrentIndex(static_cast<int>(page));
+}
+
+bool EditorWindow::AcceptWarnings(const QStringList& lines) {
+  if (lines.isEmpty()) return true;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Publish"),
+                  QStringLiteral("Some of the site will not reach the published pages as it stands:"),
+                  QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("publish warnings"));
+  box.setInformativeText(lines.join(u'\n'));
+  QPushButton* publish = box.addButton(QStringLiteral("&Publish Anyway"), QMessageBox::AcceptRole);
+  box.exec();
+  return box.clickedButton() == publish;
 }
 
 void EditorWindow::Publish() {
+  QStringList warnings;
+  for (const std::string& warning : PublishWarnings(module_, session_.Current())) warnings << QString::fromStdString(warning);
+  if (!AcceptWarnings(warnings)) return;
   const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
-                                                           QFileInfo(QString::fromStdString(path_)).absolutePath());
+                                                           QFileInfo(files_->Path()).absolutePath());
   if (folder.isEmpty()) return;
   const SitePublisher publisher(module_, ProgramFolder());
-  PublishOptions options{path_, false};
+  PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   PublishReport report;
   try {
-    const TextList outside = publisher.FilesOutsideTheProject(session_.Current(), path_);
+    const TextList outside = publisher.FilesOutsideTheProject(session_.Current(), options.projectFile);
     if (!outside.empty()) {
       const auto consent = AskToCopyOutsideFiles(outside);
       if (consent == QMessageBox::Cancel) return;
@@ -207,15 +261,10 @@ void EditorWindow::Publish() {
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
     return;
   }
-  if (report.pages.empty()) return;
-  const QString first = QString::fromStdString(report.pages.front().string());
-  QMessageBox done(QMessageBox::Question, QStringLiteral("Publish"),
-                   QStringLiteral("The site was published to %1.\n\nOpen %2 in the browser?")
-                       .arg(folder, QFileInfo(first).fileName()),
-                   QMessageBox::Yes | QMessageBox::No, this);
-  done.setDetailedText(ReportText(report));
-  if (done.exec() == QMessageBox::Yes) QDesktopServices::openUrl(QUrl::fromLocalFile(first));
+  PublishDialog(folder, report, warnings, this).exec();
 }
+
+void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
 
 QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& files) {
   QStringList names;
@@ -233,27 +282,19 @@ QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& 
   return static_cast<QMessageBox::StandardButton>(ask.exec());
 }
 
-QString EditorWindow::ReportText(const PublishReport& report) {
-  QStringList lines;
-  for (const auto& page : report.pages) lines << QStringLiteral("page %1").arg(QString::fromStdString(page.string()));
-  for (const auto& copied : report.copied)
-    lines << QStringLiteral("copied %1 -> %2").arg(ToQString(copied.source), QString::fromStdString(copied.destination.string()));
-  for (const auto& skipped : report.skipped)
-    lines << QStringLiteral("skipped %1: %2").arg(ToQString(skipped.source), QString::fromStdString(skipped.reason));
-  return lines.join(u'\n');
-}
-
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();
   if (!selected) return;
+  Project before = session_.Current();
   selected->element->Properties(this);
+  // OK is one step; Cancel leaves the element as it was, and so records nothing.
+  history_.Record(QStringLiteral("Edit Radial Menu"), std::move(before));
   view_->update();
   OnProjectChanged();
 }
 
 void EditorWindow::AddElement() {
-  session_.AddElement(view_->Page());
-  view_->UpdateExtent();
+  history_.Apply(QStringLiteral("Add Radial Menu"), [this] { session_.AddElement(view_->Page()); });
   view_->Select(static_cast<int>(session_.Elements(view_->Page()).size()) - 1);
   OnProjectChanged();
 }
@@ -262,21 +303,20 @@ void EditorWindow::DeleteElement() {
   const int index = view_->SelectedIndex();
   if (index < 0) return;
   view_->Select(-1);
-  session_.RemoveElement(view_->Page(), static_cast<size_t>(index));
-  view_->update();
-  OnProjectChanged();
+  history_.Apply(QStringLiteral("Delete Radial Menu"),
+                 [&] { session_.RemoveElement(view_->Page(), static_cast<size_t>(index)); });
 }
 
-void EditorWindow::EditSiteStructure() {
-  TextEditDialog editor(QStringLiteral("Site Structure"),
-                        QStringLiteral("The folders, pages and bookmarks of the site, as the radial menus see them. "
-                                       "Page links are written \"./file.html\"; the page whose current_page is "
-                                       "\"true\" is the one being edited."),
-                        ToQString(session_.SiteStructure()), this);
-  if (editor.exec() != QDialog::Accepted) return;
-  session_.SetSiteStructure(FromQString(editor.Text()));
-  ShowSite();
-  OnProjectChanged();
+void EditorWindow::ExportSiteStructure() {
+  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export Site Structure Text"),
+                                                    QFileInfo(files_->Path()).absolutePath(),
+                                                    QStringLiteral("Site structure text (*.xml *.txt)"));
+  if (file.isEmpty()) return;
+  QFile out(file);
+  const std::string bytes = text::ToUtf8(session_.SiteStructureOf(view_->Page()));
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    QMessageBox::warning(this, QStringLiteral("Export Site Structure Text"), QStringLiteral("%1: %2").arg(file, out.errorString()));
 }
 
 void EditorWindow::EditPublishFolders() {
@@ -290,9 +330,7 @@ void EditorWindow::EditPublishFolders() {
   TextList folders;
   for (const QString& line : editor.Text().split(u'\n'))
     if (!line.trimmed().isEmpty()) folders.push_back(FromQString(line.trimmed()));
-  session_.SetPublishFolders(folders);
-  ShowSite();
-  OnProjectChanged();
+  history_.Apply(QStringLiteral("Edit Publish Folders"), [&] { session_.SetPublishFolders(folders); });
 }
 
 void EditorWindow::OnSelectionChanged() {
@@ -319,10 +357,6 @@ void EditorWindow::OnProjectChanged() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (!session_.IsModified()) return event->accept();
-  const auto answer = QMessageBox::question(this, QStringLiteral("Spokewise"),
-                                            QStringLiteral("The project has unsaved changes. Save them before closing?"),
-                                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-  if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && Save())) return event->accept();
-  event->ignore();
+  if (files_->MayLeaveProject()) event->accept();
+  else event->ignore();
 }

@@ -4,38 +4,48 @@
 #include <QMessageBox>
 #include <string>
 
+#include "host/editor/BrowserPreview.h"
+#include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/publish/SitePublisher.h"
 
 class DesignView;
+class LayoutSwitcher;
+class ProjectFiles;
 class QAction;
 class QComboBox;
 class QListWidget;
-class QTreeWidget;
+class QMenu;
+class SitePanel;
 
-// The desktop host's window on one project: the design view of a page with its radial menus,
-// the site's pages and publish folders beside it, and the commands to add, edit, delete,
-// save and publish (asking before linked files from outside the project's folder are copied).
-// Closing with unsaved changes asks first.
+// The desktop host's window on one project: the design view of a page with its radial menus in
+// one of the three layouts, the site's folders, pages and bookmarks (SitePanel) and the publish
+// folders beside it, and the commands to add, edit, delete, undo and redo, open and save
+// (ProjectFiles.h), preview and publish. Publishing says first what will not reach the pages
+// (PublishWarnings.h) and asks before linked files from outside the project's folder are copied.
+// The title marks unsaved changes; closing with them asks first.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Throws EditError when an element of `project` cannot be loaded.
-  EditorWindow(const ExtensionModule& module, std::string path, Project project);
+  // The window on the project at `path`, as ProjectFiles::Start opens it.
+  EditorWindow(const ExtensionModule& module, const QString& path);
   ~EditorWindow() override;
 
   // The commands, for the menus, the toolbar and whoever drives the window.
-  bool Save();
   void Publish();
+  void PreviewInBrowser();
   void EditProperties();
   void AddElement();
   void DeleteElement();
-  void EditSiteStructure();
+  void ExportSiteStructure();
   void EditPublishFolders();
 
   EditSession& Session() { return session_; }
+  EditHistory& History() { return history_; }
+  ProjectFiles& Files() { return *files_; }
   DesignView* View() const { return view_; }
+  SitePanel* Site() const { return sitePanel_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -43,22 +53,31 @@ class EditorWindow : public QMainWindow {
  private:
   void BuildActions();
   QWidget* BuildSitePanel();
+  // The recent projects, as File > Open Recent lists them.
+  void FillRecentMenu();
+  // The window shows the session's project as it is now: `anew` when it is another project.
+  void ShowProject(bool anew);
   void ShowSite();
+  void ShowPage(size_t page);
+  // Whether the user, told what will not reach the pages (`warnings`), still wants them published.
+  bool AcceptWarnings(const QStringList& warnings);
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
   // Lists the linked files from outside the project's folder and asks whether to copy them:
   // Yes copies, No skips them, Cancel publishes nothing.
   QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files);
-  // What a publish copied and skipped, a line each.
-  static QString ReportText(const PublishReport& report);
 
   const ExtensionModule& module_;
-  const std::string path_;
   EditSession session_;
+  EditHistory history_;
+  ProjectFiles* files_;
   DesignView* view_;
+  BrowserPreview preview_;
+  QMenu* recentMenu_ = nullptr;
   QComboBox* pageList_ = nullptr;
-  QTreeWidget* siteTree_ = nullptr;
+  SitePanel* sitePanel_ = nullptr;
+  LayoutSwitcher* layouts_ = nullptr;
   QListWidget* folderList_ = nullptr;
   QAction* propertiesAction_ = nullptr;
   QAction* deleteAction_ = nullptr;

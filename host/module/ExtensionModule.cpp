@@ -16,6 +16,16 @@ bool Resolve(void* handle, const char* name, Function& function, std::string& mi
   return function != nullptr;
 }
 
+// What a visiting extra passes back to its visitor: the host's function, and the call into it.
+template <typename Function>
+void* ContextOf(const Function& visit) {
+  return const_cast<void*>(static_cast<const void*>(&visit));
+}
+template <typename Item>
+void ForwardTo(void* context, const Item* item) {
+  (*static_cast<const std::function<void(const Item&)>*>(context))(*item);
+}
+
 Text ReadText(entry_points::GetTextFn get) {
   char16_t buffer[512];
   const int length = get(buffer, sizeof buffer / sizeof buffer[0]);
@@ -75,6 +85,8 @@ void ExtensionModule::ResolveExtras() {
   visitSiteTreeLines_ =
       reinterpret_cast<entry_points::VisitSiteTreeLinesFn>(dlsym(handle_, entry_points::kVisitSiteTreeLines));
   renderDialog_ = reinterpret_cast<entry_points::RenderDialogFn>(dlsym(handle_, entry_points::kRenderDialog));
+  visitMenuItems_ = reinterpret_cast<entry_points::VisitMenuItemsFn>(dlsym(handle_, entry_points::kVisitMenuItems));
+  setMenuItemText_ = reinterpret_cast<entry_points::SetMenuItemTextFn>(dlsym(handle_, entry_points::kSetMenuItemText));
 }
 
 ExtensionModule::~ExtensionModule() { dlclose(handle_); }
@@ -91,11 +103,7 @@ Text ExtensionModule::Description() const { return ReadText(getDescription_); }
 bool ExtensionModule::VisitSiteNodes(CPavixExtension& element,
                                      const std::function<void(const SpokewiseSiteNode&)>& visit) const {
   if (!visitSiteNodes_) return false;
-  visitSiteNodes_(
-      &element, [](void* context, const SpokewiseSiteNode* node) {
-        (*static_cast<const std::function<void(const SpokewiseSiteNode&)>*>(context))(*node);
-      },
-      const_cast<void*>(static_cast<const void*>(&visit)));
+  visitSiteNodes_(&element, ForwardTo<SpokewiseSiteNode>, ContextOf(visit));
   return true;
 }
 
@@ -105,7 +113,20 @@ bool ExtensionModule::VisitSiteTreeLines(CPavixExtension& element, const std::fu
       &element, [](void* context, SpokewiseText line) {
         (*static_cast<const std::function<void(TextView)>*>(context))(TextView(line.characters, line.length));
       },
-      const_cast<void*>(static_cast<const void*>(&visit)));
+      ContextOf(visit));
+  return true;
+}
+
+bool ExtensionModule::VisitMenuItems(CPavixExtension& element,
+                                     const std::function<void(const SpokewiseMenuItem&)>& visit) const {
+  if (!visitMenuItems_) return false;
+  visitMenuItems_(&element, ForwardTo<SpokewiseMenuItem>, ContextOf(visit));
+  return true;
+}
+
+bool ExtensionModule::SetMenuItemText(CPavixExtension& element, int index, TextView text) const {
+  if (!setMenuItemText_) return false;
+  setMenuItemText_(&element, index, text.data(), text.size());
   return true;
 }
 

@@ -43,6 +43,10 @@ class ExtensionModule {
   // knows; each answers false (or null) when it does not.
   bool VisitSiteNodes(CPavixExtension& element, const std::function<void(const SpokewiseSiteNode&)>& visit) const;
   bool VisitSiteTreeLines(CPavixExtension& element, const std::function<void(TextView line)>& visit) const;
+  // The element's menu items in depth-first order; false when the module does not show them.
+  bool VisitMenuItems(CPavixExtension& element, const std::function<void(const SpokewiseMenuItem&)>& visit) const;
+  // Renames the item with depth-first number `index`; false when the module does not offer it.
+  bool SetMenuItemText(CPavixExtension& element, int index, TextView text) const;
   // The dialog's picture, which the caller frees with DeleteBitmap; null when the module cannot
   // draw that dialog.
   HBITMAP RenderDialog(CPavixExtension& element, const char* dialog) const;
@@ -61,4 +65,6 @@ class ExtensionModule {
   entry_points::VisitSiteNodesFn visitSiteNodes_ = nullptr;
   entry_points::VisitSiteTreeLinesFn visitSiteTreeLines_ = nullptr;
   entry_points::RenderDialogFn renderDialog_ = nullptr;
+  entry_points::VisitMenuItemsFn visitMenuItems_ = nullptr;
+  entry_points::SetMenuItemTextFn setMenuItemText_ = nullptr;
 };

@@ -5,31 +5,45 @@
 
 namespace {
 
-// Page links are written "./file" as the designer writes them, so that the item dialog knows
-// them again as pages of the project.
-constexpr char16_t kDefaultSite[] =
-    u"<site>\n"
-    u"  <page name=\"Home\" url=\"./index.html\" current_page=\"true\">\n"
-    u"    <bookmark name=\"top\"/>\n"
-    u"  </page>\n"
-    u"  <page name=\"About\" url=\"./about.html\"/>\n"
-    u"</site>\n";
+// The demo site's menu: one item per place of the site, each linked as the item dialog links
+// pages ("./file", with "#bookmark"), and a mail link.
+struct DemoItem {
+  const char16_t* text;
+  const char16_t* url;
+};
+constexpr DemoItem kDemoItems[] = {
+    {u"Home", u"./index.html"},
+    {u"About", u"./about.html"},
+    {u"Team", u"./about.html#team"},
+    {u"Guide", u"./guide.html"},
+    {u"Email", u"mailto:hello@example.com"},
+};
 
-// Where the first element sits, at the default button size: far enough from the page's top
-// left that the default menu, which opens two thirds of its 250-pixel radius around the
-// centre, stays on the page.
-constexpr RECT kFirstElementRect{240, 240, 312, 312};
+// Where the menu sits in each layout, at the default button size. The default menu opens its
+// items two thirds of its 250-pixel radius around the trigger's centre, so the trigger keeps
+// about 200 pixels from the window's edges: right of the middle on a desktop, in the middle of a
+// tablet (768 pixels) and of a phone (375 pixels, under the 480 of the Phone layout).
+constexpr LayoutRects kMenuPlaces{{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{151, 220, 223, 292}};
+
+ProjectElement DemoMenu(const ExtensionModule& module, int32_t id) {
+  auto element = module.CreateElement();
+  element->Move(&kMenuPlaces.desktop);
+  element->SetID(id);
+  for (int index = 0; index < static_cast<int>(std::size(kDemoItems)); ++index) {
+    module.SetMenuItemText(*element, index, kDemoItems[index].text);
+    element->SetURL(index, kDemoItems[index].url);
+  }
+  return {id, kMenuPlaces, RecordBytes(*element)};
+}
 
 }  // namespace
 
 Project MakeDefaultProject(const ExtensionModule& module) {
-  auto element = module.CreateElement();
-  element->Move(&kFirstElementRect);
-  element->SetID(1);
-
   Project project;
-  project.siteStructure = kDefaultSite;
+  project.folders = {u"Help"};
   project.publishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
-  project.pages.push_back({u"Home", u"index.html", {{1, kFirstElementRect, RecordBytes(*element)}}});
+  project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}}});
+  project.pages.push_back({u"About us", u"about.html", {DemoMenu(module, 2)}, u"", {{u"team", {40, 640}}}});
+  project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {}});
   return project;
 }

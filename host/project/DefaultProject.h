@@ -3,7 +3,10 @@
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
 
-// What `spokewise new` writes and `spokewise edit` opens for a file that is not there yet: a
-// site of two pages, the publish folders for documents and pictures, and one page holding one
-// radial menu at its defaults.
+// What `spokewise new` writes and `spokewise edit` opens for a file that is not there yet: a small
+// site that shows what a project holds. Home (index.html, bookmark "news") and About us
+// (about.html, bookmark "team") at the site's top, Guide (guide.html) in the folder Help; on
+// every page one radial menu whose items lead to Home, About, the About page's team, Guide and
+// a mail address, placed for each of the three layouts; the publish folders for documents and
+// pictures.
 Project MakeDefaultProject(const ExtensionModule& module);

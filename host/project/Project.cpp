@@ -16,10 +16,17 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
-constexpr int32_t kFormatVersion = 1;
-// The smallest page and element entries, for checking counts before allocating.
-constexpr size_t kMinimumPageBytes = 1 + 1 + 2;
-constexpr size_t kMinimumElementBytes = 4 * 5 + 2;
+// 2: folders, page titles and folders, bookmarks, the narrower layouts' rectangles.
+constexpr int32_t kFormatVersion = 2;
+// The first format: one site structure text, pages with a name and a file.
+constexpr int32_t kFirstFormatVersion = 1;
+// The smallest page, bookmark and element entries, for checking counts before allocating.
+constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2};
+constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;
+constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2};
+// Which narrower layouts an element has a rectangle of its own in.
+constexpr int32_t kOwnTabletRect = 1;
+constexpr int32_t kOwnPhoneRect = 2;
 
 void WriteTexts(Archive& ar, const TextList& list) {
   ar.WriteCount(static_cast<uint32_t>(list.size()));
@@ -34,6 +41,78 @@ TextList ReadTexts(Archive& ar) {
   return list;
 }
 
+void WriteRect(Archive& ar, const RECT& rect) {
+  for (int32_t edge : {rect.left, rect.top, rect.right, rect.bottom}) ar.WriteInt(edge);
+}
+
+RECT ReadRect(Archive& ar) {
+  RECT rect;
+  rect.left = ar.ReadInt();
+  rect.top = ar.ReadInt();
+  rect.right = ar.ReadInt();
+  rect.bottom = ar.ReadInt();
+  return rect;
+}
+
+void WriteElement(Archive& ar, const ProjectElement& element) {
+  ar.WriteInt(element.id);
+  WriteRect(ar, element.rects.desktop);
+  ar.WriteInt((element.rects.tablet ? kOwnTabletRect : 0) | (element.rects.phone ? kOwnPhoneRect : 0));
+  if (element.rects.tablet) WriteRect(ar, *element.rects.tablet);
+  if (element.rects.phone) WriteRect(ar, *element.rects.phone);
+  ar.WriteBlob(element.record);
+}
+
+ProjectElement ReadElement(Archive& ar, int32_t version) {
+  ProjectElement element;
+  element.id = ar.ReadInt();
+  element.rects.desktop = ReadRect(ar);
+  if (version > kFirstFormatVersion) {
+    const int32_t own = ar.ReadInt();
+    if (own & ~(kOwnTabletRect | kOwnPhoneRect)) throw ProjectError("an element names a layout this program does not know");
+    if (own & kOwnTabletRect) element.rects.tablet = ReadRect(ar);
+    if (own & kOwnPhoneRect) element.rects.phone = ReadRect(ar);
+  }
+  element.record = ar.ReadBlob();
+  return element;
+}
+
+void WritePage(Archive& ar, const ProjectPage& page) {
+  ar.WriteText(page.title);
+  ar.WriteText(page.fileName);
+  ar.WriteText(page.folder);
+  ar.WriteCount(static_cast<uint32_t>(page.bookmarks.size()));
+  for (const ProjectBookmark& bookmark : page.bookmarks) {
+    ar.WriteText(bookmark.name);
+    ar.WriteInt(bookmark.at.x);
+    ar.WriteInt(bookmark.at.y);
+  }
+  ar.WriteCount(static_cast<uint32_t>(page.elements.size()));
+  for (const ProjectElement& element : page.elements) WriteElement(ar, element);
+}
+
+ProjectPage ReadPage(Archive& ar, int32_t version) {
+  ProjectPage page;
+  page.title = ar.ReadText();
+  page.fileName = ar.ReadText();
+  if (version > kFirstFormatVersion) {
+    page.folder = ar.ReadText();
+    const uint32_t bookmarks = ar.ReadCount();
+    ar.RequireRoomFor(bookmarks, kMinimumBookmarkBytes);
+    page.bookmarks.resize(bookmarks);
+    for (ProjectBookmark& bookmark : page.bookmarks) {
+      bookmark.name = ar.ReadText();
+      bookmark.at.x = ar.ReadInt();
+      bookmark.at.y = ar.ReadInt();
+    }
+  }
+  const uint32_t elements = ar.ReadCount();
+  ar.RequireRoomFor(elements, kMinimumElementBytes[version]);
+  page.elements.reserve(elements);
+  for (uint32_t index = 0; index < elements; ++index) page.elements.push_back(ReadElement(ar, version));
+  return page;
+}
+
 std::string Reason(int error) { return std::strerror(error); }
 
 }  // namespace
@@ -42,20 +121,10 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
   Archive ar;
   ar.WriteText(kMagic);
   ar.WriteInt(kFormatVersion);
-  ar.WriteText(project.siteStructure);
+  WriteTexts(ar, project.folders);
   WriteTexts(ar, project.publishFolders);
   ar.WriteCount(static_cast<uint32_t>(project.pages.size()));
-  for (const ProjectPage& page : project.pages) {
-    ar.WriteText(page.name);
-    ar.WriteText(page.fileName);
-    ar.WriteCount(static_cast<uint32_t>(page.elements.size()));
-    for (const ProjectElement& element : page.elements) {
-      ar.WriteInt(element.id);
-      for (int32_t edge : {element.rect.left, element.rect.top, element.rect.right, element.rect.bottom})
-        ar.WriteInt(edge);
-      ar.WriteBlob(element.record);
-    }
-  }
+  for (const ProjectPage& page : project.pages) WritePage(ar, page);
   return ar.Bytes();
 }
 
@@ -64,29 +133,16 @@ Project DecodeProject(const std::vector<uint8_t>& bytes) {
   try {
     if (ar.ReadText() != kMagic) throw ProjectError("not a Spokewise project");
     const int32_t version = ar.ReadInt();
-    if (version != kFormatVersion)
+    if (version != kFormatVersion && version != kFirstFormatVersion)
       throw ProjectError("project format " + std::to_string(version) + " is not one this program reads");
     Project project;
-    project.siteStructure = ar.ReadText();
+    if (version == kFirstFormatVersion) ar.ReadText();  // The site structure text, now made from the pages.
+    else project.folders = ReadTexts(ar);
     project.publishFolders = ReadTexts(ar);
     const uint32_t pages = ar.ReadCount();
-    ar.RequireRoomFor(pages, kMinimumPageBytes);
-    project.pages.resize(pages);
-    for (ProjectPage& page : project.pages) {
-      page.name = ar.ReadText();
-      page.fileName = ar.ReadText();
-      const uint32_t elements = ar.ReadCount();
-      ar.RequireRoomFor(elements, kMinimumElementBytes);
-      page.elements.resize(elements);
-      for (ProjectElement& element : page.elements) {
-        element.id = ar.ReadInt();
-        element.rect.left = ar.ReadInt();
-        element.rect.top = ar.ReadInt();
-        element.rect.right = ar.ReadInt();
-        element.rect.bottom = ar.ReadInt();
-        element.record = ar.ReadBlob();
-      }
-    }
+    ar.RequireRoomFor(pages, kMinimumPageBytes[version]);
+    project.pages.reserve(pages);
+    for (uint32_t index = 0; index < pages; ++index) project.pages.push_back(ReadPage(ar, version));
     if (ar.BytesLeft() != 0) throw ProjectError("unexpected bytes after the last page");
     return project;
   } catch (const ArchiveEndOfFile& error) {

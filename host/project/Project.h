@@ -5,27 +5,42 @@
 #include <string>
 #include <vector>
 
+#include "host/project/Layout.h"
 #include "platform/Geometry.h"
 #include "platform/Text.h"
 
-// A designer's project as this host keeps it: the site's pages, each with its radial menu
-// elements (their stored records, rectangles and ids), the publish folder entries and the site
-// structure text the elements are given.
+// A designer's project as this host keeps it: the site's folders and pages, each page with its
+// bookmarks and its radial menu elements (their stored records, per-layout rectangles and ids),
+// and the publish folder entries. The site structure text the elements are given is made from
+// it (SiteStructureText.h); SiteNames.h says which names a site may use.
 struct ProjectElement {
   int32_t id = 0;
-  RECT rect;
+  LayoutRects rects;
   std::vector<uint8_t> record;
 };
 
-struct ProjectPage {
+// A named place on a page, published as an anchor there, so that "page.html#name" leads to it.
+struct ProjectBookmark {
   Text name;
-  // The published file, relative to the output folder.
+  POINT at;
+  bool operator==(const ProjectBookmark&) const = default;
+};
+
+struct ProjectPage {
+  // The page's title, as the browser shows it.
+  Text title;
+  // The published file, relative to the output folder. Without its extension it is the page's
+  // name in the site structure.
   Text fileName;
   std::vector<ProjectElement> elements;
+  // The folder the page is listed in; empty: the site's top.
+  Text folder = {};
+  std::vector<ProjectBookmark> bookmarks = {};
 };
 
 struct Project {
-  Text siteStructure;
+  // The folders pages are listed in, in order.
+  TextList folders;
   TextList publishFolders;
   std::vector<ProjectPage> pages;
 };
@@ -40,6 +55,9 @@ class ProjectExistsError : public ProjectError {
   using ProjectError::ProjectError;
 };
 
+// The project file, format 2. Format 1 files (one site structure text typed by hand, pages
+// without folders, bookmarks or narrower layouts) still decode: their pages, elements and
+// publish folders are kept, and the text, which the project now makes, is dropped.
 std::vector<uint8_t> EncodeProject(const Project& project);
 // Throws ProjectError for anything that is not a whole project file.
 Project DecodeProject(const std::vector<uint8_t>& bytes);

@@ -34,7 +34,8 @@ Text Embedded(TextView raw) {
   return safe;
 }
 
-class PageWriter {
+// The page around the elements' texts, line by line.
+class HostPageText {
  public:
   // One line and its CR LF.
   void Line(TextView line) {
@@ -51,12 +52,9 @@ class PageWriter {
 
 Text Pixels(int32_t value) { return text::FromAscii(std::to_string(value)) + u"px"; }
 
-Text BoxStyle(const RECT& rect) {
-  return u"left: " + Pixels(rect.left) + u"; top: " + Pixels(rect.top) + u"; width: " + Pixels(rect.Width()) +
-         u"; height: " + Pixels(rect.Height()) + u";";
-}
+Text AnchorStyle(const POINT& at) { return u"left: " + Pixels(at.x) + u"; top: " + Pixels(at.y) + u";"; }
 
-void WriteHead(PageWriter& page, const PageContent& content) {
+void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"<head>");
   page.Line(u"<meta charset=\"utf-8\">");
   page.Line(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
@@ -70,6 +68,7 @@ void WriteHead(PageWriter& page, const PageContent& content) {
   page.Line(u"<style>");
   page.Line(u"body { margin: 0; }");
   page.Line(u".spokewise-element { position: absolute; }");
+  page.Line(u".spokewise-bookmark { position: absolute; }");
   page.Block(Embedded(content.style));
   page.Line(u"</style>");
   for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");
@@ -87,13 +86,16 @@ void WriteHead(PageWriter& page, const PageContent& content) {
 }  // namespace
 
 std::string RenderPage(const PageContent& content) {
-  PageWriter page;
+  HostPageText page;
   page.Line(u"<!DOCTYPE html>");
   page.Line(u"<html lang=\"en\">");
   WriteHead(page, content);
   page.Line(u"<body>");
+  for (const PageContent::Anchor& anchor : content.anchors)
+    page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\" style=\"" +
+              AnchorStyle(anchor.at) + u"\"></span>");
   for (const PageContent::Placed& element : content.elements) {
-    page.Line(u"<div class=\"spokewise-element\" style=\"" + BoxStyle(element.rect) + u"\">");
+    page.Line(u"<div class=\"spokewise-element\" id=\"" + EscapeHtml(element.boxId) + u"\">");
     page.Block(element.markup);
     page.Line(u"</div>");
   }

@@ -9,10 +9,15 @@
 // What one published page holds, gathered from its elements; RenderPage lays it out. Every
 // text here is final: the elements' "$ID$" has been replaced already.
 struct PageContent {
-  // One element's markup and the rectangle it was given on the page.
+  // One element's markup and the id of its box, which the style places in each layout.
   struct Placed {
-    RECT rect;
+    Text boxId;
     Text markup;
+  };
+  // A bookmark's anchor: its name and where on the page it is.
+  struct Anchor {
+    Text name;
+    POINT at;
   };
 
   Text title;
@@ -22,10 +27,11 @@ struct PageContent {
   // (IncludeResource), then what the host adds around them.
   TextList stylesheets;
   TextList scripts;
-  // Every element's stylesheet followed by its breakpoint rules.
+  // Every element's box places, stylesheet and breakpoint rules (ElementStyle.h).
   Text style;
   // Every element's document-ready lines.
   Text readyScript;
+  std::vector<Anchor> anchors;
   std::vector<Placed> elements;
 };
 
@@ -42,6 +48,7 @@ struct PageContent {
 //   <style>
 //   body { margin: 0; }
 //   .spokewise-element { position: absolute; }
+//   .spokewise-bookmark { position: absolute; }
 //   STYLE
 //   </style>
 //   <script src="FILE"></script>                          one per script
@@ -53,14 +60,15 @@ struct PageContent {
 //   </script>
 //   </head>
 //   <body>
-//   <div class="spokewise-element" style="left: Lpx; top: Tpx; width: Wpx; height: Hpx;">
-//   MARKUP                                                one such box per element, at its rectangle
+//   <span class="spokewise-bookmark" id="NAME" style="left: Xpx; top: Ypx;"></span>  one per bookmark
+//   <div class="spokewise-element" id="BOX">
+//   MARKUP                                                one such box per element
 //   </div>
 //   </body>
 //   </html>
 //
-// The title, the font names and the file names are escaped. The elements' texts go in as they
-// are, but for a "</style", "</script" or "<!--" (in any case) in the style and the script,
-// written "<\/style", "<\/script", "<\!--", which CSS and JavaScript read as the same text and
-// which cannot end the host's element.
+// The title, the font names, the file names and the bookmarks' names are escaped. The elements'
+// texts go in as they are, but for a "</style", "</script" or "<!--" (in any case) in the style
+// and the script, written "<\/style", "<\/script", "<\!--", which CSS and JavaScript read as the
+// same text and which cannot end the host's element.
 std::string RenderPage(const PageContent& page);

@@ -1,10 +1,12 @@
 #include "host/publish/SitePublisher.h"
 
-#include <algorithm>
 #include <optional>
 #include <system_error>
 
 #include "core/PavixExtension.h"
+#include "host/project/SiteNames.h"
+#include "host/project/SiteStructureText.h"
+#include "host/publish/ElementStyle.h"
 #include "host/publish/LinkPass.h"
 #include "host/publish/LinkedFileStage.h"
 #include "host/publish/PageTemplate.h"
@@ -16,9 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The default layout first, then narrower ones; see SitePublisher.
-constexpr int kBreakpointKeys[] = {-1, 768, 480};
-
 // The host's own files for pages that hold a menu (host/publish/page/); see SitePublisher.
 constexpr const char16_t* kMenuStylesheet = u"spokewise-access.css";
 constexpr const char16_t* kMenuScript = u"spokewise-access.js";
@@ -27,7 +26,7 @@ constexpr const char16_t* kMenuScript = u"spokewise-access.js";
 struct PreparedElement {
   ExtensionModule::Element element;
   Text id;
-  RECT rect;
+  LayoutRects rects;
 };
 
 struct PreparedPage {
@@ -38,71 +37,26 @@ struct PreparedPage {
 std::string Utf8(TextView value) { return text::ToUtf8(value); }
 fs::path PathOf(TextView value) { return fs::path(Utf8(value)); }
 
-// Resource files sit directly in the output folder.
-bool IsPlainFileName(TextView name) {
-  return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"/\\") == TextView::npos &&
-         name.find(u'\0') == TextView::npos;
-}
-
-bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-bool HasUnpairedSurrogate(TextView name) {
-  for (size_t at = 0; at < name.size(); ++at) {
-    if (IsHighSurrogate(name[at]) && at + 1 < name.size() && IsLowSurrogate(name[at + 1])) ++at;
-    else if (IsHighSurrogate(name[at]) || IsLowSurrogate(name[at])) return true;
-  }
-  return false;
-}
-
-// The longest file name most file systems take, in bytes.
-constexpr size_t kMostNameBytes = 255;
-
 bool EndsWithNoCase(TextView value, TextView ending) {
   return value.size() >= ending.size() && text::EqualsNoCase(value.substr(value.size() - ending.size()), ending);
 }
 
-// Why a page's file name cannot be published, or nothing: a page is a plain file of the output
-// folder that a browser takes for a page, and its name reaches the file system as it stands.
-std::string PageNameProblem(TextView name) {
-  if (!IsPlainFileName(name)) return "is not a plain file name";
-  if (!EndsWithNoCase(name, u".html") && !EndsWithNoCase(name, u".htm")) return "does not end in .html or .htm";
-  if (std::any_of(name.begin(), name.end(), IsControl)) return "holds a control character";
-  if (HasUnpairedSurrogate(name)) return "holds an unpaired surrogate";
-  if (text::ToUtf8(name).size() > kMostNameBytes) return "is longer than 255 bytes";
-  return {};
-}
-
-std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.name) + "\""; }
+std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.title) + "\""; }
 
 Text WithId(Text generated, const Text& id) {
   text::ReplaceAll(generated, u"$ID$", id);
   return generated;
 }
 
-// The element's stylesheet, then its rule for every layout.
-Text StyleOf(CPavixExtension& element, const Text& id) {
-  Text style = WithId(element.GetCSS(), id);
-  for (int key : kBreakpointKeys) {
-    const Text rule = WithId(element.GetBreakPointCSS(0, 0, key, 0), id);
-    if (key < 0) {
-      style += rule;
-      continue;
-    }
-    style += u"@media (max-width: " + text::FromAscii(std::to_string(key)) + u"px)\r\n{\r\n" + rule + u"}\r\n";
-  }
-  return style;
-}
-
-// An element as the designer sets it up: placed, given its id, the site and the publish
-// folders, then loaded from its record.
-ExtensionModule::Element LoadElement(const ExtensionModule& module, const Project& project, const ProjectPage& page,
+// An element as the designer sets it up: placed, given its id, its page's site structure and the
+// publish folders, then loaded from its record.
+ExtensionModule::Element LoadElement(const ExtensionModule& module, const Project& project, size_t pageIndex,
                                      const ProjectElement& stored) {
+  const ProjectPage& page = project.pages[pageIndex];
   auto element = module.CreateElement();
-  element->Move(&stored.rect);
+  element->Move(&stored.rects.desktop);
   element->SetID(stored.id);
-  element->SetSiteStructure(project.siteStructure.c_str());
+  element->SetSiteStructure(SiteStructureText(project, pageIndex).c_str());
   element->SetPublishFolders(project.publishFolders);
   Archive ar(stored.record.data(), stored.record.size());
   try {
@@ -117,17 +71,21 @@ ExtensionModule::Element LoadElement(const ExtensionModule& module, const Projec
 // Makes every element of every page ready, refusing what cannot be published; writes nothing.
 std::vector<PreparedPage> PreparePages(const ExtensionModule& module, const Project& project, TextList& resources,
                                        TextList& fonts) {
+  try {
+    CheckSite(project);
+  } catch (const ProjectError& error) {
+    throw PublishError(error.what());
+  }
   std::vector<PreparedPage> pages;
-  for (const ProjectPage& page : project.pages) {
-    if (const std::string problem = PageNameProblem(page.fileName); !problem.empty())
-      throw PublishError(PageLabel(page) + ": \"" + Utf8(page.fileName) + "\" " + problem);
+  for (size_t index = 0; index < project.pages.size(); ++index) {
+    const ProjectPage& page = project.pages[index];
     PreparedPage& prepared = pages.emplace_back(PreparedPage{&page, {}});
     for (const ProjectElement& stored : page.elements) {
-      auto element = LoadElement(module, project, page, stored);
+      auto element = LoadElement(module, project, index, stored);
       element->IncludeResource(resources);
       element->IncludeFonts(fonts);
       const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(prepared.elements.size() + 1));
-      prepared.elements.push_back({std::move(element), id, stored.rect});
+      prepared.elements.push_back({std::move(element), id, stored.rects});
     }
   }
   return pages;
@@ -162,8 +120,9 @@ std::optional<std::string> ProjectFileInside(const fs::path& projectFile, const 
 // The element's texts gathered into the page; its links are resolved already.
 void AddElement(PageContent& content, PreparedElement& prepared) {
   CPavixExtension& element = *prepared.element;
-  content.elements.push_back({prepared.rect, WithId(element.GetHtml(u""), prepared.id)});
-  content.style += StyleOf(element, prepared.id);
+  const Text boxId = prepared.id + u"-box";
+  content.elements.push_back({boxId, WithId(element.GetHtml(u""), prepared.id)});
+  content.style += ElementStyle(element, prepared.id, boxId, prepared.rects);
   content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
 }
 
@@ -181,7 +140,8 @@ void StageLinkedFiles(std::vector<PreparedPage>& pages, const Project& project, 
 // texts of its elements.
 PageContent ContentOf(PreparedPage& page, const PageContent& common) {
   PageContent content = common;
-  content.title = page.page->name;
+  content.title = page.page->title;
+  for (const ProjectBookmark& bookmark : page.page->bookmarks) content.anchors.push_back({bookmark.name, bookmark.at});
   if (!page.elements.empty()) {
     content.stylesheets.push_back(kMenuStylesheet);
     content.scripts.push_back(kMenuScript);

@@ -45,7 +45,7 @@ class Checks {
 }
 
 // Writes the project into a fresh folder of the work folder and publishes it with the program;
-// returns the path of the page. `elements` lists each element's settings for e2e_make_project,
+// returns the path of the home page, which publish prints first. `elements` lists each element's settings for e2e_make_project,
 // or is 'demo' for the project `spokewise new` makes.
 function publish(options, checks, folderName, elements) {
   const folder = path.join(options.work, folderName);
@@ -55,9 +55,9 @@ function publish(options, checks, folderName, elements) {
   const site = path.join(folder, 'site');
   if (elements === 'demo') execFileSync(options.program, ['new', project]);
   else execFileSync(options['make-project'], [project, ...elements.map(settingsArgument)]);
-  const printed = execFileSync(options.program, ['publish', project, site], { encoding: 'utf8' }).trim();
+  const printed = execFileSync(options.program, ['publish', project, site], { encoding: 'utf8' }).trim().split('\n');
   const pagePath = path.join(path.resolve(site), 'index.html');
-  checks.that(printed === pagePath, `publish printed "${printed}", not the page's path ${pagePath}`);
+  checks.that(printed[0] === pagePath, `publish printed "${printed[0]}" first, not the home page's path ${pagePath}`);
   for (const file of ['jquery-1.12.4.min.js', 'spokewise-access.css', 'spokewise-access.js'])
     checks.that(fs.existsSync(path.join(site, file)), `${file} was not copied beside the page`);
   return pagePath;

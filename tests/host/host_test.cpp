@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/project/Project.h"
+#include "host/project/SiteNames.h"
 #include "support/RunProgram.h"
 
 namespace {
@@ -121,10 +122,9 @@ TEST_F(HostTest, NewWritesAProjectWithOneDefaultElement) {
   const ProgramResult result = Host({"new", path});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const Project project = LoadProject(path);
-  ASSERT_EQ(project.pages.size(), 1u);
-  ASSERT_EQ(project.pages[0].elements.size(), 1u);
-  EXPECT_EQ(project.pages[0].elements[0].record.size(), 352u);
-  EXPECT_FALSE(project.siteStructure.empty());
+  ASSERT_EQ(project.pages.size(), 3u);
+  for (const ProjectPage& page : project.pages) ASSERT_EQ(page.elements.size(), 1u) << text::ToUtf8(page.fileName);
+  EXPECT_NO_THROW(CheckSite(project));
   EXPECT_FALSE(fs::exists(path + ".saving"));
 }
 

@@ -77,7 +77,7 @@ struct Scene {
   // One page of `fileName` with one element, its links `urls` and `change` applied after.
   void OnePage(const std::vector<std::string>& urls, const std::function<void(CPavixExtension&)>& change = {},
                const char16_t* fileName = u"index.html") {
-    project.pages.push_back({u"Home", fileName, {{1, {240, 240, 312, 312}, Record([&](CPavixExtension& e) {
+    project.pages.push_back({u"Home", fileName, {{1, RECT{240, 240, 312, 312}, Record([&](CPavixExtension& e) {
                                                     for (size_t index = 0; index < urls.size(); ++index)
                                                       e.m_MenuItems[index].m_strURL = text::FromUtf8OrWindows1252(urls[index]);
                                                     if (change) change(e);
@@ -100,6 +100,17 @@ class HostileProject : public testing::TestWithParam<HostileCase> {
  protected:
   TemporaryFolder folder_{"spokewise-hostile"};
 };
+
+// What the program said apart from its warnings about what will not reach the pages (the
+// scenes' menus keep the default items, whose links are empty).
+std::string WithoutWarnings(const std::string& err) {
+  std::string kept;
+  for (size_t at = 0, end; at < err.size(); at = end + 1) {
+    end = std::min(err.find('\n', at), err.size());
+    if (err.compare(at, 20, "spokewise: warning: ") != 0) kept += err.substr(at, end - at + 1);
+  }
+  return kept;
+}
 
 TEST_P(HostileProject, GivesTheSafeOutcome) {
   Scene scene(folder_.Path());
@@ -134,7 +145,7 @@ TEST_P(HostileProject, GivesTheSafeOutcome) {
   else unsetenv("TMPDIR");
 
   EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err;
-  if (GetParam().message.empty()) EXPECT_EQ(result.err, "");
+  if (GetParam().message.empty()) EXPECT_EQ(WithoutWarnings(result.err), "");
   else EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
   for (const std::string& line : GetParam().listed) {
     std::string expected = line;
@@ -376,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](const Scene& s, const std::string&) {
                       EXPECT_TRUE(fs::is_symlink(s.projectFile));
-                      EXPECT_EQ(LoadProject(s.projectFile.string()).pages.size(), 1u);
+                      // The demo site `new` makes.
+                      EXPECT_EQ(LoadProject(s.projectFile.string()).pages.size(), 3u);
                       EXPECT_EQ(fs::status(s.projectFolder / "real.swp").permissions(),
                                 fs::perms::owner_read | fs::perms::owner_write);
                     }}),

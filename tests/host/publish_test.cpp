@@ -115,7 +115,9 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
             "<link rel=\"stylesheet\" href=\"spokewise-access.css\">\r\n"
             "<style>\r\n"
             "body { margin: 0; }\r\n"
-            ".spokewise-element { position: absolute; }\r\n" +
+            ".spokewise-element { position: absolute; }\r\n"
+            ".spokewise-bookmark { position: absolute; }\r\n"
+            "#spokewise-menu-1-box\r\n{\r\n   left: 240px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: 72px;\r\n}\r\n" +
                 WithId(reference->GetCSS(), id) +
                 "#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n"
                 "@media (max-width: 768px)\r\n{\r\n"
@@ -135,7 +137,7 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "</script>\r\n"
                 "</head>\r\n"
                 "<body>\r\n"
-                "<div class=\"spokewise-element\" style=\"left: 240px; top: 240px; width: 72px; height: 72px;\">\r\n" +
+                "<div class=\"spokewise-element\" id=\"spokewise-menu-1-box\">\r\n" +
                 WithId(reference->GetHtml(u""), id) +
                 "</div>\r\n"
                 "</body>\r\n"
@@ -148,7 +150,7 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
 
 // The host's own files go, once, into the pages that hold a menu, and only into those.
 TEST_F(Publishing, LinksTheHostsPageFilesOnceIntoEveryPageThatHoldsAMenu) {
-  Project project = OnePage({{1, kRect, Record()}, {2, {400, 100, 450, 180}, Record()}});
+  Project project = OnePage({{1, kRect, Record()}, {2, RECT{400, 100, 450, 180}, Record()}});
   project.pages.push_back({u"Empty", u"empty.html", {}});
   project.pages.push_back({u"Third", u"third.html", {{3, kRect, Record()}}});
   Publish(project);
@@ -205,11 +207,12 @@ TEST_P(ModuleTextsOnThePage, StandAsTheModuleWroteThem) {
     reference->Move(&rects[index]);
     ASSERT_TRUE(LoadRecordOrReport(*reference, index == 0 ? record : Record(), "reference"));
     const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(index + 1));
-    const std::string box = "<div class=\"spokewise-element\" style=\"left: " + std::to_string(rects[index].left) +
-                            "px; top: " + std::to_string(rects[index].top) + "px; width: " +
-                            std::to_string(rects[index].Width()) + "px; height: " +
-                            std::to_string(rects[index].Height()) + "px;\">\r\n";
-    std::string style = WithId(reference->GetCSS(), id.c_str()) +
+    const std::string boxId = text::ToUtf8(id) + "-box";
+    const std::string box = "<div class=\"spokewise-element\" id=\"" + boxId + "\">\r\n";
+    std::string style = "#" + boxId + "\r\n{\r\n   left: " + std::to_string(rects[index].left) + "px;\r\n   top: " +
+                        std::to_string(rects[index].top) + "px;\r\n   width: " + std::to_string(rects[index].Width()) +
+                        "px;\r\n   height: " + std::to_string(rects[index].Height()) + "px;\r\n}\r\n" +
+                        WithId(reference->GetCSS(), id.c_str()) +
                         WithId(reference->GetBreakPointCSS(0, 0, -1, 0), id.c_str()) +
                         "@media (max-width: 768px)\r\n{\r\n" +
                         WithId(reference->GetBreakPointCSS(0, 0, 768, 0), id.c_str());
@@ -242,11 +245,11 @@ TEST_F(Publishing, GivesEveryElementOfAPageItsOwnId) {
   Publish(OnePage({{1, kRect, Record()}, {1, second, Record([](CPavixExtension& e) { e.m_bCloseOnClick = 1; })}}));
   const std::string page = Page();
   EXPECT_EQ(page.find("$ID$"), std::string::npos);
-  EXPECT_NE(page.find("<div class=\"spokewise-element\" style=\"left: 240px; top: 240px; width: 72px; height: 72px;\">"
-                      "\r\n<div id=\"spokewise-menu-1\">"),
+  EXPECT_NE(page.find("<div class=\"spokewise-element\" id=\"spokewise-menu-1-box\">\r\n<div id=\"spokewise-menu-1\">"),
             std::string::npos);
-  EXPECT_NE(page.find("<div class=\"spokewise-element\" style=\"left: 400px; top: 100px; width: 50px; height: 80px;\">"
-                      "\r\n<div id=\"spokewise-menu-2\">"),
+  EXPECT_NE(page.find("<div class=\"spokewise-element\" id=\"spokewise-menu-2-box\">\r\n<div id=\"spokewise-menu-2\">"),
+            std::string::npos);
+  EXPECT_NE(page.find("#spokewise-menu-2-box\r\n{\r\n   left: 400px;\r\n   top: 100px;\r\n   width: 50px;\r\n   height: 80px;"),
             std::string::npos);
   EXPECT_NE(page.find("   $(\"#spokewise-menu-2 a\").click(function(event)"), std::string::npos);
   EXPECT_NE(page.find("#spokewise-menu-2 .menu-trigger\r\n{\r\n   width: 50px;"), std::string::npos);
@@ -361,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TwoPagesOneFile",
                     [](Project& p) { p.pages[1].fileName = u"index.html"; },
                     nullptr,
-                    "page \"Home\" and page \"Second\" would both be \"index.html\" in"},
+                    "page \"Second\": \"index.html\" names the page \"index\" as another page does"},
         RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
                     "the page file \"jquery-1.12.4.min.js\" is not in /nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -407,7 +410,9 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", project}).exitCode, 0);
   const ProgramResult result = Run({project, out_.string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(result.out, (fs::absolute(out_) / "index.html").string() + "\n");
+  std::string pages;
+  for (const char* page : {"index.html", "about.html", "guide.html"}) pages += (fs::absolute(out_) / page).string() + "\n";
+  EXPECT_EQ(result.out, pages);
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   for (const char* file : {"jquery-1.12.4.min.js", "spokewise-access.css", "spokewise-access.js"})

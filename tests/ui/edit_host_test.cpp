@@ -2,14 +2,13 @@
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
 #include <QAction>
-#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -22,30 +21,22 @@
 #include "host/editor/ProjectEditor.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
+#include "support/DesktopStandIn.h"
+#include "support/EditorDriving.h"
 #include "support/FolderArguments.h"
 #include "support/ModalDriver.h"
+#include "support/ModuleFixture.h"
+#include "support/OneMenuProject.h"
 #include "support/RunProgram.h"
-#include "support/TemporarySettings.h"
 
 namespace {
 
-// The default project's element, as `spokewise new` places it.
+// Where the project's one element sits.
 constexpr RECT kElementRect{240, 240, 312, 312};
 // The Style page's radius field and the sheet's OK, by their control ids.
 constexpr int kRadiusField = 5082;
 constexpr int kOk = 1;
 
-
-QPoint Centre(const RECT& rect) { return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2); }
-
-void Trigger(EditorWindow& window, const char* action) { window.findChild<QAction*>(action)->trigger(); }
-
-// Presses the button of the message box that `press` names.
-void Answer(QWidget* modal, QMessageBox::StandardButton press) {
-  auto* box = qobject_cast<QMessageBox*>(modal);
-  QVERIFY(box);
-  box->button(press)->click();
-}
 
 // Chooses `folder` in the folder dialog.
 WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
@@ -58,17 +49,51 @@ WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
   };
 }
 
+// What the publish dialog lists, a line each; its warnings; and what its buttons opened.
+struct Published {
+  QString folder;
+  QStringList written;
+  QStringList warnings;
+  QList<QUrl> opened;
+};
+
+QStringList Lines(QWidget* dialog, const char* list) {
+  QStringList lines;
+  if (auto* items = dialog->findChild<QListWidget*>(list))
+    for (int i = 0; i < items->count(); ++i) lines << items->item(i)->text();
+  return lines;
+}
+
+// Reads the publish dialog, presses its Open buttons and closes it.
+WhenModalOpens::Act ReadPublished(Published& published) {
+  return [&published](QWidget* dialog) {
+    QCOMPARE(dialog->objectName(), QString("published"));
+    published.folder = dialog->findChild<QLabel*>()->text();
+    published.written = Lines(dialog, "written");
+    published.warnings = Lines(dialog, "warnings");
+    DesktopStandIn desktop;
+    dialog->findChild<QPushButton*>("open folder")->click();
+    dialog->findChild<QPushButton*>("open page")->click();
+    published.opened = desktop.opened;
+    qobject_cast<QDialog*>(dialog)->reject();
+  };
+}
+
+// Answers the list of what will not reach the pages with Publish Anyway, keeping the list.
+WhenModalOpens::Act PublishAnyway(QString& warnings) {
+  return [&warnings](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    QCOMPARE(box->objectName(), QString("publish warnings"));
+    warnings = box->informativeText();
+    AnswerWith(modal, "&Publish Anyway");
+  };
+}
+
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
   return ar.Bytes();
-}
-
-void Drag(QWidget* view, QPoint from, QPoint to) {
-  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(view, (from + to) / 2);
-  QTest::mouseMove(view, to);
-  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
 }  // namespace
@@ -77,8 +102,8 @@ class EditHostTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
-  std::unique_ptr<ExtensionModule> m_module;
+  ModuleFixture m_fixture;
+  const ExtensionModule* m_module = nullptr;
   QTemporaryDir m_dir;
   std::string m_path;
 
@@ -102,16 +127,15 @@ class EditHostTest : public QObject {
 
  private slots:
   void initTestCase() {
-    std::string error;
-    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    QVERIFY2(m_module, error.c_str());
+    m_fixture.Load();
+    m_module = &m_fixture.Module();
   }
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
+    m_fixture.StartCase();
     m_path = (std::filesystem::path(m_dir.path().toStdString()) / "site.swp").string();
-    SaveProject(m_path, MakeDefaultProject(*m_module));
+    SaveProject(m_path, OneMenuProject(*m_module, kElementRect));
   }
-  void cleanup() { m_settings.reset(); }
+  void cleanup() { m_fixture.EndCase(); }
 
   void propertiesConfirmedThroughTheWindowAreSaved() {
     QCOMPARE(Edit([](EditorWindow& window) {
@@ -149,7 +173,7 @@ class EditHostTest : public QObject {
     expected.m_nRadius = 300;
     expected.StoreBreakpointData();
     QCOMPARE(saved.pages[0].elements[0].record, RecordOf(expected));
-    QVERIFY(saved.pages[0].elements[0].rect == kElementRect);
+    QVERIFY(saved.pages[0].elements[0].rects.desktop == kElementRect);
   }
 
   void elementsMoveAndResizeWithTheMouse_data() {
@@ -174,7 +198,7 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    const RECT rect = LoadProject(m_path).pages[0].elements[0].rect;
+    const RECT rect = LoadProject(m_path).pages[0].elements[0].rects.desktop;
     QCOMPARE(QRect(rect.left, rect.top, rect.Width(), rect.Height()), after);
   }
 
@@ -220,45 +244,25 @@ class EditHostTest : public QObject {
     QCOMPARE(LoadProject(m_path).pages[0].elements.size(), size_t(0));
   }
 
-  void siteStructureIsEditedAsText() {
-    const QString site = QStringLiteral("<site><folder name=\"Shop\"><page name=\"Cart\" url=\"./cart.html\"/></folder></site>");
-    QCOMPARE(Edit([&](EditorWindow& window) {
-               {
-                 const WhenModalOpens edit([&](QWidget* modal) {
-                   modal->findChild<QPlainTextEdit*>()->setPlainText(site);
-                   modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-                 });
-                 Trigger(window, "site");
-               }
-               auto* pages = window.findChild<QTreeWidget*>("site pages");
-               QCOMPARE(pages->topLevelItem(0)->text(0), QString("Shop"));
-               QCOMPARE(pages->topLevelItem(0)->child(0)->text(0), QString("Cart (./cart.html)"));
-               // The elements see the new structure at once.
-               CPavixExtension& element = *window.Session().Elements(0)[0].element;
-               QVERIFY(element.m_SiteStructure.GetFirstChild(&element.m_SiteStructure.m_Root));
-               Trigger(window, "save");
-               window.close();
-             }),
-             0);
-    QCOMPARE(QString::fromStdU16String(LoadProject(m_path).siteStructure), site);
-  }
-
+  // The dialog that follows names the folder, the pages written and the warnings, and opens
+  // the folder or the page.
   void publishWritesThePageIntoTheChosenFolder() {
     QTemporaryDir out;
-    QString offer;
+    QString warnings;
+    Published published;
     QCOMPARE(Edit([&](EditorWindow& window) {
-               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{
-                   ChooseFolder(out),
-                   // Open the page in the browser? No.
-                   [&](QWidget* modal) {
-                     offer = qobject_cast<QMessageBox*>(modal)->text();
-                     Answer(modal, QMessageBox::No);
-                   }});
+               const WhenModalOpens answer(
+                   std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ChooseFolder(out), ReadPublished(published)});
                Trigger(window, "publish");
                window.close();
              }),
              0);
-    QVERIFY2(offer.contains("Open index.html"), qPrintable(offer));
+    QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
+    QCOMPARE(warnings.count('\n'), 4);
+    QCOMPARE(published.folder, "The site was published to " + out.path());
+    QCOMPARE(published.written, QStringList{"index.html (page)"});
+    QCOMPARE(published.warnings, warnings.split('\n'));
+    QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
   }
@@ -285,15 +289,17 @@ class EditHostTest : public QObject {
     element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
     project.pages[0].elements[0].record = RecordOf(element);
     SaveProject(m_path, project);
-    QString listed;
+    QString listed, warnings;
+    Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
                std::vector<WhenModalOpens::Act> acts = {
+                   PublishAnyway(warnings),
                    ChooseFolder(out),
                    [&](QWidget* modal) {
                      listed = qobject_cast<QMessageBox*>(modal)->informativeText();
                      Answer(modal, QMessageBox::StandardButton(answer));
                    }};
-               if (published) acts.push_back([](QWidget* modal) { Answer(modal, QMessageBox::No); });
+               if (published) acts.push_back(ReadPublished(report));
                const WhenModalOpens answers(acts);
                Trigger(window, "publish");
                window.close();
@@ -302,6 +308,36 @@ class EditHostTest : public QObject {
     QCOMPARE(listed, file);
     QCOMPARE(QFile::exists(out.filePath("index.html")), published);
     QCOMPARE(QFile::exists(out.filePath("docs/private.pdf")), copied);
+    // The publish dialog lists the copy, or warns of the file left out.
+    QCOMPARE(report.written.contains("docs/private.pdf (copied from " + file + ")"), copied);
+    if (published) {
+      // What was said before the publish, then the file left out.
+      QCOMPARE(report.warnings.mid(0, int(warnings.count('\n')) + 1), warnings.split('\n'));
+      QCOMPARE(report.warnings.size(), int(warnings.count('\n')) + (copied ? 1 : 2));
+      if (!copied) QVERIFY2(report.warnings.back().startsWith(file + " was not copied: "), qPrintable(report.warnings.back()));
+    }
+  }
+
+  // Preview publishes into a folder of its own, mode 0700, and opens the page being edited.
+  void previewOpensThePageFromAPrivateFolder() {
+    QList<QUrl> opened;
+    QFile::Permissions folderPermissions;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               DesktopStandIn desktop;
+               Trigger(window, "preview");
+               opened = desktop.opened;
+               if (!opened.isEmpty()) folderPermissions = QFileInfo(QFileInfo(opened[0].toLocalFile()).absolutePath()).permissions();
+               window.close();
+             }),
+             0);
+    QCOMPARE(opened.size(), 1);
+    const QFileInfo page(opened[0].toLocalFile());
+    QCOMPARE(page.fileName(), QString("index.html"));
+    QVERIFY(page.absolutePath() != QFileInfo(QString::fromStdString(m_path)).absolutePath());
+    QVERIFY(folderPermissions & QFile::ReadOwner);
+    QCOMPARE(folderPermissions & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    // The folder goes with the window.
+    QVERIFY(!page.exists());
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {
@@ -316,19 +352,35 @@ class EditHostTest : public QObject {
     QVERIFY(std::filesystem::exists(m_path));
   }
 
+  // The editor's picture is the window a person sees on the project, its first menu selected.
+  void editorShotShowsTheWindowOnTheProject() {
+    const QString out = m_dir.filePath("editor.png");
+    const ProgramResult shot = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", "editor", m_path, out.toStdString()});
+    QCOMPARE(shot.exitCode, 0);
+    EditorWindow window(*m_module, QString::fromStdString(m_path));
+    window.View()->Select(0);
+    window.show();
+    QApplication::processEvents();
+    const QImage expected = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), expected);
+  }
+
   void badRequestsFailClearly_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no project") << QStringList{"edit"} << 2 << "edit needs the project's path";
-    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit needs the project's path";
-    QTest::newRow("not a project") << QStringList{"edit", "@site.swp"} << 1 << "site.swp";
+    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit opens one project";
+    QTest::newRow("an unknown option") << QStringList{"edit", "--new"} << 2 << "unknown option --new";
+    QTest::newRow("a shot of a damaged project") << QStringList{"screenshot", "editor", "@damaged.swp", "@out.png"} << 1
+                                                 << "damaged.swp: the project is damaged";
+    QTest::newRow("a shot without its project") << QStringList{"screenshot", "editor", "@out.png"} << 2
+                                                << "name the project and the PNG file to write";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    std::ofstream(m_path, std::ios::binary | std::ios::trunc) << "not a project";
+    std::ofstream(m_dir.filePath("damaged.swp").toStdString(), std::ios::binary | std::ios::trunc) << "damaged";
     const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, ArgumentsIn(m_dir, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());

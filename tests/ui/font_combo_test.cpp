@@ -40,6 +40,10 @@ class FontComboTest : public QObject {
     QTest::newRow("names equal but for case keep their order") << QStringList{"Serif", "SERIF", "serif"}
                                                                << QStringList{"Serif", "SERIF", "serif"};
     QTest::newRow("an at sign inside a name is kept") << QStringList{"Mail@Home"} << QStringList{"Mail@Home"};
+    QTest::newRow("a family from several foundries listed once by its own name")
+        << QStringList{"Nimbus Sans [UKWN]", "Nimbus Sans [URW]", "Arial"} << QStringList{"Arial", "Nimbus Sans"};
+    QTest::newRow("brackets that are not a foundry are kept") << QStringList{"[Old] Style", "Mono []x"}
+                                                               << QStringList{"[Old] Style", "Mono []x"};
     QTest::newRow("nothing installed") << QStringList{} << QStringList{};
   }
   void listShowsTheTextFacesSortedIgnoringCase() {
@@ -59,7 +63,11 @@ class FontComboTest : public QObject {
     QVERIFY(!entries.contains("FontAwesome"));
     QVERIFY(entries.contains("DejaVu Sans"));
     QVERIFY(entries.contains("Liberation Sans"));
-    for (const QString& entry : entries) QVERIFY(!entry.startsWith('@'));
+    for (const QString& entry : entries) {
+      QVERIFY(!entry.startsWith('@'));
+      QVERIFY2(!entry.endsWith(']'), qPrintable(entry));
+    }
+    QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), entries.size());
     QStringList sorted = entries;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

@@ -1,9 +1,12 @@
-// The user's guide beside the module: which file the Help button hands to the desktop.
+// The user's guide beside the module: which file the Help button hands to the desktop, and the
+// message that names it where the desktop cannot open it.
 #include <QtTest>
+#include <optional>
 
 #include "platform/qt/ModuleFile.h"
 #include "platform/qt/QtText.h"
 #include "support/DesktopStandIn.h"
+#include "support/MessageBoxReader.h"
 #include "ui/sheet/HelpDocument.h"
 #include "ui/sheet/ManualPath.h"
 
@@ -32,14 +35,29 @@ class HelpDocumentTest : public QObject {
     QCOMPARE(ToQString(ModuleFilePath()), QCoreApplication::applicationFilePath());
     DesktopStandIn desktop;
     const GuideBesideProgram guide;
-    help_document::ShowHelpDocument();
+    const MessageBoxReader messages;
+    help_document::ShowHelpDocument(nullptr);
     QCOMPARE(desktop.opened, QList<QUrl>{guide.Url()});
+    QVERIFY(messages.Texts().isEmpty());
   }
 
-  void shouldDoNothingWithoutAGuide() {
-    DesktopStandIn desktop;
-    help_document::ShowHelpDocument();
-    QVERIFY(desktop.opened.isEmpty());
+  // No guide, or a desktop without a program for it (the offscreen desktop has none): the
+  // message names the file and says why.
+  void shouldSayWhyTheGuideCannotBeOpened_data() {
+    QTest::addColumn<bool>("guideThere");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no guide") << false << "it is not there";
+    QTest::newRow("no program for it") << true << "the desktop has no program to open it with";
+  }
+  void shouldSayWhyTheGuideCannotBeOpened() {
+    QFETCH(bool, guideThere);
+    QFETCH(QString, why);
+    std::optional<GuideBesideProgram> guide;
+    if (guideThere) guide.emplace();
+    const MessageBoxReader messages;
+    help_document::ShowHelpDocument(nullptr);
+    const QString name = QCoreApplication::applicationFilePath() + ".pdf";
+    QCOMPARE(messages.Texts(), QStringList{name + " cannot be opened: " + why + "."});
   }
 };
 

@@ -1,5 +1,5 @@
-// The user's guide the build writes beside the module: a readable PDF with its pictures, which
-// names every setting of the Style page.
+// The user's guide the build writes beside the module: a readable PDF with a picture of every
+// window it shows, which names every setting of the Style page and never cuts a table row in two.
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,6 +22,28 @@ QString Run(const QString& tool, const QStringList& arguments) {
 
 QString Guide() { return QFileInfo(QStringLiteral(SPOKEWISE_MODULE)).dir().filePath("Spokewise.pdf"); }
 
+// Text to compare as the PDF's text reads it: on one line, ligatures spelt out, without
+// Markdown's marks, and without hyphens, which the reader drops where a line breaks at one.
+QString Plain(QString text) {
+  text.remove('*').remove('`').remove('-');
+  return text.normalized(QString::NormalizationForm_KC).simplified();
+}
+
+// The cells of every row of the guide's tables, in its Markdown source.
+QList<QStringList> TableRows() {
+  QFile source(QStringLiteral(SPOKEWISE_GUIDE_SOURCE));
+  if (!source.open(QIODevice::ReadOnly)) return {};
+  QList<QStringList> rows;
+  for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
+    if (!line.startsWith('|') || line.startsWith("|---")) continue;
+    QStringList cells;
+    for (const QString& cell : line.split('|', Qt::SkipEmptyParts))
+      if (!Plain(cell).isEmpty()) cells << Plain(cell);
+    rows << cells;
+  }
+  return rows;
+}
+
 }  // namespace
 
 class ManualTest : public QObject {
@@ -35,14 +57,24 @@ class ManualTest : public QObject {
     const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
     QVERIFY(pages.hasMatch());
     QVERIFY(pages.captured(1).toInt() >= 3);
-    // One line per picture after the two heading lines: the page picker, the Style page, the palette.
+    // One picture of each window, after the two heading lines: the editor, the General page,
+    // the item dialog, the page picker, the Style page and the palette.
     const QStringList images = Run("pdfimages", {"-list", Guide()}).split('\n', Qt::SkipEmptyParts);
-    QSet<QString> sizes;
-    for (const QString& line : images.mid(2)) {
-      const QStringList fields = line.simplified().split(' ');
-      sizes.insert(fields.value(3) + "x" + fields.value(4));
+    QSet<QString> pictures;
+    for (const QString& line : images.mid(2)) pictures.insert(line.simplified().split(' ').value(10));
+    QCOMPARE(pictures.size(), 6);
+  }
+
+  void shouldKeepEveryTableRowOnOnePage() {
+    const QStringList pages = Run("pdftotext", {Guide(), "-"}).split('\f');
+    const QList<QStringList> rows = TableRows();
+    QVERIFY(rows.size() > 30);
+    for (const QStringList& row : rows) {
+      const auto holdsRow = [&row](const QString& page) {
+        return std::all_of(row.begin(), row.end(), [&](const QString& cell) { return Plain(page).contains(cell); });
+      };
+      QVERIFY2(std::any_of(pages.begin(), pages.end(), holdsRow), qPrintable(row.join(" | ")));
     }
-    QCOMPARE(sizes.size(), 3);
   }
 
   void shouldNameEverySettingOfTheStylePage() {

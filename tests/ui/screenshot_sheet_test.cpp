@@ -67,6 +67,7 @@ class ScreenshotSheetTest : public QObject {
     QTest::addColumn<QString>("shot");
     QTest::newRow("general") << "general";
     QTest::newRow("item-dialog") << "item-dialog";
+    QTest::newRow("style, the sheet with both its tabs") << "style";
   }
   void shotsShowWhatThePersonSees() {
     QFETCH(QString, shot);
@@ -80,8 +81,9 @@ class ScreenshotSheetTest : public QObject {
     QVERIFY(!taken.isNull());
 
     QImage expected;
-    if (shot == "general") {
+    if (shot != "item-dialog") {
       CElementSheet sheet(element, nullptr);
+      if (shot == "style") sheet.SetActivePage(1);
       expected = Shown(sheet);
     } else {
       CMenuItemDlg dialog;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Archive.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -18,24 +19,30 @@ namespace fs = std::filesystem;
 
 Project Sample() {
   Project project;
-  project.siteStructure = u"<site><page name=\"Home\" url=\"index.html\"/></site>";
+  project.folders = {u"Docs", u"Shop"};
   project.publishFolders = {u"pdf|docs", u"jpg|images"};
-  project.pages.push_back({u"Home", u"index.html", {{1, {10, 20, 82, 92}, {1, 2, 3}}, {2, {0, 0, 16, 16}, {}}}});
-  project.pages.push_back({u"Über", u"uber.html", {}});
+  ProjectElement placedEverywhere{1, {RECT{10, 20, 82, 92}, RECT{5, 6, 77, 78}, RECT{1, 2, 41, 42}}, {1, 2, 3}};
+  ProjectElement phoneOnly{2, {RECT{0, 0, 16, 16}, std::nullopt, RECT{3, 3, 19, 19}}, {}};
+  project.pages.push_back({u"Home", u"index.html", {placedEverywhere, phoneOnly}, u"", {{u"top", {0, 0}}, {u"news", {40, 600}}}});
+  project.pages.push_back({u"Über", u"uber.html", {}, u"Docs", {}});
   return project;
 }
 
 TEST(ProjectTest, RoundTripsEveryPart) {
   const Project project = Sample();
   const Project decoded = DecodeProject(EncodeProject(project));
-  EXPECT_EQ(decoded.siteStructure, project.siteStructure);
+  EXPECT_EQ(decoded.folders, project.folders);
   EXPECT_EQ(decoded.publishFolders, project.publishFolders);
   ASSERT_EQ(decoded.pages.size(), 2u);
-  EXPECT_EQ(decoded.pages[1].name, u"Über");
+  EXPECT_EQ(decoded.pages[1].title, u"Über");
+  EXPECT_EQ(decoded.pages[1].folder, u"Docs");
+  EXPECT_EQ(decoded.pages[0].bookmarks, project.pages[0].bookmarks);
   ASSERT_EQ(decoded.pages[0].elements.size(), 2u);
-  EXPECT_EQ(decoded.pages[0].elements[0].rect, (RECT{10, 20, 82, 92}));
+  EXPECT_EQ(decoded.pages[0].elements[0].rects, project.pages[0].elements[0].rects);
+  EXPECT_EQ(decoded.pages[0].elements[1].rects, project.pages[0].elements[1].rects);
   EXPECT_EQ(decoded.pages[0].elements[0].record, (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(decoded.pages[0].elements[1].id, 2);
+  EXPECT_EQ(EncodeProject(decoded), EncodeProject(project));
 }
 
 TEST(ProjectTest, RefusesAnythingButAWholeProject) {
@@ -48,6 +55,66 @@ TEST(ProjectTest, RefusesAnythingButAWholeProject) {
   longer.push_back(0);
   EXPECT_THROW(DecodeProject(longer), ProjectError);
   EXPECT_THROW(DecodeProject({'h', 'e', 'l', 'l', 'o'}), ProjectError);
+}
+
+// A file of the first format, as that version of the program wrote it: the site structure text
+// typed by hand, then pages with a name, a file and their elements.
+std::vector<uint8_t> FirstFormatFile(int32_t pages) {
+  Archive ar;
+  ar.WriteText(u"Spokewise project");
+  ar.WriteInt(1);
+  ar.WriteText(u"<site><page name=\"Home\" url=\"./index.html\"/></site>");
+  ar.WriteCount(1);
+  ar.WriteText(u"pdf|docs");
+  ar.WriteCount(static_cast<uint32_t>(pages));
+  for (int32_t page = 0; page < pages; ++page) {
+    ar.WriteText(u"Home");
+    ar.WriteText(u"index.html");
+    ar.WriteCount(1);
+    for (int32_t edge : {7, 240, 240, 312, 312}) ar.WriteInt(edge);
+    ar.WriteBlob({9, 8, 7});
+  }
+  return ar.Bytes();
+}
+
+TEST(ProjectTest, OpensTheFirstFormatAndSavesItAsTheCurrentOne) {
+  const Project opened = DecodeProject(FirstFormatFile(1));
+  EXPECT_TRUE(opened.folders.empty());
+  EXPECT_EQ(opened.publishFolders, TextList{u"pdf|docs"});
+  ASSERT_EQ(opened.pages.size(), 1u);
+  EXPECT_EQ(opened.pages[0].title, u"Home");
+  EXPECT_EQ(opened.pages[0].fileName, u"index.html");
+  EXPECT_TRUE(opened.pages[0].folder.empty());
+  ASSERT_EQ(opened.pages[0].elements.size(), 1u);
+  EXPECT_EQ(opened.pages[0].elements[0].id, 7);
+  EXPECT_EQ(opened.pages[0].elements[0].rects, LayoutRects(RECT{240, 240, 312, 312}));
+  EXPECT_EQ(opened.pages[0].elements[0].record, (std::vector<uint8_t>{9, 8, 7}));
+
+  const std::vector<uint8_t> saved = EncodeProject(opened);
+  EXPECT_NE(saved, FirstFormatFile(1));
+  Archive ar(saved.data(), saved.size());
+  ar.ReadText();
+  EXPECT_EQ(ar.ReadInt(), 2);
+  const std::vector<uint8_t> old = FirstFormatFile(1);
+  for (size_t cut = 0; cut < old.size(); ++cut)
+    EXPECT_THROW(DecodeProject(std::vector<uint8_t>(old.begin(), old.begin() + static_cast<long>(cut))), ProjectError);
+}
+
+TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
+  std::vector<uint8_t> future = EncodeProject(Sample());
+  Archive header;
+  header.WriteText(u"Spokewise project");
+  future[header.Bytes().size()] = 3;
+  EXPECT_THROW(DecodeProject(future), ProjectError);
+
+  Project one;
+  one.pages.push_back({u"Home", u"index.html", {{1, RECT{0, 0, 16, 16}, {}}}});
+  std::vector<uint8_t> bytes = EncodeProject(one);
+  // The layout bits come after the id and the Desktop rectangle, four bytes before the record's count.
+  const size_t layoutBits = bytes.size() - 2 - 4;
+  ASSERT_EQ(bytes[layoutBits], 0);
+  bytes[layoutBits] = 4;
+  EXPECT_THROW(DecodeProject(bytes), ProjectError);
 }
 
 // A folder for saves, with the bytes of any file in it at hand.

@@ -11,7 +11,8 @@ struct Typeface {
 };
 
 // The names the font list shows, in its order: every typeface except those with the symbol
-// character set and the vertical variants of East Asian faces (names beginning with "@"),
-// sorted as a sorted list sorts, ignoring case; names that differ only in case keep the order
-// of the enumeration.
+// character set and the vertical variants of East Asian faces (names beginning with "@"), each
+// family once under the name a stylesheet knows it by (without the foundry the enumeration adds
+// in brackets), sorted as a sorted list sorts, ignoring case; names that differ only in case
+// keep the order of the enumeration.
 TextList ListedTypefaceNames(const std::vector<Typeface>& typefaces);

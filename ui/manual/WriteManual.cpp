@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,11 +76,17 @@ bool PlacePictures(QTextDocument& document, const QString& folder) {
   return true;
 }
 
+// The document's tables, in order.
+std::vector<QTextTable*> Tables(QTextDocument& document) {
+  std::vector<QTextTable*> tables;
+  for (QTextFrame* frame : document.rootFrame()->childFrames())
+    if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+  return tables;
+}
+
 // Tables ruled in a light grey, with a little room in their cells.
 void StyleTables(QTextDocument& document) {
-  for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-    auto* table = qobject_cast<QTextTable*>(frame);
-    if (!table) continue;
+  for (QTextTable* table : Tables(document)) {
     QTextTableFormat format = table->format();
     format.setBorder(0.5);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -88,8 +97,16 @@ void StyleTables(QTextDocument& document) {
   }
 }
 
+bool HoldsPicture(const QTextBlock& block) {
+  for (auto it = block.begin(); !it.atEnd(); ++it)
+    if (it.fragment().charFormat().isImageFormat()) return true;
+  return false;
+}
+
 // Moves a heading to the next page when what follows it would not start on the same page.
-void KeepHeadingsWithNext(QTextDocument& document, qreal pageHeight) {
+// Returns whether it moved any.
+bool KeepHeadingsWithNext(QTextDocument& document, qreal pageHeight) {
+  bool moved = false;
   QAbstractTextDocumentLayout* layout = document.documentLayout();
   const qreal lineHeight = QFontMetricsF(document.defaultFont(), layout->paintDevice()).lineSpacing();
   for (QTextBlock heading = document.begin(); heading.isValid(); heading = heading.next()) {
@@ -97,16 +114,76 @@ void KeepHeadingsWithNext(QTextDocument& document, qreal pageHeight) {
     if (heading.blockFormat().headingLevel() == 0 || !next.isValid()) continue;
     const QRectF place = layout->blockBoundingRect(heading);
     const qreal roomLeft = (std::floor(place.top() / pageHeight) + 1) * pageHeight - place.bottom();
-    // A paragraph or picture needs its own height; a table its header and a first row.
-    const bool inTable = QTextCursor(next).currentTable() != nullptr;
-    const qreal needed = inTable ? 4 * lineHeight : std::min(layout->blockBoundingRect(next).height(), pageHeight / 2);
+    // A picture needs its whole height, a paragraph its own or half a page when it is longer,
+    // a table its header and a first row.
+    const qreal height = layout->blockBoundingRect(next).height();
+    const qreal needed = QTextCursor(next).currentTable() ? 4 * lineHeight
+                         : HoldsPicture(next)             ? std::min(height, pageHeight)
+                                                          : std::min(height, pageHeight / 2);
     if (roomLeft >= needed) continue;
     QTextBlockFormat format = heading.blockFormat();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(heading).setBlockFormat(format);
     // The layout places what follows anew only when told that all of it moved.
     document.markContentsDirty(0, document.characterCount());
+    moved = true;
   }
+  return moved;
+}
+
+// Where `row` of `table` starts and ends, from the top of the document.
+std::pair<qreal, qreal> RowExtent(QTextTable& table, int row) {
+  QAbstractTextDocumentLayout* layout = table.document()->documentLayout();
+  qreal top = std::numeric_limits<qreal>::max(), bottom = 0;
+  for (int column = 0; column < table.columns(); ++column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+    bottom = std::max(bottom, layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+  }
+  return {top, bottom};
+}
+
+// Splits `table` before `row`: that row and the ones below move into a table of their own,
+// of the same format, under a copy of the header row, starting on the next page.
+void MoveRowsToNextPage(QTextTable& table, int row) {
+  QTextCursor after(table.document());
+  after.setPosition(table.lastPosition() + 1);
+  QTextTableFormat format = table.format();
+  format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  const int moved = table.rows() - row;
+  QTextTable* rest = after.insertTable(moved + 1, table.columns(), format);
+  for (int column = 0; column < table.columns(); ++column) {
+    for (int each = 0; each <= moved; ++each) {
+      const QTextTableCell from = table.cellAt(each == 0 ? 0 : row + each - 1, column);
+      QTextCursor contents = from.firstCursorPosition();
+      contents.setPosition(from.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+      rest->cellAt(each, column).firstCursorPosition().insertFragment(contents.selection());
+    }
+  }
+  table.removeRows(row, moved);
+}
+
+// Moves every table row that would begin on one page and end on the next to the next page,
+// whole, in a table of its own: a row is read across, and a row cut in two reads as two.
+// Returns whether it moved any.
+bool KeepTableRowsWhole(QTextDocument& document, qreal pageHeight) {
+  for (QTextTable* table : Tables(document)) {
+    // The header row stays with the first row below it.
+    for (int row = 1; row < table->rows(); ++row) {
+      const auto [top, bottom] = RowExtent(*table, row);
+      if (std::floor(top / pageHeight) == std::floor(bottom / pageHeight)) continue;
+      if (row == 1) {
+        QTextTableFormat format = table->format();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        table->setFormat(format);
+      } else {
+        MoveRowsToNextPage(*table, row);
+      }
+      document.markContentsDirty(0, document.characterCount());
+      return true;
+    }
+  }
+  return false;
 }
 
 // Lays the document out on the writer's pages, 2 cm margins all round, and prints each page with
@@ -121,7 +198,9 @@ void Print(QTextDocument& document, QPdfWriter& pdf) {
   frame.setMargin(0);
   document.rootFrame()->setFrameFormat(frame);
   document.setPageSize(body.size());
-  KeepHeadingsWithNext(document, body.height());
+  // Each move pushes what follows down, which may call for another: on until none does.
+  while (KeepHeadingsWithNext(document, body.height()) | KeepTableRowsWhole(document, body.height())) {
+  }
 
   QFont footer = document.defaultFont();
   footer.setPointSize(8);

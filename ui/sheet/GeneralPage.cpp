@@ -126,7 +126,7 @@ void CGeneralPage::OnOK() {
   m_Tree.ReadTree(m_Tree.Root(), m_MenuItems);
 }
 
-void CGeneralPage::OnHelp() { help_document::ShowHelpDocument(); }
+void CGeneralPage::OnHelp() { help_document::ShowHelpDocument(this); }
 
 void CGeneralPage::OnAddItem() {
   CMenuItemDlg dialog(this);

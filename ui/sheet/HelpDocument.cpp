@@ -1,21 +1,16 @@
 #include "ui/sheet/HelpDocument.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
-
+#include "platform/qt/DesktopOpen.h"
 #include "platform/qt/ModuleFile.h"
 #include "platform/qt/QtText.h"
 #include "ui/sheet/ManualPath.h"
 
 namespace help_document {
 
-void ShowHelpDocument() {
+void ShowHelpDocument(QWidget* parent) {
   const Text module = ModuleFilePath();
   if (module.empty()) return;
-  // Without a guide there is nothing to open, and no desktop error to show.
-  const QString guide = ToQString(ManualPathFor(module));
-  if (QFileInfo(guide).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+  desktop_open::OpenWithDesktop(ToQString(ManualPathFor(module)), parent);
 }
 
 }  // namespace help_document

@@ -177,6 +177,6 @@ void CStylePage::OnSizeChange(int index) {
   if (index >= 0) m_nFontSize = text::ParseLeadingInt(FromQString(m_SizeList->itemText(index)));
 }
 
-void CStylePage::ShowHelpDocument() { help_document::ShowHelpDocument(); }
+void CStylePage::ShowHelpDocument() { help_document::ShowHelpDocument(this); }
 
 void CStylePage::OnHelp() { ShowHelpDocument(); }

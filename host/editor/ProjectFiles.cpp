@@ -1,0 +1,141 @@
+#include "host/editor/ProjectFiles.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "host/editor/EditHistory.h"
+#include "host/editor/EditSession.h"
+#include "host/project/DefaultProject.h"
+
+namespace {
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+ProjectFiles::ProjectFiles(const ExtensionModule& module, EditSession& session, EditHistory& history, QWidget* window)
+    : QObject(window), module_(module), session_(session), history_(history), window_(window) {}
+
+QString ProjectFiles::DisplayName() const { return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName(); }
+
+void ProjectFiles::Start(const QString& path) {
+  if (path.isEmpty() || !QFileInfo::exists(path)) return StartNew(path);
+  const QString problem = Read(path);
+  if (problem.isEmpty()) return;
+  // The window is not on the screen yet: it starts with a new project and says why once it is.
+  StartNew({});
+  QTimer::singleShot(0, this, [this, path, problem] { ReportUnreadable(path, problem); });
+}
+
+void ProjectFiles::New() {
+  if (MayLeaveProject()) StartNew({});
+}
+
+void ProjectFiles::OpenChosen() {
+  if (!MayLeaveProject()) return;
+  const QString path = Choose(false);
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+void ProjectFiles::Open(const QString& path) {
+  if (MayLeaveProject()) OpenFile(path);
+}
+
+bool ProjectFiles::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+
+bool ProjectFiles::SaveAs() {
+  const QString path = Choose(true);
+  return !path.isEmpty() && SaveTo(path);
+}
+
+bool ProjectFiles::MayLeaveProject() {
+  if (!session_.IsModified()) return true;
+  const auto answer = QMessageBox::question(
+      window_, tr("Spokewise"), tr("The project %1 has unsaved changes. Save them first?").arg(DisplayName()),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  return answer == QMessageBox::Discard || (answer == QMessageBox::Save && Save());
+}
+
+void ProjectFiles::OpenFile(const QString& path) {
+  const QString problem = Read(path);
+  if (!problem.isEmpty()) ReportUnreadable(path, problem);
+}
+
+QString ProjectFiles::Read(const QString& path) {
+  try {
+    session_.Restore(LoadProject(NativePath(path)));
+  } catch (const std::runtime_error& error) {  // ProjectError or EditError: the session is as it was
+    recent_.Remove(path);
+    return QString::fromStdString(error.what());
+  }
+  Adopt(path);
+  recent_.Add(path);
+  return {};
+}
+
+void ProjectFiles::ReportUnreadable(const QString& path, const QString& problem) {
+  QMessageBox box(QMessageBox::Warning, tr("Open Project"),
+                  tr("The project %1 cannot be opened.").arg(QFileInfo(path).fileName()), QMessageBox::Close, window_);
+  box.setObjectName(QStringLiteral("unreadable project"));
+  box.setInformativeText(problem);
+  QPushButton* another = box.addButton(tr("&Open Another..."), QMessageBox::AcceptRole);
+  box.setDefaultButton(another);
+  box.exec();
+  if (box.clickedButton() != another) return;
+  const QString chosen = Choose(false);
+  if (!chosen.isEmpty()) OpenFile(chosen);
+}
+
+void ProjectFiles::StartNew(const QString& path) {
+  session_.Restore(MakeDefaultProject(module_));
+  Adopt(path);
+}
+
+void ProjectFiles::Adopt(const QString& path) {
+  path_ = path;
+  session_.MarkSaved();
+  history_.Clear();
+  emit projectChanged();
+}
+
+bool ProjectFiles::SaveTo(const QString& path) {
+  try {
+    SaveProject(NativePath(path), session_.Current());
+  } catch (const ProjectError& error) {
+    QMessageBox box(QMessageBox::Warning, tr("Save Project"),
+                    tr("The project cannot be saved to %1.").arg(QFileInfo(path).absoluteFilePath()),
+                    QMessageBox::Cancel, window_);
+    box.setObjectName(QStringLiteral("failed save"));
+    box.setInformativeText(tr("%1\n\nYour changes are still here: save them to another file with Save As.")
+                               .arg(QString::fromStdString(error.what())));
+    QPushButton* saveAs = box.addButton(tr("Save &As..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    return box.clickedButton() == saveAs && SaveAs();
+  }
+  const bool moved = path != path_;
+  path_ = path;
+  session_.MarkSaved();
+  recent_.Add(path);
+  if (moved) emit projectChanged();
+  emit saved();
+  return true;
+}
+
+QString ProjectFiles::Choose(bool forSaving) {
+  const QString folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                         : QFileInfo(path_).absolutePath();
+  QFileDialog dialog(window_, forSaving ? tr("Save Project As") : tr("Open Project"), folder,
+                     tr("Spokewise projects (*.swp);;All files (*)"));
+  dialog.setObjectName(forSaving ? QStringLiteral("save as") : QStringLiteral("open"));
+  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("swp"));
+  if (forSaving && !path_.isEmpty()) dialog.selectFile(path_);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}

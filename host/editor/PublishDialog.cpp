@@ -1,0 +1,70 @@
+#include "host/editor/PublishDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "host/publish/SitePublisher.h"
+#include "platform/qt/DesktopOpen.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+
+QString Native(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// A file of the output folder as it is named there.
+QString InFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  const std::filesystem::path relative = file.lexically_relative(folder);
+  return Native(relative.empty() ? file : relative);
+}
+
+QListWidget* ListOf(const QStringList& lines, const QIcon& icon, const char* name, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  for (const QString& line : lines) new QListWidgetItem(icon, line, list);
+  return list;
+}
+
+}  // namespace
+
+PublishDialog::PublishDialog(const QString& folder, const PublishReport& report, const QStringList& before,
+                             QWidget* parent)
+    : QDialog(parent), folder_(folder) {
+  setWindowTitle(tr("Published"));
+  setObjectName(QStringLiteral("published"));
+  const std::filesystem::path root = folder.toStdString();
+  QStringList written, warnings = before;
+  for (const auto& page : report.pages) written << tr("%1 (page)").arg(InFolder(page, root));
+  for (const auto& copied : report.copied)
+    written << tr("%1 (copied from %2)").arg(InFolder(copied.destination, root), ToQString(copied.source));
+  for (const auto& skipped : report.skipped)
+    warnings << tr("%1 was not copied: %2").arg(ToQString(skipped.source), QString::fromStdString(skipped.reason));
+  if (!report.pages.empty()) firstPage_ = Native(report.pages.front());
+
+  auto* layout = new QVBoxLayout(this);
+  auto* where = new QLabel(tr("The site was published to %1").arg(QDir::toNativeSeparators(folder)), this);
+  where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(where);
+  layout->addWidget(new QLabel(tr("Written:"), this));
+  layout->addWidget(ListOf(written, style()->standardIcon(QStyle::SP_FileIcon), "written", this), 2);
+  layout->addWidget(new QLabel(warnings.isEmpty() ? tr("No warnings.") : tr("Warnings:"), this));
+  if (!warnings.isEmpty())
+    layout->addWidget(ListOf(warnings, style()->standardIcon(QStyle::SP_MessageBoxWarning), "warnings", this), 1);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  QPushButton* openFolder = buttons->addButton(tr("Open &Folder"), QDialogButtonBox::ActionRole);
+  openFolder->setObjectName(QStringLiteral("open folder"));
+  connect(openFolder, &QPushButton::clicked, this, [this] { desktop_open::OpenWithDesktop(folder_, this); });
+  if (!firstPage_.isEmpty()) {
+    QPushButton* openPage = buttons->addButton(tr("Open &Page in Browser"), QDialogButtonBox::ActionRole);
+    openPage->setObjectName(QStringLiteral("open page"));
+    connect(openPage, &QPushButton::clicked, this, [this] { desktop_open::OpenWithDesktop(firstPage_, this); });
+  }
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(560, 420);
+}

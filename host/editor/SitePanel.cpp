@@ -1,0 +1,228 @@
+#include "host/editor/SitePanel.h"
+
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "host/editor/EditHistory.h"
+#include "host/editor/EditSession.h"
+#include "host/editor/PageDialog.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+
+constexpr int kEntryRole = Qt::UserRole;
+constexpr int kKindRole = Qt::UserRole + 1;
+constexpr int kBookmarkRole = Qt::UserRole + 2;
+
+// Where a new bookmark is placed on its page, for the user to drag it where it belongs.
+constexpr POINT kNewBookmarkPlace{16, 16};
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const std::function<void()>& command) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  QObject::connect(button, &QPushButton::clicked, parent, command);
+  return button;
+}
+
+}  // namespace
+
+SitePanel::SitePanel(EditSession& session, EditHistory& history, QWidget* parent)
+    : QWidget(parent), session_(session), history_(history), tree_(new QTreeWidget(this)) {
+  tree_->setObjectName(QStringLiteral("site pages"));
+  tree_->setHeaderHidden(true);
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] {
+    const auto entry = SelectedEntry();
+    if (entry && entry->kind != Entry::Kind::kFolder && entry->page != shownPage_) {
+      shownPage_ = entry->page;
+      emit pageChosen(entry->page);
+    }
+  });
+  connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { RenameSelected(); });
+
+  auto* adding = new QHBoxLayout;
+  adding->addWidget(Button(this, "add page", QStringLiteral("Add &Page..."), [this] { AddPage(); }));
+  adding->addWidget(Button(this, "add folder", QStringLiteral("Add F&older..."), [this] { AddFolder(); }));
+  adding->addWidget(Button(this, "add bookmark", QStringLiteral("Add &Bookmark..."), [this] { AddBookmark(); }));
+  auto* changing = new QHBoxLayout;
+  changing->addWidget(Button(this, "rename", QStringLiteral("&Rename..."), [this] { RenameSelected(); }));
+  changing->addWidget(Button(this, "delete", QStringLiteral("De&lete"), [this] { DeleteSelected(); }));
+  changing->addWidget(Button(this, "up", QStringLiteral("&Up"), [this] { MoveSelected(-1); }));
+  changing->addWidget(Button(this, "down", QStringLiteral("Do&wn"), [this] { MoveSelected(1); }));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tree_, 1);
+  layout->addLayout(adding);
+  layout->addLayout(changing);
+}
+
+QTreeWidgetItem* SitePanel::AddPageItem(QTreeWidgetItem* parent, size_t page) {
+  const ProjectPage& shown = session_.Page(page);
+  auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+  item->setText(0, QStringLiteral("%1 (%2)").arg(ToQString(shown.title), ToQString(shown.fileName)));
+  item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+  item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kPage));
+  item->setData(0, kEntryRole, static_cast<qulonglong>(page));
+  for (size_t index = 0; index < shown.bookmarks.size(); ++index) {
+    auto* bookmark = new QTreeWidgetItem(item);
+    bookmark->setText(0, QStringLiteral("#") + ToQString(shown.bookmarks[index].name));
+    bookmark->setIcon(0, style()->standardIcon(QStyle::SP_ArrowRight));
+    bookmark->setData(0, kKindRole, static_cast<int>(Entry::Kind::kBookmark));
+    bookmark->setData(0, kEntryRole, static_cast<qulonglong>(page));
+    bookmark->setData(0, kBookmarkRole, static_cast<qulonglong>(index));
+  }
+  return item;
+}
+
+void SitePanel::ShowSite(size_t page) {
+  const QSignalBlocker quiet(tree_);
+  shownPage_ = page;
+  tree_->clear();
+  QTreeWidgetItem* current = nullptr;
+  const auto remember = [&](QTreeWidgetItem* item, size_t index) {
+    if (index == page) current = item;
+  };
+  for (size_t index = 0; index < session_.PageCount(); ++index) {
+    const Text& folder = session_.Page(index).folder;
+    if (folder.empty() || std::find(session_.Folders().begin(), session_.Folders().end(), folder) == session_.Folders().end())
+      remember(AddPageItem(nullptr, index), index);
+  }
+  for (const Text& folder : session_.Folders()) {
+    auto* item = new QTreeWidgetItem(tree_);
+    item->setText(0, ToQString(folder));
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kFolder));
+    item->setData(0, kEntryRole, ToQString(folder));
+    for (size_t index = 0; index < session_.PageCount(); ++index)
+      if (session_.Page(index).folder == folder) remember(AddPageItem(item, index), index);
+  }
+  tree_->expandAll();
+  if (current) tree_->setCurrentItem(current);
+}
+
+std::optional<SitePanel::Entry> SitePanel::SelectedEntry() const {
+  const QTreeWidgetItem* item = tree_->currentItem();
+  if (!item) return std::nullopt;
+  Entry entry{static_cast<Entry::Kind>(item->data(0, kKindRole).toInt())};
+  if (entry.kind == Entry::Kind::kFolder) entry.folder = FromQString(item->data(0, kEntryRole).toString());
+  else entry.page = item->data(0, kEntryRole).toULongLong();
+  if (entry.kind == Entry::Kind::kBookmark) entry.bookmark = item->data(0, kBookmarkRole).toULongLong();
+  return entry;
+}
+
+size_t SitePanel::SelectedPage() const {
+  const auto entry = SelectedEntry();
+  return entry && entry->kind != Entry::Kind::kFolder ? entry->page : shownPage_;
+}
+
+void SitePanel::Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page) {
+  try {
+    history_.Apply(what, operation);
+  } catch (const EditError& error) {
+    QMessageBox::warning(this, what, QString::fromStdString(error.what()));
+    return;
+  }
+  const size_t shown = page ? page() : std::min(shownPage_, session_.PageCount() - 1);
+  ShowSite(shown);
+  // The page first, so that nothing shows a page that is gone when the site is shown again.
+  emit pageChosen(shown);
+  emit siteChanged();
+}
+
+std::optional<Text> SitePanel::AskName(const QString& caption, const QString& label, const Text& name) {
+  bool accepted = false;
+  const QString typed = QInputDialog::getText(this, caption, label, QLineEdit::Normal, ToQString(name), &accepted);
+  if (!accepted) return std::nullopt;
+  return FromQString(typed.trimmed());
+}
+
+void SitePanel::AddPage() {
+  PageDialog dialog(QStringLiteral("Add Page"), session_.Folders(), this);
+  const auto entry = SelectedEntry();
+  if (entry) dialog.SetPage({}, {}, entry->kind == Entry::Kind::kFolder ? entry->folder : session_.Page(entry->page).folder);
+  if (dialog.exec() != QDialog::Accepted) return;
+  size_t added = 0;
+  Change(QStringLiteral("Add Page"), [&] { added = session_.AddPage(dialog.Title(), dialog.FileName(), dialog.Folder()); },
+         [&] { return added; });
+}
+
+void SitePanel::AddFolder() {
+  const auto name = AskName(QStringLiteral("Add Folder"), QStringLiteral("Folder name:"), {});
+  if (name) Change(QStringLiteral("Add Folder"), [&] { session_.AddFolder(*name); });
+}
+
+void SitePanel::AddBookmark() {
+  const size_t page = SelectedPage();
+  const auto name = AskName(QStringLiteral("Add Bookmark"),
+                            QStringLiteral("Bookmark name (links reach it as %1#name):").arg(ToQString(session_.Page(page).fileName)),
+                            {});
+  if (name)
+    Change(QStringLiteral("Add Bookmark"), [&] { session_.AddBookmark(page, *name, kNewBookmarkPlace); },
+           [page] { return page; });
+}
+
+void SitePanel::RenameSelected() {
+  const auto entry = SelectedEntry();
+  if (!entry) return;
+  switch (entry->kind) {
+    case Entry::Kind::kFolder: {
+      const auto name = AskName(QStringLiteral("Rename Folder"), QStringLiteral("Folder name:"), entry->folder);
+      if (name) Change(QStringLiteral("Rename Folder"), [&] { session_.RenameFolder(entry->folder, *name); });
+      return;
+    }
+    case Entry::Kind::kPage: {
+      const ProjectPage& page = session_.Page(entry->page);
+      PageDialog dialog(QStringLiteral("Page Properties"), session_.Folders(), this);
+      dialog.SetPage(page.title, page.fileName, page.folder);
+      if (dialog.exec() != QDialog::Accepted) return;
+      Change(QStringLiteral("Page Properties"),
+             [&] { session_.ChangePage(entry->page, dialog.Title(), dialog.FileName(), dialog.Folder()); },
+             [&] { return entry->page; });
+      return;
+    }
+    case Entry::Kind::kBookmark:
+      // A bookmark's name is what links to it hold: delete it and add another.
+      return;
+  }
+}
+
+void SitePanel::DeleteSelected() {
+  const auto entry = SelectedEntry();
+  if (!entry) return;
+  switch (entry->kind) {
+    case Entry::Kind::kFolder:
+      Change(QStringLiteral("Delete Folder"), [&] { session_.DeleteFolder(entry->folder); });
+      return;
+    case Entry::Kind::kPage: {
+      const auto answer = QMessageBox::question(
+          this, QStringLiteral("Delete Page"),
+          QStringLiteral("Delete the page %1 with its radial menus?").arg(ToQString(session_.Page(entry->page).title)));
+      if (answer == QMessageBox::Yes) Change(QStringLiteral("Delete Page"), [&] { session_.DeletePage(entry->page); }, [] { return size_t{0}; });
+      return;
+    }
+    case Entry::Kind::kBookmark:
+      Change(QStringLiteral("Delete Bookmark"), [&] { session_.DeleteBookmark(entry->page, entry->bookmark); },
+             [&] { return entry->page; });
+      return;
+  }
+}
+
+void SitePanel::MoveSelected(int step) {
+  const auto entry = SelectedEntry();
+  if (!entry || entry->kind != Entry::Kind::kPage) return;
+  // The neighbour in the same folder, in project order.
+  const Text& folder = session_.Page(entry->page).folder;
+  std::optional<size_t> to;
+  for (size_t index = entry->page; step < 0 ? index > 0 : index + 1 < session_.PageCount();) {
+    index = step < 0 ? index - 1 : index + 1;
+    if (session_.Page(index).folder == folder) {
+      to = index;
+      break;
+    }
+  }
+  if (to) Change(QStringLiteral("Move Page"), [&] { session_.MovePage(entry->page, *to); }, [&] { return *to; });
+}

@@ -1,0 +1,108 @@
+#include "host/project/SiteNames.h"
+
+#include <algorithm>
+
+namespace {
+
+// The longest file name most file systems take, in bytes.
+constexpr size_t kMostNameBytes = 255;
+constexpr TextView kFileNameForbidden = u" \"<>#?%&:*|'";
+constexpr TextView kFolderNameForbidden = u"\"<>/\\";
+constexpr TextView kReservedBookmarkPrefix = u"spokewise-";
+
+bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+bool HasUnpairedSurrogate(TextView name) {
+  for (size_t at = 0; at < name.size(); ++at) {
+    if (IsHighSurrogate(name[at]) && at + 1 < name.size() && IsLowSurrogate(name[at + 1])) ++at;
+    else if (IsHighSurrogate(name[at]) || IsLowSurrogate(name[at])) return true;
+  }
+  return false;
+}
+
+bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool EndsWithNoCase(TextView value, TextView ending) {
+  return value.size() >= ending.size() && text::EqualsNoCase(value.substr(value.size() - ending.size()), ending);
+}
+
+std::string Quoted(TextView name) { return "\"" + text::ToUtf8(name) + "\""; }
+
+// True when `names` holds `name` already, compared ignoring case.
+bool HoldsNoCase(const TextList& names, TextView name) {
+  return std::any_of(names.begin(), names.end(), [&](const Text& each) { return text::EqualsNoCase(each, name); });
+}
+
+void Require(const std::string& problem, const std::string& what) {
+  if (!problem.empty()) throw ProjectError(what + " " + problem);
+}
+
+}  // namespace
+
+bool IsPlainFileName(TextView name) {
+  return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"/\\") == TextView::npos &&
+         name.find(u'\0') == TextView::npos;
+}
+
+std::string PageFileNameProblem(TextView fileName) {
+  if (!IsPlainFileName(fileName)) return "is not a plain file name";
+  if (!EndsWithNoCase(fileName, u".html") && !EndsWithNoCase(fileName, u".htm")) return "does not end in .html or .htm";
+  if (std::any_of(fileName.begin(), fileName.end(), IsControl)) return "holds a control character";
+  if (HasUnpairedSurrogate(fileName)) return "holds an unpaired surrogate";
+  if (text::ToUtf8(fileName).size() > kMostNameBytes) return "is longer than 255 bytes";
+  if (PageName(fileName).empty()) return "has no name before its extension";
+  if (fileName.find_first_of(kFileNameForbidden) != TextView::npos)
+    return "holds a blank or one of \" < > # ? % & : * | '";
+  return {};
+}
+
+std::string FolderNameProblem(TextView name) {
+  if (name.empty()) return "is empty";
+  if (name.find_first_of(kFolderNameForbidden) != TextView::npos) return "holds one of \" < > / \\";
+  if (std::any_of(name.begin(), name.end(), IsControl)) return "holds a control character";
+  if (text::ToUtf8(name).size() > kMostNameBytes) return "is longer than 255 bytes";
+  return {};
+}
+
+std::string BookmarkNameProblem(TextView name) {
+  if (name.empty() || !IsAsciiLetter(name.front())) return "does not begin with a letter (A to Z)";
+  if (!std::all_of(name.begin(), name.end(), [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'-' || c == u'_'; }))
+    return "holds a character other than letters, digits, - and _";
+  if (text::StartsWithNoCase(name, kReservedBookmarkPrefix)) return "begins with spokewise-, which the page's own ids use";
+  return {};
+}
+
+Text PageName(TextView fileName) {
+  const size_t dot = fileName.rfind(u'.');
+  return Text(dot == TextView::npos ? fileName : fileName.substr(0, dot));
+}
+
+void CheckSite(const Project& project) {
+  TextList folders;
+  for (const Text& folder : project.folders) {
+    Require(FolderNameProblem(folder), "the folder " + Quoted(folder));
+    if (HoldsNoCase(folders, folder)) throw ProjectError("there are two folders named " + Quoted(folder));
+    folders.push_back(folder);
+  }
+  TextList pageNames;
+  for (const ProjectPage& page : project.pages) {
+    const std::string label = "page " + Quoted(page.title) + ": " + Quoted(page.fileName);
+    Require(PageFileNameProblem(page.fileName), label);
+    if (HoldsNoCase(pageNames, PageName(page.fileName)))
+      throw ProjectError(label + " names the page " + Quoted(PageName(page.fileName)) + " as another page does");
+    pageNames.push_back(PageName(page.fileName));
+    if (!page.folder.empty() && std::find(folders.begin(), folders.end(), page.folder) == folders.end())
+      throw ProjectError("page " + Quoted(page.title) + " is in the folder " + Quoted(page.folder) +
+                         ", which the project does not have");
+    TextList bookmarks;
+    for (const ProjectBookmark& bookmark : page.bookmarks) {
+      Require(BookmarkNameProblem(bookmark.name), "page " + Quoted(page.title) + ": the bookmark " + Quoted(bookmark.name));
+      if (HoldsNoCase(bookmarks, bookmark.name))
+        throw ProjectError("page " + Quoted(page.title) + " has two bookmarks named " + Quoted(bookmark.name));
+      bookmarks.push_back(bookmark.name);
+    }
+  }
+}

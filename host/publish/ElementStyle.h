@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/project/Layout.h"
+#include "platform/Text.h"
+
+class CPavixExtension;
+
+// One element's part of the page's <style>, its texts with "$ID$" replaced by `id`:
+//
+//   #BOX { left: ...; top: ...; width: ...; height: ...; }     the box in the Desktop layout
+//   the element's stylesheet (GetCSS)
+//   the element's Desktop rule (GetBreakPointCSS, key -1)
+//   @media (max-width: 768px)                                  then 480: narrower wins, coming later
+//   {
+//   #BOX { ... }                                               the box in that layout, unless it is
+//                                                              where it is in the next wider one
+//   the element's stylesheet at that layout's size             only when its size differs from the
+//                                                              next wider layout's: the stylesheet's
+//                                                              sizes follow the element's rectangle
+//   the element's rule for that layout (GetBreakPointCSS, its key)
+//   }
+//
+// `boxId` is the id of the box the page places the element in. The element is moved to each
+// layout's rectangle to write that layout's stylesheet, and left at its Desktop rectangle.
+Text ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects);

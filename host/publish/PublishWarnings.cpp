@@ -1,0 +1,92 @@
+#include "host/publish/PublishWarnings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/PavixExtension.h"
+#include "platform/Archive.h"
+
+namespace {
+
+constexpr TextView kLocalFile = u"file://";
+constexpr TextView kPageLink = u"./";
+
+std::string Quoted(TextView value) { return "\"" + text::ToUtf8(value) + "\""; }
+
+const ProjectPage* PageByFile(const Project& project, TextView fileName) {
+  const auto found = std::find_if(project.pages.begin(), project.pages.end(),
+                                  [&](const ProjectPage& page) { return page.fileName == fileName; });
+  return found == project.pages.end() ? nullptr : &*found;
+}
+
+bool HasBookmark(const ProjectPage& page, TextView name) {
+  return std::any_of(page.bookmarks.begin(), page.bookmarks.end(),
+                     [&](const ProjectBookmark& bookmark) { return bookmark.name == name; });
+}
+
+// Why the published link `url` may not lead where it should, or an empty text.
+std::string LinkProblem(const Project& project, TextView url) {
+  if (url.empty()) return "has no link, so that it reloads the page";
+  if (url.starts_with(kLocalFile)) {
+    const std::filesystem::path file(text::ToUtf8(url.substr(kLocalFile.size())));
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return "links to the local file " + file.string() + ", which is not there";
+    return {};
+  }
+  if (!url.starts_with(kPageLink) || url.find(u'/', kPageLink.size()) != TextView::npos) return {};
+  const TextView target = url.substr(kPageLink.size());
+  const size_t hash = target.find(u'#');
+  const TextView fileName = target.substr(0, hash);
+  const ProjectPage* page = PageByFile(project, fileName);
+  if (!page) return "links to " + text::ToUtf8(url) + ", a page the site does not have";
+  if (hash != TextView::npos && hash + 1 < target.size() && !HasBookmark(*page, target.substr(hash + 1)))
+    return "links to " + text::ToUtf8(url) + ", but the page " + Quoted(page->title) + " has no bookmark " +
+           Quoted(target.substr(hash + 1));
+  return {};
+}
+
+struct ItemView {
+  int depth;
+  Text text;
+  Text url;
+};
+
+std::vector<ItemView> ItemsOf(const ExtensionModule& module, const ProjectElement& stored) {
+  auto element = module.CreateElement();
+  Archive ar(stored.record.data(), stored.record.size());
+  try {
+    element->Serialize(ar);
+  } catch (const std::exception&) {
+    return {};
+  }
+  std::vector<ItemView> items;
+  module.VisitMenuItems(*element, [&](const SpokewiseMenuItem& item) {
+    items.push_back({item.depth, Text(item.text.characters, item.text.length), Text(item.url.characters, item.url.length)});
+  });
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project) {
+  std::vector<std::string> warnings;
+  for (const ProjectPage& page : project.pages) {
+    for (const ProjectElement& stored : page.elements) {
+      const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
+                                std::to_string(stored.id) + ": the item ";
+      const std::vector<ItemView> items = ItemsOf(module, stored);
+      for (size_t at = 0; at < items.size(); ++at) {
+        if (items[at].depth != 0) continue;
+        size_t nested = 0;
+        while (at + 1 + nested < items.size() && items[at + 1 + nested].depth > 0) ++nested;
+        if (nested > 0)
+          warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
+                             (nested == 1 ? " nested item, which is" : " nested items, which are") +
+                             " kept in the project but not published");
+        if (const std::string problem = LinkProblem(project, items[at].url); !problem.empty())
+          warnings.push_back(where + Quoted(items[at].text) + " " + problem);
+      }
+    }
+  }
+  return warnings;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/module/ExtensionModule.h"
+#include "host/project/Project.h"
+
+// What a publish would not bring to the page as its designer may expect, said before publishing,
+// one line per finding, naming the page, the element and the item:
+// - an item with nested items: the nested ones are kept in the project but not published;
+// - a published item without a link: its href="" reloads the page;
+// - a published item linked to a local file ("file://") that is not there;
+// - a published item linked to a page of the site ("./FILE", as Select Page links) that the
+//   project does not have, or to a bookmark ("./FILE#NAME") that page does not have.
+// Elements are read through the module's menu item extra; a module without it, or an element
+// whose record cannot be loaded (which the publish itself refuses), gives no findings.
+std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project);

@@ -1,0 +1,195 @@
+// The editor's files as a desktop program handles them, driven through its window: a damaged
+// project says what is wrong in the window and leaves the editor usable, a failed save keeps
+// the edits and offers Save As, projects opened and saved are offered again under Open Recent,
+// and the editor without a project starts a new one.
+#include <QMenu>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "host/editor/EditorWindow.h"
+#include "host/editor/ProjectFiles.h"
+#include "host/editor/RecentFiles.h"
+#include "host/project/DefaultProject.h"
+#include "support/EditorDriving.h"
+#include "support/ModalDriver.h"
+#include "support/ModuleFixture.h"
+
+namespace {
+
+// Keeps the message box's text and informative text, then lets `answer` close it.
+WhenModalOpens::Act ReadMessage(QString& text, QString& details, const WhenModalOpens::Act& answer) {
+  return [&text, &details, answer](QWidget* modal) {
+    text = qobject_cast<QMessageBox*>(modal)->text();
+    details = qobject_cast<QMessageBox*>(modal)->informativeText();
+    answer(modal);
+  };
+}
+
+size_t ElementsOf(const QString& path) { return LoadProject(path.toStdString()).pages[0].elements.size(); }
+
+}  // namespace
+
+class EditorFilesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ModuleFixture m_fixture;
+  std::unique_ptr<QTemporaryDir> m_dir;
+
+  QString PathOf(const char* name) const { return m_dir->filePath(name); }
+  QString WriteProject(const char* name) {
+    SaveProject(PathOf(name).toStdString(), MakeDefaultProject(m_fixture.Module()));
+    return PathOf(name);
+  }
+
+ private slots:
+  void initTestCase() {
+    m_fixture.Load();
+  }
+  void init() {
+    m_fixture.StartCase();
+    m_dir = std::make_unique<QTemporaryDir>();
+  }
+  void cleanup() {
+    m_fixture.EndCase();
+    m_dir.reset();
+  }
+
+  // The message names the file and what is wrong; Close leaves a new project to work on,
+  // Open Another opens the file picked. The damaged file is never written.
+  void aDamagedProjectIsSaidInTheWindow_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("openAnother");
+    QTest::newRow("not a project") << QByteArray("not a project") << "the project is damaged" << false;
+    const std::vector<uint8_t> whole = EncodeProject(MakeDefaultProject(m_fixture.Module()));
+    const QByteArray half(reinterpret_cast<const char*>(whole.data()), qsizetype(whole.size() / 2));
+    QTest::newRow("cut short, then another") << half << "the project is damaged" << true;
+  }
+  void aDamagedProjectIsSaidInTheWindow() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QFETCH(bool, openAnother);
+    const QString damaged = PathOf("damaged.swp");
+    std::ofstream(damaged.toStdString(), std::ios::binary).write(bytes.data(), bytes.size());
+    const QString other = WriteProject("other.swp");
+    QString text, details;
+    std::vector<WhenModalOpens::Act> acts{ReadMessage(text, details, [&](QWidget* modal) {
+      if (openAnother) AnswerWith(modal, "&Open Another...");
+      else Answer(modal, QMessageBox::Close);
+    })};
+    if (openAnother) acts.push_back([&](QWidget* modal) { PickFile(modal, other); });
+    const WhenModalOpens answers(acts);
+    EditorWindow window(m_fixture.Module(), damaged);
+    window.show();
+    QTRY_VERIFY(!text.isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(text, QString("The project damaged.swp cannot be opened."));
+    QVERIFY2(details.contains(problem), qPrintable(details));
+    QCOMPARE(window.Files().Path(), openAnother ? other : QString());
+    // The editor works on: a menu added, and saved where the user says, not over the damaged file.
+    Trigger(window, "add");
+    QCOMPARE(window.Session().Elements(0).size(), size_t(2));
+    if (!openAnother) {
+      const WhenModalOpens saveAs([&](QWidget* modal) { PickFile(modal, PathOf("rescued.swp")); });
+      Trigger(window, "save");
+      QCOMPARE(ElementsOf(PathOf("rescued.swp")), size_t(2));
+    }
+    QFile stored(damaged);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), bytes);
+  }
+
+  // A save into a folder that is gone says why and keeps every edit; Save As then saves them.
+  void aFailedSaveKeepsTheEdits_data() {
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("saved elsewhere") << true;
+  }
+  void aFailedSaveKeepsTheEdits() {
+    QFETCH(bool, saveAs);
+    const QString folder = PathOf("gone");
+    QDir().mkdir(folder);
+    const QString path = folder + "/site.swp";
+    SaveProject(path.toStdString(), MakeDefaultProject(m_fixture.Module()));
+    EditorWindow window(m_fixture.Module(), path);
+    window.show();
+    Trigger(window, "add");
+    std::filesystem::remove_all(folder.toStdString());
+    QString text, details;
+    std::vector<WhenModalOpens::Act> acts{ReadMessage(text, details, [&](QWidget* modal) {
+      if (saveAs) AnswerWith(modal, "Save &As...");
+      else Answer(modal, QMessageBox::Cancel);
+    })};
+    if (saveAs) acts.push_back([&](QWidget* modal) { PickFile(modal, PathOf("elsewhere.swp")); });
+    const WhenModalOpens answers(acts);
+    Trigger(window, "save");
+    QCOMPARE(text, "The project cannot be saved to " + path + ".");
+    QVERIFY2(details.contains("No such file or directory"), qPrintable(details));
+    QCOMPARE(window.Session().Elements(0).size(), size_t(2));
+    QCOMPARE(window.isWindowModified(), !saveAs);
+    QCOMPARE(window.Files().Path(), saveAs ? PathOf("elsewhere.swp") : path);
+    if (saveAs) QCOMPARE(ElementsOf(PathOf("elsewhere.swp")), size_t(2));
+  }
+
+  void projectsOpenedAndSavedAreOfferedAgain() {
+    const QString first = WriteProject("first.swp"), second = WriteProject("second.swp");
+    EditorWindow window(m_fixture.Module(), first);
+    window.show();
+    {
+      const WhenModalOpens open([&](QWidget* modal) { PickFile(modal, second); });
+      Trigger(window, "open");
+    }
+    QCOMPARE(window.Files().Path(), second);
+    QVERIFY(window.windowTitle().startsWith("second.swp"));
+    {
+      const WhenModalOpens saveAs([&](QWidget* modal) { PickFile(modal, PathOf("third")); });
+      Trigger(window, "save as");
+    }
+    // The dialog gives a name without an extension the project's.
+    QCOMPARE(window.Files().Path(), PathOf("third.swp"));
+    QCOMPARE(RecentFiles().Paths(), (QStringList{PathOf("third.swp"), second, first}));
+    auto* recent = window.findChild<QMenu*>("recent");
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), 3);
+    QCOMPARE(recent->actions()[2]->text(), QString("first.swp"));
+    recent->actions()[2]->trigger();
+    QCOMPARE(window.Files().Path(), first);
+  }
+
+  void recentProjectsKeepTheNewestOnce() {
+    RecentFiles recent;
+    for (int i = 0; i < RecentFiles::kLimit + 2; ++i) recent.Add(PathOf(qPrintable(QString("p%1.swp").arg(i))));
+    recent.Add(PathOf("p5.swp"));
+    const QStringList paths = recent.Paths();
+    QCOMPARE(paths.size(), RecentFiles::kLimit);
+    QCOMPARE(paths.front(), PathOf("p5.swp"));
+    QCOMPARE(paths.count(PathOf("p5.swp")), 1);
+    QVERIFY(!paths.contains(PathOf("p0.swp")));
+    recent.Remove(PathOf("p5.swp"));
+    QVERIFY(!recent.Paths().contains(PathOf("p5.swp")));
+  }
+
+  // New asks about unsaved changes first and starts a project of its own, with no file yet.
+  void newAsksFirstThenStartsUntitled() {
+    const QString path = WriteProject("site.swp");
+    EditorWindow window(m_fixture.Module(), path);
+    window.show();
+    Trigger(window, "add");
+    {
+      const WhenModalOpens keep([](QWidget* modal) { Answer(modal, QMessageBox::Cancel); });
+      Trigger(window, "new");
+    }
+    QCOMPARE(window.Files().Path(), path);
+    const WhenModalOpens discard([](QWidget* modal) { Answer(modal, QMessageBox::Discard); });
+    Trigger(window, "new");
+    QCOMPARE(window.Files().Path(), QString());
+    QVERIFY(window.windowTitle().startsWith("Untitled[*]"));
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(ElementsOf(path), size_t(1));
+  }
+};
+
+QTEST_MAIN(EditorFilesTest)
+#include "editor_files_test.moc"

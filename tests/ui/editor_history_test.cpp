@@ -1,0 +1,208 @@
+// The editor's undo history, driven through its window as a person edits the menus, the site and
+// the layouts: every step undone gives back the project's exact bytes before it, every step
+// redone the bytes after it; the
+// sheet's OK is one step that restores the element's record; the title's mark follows the
+// saved state; Del deletes only from the design view.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <QTabBar>
+#include <QtTest>
+#include <filesystem>
+
+#include "core/PavixExtension.h"
+#include "host/editor/DesignView.h"
+#include "host/editor/EditorWindow.h"
+#include "host/editor/ProjectFiles.h"
+#include "host/module/ElementRecord.h"
+#include "platform/qt/ControlId.h"
+#include "support/EditorDriving.h"
+#include "support/ModalDriver.h"
+#include "support/ModuleFixture.h"
+#include "support/OneMenuProject.h"
+
+namespace {
+
+// The default project's element, as `spokewise new` places it.
+constexpr RECT kElementRect{240, 240, 312, 312};
+// The Style page's radius field and the sheet's OK and Cancel, by their control ids.
+constexpr int kRadiusField = 5082;
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+std::vector<uint8_t> Bytes(EditorWindow& window) { return EncodeProject(window.Session().Current()); }
+
+QAction* Action(EditorWindow& window, const char* name) { return window.findChild<QAction*>(name); }
+
+// Opens the selected element's sheet, types `radius` on its Style page and closes it with `button`.
+void EditRadius(EditorWindow& window, const char* radius, int button) {
+  const WhenModalOpens edit([&](QWidget* sheet) {
+    sheet->findChild<QTabBar*>()->setCurrentIndex(1);
+    auto* field = qobject_cast<QLineEdit*>(GetDlgItem(sheet, kRadiusField));
+    field->selectAll();
+    QTest::keyClicks(field, radius);
+    qobject_cast<QPushButton*>(GetDlgItem(sheet, button))->click();
+  });
+  Trigger(window, "properties");
+}
+
+void SelectTheFirstElement(EditorWindow& window) {
+  QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, Centre(kElementRect));
+  QVERIFY(window.View()->Selected());
+}
+
+}  // namespace
+
+class EditorHistoryTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ModuleFixture m_fixture;
+  QTemporaryDir m_dir;
+  QString m_path;
+
+  std::unique_ptr<EditorWindow> OpenWindow() {
+    auto window = std::make_unique<EditorWindow>(m_fixture.Module(), m_path);
+    window->show();
+    return window;
+  }
+
+ private slots:
+  void initTestCase() {
+    m_fixture.Load();
+  }
+  void init() {
+    m_fixture.StartCase();
+    m_path = m_dir.filePath("site.swp");
+    SaveProject(m_path.toStdString(), OneMenuProject(m_fixture.Module(), kElementRect));
+  }
+  void cleanup() { m_fixture.EndCase(); }
+
+  void everyStepUndoesToItsExactBytesAndRedoesToTheLast() {
+    const auto window = OpenWindow();
+    // The project's bytes before the first step and after each, with the step's name.
+    std::vector<std::vector<uint8_t>> states{Bytes(*window)};
+    QStringList names;
+    const auto step = [&](const QString& name, const std::function<void()>& edit) {
+      edit();
+      states.push_back(Bytes(*window));
+      names << name;
+      QCOMPARE(Action(*window, "undo")->text(), "&Undo " + name);
+    };
+    step("Move Radial Menu", [&] {
+      SelectTheFirstElement(*window);
+      Drag(window->View(), Centre(kElementRect), Centre(kElementRect) + QPoint(30, 20));
+    });
+    step("Resize Radial Menu", [&] { Drag(window->View(), QPoint(341, 296), QPoint(381, 296)); });
+    step("Move Radial Menu", [&] {  // three nudges of one element are one step
+      for (int i = 0; i < 3; ++i) QTest::keyClick(window->View(), Qt::Key_Right);
+    });
+    step("Edit Radial Menu", [&] { EditRadius(*window, "300", kOk); });
+    step("Add Radial Menu", [&] { Trigger(*window, "add"); });
+    step("Delete Radial Menu", [&] {
+      SelectTheFirstElement(*window);
+      Trigger(*window, "delete");
+    });
+    step("Edit Publish Folders", [&] {
+      const WhenModalOpens edit([](QWidget* modal) {
+        modal->findChild<QPlainTextEdit*>()->setPlainText("pdf|papers");
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      Trigger(*window, "folders");
+    });
+    step("Add Page", [&] {
+      const WhenModalOpens add(Fill({{"title", "About us"}}));
+      Click(window.get(), "add page");
+    });
+    step("Add Folder", [&] {
+      const WhenModalOpens add(Fill({{"", "Help"}}));
+      Click(window.get(), "add folder");
+    });
+    step("Add Bookmark", [&] {
+      const WhenModalOpens add(Fill({{"", "team"}}));
+      Click(window.get(), "add bookmark");
+    });
+    step("Move Bookmark", [&] { Drag(window->View(), QPoint(20, 20), QPoint(60, 420)); });
+    // Under the Phone layout: the menu left on the home page moved, its sheet confirmed.
+    window->findChild<QComboBox*>("pages")->setCurrentIndex(0);
+    window->findChild<QTabBar*>("layouts")->setCurrentIndex(2);
+    const RECT left = window->Session().Elements(0)[0].rect;
+    step("Move Radial Menu", [&] {
+      QTest::mouseClick(window->View(), Qt::LeftButton, Qt::NoModifier, Centre(left));
+      Drag(window->View(), Centre(left), Centre(left) - QPoint(100, 50));
+    });
+    step("Edit Radial Menu", [&] { EditRadius(*window, "280", kOk); });
+    step("Delete Page", [&] {
+      auto* tree = window->findChild<QTreeWidget*>("site pages");
+      tree->setCurrentItem(tree->findItems("About us (about-us.html)", Qt::MatchRecursive).value(0));
+      const WhenModalOpens yes([](QWidget* modal) { Answer(modal, QMessageBox::Yes); });
+      Click(window.get(), "delete");
+    });
+    for (size_t i = 1; i < states.size(); ++i) QVERIFY2(states[i] != states[i - 1], qPrintable(names[int(i) - 1]));
+
+    for (size_t i = states.size() - 1; i > 0; --i) {
+      Trigger(*window, "undo");
+      QVERIFY2(Bytes(*window) == states[i - 1], qPrintable("undo " + names[int(i) - 1]));
+    }
+    QVERIFY(!Action(*window, "undo")->isEnabled());
+    QVERIFY(!window->isWindowModified());
+    for (size_t i = 1; i < states.size(); ++i) {
+      QCOMPARE(Action(*window, "redo")->text(), "&Redo " + names[int(i) - 1]);
+      Trigger(*window, "redo");
+      QVERIFY2(Bytes(*window) == states[i], qPrintable("redo " + names[int(i) - 1]));
+    }
+    QVERIFY(window->isWindowModified());
+  }
+
+  // OK is one step that undo takes back to the element's record before the sheet opened;
+  // Cancel leaves no step.
+  void theSheetsOkUndoneRestoresTheRecord() {
+    const auto window = OpenWindow();
+    SelectTheFirstElement(*window);
+    const std::vector<uint8_t> before = RecordBytes(*window->View()->Selected()->element);
+    EditRadius(*window, "250", kCancel);
+    QVERIFY(!Action(*window, "undo")->isEnabled());
+    EditRadius(*window, "250", kOk);
+    QVERIFY(RecordBytes(*window->View()->Selected()->element) != before);
+    Trigger(*window, "undo");
+    QVERIFY(RecordBytes(*window->Session().Elements(0)[0].element) == before);
+    QVERIFY(!window->isWindowModified());
+  }
+
+  void undoingBackToTheSavedProjectClearsTheMark() {
+    const auto window = OpenWindow();
+    Trigger(*window, "add");
+    Trigger(*window, "save");
+    QVERIFY(!window->isWindowModified());
+    Trigger(*window, "add");
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->windowTitle().startsWith("site.swp[*]"));
+    Trigger(*window, "undo");
+    QVERIFY(!window->isWindowModified());
+    Trigger(*window, "undo");
+    QVERIFY(window->isWindowModified());
+  }
+
+  void delDeletesOnlyFromTheDesignViewAndCanBeUndone() {
+    const auto window = OpenWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    SelectTheFirstElement(*window);
+    auto* folders = window->findChild<QListWidget*>("publish folders");
+    folders->setFocus();
+    QTest::keyClick(folders, Qt::Key_Delete);
+    QCOMPARE(window->Session().Elements(0).size(), size_t(1));
+    window->View()->setFocus();
+    QTest::keyClick(window->View(), Qt::Key_Delete);
+    QCOMPARE(window->Session().Elements(0).size(), size_t(0));
+    QCOMPARE(Action(*window, "undo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QCOMPARE(window->Session().Elements(0).size(), size_t(1));
+  }
+};
+
+QTEST_MAIN(EditorHistoryTest)
+#include "editor_history_test.moc"

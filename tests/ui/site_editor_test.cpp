@@ -1,0 +1,163 @@
+// The editor's window as a site designer uses it, driven through its widgets: pages and folders
+// added and moved in the site panel, a bookmark added and placed, the layout switched, an
+// element moved under each layout and the property sheet confirmed under one; then the saved
+// project is checked.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <filesystem>
+
+#include "core/PavixExtension.h"
+#include "host/editor/DesignView.h"
+#include "host/editor/EditorWindow.h"
+#include "host/editor/ProjectFiles.h"
+#include "platform/Archive.h"
+#include "platform/qt/ControlId.h"
+#include "support/EditorDriving.h"
+#include "support/ModalDriver.h"
+#include "support/MouseDrag.h"
+#include "support/OneMenuProject.h"
+#include "support/ModuleFixture.h"
+
+namespace {
+
+constexpr RECT kElementRect{240, 240, 312, 312};
+// The Style page's font size list and the sheet's OK, by their control ids.
+constexpr int kFontSizeList = 5042;
+constexpr int kOk = 1;
+
+QStringList TreeLines(const QTreeWidget* tree) {
+  QStringList lines;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+    int depth = 0;
+    for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+    lines << QString(depth * 2, ' ') + (*it)->text(0);
+  }
+  return lines;
+}
+
+}  // namespace
+
+class SiteEditorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ModuleFixture m_fixture;
+  const ExtensionModule* m_module = nullptr;
+  QTemporaryDir m_dir;
+
+  // The one-menu project saved at `path`, open in the editor's window.
+  std::unique_ptr<EditorWindow> OpenOneMenuProject(const std::string& path) {
+    SaveProject(path, OneMenuProject(*m_module, kElementRect));
+    auto window = std::make_unique<EditorWindow>(*m_module, QString::fromStdString(path));
+    window->show();
+    return window;
+  }
+
+ private slots:
+  void initTestCase() {
+    m_fixture.Load();
+    m_module = &m_fixture.Module();
+  }
+  void init() { m_fixture.StartCase(); }
+  void cleanup() { m_fixture.EndCase(); }
+
+  void pagesFoldersAndBookmarksAreMadeInTheSitePanel() {
+    const std::string path = m_dir.filePath("site.swp").toStdString();
+    const auto opened = OpenOneMenuProject(path);
+    EditorWindow& window = *opened;
+    auto* tree = window.findChild<QTreeWidget*>("site pages");
+    {
+      const WhenModalOpens add(Fill({{"title", "About us"}}));
+      Click(&window, "add page");
+    }
+    {
+      const WhenModalOpens add(Fill({{"", "Help"}}));
+      Click(&window, "add folder");
+    }
+    // The new page is shown; move it into the folder through its properties.
+    QCOMPARE(window.View()->Page(), size_t(1));
+    {
+      const WhenModalOpens move([](QWidget* modal) {
+        auto* folder = modal->findChild<QComboBox*>("folder");
+        folder->setCurrentIndex(folder->findText("Help"));
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      tree->setCurrentItem(tree->findItems("About us (about-us.html)", Qt::MatchRecursive).value(0));
+      Click(&window, "rename");
+    }
+    {
+      const WhenModalOpens add(Fill({{"", "team"}}));
+      Click(&window, "add bookmark");
+    }
+    // A name the site cannot use is refused, and nothing changes.
+    {
+      const WhenModalOpens refuse(std::vector<WhenModalOpens::Act>{
+          Fill({{"", "our team"}}), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); }});
+      Click(&window, "add bookmark");
+    }
+    QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "Help", "  About us (about-us.html)", "    #team"}));
+    // The elements see the site: Home's menu knows about-us as a page with its bookmark.
+    const Text site = window.Session().SiteStructureOf(0);
+    QVERIFY(site.find(u"<page name=\"about-us\" url=\"./about-us.html\">\n      <bookmark name=\"team\"/>") != Text::npos);
+
+    // Drag the bookmark's flag to where it belongs on the page.
+    Drag(window.View(), QPoint(20, 20), QPoint(60, 420));
+    QVERIFY(window.Files().Save());
+    const Project saved = LoadProject(path);
+    QCOMPARE(saved.folders, TextList{u"Help"});
+    QCOMPARE(saved.pages.size(), size_t(2));
+    QCOMPARE(saved.pages[1].folder, Text(u"Help"));
+    QCOMPARE(saved.pages[1].bookmarks.size(), size_t(1));
+    QVERIFY(saved.pages[1].bookmarks[0].at == (POINT{56, 416}));
+  }
+
+  void eachLayoutKeepsItsOwnPlaceAndFontSize() {
+    const std::string path = m_dir.filePath("layouts.swp").toStdString();
+    const auto opened = OpenOneMenuProject(path);
+    EditorWindow& window = *opened;
+    auto* layouts = window.findChild<QTabBar*>("layouts");
+    QCOMPARE(layouts->count(), 3);
+
+    // Phone: moved and confirmed with a font size of 14.
+    layouts->setCurrentIndex(2);
+    Drag(window.View(), Centre(kElementRect), Centre(kElementRect) - QPoint(200, 100));
+    {
+      const WhenModalOpens confirm([](QWidget* sheet) {
+        sheet->findChild<QTabBar*>()->setCurrentIndex(1);
+        auto* size = qobject_cast<QComboBox*>(GetDlgItem(sheet, kFontSizeList));
+        // As a person picks it: the page reads the list when an entry is activated.
+        size->setCurrentIndex(size->findText("14"));
+        emit size->activated(size->currentIndex());
+        qobject_cast<QPushButton*>(GetDlgItem(sheet, kOk))->click();
+      });
+      window.EditProperties();
+    }
+    // Tablet has no place of its own: the Desktop one, and a move there leaves the others.
+    layouts->setCurrentIndex(1);
+    QVERIFY(window.Session().Elements(0)[0].rect == kElementRect);
+    Drag(window.View(), Centre(kElementRect), Centre(kElementRect) + QPoint(10, 0));
+    layouts->setCurrentIndex(0);
+    QVERIFY(window.Session().Elements(0)[0].rect == kElementRect);
+    QVERIFY(window.Files().Save());
+
+    const ProjectElement saved = LoadProject(path).pages[0].elements[0];
+    QVERIFY(saved.rects.desktop == kElementRect);
+    QVERIFY(saved.rects.tablet == (RECT{250, 240, 322, 312}));
+    QVERIFY(saved.rects.phone == (RECT{40, 140, 112, 212}));
+    CPavixExtension element;
+    Archive ar(saved.record.data(), saved.record.size());
+    element.Serialize(ar);
+    QVERIFY(element.m_BreakpointData.Find(u"480"));
+    QCOMPARE(*element.m_BreakpointData.Find(u"480"), Text(u"14"));
+    QCOMPARE(element.m_nFontSize, 10);
+  }
+};
+
+QTEST_MAIN(SiteEditorTest)
+#include "site_editor_test.moc"

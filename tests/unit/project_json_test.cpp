@@ -1,0 +1,86 @@
+// The project as JSON: the same project through JSON and back, and malformed files refused
+// with the place named.
+#include "host/project/ProjectJson.h"
+
+#include <gtest/gtest.h>
+
+#include "host/project/Base64.h"
+
+namespace {
+
+Project Sample() {
+  Project project;
+  project.folders = {u"Help & Support"};
+  project.publishFolders = {u"pdf|docs"};
+  ProjectElement everywhere{7, {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{-5, 0, 67, 72}}, {0, 1, 254, 255}};
+  ProjectElement phoneOnly{8, {RECT{0, 0, 16, 16}, std::nullopt, RECT{1, 1, 17, 17}}, {}};
+  project.pages.push_back({u"Home — ünïcode", u"index.html", {everywhere, phoneOnly}, u"", {{u"news", {40, 640}}}});
+  project.pages.push_back({u"Guide", u"guide.html", {}, u"Help & Support", {}});
+  return project;
+}
+
+TEST(ProjectJsonTest, TheSameProjectComesBackByteForByte) {
+  const std::string json = ProjectToJson(Sample());
+  const Project back = ProjectFromJson(json);
+  EXPECT_EQ(EncodeProject(back), EncodeProject(Sample()));
+  EXPECT_EQ(ProjectToJson(back), json);
+  EXPECT_EQ(json.back(), '\n');
+}
+
+TEST(Base64Test, ReadsOnlyWhatItWrites) {
+  for (const std::vector<uint8_t>& bytes :
+       {std::vector<uint8_t>{}, {0}, {0, 1}, {0, 1, 2}, {255, 254, 253, 252}, std::vector<uint8_t>(300, 0xA5)})
+    EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes);
+  EXPECT_EQ(EncodeBase64({'M', 'a'}), "TWE=");
+  for (const char* wrong : {"TWE", "TW=E", "TWF=", "T WE=", "TWE=\n", "====", "TQ==TQ==", "T!E="})
+    EXPECT_FALSE(DecodeBase64(wrong)) << wrong;
+}
+
+TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
+  const std::string good = ProjectToJson(Sample());
+  // Each case replaces the first `from` in the good text by `to`.
+  const struct {
+    const char* from;
+    const char* to;
+    const char* message;
+  } cases[] = {
+      {"\"format\": \"spokewise-project\"", "\"format\": \"other\"", "format: is not \"spokewise-project\""},
+      {"\"version\": 2", "\"version\": 3", "version: is not 2"},
+      {"\"version\": 2,", "", "the project: lacks \"version\""},
+      {"\"folders\": [", "\"extra\": 1, \"folders\": [", "the project: \"extra\" is not a key of it"},
+      {"\"title\": \"Home — ünïcode\"", "\"title\": 5", "pages[0].title: is not a text"},
+      {"\"id\": 7", "\"id\": 7.5", "pages[0].elements[0].id: is not a whole number"},
+      {"\"id\": 7", "\"id\": 4294967296", "pages[0].elements[0].id: does not fit in 32 bits"},
+      {"\"id\": 7", "\"id\": -2147483649", "pages[0].elements[0].id: does not fit in 32 bits"},
+      {"440,", "", "pages[0].elements[0].desktop: is not four numbers"},
+      {"\"record\": \"", "\"record\": \"!", "pages[0].elements[0].record: is not base64"},
+      {"\"x\": 40", "\"x\": null", "pages[0].bookmarks[0].x: is not a whole number"},
+      {"\"elements\": []", "\"elements\": {}", "pages[1].elements: is not an array"},
+      {"\"folder\": \"Help & Support\"", "\"folder\": \"Gone\"", "\"Gone\", which the project does not have"},
+      {"\"file\": \"guide.html\"", "\"file\": \"index.htm\"", "names the page \"index\" as another page does"},
+      {"\"name\": \"news\"", "\"name\": \"2 news\"", "the bookmark \"2 news\" does not begin with a letter"},
+      {"\"pages\": [", "\"pages\": [}", "line 10, column 13: syntax error"},
+  };
+  for (const auto& c : cases) {
+    std::string json = good;
+    const size_t at = json.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    json.replace(at, std::string(c.from).size(), c.to);
+    try {
+      ProjectFromJson(json);
+      ADD_FAILURE() << "read: " << c.to;
+    } catch (const ProjectError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_THROW(ProjectFromJson(""), ProjectError);
+  try {
+    ProjectFromJson("[]");
+    ADD_FAILURE() << "read an array";
+  } catch (const ProjectError& error) {
+    EXPECT_STREQ(error.what(), "the project: is not an object");
+  }
+  EXPECT_THROW(ProjectFromJson(std::string(100000, '[')), ProjectError);
+}
+
+}  // namespace
