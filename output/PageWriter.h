@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "platform/CopyBytes.h"
 #include "platform/Text.h"
 #include "platform/WriteBuffer.h"
 
@@ -85,16 +84,17 @@ class PageWriter {
   static char16_t* CopyPiece(const char16_t (&literal)[N], char16_t* at) {
     return std::copy_n(literal, N - 1, at);
   }
-  // Most texts of a page are short: CopyBytes writes them in place.
-  static char16_t* CopyPiece(TextView text, char16_t* at) {
-    CopyBytes(at, text.data(), sizeof(char16_t) * text.size());
-    return at + text.size();
+  // A plain loop, which the compiler writes out in place: most pieces of a page are a few
+  // characters long, and a call to the C library's copy would cost more than they do.
+  template <typename Piece>
+  static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
+    const char16_t* from = piece.data();
+    for (size_t i = 0; i < piece.size(); ++i) at[i] = from[i];
+    return at + piece.size();
   }
-  static char16_t* CopyPiece(const Decimal& value, char16_t* at) {
-    return std::copy_n(value.data(), value.size(), at);
-  }
-  template <typename Self>
-  static char16_t* CopyPiece(const Self& piece, char16_t* at) {
+  template <typename Piece>
+    requires requires(const Piece& piece, char16_t* at) { piece.WriteTo(at); }
+  static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
     return piece.WriteTo(at);
   }
 
