@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Export.h"
+#include "platform/Text.h"
 
 class CPavixExtension;
 
@@ -40,28 +41,12 @@ struct SpokewiseText {
   const char16_t* characters;
   size_t length;
 };
-struct SpokewiseSiteAttribute {
-  SpokewiseText name;
-  SpokewiseText value;
-};
-// One node of an element's parsed site structure, valid during the call only.
-struct SpokewiseSiteNode {
-  // 0 for the document's root, 1 for its children, and so on.
-  int depth;
-  // The tag name as written.
-  SpokewiseText name;
-  // In order of name, each name once.
-  const SpokewiseSiteAttribute* attributes;
-  size_t attributeCount;
-};
-using SpokewiseSiteNodeVisitor = void (*)(void* context, const SpokewiseSiteNode* node);
 using SpokewiseTextLineVisitor = void (*)(void* context, SpokewiseText line);
 
-// Optional. Hands `visit` every node of the site structure `element` parsed from the text of its
-// last SetSiteStructure, the root first, in depth-first pre-order; `context` is passed along.
-SPOKEWISE_EXPORT void SpokewiseVisitSiteNodes(CPavixExtension* element, SpokewiseSiteNodeVisitor visit, void* context);
-// Optional. The same tree as text, one node a line without its line end: two blanks of indent
-// per depth, the name in brackets, then ` name="value"` for each attribute in order of name.
+// Optional. The site structure `element` parsed from the text of its last SetSiteStructure, as
+// text handed to `visit` one node a line, without its line end, the root first in depth-first
+// pre-order: two blanks of indent per depth, the name in brackets, then ` name="value"` for each
+// attribute in order of name; `context` is passed along.
 SPOKEWISE_EXPORT void SpokewiseVisitSiteTreeLines(CPavixExtension* element, SpokewiseTextLineVisitor visit,
                                                   void* context);
 
@@ -103,7 +88,6 @@ using GetTextFn = int (*)(char16_t*, unsigned);
 using CreateExtensionObjectFn = CPavixExtension* (*)();
 using DeleteExtensionObjectFn = void (*)(CPavixExtension*);
 using ExtrasVersionFn = int (*)();
-using VisitSiteNodesFn = void (*)(CPavixExtension*, SpokewiseSiteNodeVisitor, void*);
 using VisitSiteTreeLinesFn = void (*)(CPavixExtension*, SpokewiseTextLineVisitor, void*);
 using RenderDialogFn = HBITMAP (*)(CPavixExtension*, const char*);
 using VisitMenuItemsFn = void (*)(CPavixExtension*, SpokewiseMenuItemVisitor, void*);
@@ -115,7 +99,6 @@ inline constexpr const char* kGetDescription = "GetDescription";
 inline constexpr const char* kCreateExtensionObject = "CreateExtensionObject";
 inline constexpr const char* kDeleteExtensionObject = "DeleteExtensionObject";
 inline constexpr const char* kExtrasVersion = "SpokewiseExtrasVersion";
-inline constexpr const char* kVisitSiteNodes = "SpokewiseVisitSiteNodes";
 inline constexpr const char* kVisitSiteTreeLines = "SpokewiseVisitSiteTreeLines";
 inline constexpr const char* kRenderDialog = "SpokewiseRenderDialog";
 inline constexpr const char* kVisitMenuItems = "SpokewiseVisitMenuItems";
@@ -126,4 +109,8 @@ inline constexpr int kExtensionVersion = 10;
 // The version of the extras this header describes.
 // 2: the menu items (SpokewiseVisitMenuItems, SpokewiseSetMenuItemText).
 inline constexpr int kExtrasVersionNumber = 2;
+
+// A text across the extras, either way.
+inline SpokewiseText ViewOf(TextView text) { return {text.data(), text.size()}; }
+inline TextView ViewOf(SpokewiseText text) { return TextView(text.characters, text.length); }
 }  // namespace entry_points

@@ -5,8 +5,6 @@
 
 namespace {
 
-SpokewiseText ViewOf(TextView text) { return {text.data(), text.size()}; }
-
 // Every item with its depth and depth-first number.
 template <typename Visit>
 void VisitNumbered(CMenuItemArray& items, Visit&& visit) {
@@ -20,7 +18,7 @@ extern "C" {
 
 void SpokewiseVisitMenuItems(CPavixExtension* element, SpokewiseMenuItemVisitor visit, void* context) {
   VisitNumbered(element->m_MenuItems, [&](const CMenuItem& item, int depth, int number) {
-    const SpokewiseMenuItem view{depth, number, ViewOf(item.m_strText), ViewOf(item.m_strURL)};
+    const SpokewiseMenuItem view{depth, number, entry_points::ViewOf(item.m_strText), entry_points::ViewOf(item.m_strURL)};
     visit(context, &view);
     return true;
   });

@@ -81,7 +81,6 @@ std::unique_ptr<ExtensionModule> ExtensionModule::Load(const std::string& path, 
 void ExtensionModule::ResolveExtras() {
   const auto version = reinterpret_cast<entry_points::ExtrasVersionFn>(dlsym(handle_, entry_points::kExtrasVersion));
   if (!version || version() != entry_points::kExtrasVersionNumber) return;
-  visitSiteNodes_ = reinterpret_cast<entry_points::VisitSiteNodesFn>(dlsym(handle_, entry_points::kVisitSiteNodes));
   visitSiteTreeLines_ =
       reinterpret_cast<entry_points::VisitSiteTreeLinesFn>(dlsym(handle_, entry_points::kVisitSiteTreeLines));
   renderDialog_ = reinterpret_cast<entry_points::RenderDialogFn>(dlsym(handle_, entry_points::kRenderDialog));
@@ -100,18 +99,11 @@ ExtensionModule::Element ExtensionModule::CreateElement() const {
 Text ExtensionModule::ToolbarText() const { return ReadText(getToolbarText_); }
 Text ExtensionModule::Description() const { return ReadText(getDescription_); }
 
-bool ExtensionModule::VisitSiteNodes(CPavixExtension& element,
-                                     const std::function<void(const SpokewiseSiteNode&)>& visit) const {
-  if (!visitSiteNodes_) return false;
-  visitSiteNodes_(&element, ForwardTo<SpokewiseSiteNode>, ContextOf(visit));
-  return true;
-}
-
 bool ExtensionModule::VisitSiteTreeLines(CPavixExtension& element, const std::function<void(TextView line)>& visit) const {
   if (!visitSiteTreeLines_) return false;
   visitSiteTreeLines_(
       &element, [](void* context, SpokewiseText line) {
-        (*static_cast<const std::function<void(TextView)>*>(context))(TextView(line.characters, line.length));
+        (*static_cast<const std::function<void(TextView)>*>(context))(entry_points::ViewOf(line));
       },
       ContextOf(visit));
   return true;

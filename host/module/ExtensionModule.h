@@ -41,7 +41,6 @@ class ExtensionModule {
 
   // The extras of core/EntryPoints.h, when the module offers them in the version this host
   // knows; each answers false (or null) when it does not.
-  bool VisitSiteNodes(CPavixExtension& element, const std::function<void(const SpokewiseSiteNode&)>& visit) const;
   bool VisitSiteTreeLines(CPavixExtension& element, const std::function<void(TextView line)>& visit) const;
   // The element's menu items in depth-first order; false when the module does not show them.
   bool VisitMenuItems(CPavixExtension& element, const std::function<void(const SpokewiseMenuItem&)>& visit) const;
@@ -62,7 +61,6 @@ class ExtensionModule {
   entry_points::GetTextFn getDescription_ = nullptr;
   entry_points::CreateExtensionObjectFn createObject_ = nullptr;
   entry_points::DeleteExtensionObjectFn deleteObject_ = nullptr;
-  entry_points::VisitSiteNodesFn visitSiteNodes_ = nullptr;
   entry_points::VisitSiteTreeLinesFn visitSiteTreeLines_ = nullptr;
   entry_points::RenderDialogFn renderDialog_ = nullptr;
   entry_points::VisitMenuItemsFn visitMenuItems_ = nullptr;

@@ -61,7 +61,7 @@ std::vector<ItemView> ItemsOf(const ExtensionModule& module, const ProjectElemen
   }
   std::vector<ItemView> items;
   module.VisitMenuItems(*element, [&](const SpokewiseMenuItem& item) {
-    items.push_back({item.depth, Text(item.text.characters, item.text.length), Text(item.url.characters, item.url.length)});
+    items.push_back({item.depth, Text(entry_points::ViewOf(item.text)), Text(entry_points::ViewOf(item.url))});
   });
   return items;
 }
