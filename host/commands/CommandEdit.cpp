@@ -1,16 +1,19 @@
 // spokewise edit: the desktop host, one project open in a window, as a person designs with it.
 #include <iostream>
 
+#include "host/commands/CommandLine.h"
 #include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "host/editor/ProjectEditor.h"
 #include "platform/qt/Display.h"
 
 int RunEdit(const HostOptions& options, const Arguments& arguments) {
-  if (arguments.size() > 1) return UsageError("edit", "edit opens one project");
+  std::string problem;
+  const auto line = CommandLine::Read(arguments, {}, problem);
+  if (!line) return UsageError("edit", problem);
+  if (line->Operands().size() > 1) return UsageError("edit", "edit opens one project");
   // Without a path the editor starts a new project, saved where the user says.
-  const std::string path = arguments.empty() ? std::string() : arguments[0];
-  if (path.size() > 1 && path[0] == '-') return UsageError("edit", "unknown option " + path);
+  const std::string path = line->Operands().empty() ? std::string() : line->Operands()[0];
   if (!DisplayAvailable()) {
     std::cerr << "spokewise: edit needs a display: set DISPLAY, or QT_QPA_PLATFORM=offscreen\n";
     return 1;

@@ -1,14 +1,18 @@
 // Writes a project as JSON on the standard output (ProjectJson.h).
 #include <iostream>
 
+#include "host/commands/CommandLine.h"
 #include "host/commands/Commands.h"
 #include "host/project/Project.h"
 #include "host/project/ProjectJson.h"
 
 int RunExport(const HostOptions&, const Arguments& arguments) {
-  if (arguments.size() != 1) return UsageError("export", "export needs the project's path");
+  std::string problem;
+  const auto line = CommandLine::Read(arguments, {}, problem);
+  if (!line) return UsageError("export", problem);
+  if (line->Operands().size() != 1) return UsageError("export", "export needs the project's path");
   try {
-    std::cout << ProjectToJson(LoadProject(arguments[0]));
+    std::cout << ProjectToJson(LoadProject(line->Operands()[0]));
   } catch (const ProjectError& error) {
     std::cerr << "spokewise: " << error.what() << "\n";
     return 1;
