@@ -8,13 +8,9 @@
 #include "host/project/Project.h"
 #include "platform/Archive.h"
 
-std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
-  std::string error;
-  auto module = ExtensionModule::Load(options.modulePath, error);
-  if (!module) std::cerr << "spokewise: " << error << "\n";
-  return module;
-}
+namespace {
 
+// The bytes of the file at `path`; prints why on stderr and returns nothing when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
   try {
     return ReadFileBytes(path);
@@ -22,6 +18,15 @@ std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
     std::cerr << "spokewise: " << error.what() << "\n";
     return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
+  std::string error;
+  auto module = ExtensionModule::Load(options.modulePath, error);
+  if (!module) std::cerr << "spokewise: " << error << "\n";
+  return module;
 }
 
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source) {

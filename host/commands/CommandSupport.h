@@ -17,9 +17,6 @@ constexpr RECT kDefaultElementRect{0, 0, 72, 72};
 // Loads the module named by the options; prints why on stderr and returns null when it cannot.
 std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options);
 
-// The bytes of the file at `path`; prints why on stderr and returns nothing when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path);
-
 // Loads `record` into `element` with Serialize; on failure prints one line on stderr naming
 // `source` and what went wrong, and returns false.
 bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& record, const std::string& source);
