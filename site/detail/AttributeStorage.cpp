@@ -8,27 +8,46 @@
 
 namespace site::detail {
 
-SiteAttributes StoreAttributes(const std::vector<WrittenAttribute>& written, const AttributeLayout& layout, Arena& arena,
-                               TextView text) {
-  const std::vector<size_t>& kept = layout.Kept();
-  if (kept.empty()) return {};
-  // The pairs and, right after them, their values, in one piece, with room for the last value to
-  // be copied in whole steps; what the steps write past the end of one value the next overwrites.
-  size_t valueCharacters = 0;
-  for (const size_t position : kept) valueCharacters += written[position].value.size();
+namespace {
+
+// Copies `piece` to `to`, in whole steps when `inSteps`.
+void CopyPiece(char16_t* to, TextView piece, bool inSteps) {
+  if (inSteps)
+    characters::CopyInSteps(to, piece.data(), piece.size());
+  else
+    characters::Copy(to, piece.data(), piece.size());
+}
+
+}  // namespace
+
+StoredTag StoreTag(const Tag& tag, WrittenAttributes written, const AttributeLayout& layout,
+                   Arena& arena, TextView text) {
+  // Locals, so that the copies, which may write anything for all the compiler knows, do not
+  // make it read them again.
+  const AttributeLayout::Kept* const kept = layout.KeptAttributes().data();
+  const size_t count = layout.KeptAttributes().size();
+  const WrittenAttribute* const attributes = written.data();
+  // The pairs, their values and the name, in one piece, with room for the last to be copied in
+  // whole steps; what the steps write past the end of one value the next overwrites.
+  size_t length = tag.name.size();
+  for (size_t i = 0; i < count; ++i) length += attributes[kept[i].position].value.size();
   static_assert(alignof(SiteAttribute) >= alignof(char16_t));
-  const size_t bytes = kept.size() * sizeof(SiteAttribute) + valueCharacters * sizeof(char16_t);
+  const size_t bytes = count * sizeof(SiteAttribute) + length * sizeof(char16_t);
   const size_t headroom = (characters::kStep - 1) * sizeof(char16_t);
   auto* pairs = static_cast<SiteAttribute*>(arena.Allocate(bytes, alignof(SiteAttribute), headroom));
-  const char16_t* const textEnd = text.data() + text.size();
-  auto* values = reinterpret_cast<char16_t*>(pairs + kept.size());
-  for (size_t i = 0; i < kept.size(); ++i) {
-    const TextView value = written[kept[i]].value;
-    new (&pairs[i]) SiteAttribute(layout.NameAt(kept[i]), TextView(values, value.size()));
-    characters::CopyFromText(values, value, textEnd);
-    values += value.size();
+  // The name and the values lie before the end of the tag: where a step fits after it, the steps
+  // of every copy fit in the text.
+  const bool inSteps = static_cast<size_t>(text.data() + text.size() - tag.end) >= characters::kStep;
+  auto* copy = reinterpret_cast<char16_t*>(pairs + count);
+  for (size_t i = 0; i < count; ++i) {
+    const TextView value = attributes[kept[i].position].value;
+    new (&pairs[i]) SiteAttribute(*kept[i].name, TextView(copy, value.size()));
+    CopyPiece(copy, value, inSteps);
+    copy += value.size();
   }
-  return SiteAttributes(std::span<const SiteAttribute>(pairs, kept.size()));
+  CopyPiece(copy, tag.name, inSteps);
+  return {SiteName(copy, tag.name.size()),
+          count == 0 ? SiteAttributes() : SiteAttributes(std::span<const SiteAttribute>(pairs, count))};
 }
 
 }  // namespace site::detail

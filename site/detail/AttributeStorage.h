@@ -4,6 +4,7 @@
 
 #include "platform/Text.h"
 #include "site/SiteAttributes.h"
+#include "site/SiteName.h"
 #include "site/detail/Tag.h"
 
 namespace site::detail {
@@ -11,11 +12,18 @@ namespace site::detail {
 class Arena;
 class AttributeLayout;
 
-// The attributes of a node made from those its tag wrote, `written`, as `layout` (learnt from
-// them) keeps them: in order of name, the last of several with one name. The names are those the
-// layout keeps; the values are copied into `arena`, in whole steps where `text`, which they are
-// views into, goes on far enough.
-SiteAttributes StoreAttributes(const std::vector<WrittenAttribute>& written, const AttributeLayout& layout, Arena& arena,
-                               TextView text);
+// What a node keeps of its tag, in the storage of the document.
+struct StoredTag {
+  SiteName name;
+  SiteAttributes attributes;
+};
+
+// The name and attributes of a node made from `tag` and the attributes it wrote, `written`, as
+// `layout` (learnt from them) keeps them: in order of name, the last of several with one name.
+// The attribute names are those the layout keeps; the values and the tag name are copied into
+// `arena`, in one piece, in whole steps where `text`, which they are views into, goes on far
+// enough.
+StoredTag StoreTag(const Tag& tag, WrittenAttributes written, const AttributeLayout& layout,
+                   Arena& arena, TextView text);
 
 }  // namespace site::detail
