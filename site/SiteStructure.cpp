@@ -12,15 +12,6 @@ using site::detail::TagKind;
 using site::detail::TagShape;
 using site::detail::WrittenAttributes;
 
-void CSiteStructure::Parse(TextView text) {
-  Reset();
-  AttributeLayoutCache layouts(text);
-  site::detail::TagReader reader(text);
-  reader.ReadAll([&](const Tag& tag, WrittenAttributes attributes) { AddTag(tag, attributes, layouts, text); });
-  m_nodes.FreeUnused();
-  m_arena.FreeUnused();
-}
-
 void CSiteStructure::Reset() {
   m_Root.Clear();
   m_nodes.Reuse();
@@ -29,8 +20,10 @@ void CSiteStructure::Reset() {
   m_pLastChild = nullptr;
 }
 
-void CSiteStructure::AddTag(const Tag& tag, WrittenAttributes attributes,
-                            AttributeLayoutCache& layouts, TextView text) {
+// Inlined into the loop of Parse, its one caller: a call for every tag costs more than most of
+// its work.
+[[gnu::always_inline]] inline void CSiteStructure::AddTag(const Tag& tag, WrittenAttributes attributes,
+                                                          AttributeLayoutCache& layouts, TextView text) {
   if (tag.kind == TagKind::Ignored) return;
   if (tag.kind != TagKind::Closing) {
     // Until the root has a name nothing has been opened below it: the tag names the root, and
@@ -58,8 +51,9 @@ void CSiteStructure::AddTag(const Tag& tag, WrittenAttributes attributes,
   }
 }
 
-const AttributeLayout& CSiteStructure::LayoutOf(const Tag& tag, WrittenAttributes attributes,
-                                                AttributeLayoutCache& layouts) {
+[[gnu::always_inline]] inline const AttributeLayout& CSiteStructure::LayoutOf(const Tag& tag,
+                                                                              WrittenAttributes attributes,
+                                                                              AttributeLayoutCache& layouts) {
   TagShape* shape = tag.shape;
   if (shape && shape->hasLayout) return shape->layout;
   const AttributeLayout& layout = layouts.Of(attributes, m_arena);
@@ -69,6 +63,15 @@ const AttributeLayout& CSiteStructure::LayoutOf(const Tag& tag, WrittenAttribute
     shape->hasLayout = true;
   }
   return layout;
+}
+
+void CSiteStructure::Parse(TextView text) {
+  Reset();
+  AttributeLayoutCache layouts(text);
+  site::detail::TagReader reader(text);
+  reader.ReadAll([&](const Tag& tag, WrittenAttributes attributes) { AddTag(tag, attributes, layouts, text); });
+  m_nodes.FreeUnused();
+  m_arena.FreeUnused();
 }
 
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {
