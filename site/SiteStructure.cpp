@@ -69,7 +69,8 @@ void CSiteStructure::Parse(TextView text) {
   Reset();
   AttributeLayoutCache layouts(text);
   site::detail::TagReader reader(text);
-  reader.ReadAll([&](const Tag& tag, WrittenAttributes attributes) { AddTag(tag, attributes, layouts, text); });
+  reader.ReadAll([&](const Tag& tag, WrittenAttributes attributes)
+                     __attribute__((always_inline)) { AddTag(tag, attributes, layouts, text); });
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
 }

@@ -50,6 +50,11 @@ inline bool Same(const char16_t* a, const char16_t* b, size_t count) {
   return count == 0 || *a == *b;
 }
 
+// Whether the text ending at `end` has `count` characters at `at`, the same as those at `other`.
+inline bool SameBefore(const char16_t* end, const char16_t* at, const char16_t* other, size_t count) {
+  return static_cast<size_t>(end - at) >= count && Same(at, other, count);
+}
+
 // Copies the `count` characters at `from` to `to`; the two do not overlap.
 inline void Copy(char16_t* to, const char16_t* from, size_t count) {
   if (count >= 4) {

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-
 namespace site::detail {
 
 namespace {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/Text.h"
 #include "site/detail/AttributeLayout.h"
@@ -32,9 +31,9 @@ struct TagShape {
   TagKind kind = TagKind::Ignored;
   // The name, in the first piece.
   Piece name;
-  // The characters around the values, from just after "<" to ">": the first piece ends at the
-  // first value's opening quote, and every other starts with the closing quote of the value
-  // before; values + 1 of them.
+  // The characters around the values, from just after "<" to ">": the first piece runs up to the
+  // first value, its opening quote included, and every other starts with the closing quote of
+  // the value before; values + 1 of them.
   std::array<Piece, kMostValues + 1> pieces;
   // The attribute names, each in the piece before its value, from that piece's start.
   std::array<Piece, kMostValues> names;
@@ -52,24 +51,20 @@ struct TagShape {
   const char16_t* Read(const char16_t* start, const char16_t* end, Tag& tag, WrittenAttribute* attributes);
 };
 
-// Whether the `count` characters at `at`, of a text ending at `end`, are those at `earlier`.
-inline bool SameAs(const char16_t* at, const char16_t* earlier, size_t count, const char16_t* end) {
-  return static_cast<size_t>(end - at) >= count && characters::Same(at, earlier, count);
-}
-
 inline const char16_t* TagShape::Read(const char16_t* start, const char16_t* end, Tag& tag,
                                       WrittenAttribute* attributes) {
   const char16_t* at = start;
   for (size_t i = 0; i < values; ++i) {
-    if (!SameAs(at, text + pieces[i].offset, pieces[i].size, end)) return nullptr;
+    if (!characters::SameBefore(end, at, text + pieces[i].offset, pieces[i].size)) return nullptr;
     const char16_t* value = at + pieces[i].size;
     const char16_t* close = characters::FindOneOf<u'"', u'<', u'>'>(value, end);
-    if (close == end || *close != u'"') return nullptr;
+    // A bracket fails the comparison of the next piece, which starts with the closing quote.
+    if (close == end) return nullptr;
     attributes[i] = {TextView(at + names[i].offset, names[i].size), TextView(value, static_cast<size_t>(close - value))};
     at = close;
   }
   const Piece last = pieces[values];
-  if (!SameAs(at, text + last.offset, last.size, end)) return nullptr;
+  if (!characters::SameBefore(end, at, text + last.offset, last.size)) return nullptr;
   const char16_t* stop = at + last.size - 1;
   tag = {kind, TextView(start + name.offset, name.size), stop, this};
   return stop;
