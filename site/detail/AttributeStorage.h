@@ -23,21 +23,6 @@ struct StoredTag {
 // The attribute names are those the layout keeps; the values and the tag name are copied into
 // `arena`, in one piece, in whole steps where `text`, which they are views into, goes on far
 // enough. Inline, for it runs for every element of the text.
-StoredTag StoreTag(const Tag& tag, WrittenAttributes written, const AttributeLayout& layout, Arena& arena,
-                   TextView text);
-
-namespace storage {
-
-// Copies `piece` to `to`, in whole steps when `inSteps`.
-inline void CopyPiece(char16_t* to, TextView piece, bool inSteps) {
-  if (inSteps)
-    characters::CopyInSteps(to, piece.data(), piece.size());
-  else
-    characters::Copy(to, piece.data(), piece.size());
-}
-
-}  // namespace storage
-
 inline StoredTag StoreTag(const Tag& tag, WrittenAttributes written, const AttributeLayout& layout,
                           Arena& arena, TextView text) {
   // Locals, so that the copies, which may write anything for all the compiler knows, do not
@@ -53,17 +38,15 @@ inline StoredTag StoreTag(const Tag& tag, WrittenAttributes written, const Attri
   const size_t bytes = count * sizeof(SiteAttribute) + length * sizeof(char16_t);
   const size_t headroom = (characters::kStep - 1) * sizeof(char16_t);
   auto* pairs = static_cast<SiteAttribute*>(arena.Allocate(bytes, alignof(SiteAttribute), headroom));
-  // The name and the values lie before the end of the tag: where a step fits after it, the steps
-  // of every copy fit in the text.
-  const bool inSteps = static_cast<size_t>(text.data() + text.size() - tag.end) >= characters::kStep;
+  const char16_t* const textEnd = text.data() + text.size();
   auto* copy = reinterpret_cast<char16_t*>(pairs + count);
   for (size_t i = 0; i < count; ++i) {
     const TextView value = attributes[kept[i].position].value;
     new (&pairs[i]) SiteAttribute(*kept[i].name, TextView(copy, value.size()));
-    storage::CopyPiece(copy, value, inSteps);
+    characters::CopyFromText(copy, value, textEnd);
     copy += value.size();
   }
-  storage::CopyPiece(copy, tag.name, inSteps);
+  characters::CopyFromText(copy, tag.name, textEnd);
   return {SiteName(copy, tag.name.size()),
           count == 0 ? SiteAttributes() : SiteAttributes(std::span<const SiteAttribute>(pairs, count))};
 }

@@ -15,8 +15,6 @@ struct Tag {
   TagKind kind = TagKind::Ignored;
   // Up to the first blank; kept as written.
   TextView name;
-  // The ">" it ends at.
-  const char16_t* end = nullptr;
   // The shape the tag has, shared with the tags of its shape before and after it; null for a tag
   // whose shape is not remembered.
   TagShape* shape = nullptr;

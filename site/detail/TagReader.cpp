@@ -101,7 +101,6 @@ const char16_t* TagReader::ReadInFull(const char16_t* start, Tag& tag) {
   const char16_t* stop = ReadTag(marks, start, tag, attributes_);
   marks_ = marks;
   if (Is(stop, u'>')) {
-    tag.end = stop;
     tag.shape = nullptr;
     shapes_.Learn(start, stop, tag, attributes_);
   }

@@ -56,7 +56,7 @@ void TagReader::ReadAll(Visit&& visit) {
     const char16_t* mark = characters::FindOneOf<u'<', u'>'>(from, end);
     if (mark == end) return;
     if (*mark == u'>') {
-      visit(Tag{TagKind::Opening, TextView(), mark}, WrittenAttributes());
+      visit(Tag{TagKind::Opening, TextView()}, WrittenAttributes());
       from = mark + 1;
       continue;
     }

@@ -66,7 +66,7 @@ inline const char16_t* TagShape::Read(const char16_t* start, const char16_t* end
   const Piece last = pieces[values];
   if (!characters::SameBefore(end, at, text + last.offset, last.size)) return nullptr;
   const char16_t* stop = at + last.size - 1;
-  tag = {kind, TextView(start + name.offset, name.size), stop, this};
+  tag = {kind, TextView(start + name.offset, name.size), this};
   return stop;
 }
 
