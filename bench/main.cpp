@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB as the host hands it (UTF-16): pugixml's time ÷ ours",
                               "PugixmlParseUtf16", "SiteParse", 1, true});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB, pugixml on UTF-8, its own form: pugixml's time ÷ ours",
-                              "PugixmlParseUtf8", "SiteParse", 1, true});
+                              "PugixmlParseUtf8", "SiteParse", 1.5, true});
   table.Add(RatioTable::Ratio{"GetCSS, 1 000 items, ÷ appending its lines to a text", "PageCss", "PageCssAppend", 2.5});
   table.Add(RatioTable::Ratio{"GetHtml, 1 000 items, ÷ appending its lines to a text", "PageHtml", "PageHtmlAppend",
                               2.5});

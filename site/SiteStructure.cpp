@@ -2,24 +2,15 @@
 
 #include "site/detail/AttributeLayoutCache.h"
 #include "site/detail/AttributeStorage.h"
-#include "site/detail/Characters.h"
 #include "site/detail/TagReader.h"
+#include "site/detail/TagShapeCache.h"
 
+using site::detail::AttributeLayout;
 using site::detail::AttributeLayoutCache;
 using site::detail::Tag;
 using site::detail::TagKind;
-using site::detail::WrittenAttribute;
-
-void CSiteStructure::Parse(TextView text) {
-  Reset();
-  // Reused from tag to tag: views into `text`, copied into each node.
-  std::vector<WrittenAttribute> attributes;
-  AttributeLayoutCache layouts(text);
-  site::detail::TagReader reader(text);
-  for (Tag tag; reader.Next(tag, attributes);) AddTag(tag, attributes, layouts, text);
-  m_nodes.FreeUnused();
-  m_arena.FreeUnused();
-}
+using site::detail::TagShape;
+using site::detail::WrittenAttributes;
 
 void CSiteStructure::Reset() {
   m_Root.Clear();
@@ -29,8 +20,10 @@ void CSiteStructure::Reset() {
   m_pLastChild = nullptr;
 }
 
-void CSiteStructure::AddTag(const Tag& tag, const std::vector<WrittenAttribute>& attributes,
-                            AttributeLayoutCache& layouts, TextView text) {
+// Inlined into the loop of Parse, its one caller: a call for every tag costs more than most of
+// its work.
+[[gnu::always_inline]] inline void CSiteStructure::AddTag(const Tag& tag, WrittenAttributes attributes,
+                                                          AttributeLayoutCache& layouts, TextView text) {
   if (tag.kind == TagKind::Ignored) return;
   if (tag.kind != TagKind::Closing) {
     // Until the root has a name nothing has been opened below it: the tag names the root, and
@@ -44,8 +37,10 @@ void CSiteStructure::AddTag(const Tag& tag, const std::vector<WrittenAttribute>&
       node->m_pParent = m_pCurrent;
       m_pCurrent->m_Children.Append(node, m_pLastChild);
     }
-    node->m_strName = KeepName(tag.name);
-    node->m_Attributes = site::detail::StoreAttributes(attributes, layouts.Of(attributes, m_arena), m_arena, text);
+    const site::detail::StoredTag stored =
+        site::detail::StoreTag(tag, attributes, LayoutOf(tag, attributes, layouts), m_arena, text);
+    node->m_strName = stored.name;
+    node->m_Attributes = stored.attributes;
     m_pCurrent = node;
     m_pLastChild = nullptr;
   }
@@ -56,10 +51,28 @@ void CSiteStructure::AddTag(const Tag& tag, const std::vector<WrittenAttribute>&
   }
 }
 
-SiteName CSiteStructure::KeepName(TextView name) {
-  auto* kept = static_cast<char16_t*>(m_arena.Allocate(name.size() * sizeof(char16_t), alignof(char16_t)));
-  site::detail::characters::Copy(kept, name.data(), name.size());
-  return SiteName(kept, name.size());
+[[gnu::always_inline]] inline const AttributeLayout& CSiteStructure::LayoutOf(const Tag& tag,
+                                                                              WrittenAttributes attributes,
+                                                                              AttributeLayoutCache& layouts) {
+  TagShape* shape = tag.shape;
+  if (shape && shape->hasLayout) return shape->layout;
+  const AttributeLayout& layout = layouts.Of(attributes, m_arena);
+  // Until the root has a name the storage of the names may be reused.
+  if (shape && !m_Root.m_strName.empty()) {
+    shape->layout = layout;
+    shape->hasLayout = true;
+  }
+  return layout;
+}
+
+void CSiteStructure::Parse(TextView text) {
+  Reset();
+  AttributeLayoutCache layouts(text);
+  site::detail::TagReader reader(text);
+  reader.ReadAll([&](const Tag& tag, WrittenAttributes attributes)
+                     __attribute__((always_inline)) { AddTag(tag, attributes, layouts, text); });
+  m_nodes.FreeUnused();
+  m_arena.FreeUnused();
 }
 
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {

@@ -9,6 +9,7 @@
 #include "site/detail/Tag.h"
 
 namespace site::detail {
+class AttributeLayout;
 class AttributeLayoutCache;
 }  // namespace site::detail
 
@@ -42,11 +43,14 @@ class CSiteStructure {
   void Reset();
   // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
   // that count; all views into `text`.
-  void AddTag(const site::detail::Tag& tag, const std::vector<site::detail::WrittenAttribute>& attributes,
+  void AddTag(const site::detail::Tag& tag, site::detail::WrittenAttributes attributes,
               site::detail::AttributeLayoutCache& layouts, TextView text);
 
-  // A copy of `name` in the storage of the document.
-  SiteName KeepName(TextView name);
+  // The layout of `attributes`, of `tag`: the one its shape keeps, else the one `layouts` has,
+  // which the shape keeps from then on.
+  const site::detail::AttributeLayout& LayoutOf(const site::detail::Tag& tag,
+                                                site::detail::WrittenAttributes attributes,
+                                                site::detail::AttributeLayoutCache& layouts);
 
   // While parsing, the last child of m_pCurrent, which a new one follows.
   CSiteNode* m_pLastChild = nullptr;

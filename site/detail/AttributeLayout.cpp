@@ -29,41 +29,40 @@ bool IsKept(TextView written, const TextView& kept, const char16_t* textEnd) {
 
 }  // namespace
 
-bool AttributeLayout::Fits(const std::vector<WrittenAttribute>& written, const char16_t* textEnd) const {
+bool AttributeLayout::Fits(WrittenAttributes written, const char16_t* textEnd) const {
   if (written.size() != names_.size()) return false;
   for (size_t i = 0; i < written.size(); ++i)
     if (!IsKept(written[i].name, *names_[i], textEnd)) return false;
   return true;
 }
 
-void AttributeLayout::Learn(const std::vector<WrittenAttribute>& written, AttributeNameCache& names, Arena& arena) {
+void AttributeLayout::Learn(WrittenAttributes written, AttributeNameCache& names, Arena& arena) {
   // Last written first, so that a stable sort puts the one that counts first of its name.
-  kept_.resize(written.size());
-  std::iota(kept_.rbegin(), kept_.rend(), size_t{0});
+  positions_.resize(written.size());
+  std::iota(positions_.rbegin(), positions_.rend(), size_t{0});
   const auto byName = [&written](size_t a, size_t b) { return written[a].name < written[b].name; };
   constexpr size_t kFewPairs = 16;
-  if (kept_.size() <= kFewPairs)
-    InsertionSort(kept_, byName);
+  if (positions_.size() <= kFewPairs)
+    InsertionSort(positions_, byName);
   else
-    std::stable_sort(kept_.begin(), kept_.end(), byName);
+    std::stable_sort(positions_.begin(), positions_.end(), byName);
 
   // Every attribute of a name takes the name kept for the first, which the others give way to.
   names_.resize(written.size());
-  size_t count = 0;
-  for (size_t i = 0; i < kept_.size(); ++i) {
-    const size_t position = kept_[i];
-    if (count > 0 && written[position].name == written[kept_[count - 1]].name) {
-      names_[position] = names_[kept_[count - 1]];
+  kept_.clear();
+  for (const size_t position : positions_) {
+    if (!kept_.empty() && written[position].name == written[kept_.back().position].name) {
+      names_[position] = kept_.back().name;
       continue;
     }
     names_[position] = &names.Keep(written[position].name, arena);
-    kept_[count++] = position;
+    kept_.push_back({position, names_[position]});
   }
-  kept_.resize(count);
 }
 
 void AttributeLayout::Clear() {
   names_.clear();
+  positions_.clear();
   kept_.clear();
 }
 

@@ -17,20 +17,26 @@ class AttributeLayout {
  public:
   // Whether `written` has the names, in text order, that the layout was learnt from. The names
   // are in a text that ends at `textEnd`.
-  bool Fits(const std::vector<WrittenAttribute>& written, const char16_t* textEnd) const;
+  bool Fits(WrittenAttributes written, const char16_t* textEnd) const;
   // Learns the layout of `written`, keeping the names in `arena` through `names`.
-  void Learn(const std::vector<WrittenAttribute>& written, AttributeNameCache& names, Arena& arena);
+  void Learn(WrittenAttributes written, AttributeNameCache& names, Arena& arena);
   // Back to the layout of no attributes, keeping the room taken.
   void Clear();
 
-  // The positions in text order of the attributes kept, in order of name.
-  const std::vector<size_t>& Kept() const { return kept_; }
-  // The kept name of the attribute written at `position`.
-  const TextView& NameAt(size_t position) const { return *names_[position]; }
+  // An attribute a node keeps: where in text order its tag writes it, and its kept name.
+  struct Kept {
+    size_t position;
+    const TextView* name;
+  };
+
+  // The attributes kept, in order of name.
+  const std::vector<Kept>& KeptAttributes() const { return kept_; }
 
  private:
+  // By position in text order.
   std::vector<const TextView*> names_;
-  std::vector<size_t> kept_;
+  std::vector<size_t> positions_;
+  std::vector<Kept> kept_;
 };
 
 }  // namespace site::detail

@@ -2,7 +2,7 @@
 
 namespace site::detail {
 
-const AttributeLayout& AttributeLayoutCache::Of(const std::vector<WrittenAttribute>& written, Arena& arena) {
+const AttributeLayout& AttributeLayoutCache::Of(WrittenAttributes written, Arena& arena) {
   AttributeLayout& layout = written.size() <= kRemembered ? recent_[written.size()] : other_;
   if (&layout == &other_ || !layout.Fits(written, textEnd_)) layout.Learn(written, names_, arena);
   return layout;

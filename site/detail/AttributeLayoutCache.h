@@ -22,7 +22,7 @@ class AttributeLayoutCache {
   explicit AttributeLayoutCache(TextView text) : textEnd_(text.data() + text.size()) {}
 
   // The layout of `written`, attributes of a tag of the text.
-  const AttributeLayout& Of(const std::vector<WrittenAttribute>& written, Arena& arena);
+  const AttributeLayout& Of(WrittenAttributes written, Arena& arena);
 
   // Forgets all layouts and names, when the storage they are kept in is reused.
   void Forget();

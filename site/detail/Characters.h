@@ -27,15 +27,32 @@ void Store(char16_t* at, Word word) {
   std::memcpy(at, &word, sizeof word);
 }
 
+// Whether the eight characters at `a` and at `b` are the same.
+inline bool SameEight(const char16_t* a, const char16_t* b) {
+#if defined(__SSE2__)
+  const __m128i eightA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i eightB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(eightA, eightB)) == 0xFFFF;
+#else
+  return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + 4) == Load<uint64_t>(b + 4);
+#endif
+}
+
 // Whether the `count` characters at `a` and at `b` are the same.
 inline bool Same(const char16_t* a, const char16_t* b, size_t count) {
-  if (count >= 4) {
-    for (size_t i = 0; i + 4 < count; i += 4)
-      if (Load<uint64_t>(a + i) != Load<uint64_t>(b + i)) return false;
-    return Load<uint64_t>(a + count - 4) == Load<uint64_t>(b + count - 4);
+  if (count >= 8) {
+    for (size_t i = 0; i + 8 < count; i += 8)
+      if (!SameEight(a + i, b + i)) return false;
+    return SameEight(a + count - 8, b + count - 8);
   }
+  if (count >= 4) return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + count - 4) == Load<uint64_t>(b + count - 4);
   if (count >= 2) return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + count - 2) == Load<uint32_t>(b + count - 2);
   return count == 0 || *a == *b;
+}
+
+// Whether the text ending at `end` has `count` characters at `at`, the same as those at `other`.
+inline bool SameBefore(const char16_t* end, const char16_t* at, const char16_t* other, size_t count) {
+  return static_cast<size_t>(end - at) >= count && Same(at, other, count);
 }
 
 // Copies the `count` characters at `from` to `to`; the two do not overlap.
@@ -96,6 +113,31 @@ inline void CopyFromText(char16_t* to, std::u16string_view piece, const char16_t
     CopyInSteps(to, piece.data(), piece.size());
   else
     Copy(to, piece.data(), piece.size());
+}
+
+// The first of `kMarks` from `from` on, or `end`, looking at one character after the other.
+template <char16_t... kMarks>
+const char16_t* FindOneOfScalar(const char16_t* from, const char16_t* end) {
+  while (from < end && ((*from != kMarks) && ...)) ++from;
+  return from;
+}
+
+// The first of `kMarks`, which are below 256, from `from` on, or `end`: sixteen characters at a
+// time, narrowed to bytes as the mask kernels do, for the short runs between the marks of a tag,
+// where the masks of whole blocks cost more than they save.
+template <char16_t... kMarks>
+const char16_t* FindOneOf(const char16_t* from, const char16_t* end) {
+  static_assert(((kMarks < 256) && ...));
+#if defined(__SSE2__)
+  for (; end - from >= static_cast<std::ptrdiff_t>(2 * kStep); from += 2 * kStep) {
+    // A character beyond the first 256 becomes 0 or 255, which no mark is.
+    const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + kStep)));
+    const __m128i hits = (_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(kMarks))) | ...);
+    if (const int bits = _mm_movemask_epi8(hits)) return from + __builtin_ctz(static_cast<unsigned>(bits));
+  }
+#endif
+  return FindOneOfScalar<kMarks...>(from, end);
 }
 
 }  // namespace site::detail::characters

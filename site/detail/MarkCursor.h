@@ -43,6 +43,24 @@ class MarkCursor {
     return from + FindNameEnd(mask_, from, static_cast<size_t>(end_ - from));
   }
 
+  // Goes on to `from`, so that NextMark hands out the marks at or after it. `from` is not before
+  // the mark handed out last, and at most one character past the text.
+  void SkipTo(const char16_t* from) {
+    size_t offset = static_cast<size_t>(from - block_);
+    if (offset >= kBlock) {
+      // Past the last block nothing is left.
+      if (from >= end_) {
+        block_ = end_ - (end_ - block_) % kBlock;
+        events_ = nameEnds_ = 0;
+        return;
+      }
+      block_ += offset / kBlock * kBlock;
+      offset %= kBlock;
+      Load();
+    }
+    events_ &= ~uint64_t{0} << offset;
+  }
+
   const char16_t* End() const { return end_; }
 
  private:

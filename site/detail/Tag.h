@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "platform/Text.h"
 
 // A tag of a site structure text as the tag reader hands it out: views into the text.
 namespace site::detail {
+
+struct TagShape;
 
 enum class TagKind { Ignored, Opening, Closing, SelfClosing };
 
@@ -11,6 +15,9 @@ struct Tag {
   TagKind kind = TagKind::Ignored;
   // Up to the first blank; kept as written.
   TextView name;
+  // The shape the tag has, shared with the tags of its shape before and after it; null for a tag
+  // whose shape is not remembered.
+  TagShape* shape = nullptr;
 };
 
 // An attribute as a tag writes it.
@@ -18,5 +25,8 @@ struct WrittenAttribute {
   TextView name;
   TextView value;
 };
+
+// The attributes of a tag in text order.
+using WrittenAttributes = std::span<const WrittenAttribute>;
 
 }  // namespace site::detail

@@ -90,33 +90,21 @@ const char16_t* ReadTag(MarkCursor& marks, const char16_t* start, Tag& tag, std:
   return stop;
 }
 
-bool ReadNextTag(MarkCursor& marks, Tag& tag, std::vector<WrittenAttribute>& attributes) {
-  for (const char16_t* mark = marks.NextMark(); mark;) {
-    if (*mark == u'>') {
-      tag = {TagKind::Opening, TextView()};
-      attributes.clear();
-      return true;
-    }
-    if (*mark != u'<') {
-      mark = marks.NextMark();
-      continue;
-    }
-    attributes.clear();
-    mark = ReadTag(marks, mark + 1, tag, attributes);
-    if (Is(mark, u'>')) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-bool TagReader::Next(Tag& tag, std::vector<WrittenAttribute>& attributes) {
+const char16_t* TagReader::ReadInFull(const char16_t* start, Tag& tag) {
   // Read through a local copy, which the compiler can keep in registers: the marks kept in the
-  // reader might, for all it knows, be written through `attributes`.
+  // reader might, for all it knows, be written through `attributes_`.
   MarkCursor marks = marks_;
-  const bool found = ReadNextTag(marks, tag, attributes);
+  marks.SkipTo(start);
+  attributes_.clear();
+  const char16_t* stop = ReadTag(marks, start, tag, attributes_);
   marks_ = marks;
-  return found;
+  if (Is(stop, u'>')) {
+    tag.shape = nullptr;
+    shapes_.Learn(start, stop, tag, attributes_);
+  }
+  return stop;
 }
 
 }  // namespace site::detail

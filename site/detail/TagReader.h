@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/Text.h"
+#include "site/detail/Characters.h"
 #include "site/detail/MarkCursor.h"
 #include "site/detail/Tag.h"
+#include "site/detail/TagShapeCache.h"
 
 namespace site::detail {
 
@@ -23,14 +26,57 @@ namespace site::detail {
 // without any quote is empty; either ends the attributes.
 class TagReader {
  public:
-  explicit TagReader(TextView text) : marks_(text) {}
+  explicit TagReader(TextView text) : text_(text), marks_(text), shapes_(text) {}
 
-  // Reads on to the next tag ended by ">", its attributes into `attributes`; false when the
-  // text ends first.
-  bool Next(Tag& tag, std::vector<WrittenAttribute>& attributes);
+  // Hands every tag ended by ">" to `visit(tag, attributes)`, in text order, with the
+  // attributes it writes; a tag of a shape read before comes with that shape.
+  template <typename Visit>
+  void ReadAll(Visit&& visit);
 
  private:
+  // Reads the tag whose characters start at `start`, just after its "<", by its marks, its
+  // attributes into attributes_, and learns its shape; returns the bracket it ends at, or null
+  // at the end of the text.
+  const char16_t* ReadInFull(const char16_t* start, Tag& tag);
+
+  TextView text_;
+  // For the tags read in full.
   MarkCursor marks_;
+  std::vector<WrittenAttribute> attributes_;
+  TagShapeCache shapes_;
+  // The attributes of a tag read by its shape.
+  std::array<WrittenAttribute, TagShape::kMostValues> shaped_;
 };
+
+template <typename Visit>
+void TagReader::ReadAll(Visit&& visit) {
+  const char16_t* const end = text_.data() + text_.size();
+  Tag tag;
+  for (const char16_t* from = text_.data();;) {
+    const char16_t* mark = characters::FindOneOf<u'<', u'>'>(from, end);
+    if (mark == end) return;
+    if (*mark == u'>') {
+      visit(Tag{TagKind::Opening, TextView()}, WrittenAttributes());
+      from = mark + 1;
+      continue;
+    }
+    const char16_t* start = mark + 1;
+    TagShape& shape = shapes_.Of(start);
+    if (const char16_t* stop = shape.text ? shape.Read(start, end, tag, shaped_.data()) : nullptr) {
+      visit(tag, WrittenAttributes(shaped_.data(), shape.values));
+      from = stop + 1;
+      continue;
+    }
+    mark = ReadInFull(start, tag);
+    if (!mark) return;
+    // A "<" ends the tag and starts the next.
+    if (*mark == u'<') {
+      from = mark;
+      continue;
+    }
+    visit(tag, WrittenAttributes(attributes_));
+    from = mark + 1;
+  }
+}
 
 }  // namespace site::detail

@@ -1,6 +1,6 @@
-// The short comparisons and copies the site structure parser makes of names and values, for every
-// length around their steps: a difference anywhere is found, a copy is exact, and nothing is
-// written beyond what each may write.
+// The short comparisons, copies and searches the site structure parser makes of names, values and
+// the runs between marks, for every length around their steps: a difference or a mark anywhere
+// is found, a copy is exact, and nothing is read or written beyond what each may.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +62,38 @@ TEST(SiteDetailCharacters, CopyFromTextReadsNothingPastTheText) {
     std::u16string to(InSteps(count) + kStep, kUntouched);
     CopyFromText(to.data(), text, text.data() + text.size());
     EXPECT_EQ(to.substr(0, count), text) << count;
+  }
+}
+
+// The first quote or bracket of a run: found at every place of runs around the sixteen
+// characters a step looks at, the one looking at one character after the other alike, and
+// nothing read past the run; characters that narrow to a byte like a mark's are none.
+TEST(SiteDetailCharacters, FindOneOfFindsTheFirstMarkAnywhere) {
+  const char16_t marks[] = {u'"', u'<', u'>'};
+  const char16_t lookalikes[] = {u'a', u'=', u'\'', u'\u013C', u'\u3C3C', u'\u223E', u'\uFF22', u'\uFFFF', u'\0'};
+  const auto find = [](const std::u16string& run) {
+    return FindOneOf<u'"', u'<', u'>'>(run.data(), run.data() + run.size()) - run.data();
+  };
+  const auto findScalar = [](const std::u16string& run) {
+    return FindOneOfScalar<u'"', u'<', u'>'>(run.data(), run.data() + run.size()) - run.data();
+  };
+  for (size_t length = 0; length <= kLongest; ++length) {
+    for (const char16_t other : lookalikes) {
+      // Exactly as long as the run, so that a read past it would leave the allocation.
+      std::u16string run(length, other);
+      EXPECT_EQ(find(run), static_cast<std::ptrdiff_t>(length)) << length;
+      EXPECT_EQ(findScalar(run), static_cast<std::ptrdiff_t>(length)) << length;
+      for (size_t at = 0; at < length; ++at) {
+        for (const char16_t mark : marks) {
+          std::u16string marked = run;
+          marked[at] = mark;
+          // A later mark does not count.
+          if (at + 1 < length) marked[length - 1] = u'>';
+          EXPECT_EQ(find(marked), static_cast<std::ptrdiff_t>(at)) << length << " at " << at;
+          EXPECT_EQ(findScalar(marked), static_cast<std::ptrdiff_t>(at)) << length << " at " << at;
+        }
+      }
+    }
   }
 }
 

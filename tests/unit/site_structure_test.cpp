@@ -228,6 +228,58 @@ TEST(SiteStructureReplace, ElementSetSiteStructureReplacesTheWholeTree) {
   EXPECT_EQ(TreeOf(element.m_SiteStructure), "[]\n");
 }
 
+// A tag alike the one before but for a character anywhere, changed or added, outside its values
+// or in them, reads as it does without the one before; one cut short by the end of the text is
+// dropped; a value of any length is kept whole.
+
+std::string Indented(const std::string& tree) {
+  std::string out;
+  for (size_t line = 0; line < tree.size();) {
+    const size_t next = tree.find('\n', line) + 1;
+    out += "  " + tree.substr(line, next - line);
+    line = next;
+  }
+  return out;
+}
+
+const Text kShapedTag = u"<page name=\"Home\" url=\"index.html\" title=\"A title of more than sixteen characters\"/>";
+
+TEST(SiteStructureShapes, ATagUnlikeTheOneBeforeReadsAsAlone) {
+  const char16_t changes[] = {u'x', u'"', u'=', u' ', u'/', u'\t', u'<', u'>', u'\u4E2D'};
+  // From the third character on: the first two choose the shape a tag is compared with.
+  for (size_t at = 2; at < kShapedTag.size(); ++at) {
+    for (const char16_t c : changes) {
+      Text changed = kShapedTag;
+      changed[at] = c;
+      Text added = kShapedTag;
+      added.insert(at, 1, c);
+      for (const Text& second : {changed, added}) {
+        // The tag before, self-closing, leaves the site the current element, as if it were not there.
+        const std::string alone = Parsed(u"<site>" + second + u"</site>");
+        const std::string expected = "[site]\n" + Indented(Parsed(kShapedTag)) + alone.substr(std::string("[site]\n").size());
+        EXPECT_EQ(Parsed(u"<site>" + kShapedTag + second + u"</site>"), expected) << text::ToUtf8(second);
+      }
+    }
+  }
+}
+
+TEST(SiteStructureShapes, ATagCutShortByTheEndIsDropped) {
+  const std::string one = "[site]\n" + Indented(Parsed(kShapedTag));
+  for (size_t length = 0; length < kShapedTag.size(); ++length)
+    EXPECT_EQ(Parsed(u"<site>" + kShapedTag + kShapedTag.substr(0, length)), one) << length;
+  EXPECT_EQ(Parsed(u"<site>" + kShapedTag + kShapedTag), one + Indented(Parsed(kShapedTag)));
+}
+
+TEST(SiteStructureShapes, ValuesOfEveryLengthInTagsAlike) {
+  for (size_t length = 0; length <= 40; ++length) {
+    const Text value(length, u'v');
+    const std::string tree = "  [p] a=\"" + text::ToUtf8(value) + "\" b=\"x\"\n";
+    EXPECT_EQ(Parsed(u"<site><p a=\"1\" b=\"x\"/><p a=\"" + value + u"\" b=\"x\"/></site>"),
+              "[site]\n  [p] a=\"1\" b=\"x\"\n" + tree)
+        << length;
+  }
+}
+
 // Large texts, built here: each must parse and be destroyed without deep recursion and in time
 // linear in its length.
 

@@ -1,0 +1,52 @@
+#include "site/detail/TagShapeCache.h"
+
+#include <limits>
+
+namespace site::detail {
+
+namespace {
+
+TagShape::Piece PieceOf(const char16_t* start, const char16_t* first, const char16_t* last) {
+  return {static_cast<uint32_t>(first - start), static_cast<uint32_t>(last - first)};
+}
+
+// Whether each value of `attributes`, of a tag ending at `stop`, lies between two quotes, after
+// the value before: only then do the characters around the values alone make the tag.
+bool ValuesAreQuoted(const char16_t* start, const char16_t* stop, WrittenAttributes attributes) {
+  const char16_t* after = start;
+  for (const WrittenAttribute& attribute : attributes) {
+    const char16_t* value = attribute.value.data();
+    if (!value || value <= after || value[-1] != u'"') return false;
+    after = value + attribute.value.size();
+    if (after >= stop || *after != u'"') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
+                          WrittenAttributes attributes) {
+  if (tag.kind == TagKind::Ignored || attributes.size() > TagShape::kMostValues ||
+      static_cast<size_t>(stop - start) >= std::numeric_limits<uint32_t>::max() ||
+      !ValuesAreQuoted(start, stop, attributes))
+    return;
+  TagShape& shape = Of(start);
+  shape.text = start;
+  shape.kind = tag.kind;
+  shape.name = PieceOf(start, tag.name.data(), tag.name.data() + tag.name.size());
+  shape.values = attributes.size();
+  const char16_t* at = start;
+  for (size_t i = 0; i < attributes.size(); ++i) {
+    const TextView name = attributes[i].name;
+    const TextView value = attributes[i].value;
+    shape.pieces[i] = PieceOf(start, at, value.data());
+    shape.names[i] = PieceOf(at, name.data(), name.data() + name.size());
+    at = value.data() + value.size();
+  }
+  shape.pieces[attributes.size()] = PieceOf(start, at, stop + 1);
+  shape.hasLayout = false;
+  tag.shape = &shape;
+}
+
+}  // namespace site::detail
