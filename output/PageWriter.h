@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "platform/CopyBytes.h"
 #include "platform/Text.h"
 #include "platform/WriteBuffer.h"
 
@@ -84,12 +85,11 @@ class PageWriter {
   static char16_t* CopyPiece(const char16_t (&literal)[N], char16_t* at) {
     return std::copy_n(literal, N - 1, at);
   }
-  // A plain loop, which the compiler writes out in place: most pieces of a page are a few
-  // characters long, and a call to the C library's copy would cost more than they do.
+  // Most pieces of a page are a few characters long: CopyBytes writes them in place, where a
+  // call to the C library's copy would cost more than they do (a plain loop becomes that call).
   template <typename Piece>
   static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
-    const char16_t* from = piece.data();
-    for (size_t i = 0; i < piece.size(); ++i) at[i] = from[i];
+    CopyBytes(at, piece.data(), sizeof(char16_t) * piece.size());
     return at + piece.size();
   }
   template <typename Piece>
