@@ -39,6 +39,7 @@ constexpr char16_t kQuote = u'"';
 // "&quot;", so that it cannot end it; everything else goes in as it is.
 class QuotedValue {
  public:
+  // Most values hold no quote, which a look in blocks tells; only the others have theirs counted.
   explicit QuotedValue(TextView value)
       : QuotedValue(value, text::HoldsNone<kQuote>(value) ? 0 : static_cast<size_t>(std::ranges::count(value, kQuote))) {}
   // A value its caller has found to hold no quote.
