@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "core/PavixExtension.h"
+#include "output/DecimalCounter.h"
 #include "output/FileLink.h"
 #include "output/PageWriter.h"
 #include "platform/CopyBytes.h"
 #include "platform/TextFormat.h"
+#include "platform/TextScan.h"
 
 namespace {
 
@@ -31,37 +33,39 @@ constexpr const char16_t* kCloseOnClickLines[] = {
     u"   });",
 };
 
+constexpr char16_t kQuote = u'"';
+
 // An attribute value and the double quote that ends it: a quote inside the value is written
-// "&quot;", so that it cannot end it; everything else goes in as it is. Most values hold no
-// quote, so the search for them is the vectorised one.
+// "&quot;", so that it cannot end it; everything else goes in as it is.
 class QuotedValue {
  public:
-  explicit QuotedValue(TextView value) : value_(value) {
-    for (size_t quote = text::Find(value, kQuote); quote != TextView::npos; quote = text::Find(value, kQuote)) {
-      ++quotes_;
-      value.remove_prefix(quote + 1);
-    }
-  }
+  // Most values hold no quote, which a look in blocks tells; only the others have theirs counted.
+  explicit QuotedValue(TextView value)
+      : QuotedValue(value, text::HoldsNone<kQuote>(value) ? 0 : static_cast<size_t>(std::ranges::count(value, kQuote))) {}
+  // A value its caller has found to hold no quote.
+  static QuotedValue WithoutQuotes(TextView value) { return QuotedValue(value, 0); }
+
   size_t size() const { return value_.size() + quotes_ * (kEscapedQuote.size() - 1) + 1; }
   char16_t* WriteTo(char16_t* at) const {
-    TextView rest = value_;
-    for (size_t quote = 0; quote < quotes_; ++quote) {
-      const size_t found = text::Find(rest, kQuote);
-      at = std::copy(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(found), at);
-      at = std::copy(kEscapedQuote.begin(), kEscapedQuote.end(), at);
-      rest.remove_prefix(found + 1);
+    if (quotes_ == 0) {
+      CopyBytes(at, value_.data(), sizeof(char16_t) * value_.size());
+      at += value_.size();
+    } else {
+      for (const char16_t c : value_) {
+        if (c == kQuote) at = std::copy(kEscapedQuote.begin(), kEscapedQuote.end(), at);
+        else *at++ = c;
+      }
     }
-    CopyBytes(at, rest.data(), sizeof(char16_t) * rest.size());
-    at += rest.size();
-    *at++ = u'"';
+    *at++ = kQuote;
     return at;
   }
 
  private:
-  static constexpr TextView kQuote = u"\"";
+  QuotedValue(TextView value, size_t quotes) : value_(value), quotes_(quotes) {}
+
   static constexpr TextView kEscapedQuote = u"&quot;";
   TextView value_;
-  size_t quotes_ = 0;
+  size_t quotes_;
 };
 
 // ` target="VALUE"`, or nothing for an empty target.
@@ -80,9 +84,9 @@ class TargetAttribute {
 };
 
 // The link of button `number`, leading to `href`, in one write.
-void WriteLink(PageWriter& html, int number, TextView href, const CMenuItem& item) {
-  html.Line(u"<a class=\"button button", number, u"\" href=\"", QuotedValue(href), TargetAttribute(item.m_strTarget),
-            u">", item.m_strText, u"</a>");
+void WriteLink(PageWriter& html, const DecimalCounter& number, const QuotedValue& href, const CMenuItem& item) {
+  html.Line(u"<a class=\"button button", number.View(), u"\" href=\"", href, TargetAttribute(item.m_strTarget), u">",
+            item.m_strText, u"</a>");
 }
 
 }  // namespace
@@ -97,17 +101,22 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   PageWriter html;
   html.Reserve(kCharactersPerLink * (static_cast<size_t>(m_MenuItems.GetSize()) + 1));
   html.Line(u"<div id=\"$ID$\">");
-  int number = 0;
+  DecimalCounter number;
   // The page's address of a link to a local file, one buffer for them all.
   Text rewritten;
+  const auto published = [&](TextView url) {
+    if (!LinksToLocalFile(url)) return url;
+    rewritten = GetRealURL(url);
+    return TextView(rewritten);
+  };
   for (const CMenuItem& item : m_MenuItems) {
-    // Most links lead to the web and go in as they stand; only one to a local file is rewritten.
-    TextView href = item.m_strURL;
-    if (LinksToLocalFile(href)) {
-      rewritten = GetRealURL(href);
-      href = rewritten;
-    }
-    WriteLink(html, ++number, href, item);
+    number.CountOn();
+    const TextView url = item.m_strURL;
+    // Most URLs go in as they stand, which one look for a quote and for the marker's first
+    // character tells; only the others are searched for both.
+    const QuotedValue href = text::HoldsNone<kQuote, kFileMarker[0]>(url) ? QuotedValue::WithoutQuotes(url)
+                                                                           : QuotedValue(published(url));
+    WriteLink(html, number, href, item);
   }
   html.Line(u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
   html.Line(u"</div>");

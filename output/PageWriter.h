@@ -1,11 +1,25 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 
+#include "platform/CopyBytes.h"
 #include "platform/Text.h"
 #include "platform/WriteBuffer.h"
+
+namespace decimal {
+
+// "00" to "99", so that a number is formatted two digits at a time, with half the divisions.
+inline constexpr auto kDigitPairs = [] {
+  std::array<std::array<char16_t, 2>, 100> pairs{};
+  for (int pair = 0; pair < 100; ++pair)
+    pairs[pair] = {static_cast<char16_t>(u'0' + pair / 10), static_cast<char16_t>(u'0' + pair % 10)};
+  return pairs;
+}();
+
+}  // namespace decimal
 
 // An integer in "%d" form, formatted once however often it is written.
 class Decimal {
@@ -16,10 +30,9 @@ class Decimal {
     // In unsigned arithmetic the most negative value has a magnitude too.
     uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
     char16_t* first = std::end(digits_);
-    do {
-      *--first = static_cast<char16_t>(u'0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
+    for (; magnitude >= 100; magnitude /= 100) first = WritePair(magnitude % 100, first);
+    if (magnitude >= 10) first = WritePair(magnitude, first);
+    else *--first = static_cast<char16_t>(u'0' + magnitude);
     if (value < 0) *--first = u'-';
     first_ = static_cast<size_t>(first - digits_);
   }
@@ -29,6 +42,11 @@ class Decimal {
 
  private:
   static constexpr size_t kMostCharacters = 11;  // "-2147483648"
+
+  // The two digits of `pair` (below 100) before `end`; returns where they begin.
+  static char16_t* WritePair(uint32_t pair, char16_t* end) {
+    return std::copy_backward(decimal::kDigitPairs[pair].begin(), decimal::kDigitPairs[pair].end(), end);
+  }
 
   // The characters fill the end of the buffer, from first_ on.
   char16_t digits_[kMostCharacters];
@@ -84,12 +102,11 @@ class PageWriter {
   static char16_t* CopyPiece(const char16_t (&literal)[N], char16_t* at) {
     return std::copy_n(literal, N - 1, at);
   }
-  // A plain loop, which the compiler writes out in place: most pieces of a page are a few
-  // characters long, and a call to the C library's copy would cost more than they do.
+  // Most pieces of a page are a few characters long: CopyBytes writes them in place, where a
+  // call to the C library's copy would cost more than they do (a plain loop becomes that call).
   template <typename Piece>
   static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
-    const char16_t* from = piece.data();
-    for (size_t i = 0; i < piece.size(); ++i) at[i] = from[i];
+    CopyBytes(at, piece.data(), sizeof(char16_t) * piece.size());
     return at + piece.size();
   }
   template <typename Piece>

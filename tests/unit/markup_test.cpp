@@ -97,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "<a class=\"button button2\" href=\"./b.txt\">Notes</a>",
                     "<a class=\"button button3\" href=\"./docs/Report.PDF\">Home</a>",
                     "<a class=\"button button4\" href=\"file://README\">Bare</a>"}},
+        MarkupCase{"MarkerCharacterOrQuoteAtEitherEnd",
+                   {Item(u"F", u"f"), Item(u"Faq", u"faq.html", u"f"), Item(u"Ref", u"https://example.com/#ref"),
+                    Item(u"Q", u"q.html\""), Item(u"Mark", u"https://example.com/?to=file://")},
+                   {},
+                   {"<a class=\"button button1\" href=\"f\">F</a>",
+                    "<a class=\"button button2\" href=\"faq.html\" target=\"f\">Faq</a>",
+                    "<a class=\"button button3\" href=\"https://example.com/#ref\">Ref</a>",
+                    "<a class=\"button button4\" href=\"q.html&quot;\">Q</a>",
+                    "<a class=\"button button5\" href=\"https://example.com/?to=file://\">Mark</a>"}},
         MarkupCase{"Unicode",
                    {Item(u"Caf\u00e9 \u2615", u"caf\u00e9.html")},
                    {},
@@ -108,6 +117,18 @@ TEST(Markup, RewritesACopyAndLeavesTheItemsLinkAlone) {
   element.m_MenuItems[0].m_strURL = u"file:///home/me/report.pdf";
   element.GetHtml(u"");
   EXPECT_EQ(text::ToUtf8(element.GetURL(0)), "file:///home/me/report.pdf");
+}
+
+// The button numbers count on across every new digit.
+TEST(Markup, NumbersEveryButtonInTurn) {
+  CPavixExtension element;
+  element.m_MenuItems.RemoveAll();
+  for (int i = 0; i < 101; ++i) element.m_MenuItems.Add(Item(u"x", u"x.html"));
+  std::string expected = Lines({"<div id=\"$ID$\">"});
+  for (int number = 1; number <= 101; ++number)
+    expected += "<a class=\"button button" + std::to_string(number) + "\" href=\"x.html\">x</a>\r\n";
+  expected += Lines({"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>", "</div>"});
+  EXPECT_EQ(Html(element), expected);
 }
 
 TEST(Markup, NumbersStartAtOneOnEveryCall) {

@@ -1,5 +1,7 @@
 #include "output/PageWriter.h"
 
+#include "output/DecimalCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,6 +16,17 @@ TEST(Decimal, WritesPlainDecimalForEveryDigitCount) {
   for (int32_t value : values) {
     const Decimal decimal(value);
     EXPECT_EQ(Text(decimal.data(), decimal.size()), Ascii(std::to_string(value))) << value;
+  }
+}
+
+// Every number up to a million, across each carry into a new digit.
+TEST(DecimalCounter, CountsOnAsDecimalWritesEveryNumber) {
+  DecimalCounter counter;
+  EXPECT_EQ(counter.View(), u"0");
+  for (int32_t number = 1; number <= 1000000; ++number) {
+    counter.CountOn();
+    const Decimal expected(number);
+    ASSERT_EQ(counter.View(), TextView(expected.data(), expected.size())) << number;
   }
 }
 

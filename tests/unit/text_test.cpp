@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/TextScan.h"
+
 namespace {
 
 TEST(TextTest, ReadsUtf8AndFallsBackToWindows1252) {
@@ -67,6 +69,28 @@ TEST(TextTest, ReplacesEveryOccurrenceLeftToRight) {
   Text none = u"abc";
   text::ReplaceAll(none, u"z", u"y");
   EXPECT_EQ(none, u"abc");
+}
+
+// Every length up to past two blocks of eight, a sought character at every place: the blocks
+// that overlap at the end and the short texts must see each one.
+TEST(TextTest, HoldsNoneSeesASoughtCharacterAnywhere) {
+  for (size_t size = 0; size <= 40; ++size) {
+    const Text plain(size, u'a');
+    EXPECT_TRUE((text::HoldsNone<u'"', u'f'>(plain))) << size;
+    for (size_t at = 0; at < size; ++at)
+      for (const char16_t sought : {u'"', u'f'}) {
+        Text holding = plain;
+        holding[at] = sought;
+        EXPECT_FALSE((text::HoldsNone<u'"', u'f'>(holding))) << size << " " << at;
+      }
+  }
+}
+
+// Only the characters themselves: each is a whole character, not a byte of one.
+TEST(TextTest, HoldsNoneComparesWholeCharacters) {
+  const Text near = {char16_t(0x2200), char16_t(0x0066 + 0x100), char16_t(0x2266), char16_t(u'"' + 1), u'F', char16_t(0x6622),
+                     u'e', u'g', u'!', u'#'};
+  EXPECT_TRUE((text::HoldsNone<u'"', u'f'>(near)));
 }
 
 }  // namespace
