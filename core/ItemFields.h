@@ -9,10 +9,13 @@
 // through one by one.
 namespace item_fields {
 
+constexpr size_t kTextCount = 5;
+
 // The five texts of an item in record order.
 template <typename Item>
 auto TextsOf(Item& item) {
-  return std::array{&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle};
+  return std::array<decltype(&item.m_strText), kTextCount>{&item.m_strText, &item.m_strURL, &item.m_strTarget,
+                                                           &item.m_strIcon, &item.m_strTitle};
 }
 
 // Only the editor's items carry the expanded flag; the clipboard's form does not.

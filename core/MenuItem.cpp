@@ -63,64 +63,56 @@ void StoreTree(Archive& ar, const ItemArray<Item>& top) {
 }
 
 // The items of a list record in pre-order, each its texts, its flag and its own list's count,
-// read into `tree`: an ItemTreeBuilder, or a RecordMeasure that only counts.
-template <typename Item, typename Tree>
-void ReadTree(Archive& ar, Tree& tree) {
-  tree.Top(ar.ReadCount());
-  while (tree.HasNext()) {
-    Item& item = tree.Next();
-    for (ItemText* text : TextsOf(item)) tree.Text(*text, ar.ReadTextExtent());
+// read into `builder`.
+template <typename Item>
+void ReadTree(Archive::Reader& ar, ItemTreeBuilder<Item>& builder) {
+  builder.Top(ar.ReadCount());
+  while (builder.HasNext()) {
+    Item& item = builder.Next();
+    for (ItemText* text : TextsOf(item)) builder.Text(*text, ar.ReadTextExtent());
     if constexpr (kHasExpandedFlag<Item>) item.m_bExpanded = ar.ReadInt();
-    tree.SubItems(item, ar.ReadCount());
+    builder.SubItems(item, ar.ReadCount());
   }
 }
 
-// Reads a list record ahead without keeping it: how many items and characters it holds. Each
-// count is checked against the bytes left for all the items announced and not yet read, so a
-// hostile count is refused before anything is allocated for it.
-template <typename Item>
-class RecordMeasure {
- public:
-  explicit RecordMeasure(const Archive& ar) : ar_(ar) {}
-
-  void Top(uint32_t count) { Announce(count); }
-  bool HasNext() const { return !open_.empty(); }
-  Item& Next() {
-    --announced_;
-    if (--open_.back() == 0) open_.pop_back();
-    return scratch_;
-  }
-  void Text(ItemText&, const Archive::TextExtent& extent) { characters_ += extent.length; }
-  void SubItems(Item&, uint32_t count) { Announce(count); }
-
-  uint64_t Items() const { return items_; }
-  uint64_t Characters() const { return characters_; }
-
- private:
-  void Announce(uint32_t count) {
-    ar_.RequireRoomFor(announced_ + count, MinimumRecordBytes(static_cast<const Item*>(nullptr)));
-    announced_ += count;
-    items_ += count;
-    if (count > 0) open_.push_back(count);
-  }
-
-  const Archive& ar_;
-  uint64_t announced_ = 0;
-  uint64_t items_ = 0;
-  uint64_t characters_ = 0;
-  // The items still to come in each list being read, innermost last.
-  std::vector<uint32_t> open_;
-  // Where the items' flags are read to.
-  Item scratch_;
+// What a tree holds, for its one block.
+struct TreeSize {
+  uint64_t items = 0;
+  uint64_t characters = 0;
 };
+
+// Reads a list record ahead without keeping it: how many items and characters it holds. In
+// pre-order the items follow one another, so the record ends when every item announced has been
+// read. Each count is checked against the bytes left for all the items announced and not yet
+// read, so a hostile count is refused before anything is allocated for it. Every value is a
+// local, so that the chain of reads, each at the place the one before left, runs in registers.
+template <typename Item>
+TreeSize MeasureTree(Archive ar) {
+  Archive::Reader reader(ar);
+  const size_t minimumBytes = MinimumRecordBytes(static_cast<const Item*>(nullptr));
+  TreeSize size;
+  uint64_t announced = 0;
+  const auto announce = [&](uint32_t count) {
+    reader.RequireRoomFor(announced + count, minimumBytes);
+    announced += count;
+    size.items += count;
+  };
+  announce(reader.ReadCount());
+  while (announced > 0) {
+    --announced;
+    for (size_t text = 0; text < item_fields::kTextCount; ++text) size.characters += reader.ReadTextExtent().length;
+    if constexpr (kHasExpandedFlag<Item>) reader.ReadInt();
+    announce(reader.ReadCount());
+  }
+  return size;
+}
 
 template <typename Item>
 void LoadTree(Archive& ar, ItemArray<Item>& top) {
-  Archive ahead = ar;
-  RecordMeasure<Item> measure(ahead);
-  ReadTree<Item>(ahead, measure);
-  ItemTreeBuilder<Item> builder(measure.Items(), measure.Characters());
-  ReadTree<Item>(ar, builder);
+  const TreeSize size = MeasureTree<Item>(ar);
+  ItemTreeBuilder<Item> builder(size.items, size.characters);
+  Archive::Reader reading(ar);
+  ReadTree<Item>(reading, builder);
   top = builder.Finish();
 }
 

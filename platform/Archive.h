@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/CopyBytes.h"
@@ -88,11 +89,8 @@ class Archive {
   }
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
-  int32_t ReadInt() { return static_cast<int32_t>(static_cast<uint32_t>(Take(4))); }
-  uint32_t ReadCount() {
-    const auto count = static_cast<uint32_t>(Take(2));
-    return count == 0xFFFF ? static_cast<uint32_t>(Take(4)) : count;
-  }
+  int32_t ReadInt() { return Reader(*this).ReadInt(); }
+  uint32_t ReadCount() { return Reader(*this).ReadCount(); }
   Text ReadText();
   // Where the next text's characters lie in the record, for a caller that keeps them in a place
   // of its own: `length` characters at `bytes`, two bytes each when `wide`, else one
@@ -102,16 +100,71 @@ class Archive {
     size_t length;
     bool wide;
   };
-  TextExtent ReadTextExtent() {
-    // Most texts are wide and shorter than 255 characters: marker and length in four bytes.
-    const uint8_t* prefix = data_ + offset_;
-    if (BytesLeft() >= 4 && prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF &&
-        BytesLeft() - 4 >= 2 * size_t{prefix[3]}) {
-      offset_ += 4 + 2 * size_t{prefix[3]};
-      return {prefix + 4, prefix[3], true};
+  TextExtent ReadTextExtent() { return Reader(*this).ReadTextExtent(); }
+  // Raises ArchiveEndOfFile unless `count` records of at least `minimumBytes` each can still
+  // follow; called before anything is allocated for them. Inline, so that a constant
+  // `minimumBytes` divides without a division instruction.
+  void RequireRoomFor(uint64_t count, size_t minimumBytes) { Reader(*this).RequireRoomFor(count, minimumBytes); }
+
+  // The reads above for a long run of fields, such as a tree of items. Each read waits for the
+  // place the one before left, so the reader holds that place itself, as a value the compiler
+  // keeps in a register, where the archive's own would be read back from memory after every
+  // byte the caller writes. The archive takes the place back when the reader goes. The common
+  // forms are read here; every other one, and every error, goes through the archive's own code.
+  class Reader {
+   public:
+    explicit Reader(Archive& ar) : ar_(ar), at_(ar.data_ + ar.offset_), end_(ar.data_ + ar.size_) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { ar_.offset_ = Offset(); }
+
+    int32_t ReadInt() {
+      if (BytesLeft() < 4) return static_cast<int32_t>(ThroughArchive([](Archive& ar) { return ar.Take(4); }));
+      int32_t value;
+      std::memcpy(&value, at_, sizeof value);
+      at_ += sizeof value;
+      return value;
     }
-    return ReadOtherTextExtent();
-  }
+    uint32_t ReadCount() {
+      uint16_t count = 0xFFFF;
+      if (BytesLeft() >= 2) std::memcpy(&count, at_, sizeof count);
+      if (count == 0xFFFF) return ThroughArchive([](Archive& ar) { return ar.TakeCount(); });
+      at_ += sizeof count;
+      return count;
+    }
+    TextExtent ReadTextExtent() {
+      // Most texts are wide and shorter than 255 characters: marker and length in four bytes.
+      const uint8_t* prefix = at_;
+      if (BytesLeft() >= 4 && prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF &&
+          BytesLeft() - 4 >= 2 * size_t{prefix[3]}) {
+        at_ += 4 + 2 * size_t{prefix[3]};
+        return {prefix + 4, prefix[3], true};
+      }
+      return ThroughArchive([](Archive& ar) { return ar.ReadOtherTextExtent(); });
+    }
+    void RequireRoomFor(uint64_t count, size_t minimumBytes) {
+      if (count > BytesLeft() / minimumBytes)
+        ThroughArchive([](Archive& ar) { return ar.Fail("a count is larger than the record can hold"), 0; });
+    }
+
+   private:
+    size_t BytesLeft() const { return static_cast<size_t>(end_ - at_); }
+    size_t Offset() const { return static_cast<size_t>(at_ - ar_.data_); }
+    // `read` at this place by the archive's own code.
+    template <typename Read>
+    auto ThroughArchive(Read read) -> decltype(read(std::declval<Archive&>())) {
+      ar_.offset_ = Offset();
+      const auto value = read(ar_);
+      at_ = ar_.data_ + ar_.offset_;
+      return value;
+    }
+
+    Archive& ar_;
+    // The next byte, and the end of the record.
+    const uint8_t* at_;
+    const uint8_t* const end_;
+  };
+
   // The characters of `extent` as UTF-16, at `to`.
   static void CopyCharacters(const TextExtent& extent, char16_t* to) {
     if (extent.wide) CopyBytes(to, extent.bytes, 2 * extent.length);
@@ -119,13 +172,6 @@ class Archive {
   }
   std::vector<uint8_t> ReadBlob();
   size_t BytesLeft() const { return size_ - offset_; }
-
-  // Raises ArchiveEndOfFile unless `count` records of at least `minimumBytes` each can still
-  // follow; called before anything is allocated for them. Inline, so that a constant
-  // `minimumBytes` divides without a division instruction.
-  void RequireRoomFor(uint64_t count, size_t minimumBytes) const {
-    if (count > BytesLeft() / minimumBytes) Fail("a count is larger than the record can hold");
-  }
 
  private:
   static uint8_t* PutLongTextPrefix(uint8_t* to, size_t length);
@@ -137,6 +183,11 @@ class Archive {
     std::memcpy(&value, data_ + offset_, static_cast<size_t>(bytes));
     offset_ += static_cast<size_t>(bytes);
     return value;
+  }
+  // The rest of ReadCount, from its first byte.
+  uint32_t TakeCount() {
+    const auto count = static_cast<uint32_t>(Take(2));
+    return count == 0xFFFF ? static_cast<uint32_t>(Take(4)) : count;
   }
   uint64_t ReadTextLength();
   TextExtent ReadOtherTextExtent();
