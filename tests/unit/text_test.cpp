@@ -72,16 +72,27 @@ TEST(TextTest, ReplacesEveryOccurrenceLeftToRight) {
 }
 
 // Every length up to past two blocks of eight, a sought character at every place: the blocks
-// that overlap at the end and the short texts must see each one.
+// that overlap at the end and the short texts must see each one. A copy made while looking
+// holds exactly the text, whatever the answer, with nothing written after it.
 TEST(TextTest, HoldsNoneSeesASoughtCharacterAnywhere) {
+  const auto holdsNone = [](const Text& text) {
+    const Text after(8, u'#');
+    Text copy = Text(text.size(), u'-') + after;
+    const bool copied = text::CopyHoldingNone<u'"', u'f'>(text, copy.data());
+    EXPECT_EQ(copy, text + after);
+    const bool looked = text::HoldsNone<u'"', u'f'>(text);
+    EXPECT_EQ(copied, looked) << text::ToUtf8(text);
+    return looked;
+  };
   for (size_t size = 0; size <= 40; ++size) {
-    const Text plain(size, u'a');
-    EXPECT_TRUE((text::HoldsNone<u'"', u'f'>(plain))) << size;
+    Text plain;
+    for (size_t at = 0; at < size; ++at) plain += static_cast<char16_t>(u'g' + at % 16);
+    EXPECT_TRUE(holdsNone(plain)) << size;
     for (size_t at = 0; at < size; ++at)
       for (const char16_t sought : {u'"', u'f'}) {
         Text holding = plain;
         holding[at] = sought;
-        EXPECT_FALSE((text::HoldsNone<u'"', u'f'>(holding))) << size << " " << at;
+        EXPECT_FALSE(holdsNone(holding)) << size << " " << at;
       }
   }
 }
