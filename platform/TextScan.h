@@ -1,8 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Text.h"
 
@@ -26,6 +31,30 @@ Block Hits(Block block) {
   return (static_cast<Block>(block == Characters) | ...);
 }
 
+// The same for two blocks, as one mask: all zero exactly where neither holds one.
+template <char16_t... Characters, typename Block>
+Block PortablePairHits(Block first, Block second) {
+  return Hits<Characters...>(first) | Hits<Characters...>(second);
+}
+
+template <char16_t... Characters, typename Block>
+Block PairHits(Block first, Block second) {
+  return PortablePairHits<Characters...>(first, second);
+}
+
+#if defined(__SSE2__)
+// Two blocks of eight packed into one of sixteen bytes, where one comparison looks at both: a
+// character above 255 becomes a byte of 0 or 255, which none of `Characters` is.
+template <char16_t... Characters>
+Block8 PairHits(Block8 first, Block8 second) {
+  static_assert(((Characters > 0 && Characters < 255) && ...));
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  const auto packed =
+      std::bit_cast<Bytes>(_mm_packus_epi16(std::bit_cast<__m128i>(first), std::bit_cast<__m128i>(second)));
+  return std::bit_cast<Block8>((static_cast<Bytes>(packed == static_cast<unsigned char>(Characters)) | ...));
+}
+#endif
+
 template <typename Block>
 bool AnyLane(Block found) {
   uint64_t words[sizeof found / sizeof(uint64_t)];
@@ -38,18 +67,21 @@ bool AnyLane(Block found) {
 // Whether the `size` characters at `characters`, at least a block of them, hold none of
 // `Characters`: whole blocks, the last one ending with the text, over what the one before it
 // looked at already where the size is no multiple of the block's, so that no character is left
-// for a slower loop to look at. Each block read is handed to `store(offset, block)`.
+// for a slower loop to look at; the others two at a time. Each block read is handed to
+// `store(offset, block)`.
 template <typename Block, char16_t... Characters, typename Store>
 [[gnu::always_inline]] inline bool HoldsNoneInBlocks(const char16_t* characters, size_t size, Store store) {
   constexpr size_t kWidth = sizeof(Block) / sizeof(char16_t);
-  const auto look = [&](size_t at) {
+  const auto read = [&](size_t at) {
     Block block;
     std::memcpy(&block, characters + at, sizeof block);
     store(at, block);
-    return Hits<Characters...>(block);
+    return block;
   };
-  Block found = look(size - kWidth);
-  for (size_t at = 0; at + kWidth < size; at += kWidth) found |= look(at);
+  Block found = Hits<Characters...>(read(size - kWidth));
+  size_t at = 0;
+  for (; at + 2 * kWidth < size; at += 2 * kWidth) found |= PairHits<Characters...>(read(at), read(at + kWidth));
+  if (at + kWidth < size) found |= Hits<Characters...>(read(at));
   return !AnyLane(found);
 }
 

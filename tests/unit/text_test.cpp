@@ -97,6 +97,25 @@ TEST(TextTest, HoldsNoneSeesASoughtCharacterAnywhere) {
   }
 }
 
+// Two blocks looked at together (packed into bytes where the processor can) see a sought
+// character in every place of either, and nothing else: not a character of which one byte is
+// one, nor one that packs into a byte of 0 or 255.
+TEST(TextTest, BlocksLookedAtInPairsSeeEveryPlaceOfBoth) {
+  namespace scan = text::scan;
+  const char16_t characters[] = {u'"', u'f', u'a', 0x0122, 0x0166, 0x2200, 0x2266, 0x6622, 0x8022, 0xFF66, 0x00FF, 0};
+  for (size_t place = 0; place < 16; ++place)
+    for (const char16_t c : characters) {
+      scan::Block8 blocks[2];
+      for (scan::Block8& block : blocks)
+        for (int lane = 0; lane < 8; ++lane) block[lane] = u'a';
+      blocks[place / 8][place % 8] = c;
+      const bool sought = c == u'"' || c == u'f';
+      EXPECT_EQ(scan::AnyLane(scan::PairHits<u'"', u'f'>(blocks[0], blocks[1])), sought) << place << " " << int{c};
+      EXPECT_EQ(scan::AnyLane(scan::PortablePairHits<u'"', u'f'>(blocks[0], blocks[1])), sought)
+          << place << " " << int{c};
+    }
+}
+
 // Only the characters themselves: each is a whole character, not a byte of one.
 TEST(TextTest, HoldsNoneComparesWholeCharacters) {
   const Text near = {char16_t(0x2200), char16_t(0x0066 + 0x100), char16_t(0x2266), char16_t(u'"' + 1), u'F', char16_t(0x6622),
