@@ -37,6 +37,7 @@ Block PortablePairHits(Block first, Block second) {
   return Hits<Characters...>(first) | Hits<Characters...>(second);
 }
 
+// The way the scan takes: the portable one, but for blocks of eight where SSE2 is there.
 template <char16_t... Characters, typename Block>
 Block PairHits(Block first, Block second) {
   return PortablePairHits<Characters...>(first, second);
@@ -55,6 +56,7 @@ Block8 PairHits(Block8 first, Block8 second) {
 }
 #endif
 
+// Whether any bit of a mask is set.
 template <typename Block>
 bool AnyLane(Block found) {
   uint64_t words[sizeof found / sizeof(uint64_t)];
