@@ -58,8 +58,9 @@ class Decimal {
 // no temporary text; a literal's length is known when compiling.
 class PageWriter {
  public:
-  // Room for `characters` more, so that a long text is written without regrowing.
-  void Reserve(size_t characters) { text_.Reserve(characters); }
+  // Room for `characters` more, so that a long text is written without regrowing: the slack a
+  // write takes after its pieces included.
+  void Reserve(size_t characters) { text_.Reserve(characters + kOverwrite); }
 
   template <typename... Pieces>
   void Write(const Pieces&... pieces) {
