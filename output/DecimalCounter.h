@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "platform/CopyBytes.h"
 
@@ -12,8 +13,8 @@
 //
 // The last digit, which nine counts in ten change alone, is kept apart from the others: a load
 // over a character stored just before has to wait for the store to reach the cache unless it
-// loads that very character, so the digits before it are copied by one wide load, which their
-// store, once in ten counts, rarely precedes closely.
+// loads that very character, so the last digit is copied on its own, and the digits before it,
+// stored once in ten counts, by one wide load.
 class DecimalCounter {
  public:
   DecimalCounter() { std::fill(std::begin(leading_), std::end(leading_), u'0'); }
