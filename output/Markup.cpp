@@ -41,10 +41,10 @@ class QuotedValue {
  public:
   // Most values hold no quote, which a look in blocks tells; only the others have theirs counted.
   explicit QuotedValue(TextView value)
-      : QuotedValue(value, text::HoldsNone<kQuote>(value) ? 0 : static_cast<size_t>(std::ranges::count(value, kQuote))) {}
-  // A value its caller has found to hold no quote.
-  static QuotedValue WithoutQuotes(TextView value) { return QuotedValue(value, 0); }
+      : value_(value),
+        quotes_(text::HoldsNone<kQuote>(value) ? 0 : static_cast<size_t>(std::ranges::count(value, kQuote))) {}
 
+  bool empty() const { return value_.empty(); }
   size_t size() const { return value_.size() + quotes_ * (kEscapedQuote.size() - 1) + 1; }
   char16_t* WriteTo(char16_t* at) const {
     if (quotes_ == 0) {
@@ -61,32 +61,61 @@ class QuotedValue {
   }
 
  private:
-  QuotedValue(TextView value, size_t quotes) : value_(value), quotes_(quotes) {}
-
   static constexpr TextView kEscapedQuote = u"&quot;";
   TextView value_;
   size_t quotes_;
 };
 
-// ` target="VALUE"`, or nothing for an empty target.
+// An attribute value as it stands and the double quote that ends it, for a value that holds none
+// of `Unwritten` (a quote at least): copying it tells, and WriteTo gives null where it holds one,
+// for the caller to write the value as a QuotedValue instead.
+template <char16_t... Unwritten>
+class PlainValue {
+ public:
+  explicit PlainValue(TextView value) : value_(value) {}
+
+  bool empty() const { return value_.empty(); }
+  size_t size() const { return value_.size() + 1; }
+  char16_t* WriteTo(char16_t* at) const {
+    if (!text::CopyHoldingNone<Unwritten...>(value_, at)) return nullptr;
+    at += value_.size();
+    *at++ = kQuote;
+    return at;
+  }
+
+ private:
+  TextView value_;
+};
+
+// ` target="VALUE"`, or nothing for an empty target; the value a QuotedValue or a PlainValue.
+template <typename Value>
 class TargetAttribute {
  public:
-  explicit TargetAttribute(TextView target) : empty_(target.empty()), value_(target) {}
-  size_t size() const { return empty_ ? 0 : kName.size() + value_.size(); }
+  explicit TargetAttribute(TextView target) : value_(target) {}
+  size_t size() const { return value_.empty() ? 0 : kName.size() + value_.size(); }
   char16_t* WriteTo(char16_t* at) const {
-    return empty_ ? at : value_.WriteTo(std::copy(kName.begin(), kName.end(), at));
+    return value_.empty() ? at : value_.WriteTo(std::copy(kName.begin(), kName.end(), at));
   }
 
  private:
   static constexpr TextView kName = u" target=\"";
-  bool empty_;
-  QuotedValue value_;
+  Value value_;
 };
 
-// The link of button `number`, leading to `href`, in one write.
-void WriteLink(PageWriter& html, const DecimalCounter& number, const QuotedValue& href, const CMenuItem& item) {
-  html.Line(u"<a class=\"button button", number.View(), u"\" href=\"", href, TargetAttribute(item.m_strTarget), u">",
-            item.m_strText, u"</a>");
+// The link of button `number`, leading to `href`, in one write; false where a value could not
+// be written as it stands (see PlainValue), with nothing written.
+template <typename Href, typename Target>
+bool WriteLink(PageWriter& html, const DecimalCounter& number, const Href& href, const TargetAttribute<Target>& target,
+               TextView caption) {
+  return html.TryLine(u"<a class=\"button button", number, u"\" href=\"", href, target, u">", caption, u"</a>");
+}
+
+// The link of button `number` the exact way, leading to `href`: for the few links whose URL or
+// target holds a quote, or whose URL may lead to a local file. Out of line, so that the usual
+// way keeps its values at hand.
+[[gnu::noinline]] void WriteExactLink(PageWriter& html, const DecimalCounter& number, TextView href,
+                                      const CMenuItem& item) {
+  WriteLink(html, number, QuotedValue(href), TargetAttribute<QuotedValue>(item.m_strTarget), item.m_strText);
 }
 
 }  // namespace
@@ -112,11 +141,13 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   for (const CMenuItem& item : m_MenuItems) {
     number.CountOn();
     const TextView url = item.m_strURL;
-    // Most URLs go in as they stand, which one look for a quote and for the marker's first
-    // character tells; only the others are searched for both.
-    const QuotedValue href = text::HoldsNone<kQuote, kFileMarker[0]>(url) ? QuotedValue::WithoutQuotes(url)
-                                                                           : QuotedValue(published(url));
-    WriteLink(html, number, href, item);
+    // Most URLs and targets go in as they stand, which copying them tells, with one look for a
+    // quote and for the marker's first character; only the others are written again, over the
+    // try, the exact way.
+    const PlainValue<kQuote, kFileMarker[0]> href(url);
+    const TargetAttribute<PlainValue<kQuote>> target(item.m_strTarget);
+    if (!WriteLink(html, number, href, target, item.m_strText)) [[unlikely]]
+      WriteExactLink(html, number, published(url), item);
   }
   html.Line(u"<div class=\"menu-trigger\"><div class=\"menu-icon\"></div></div>");
   html.Line(u"</div>");

@@ -58,8 +58,9 @@ class Decimal {
 // no temporary text; a literal's length is known when compiling.
 class PageWriter {
  public:
-  // Room for `characters` more, so that a long text is written without regrowing.
-  void Reserve(size_t characters) { text_.Reserve(characters); }
+  // Room for `characters` more, so that a long text is written without regrowing: the slack a
+  // write takes after its pieces included.
+  void Reserve(size_t characters) { text_.Reserve(characters + kOverwrite); }
 
   template <typename... Pieces>
   void Write(const Pieces&... pieces) {
@@ -70,6 +71,13 @@ class PageWriter {
   template <typename... Pieces>
   void Line(const Pieces&... pieces) {
     Write(pieces..., u"\r\n");
+  }
+
+  // As Line, unless a piece finds that it cannot be written as it stands (its WriteTo gives
+  // null): then nothing is written, and the caller writes the line another way.
+  template <typename... Pieces>
+  bool TryLine(const Pieces&... pieces) {
+    return TryCopy(Piece(pieces)..., Piece(u"\r\n"));
   }
 
   Text Take() { return text_.Take(); }
@@ -83,7 +91,8 @@ class PageWriter {
   static const Decimal& Piece(const Decimal& value) { return value; }
   static Decimal Piece(int32_t value) { return Decimal(value); }
   static TextView Piece(TextView text) { return text; }
-  // A piece that writes itself: its size() characters, by WriteTo(at), which returns where they end.
+  // A piece that writes itself: its size() characters, by WriteTo(at), which returns where they
+  // end, and any characters after them up to its kOverwrite.
   template <typename Self>
     requires requires(const Self& piece, char16_t* at) { piece.WriteTo(at); }
   static const Self& Piece(const Self& piece) {
@@ -93,10 +102,19 @@ class PageWriter {
   static void Piece(char16_t) = delete;
 
  private:
+  // Room for the pieces, and for what the last of them may write past its end.
   template <typename... Pieces>
   void Copy(const Pieces&... pieces) {
-    char16_t* at = text_.Room((size_t{0} + ... + SizeOf(pieces)));
+    char16_t* at = text_.Room((size_t{0} + ... + SizeOf(pieces)), kOverwrite);
     ((at = CopyPiece(pieces, at)), ...);
+  }
+  template <typename... Pieces>
+  bool TryCopy(const Pieces&... pieces) {
+    const size_t size = (size_t{0} + ... + SizeOf(pieces));
+    char16_t* at = text_.Room(size, kOverwrite);
+    if (((at = CopyPiece(pieces, at)) && ...)) return true;
+    text_.GiveBack(size);
+    return false;
   }
   template <size_t N>
   static char16_t* CopyPiece(const char16_t (&literal)[N], char16_t* at) {
@@ -112,6 +130,7 @@ class PageWriter {
   template <typename Piece>
     requires requires(const Piece& piece, char16_t* at) { piece.WriteTo(at); }
   static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
+    if constexpr (requires { Piece::kOverwrite; }) static_assert(Piece::kOverwrite <= kOverwrite);
     return piece.WriteTo(at);
   }
 
@@ -123,6 +142,10 @@ class PageWriter {
   static size_t SizeOf(const Piece& piece) {
     return piece.size();
   }
+
+  // The most characters a piece that writes itself may write past its end (its kOverwrite):
+  // the pieces after it write over them, or they lie beyond what was written.
+  static constexpr size_t kOverwrite = 8;
 
   WriteBuffer<Text> text_;
 };

@@ -12,13 +12,17 @@ class WriteBuffer {
  public:
   using Unit = typename Container::value_type;
 
-  // Where the next `count` units go, for the caller to fill.
-  Unit* Room(size_t count) {
-    if (buffer_.size() - written_ < count) Grow(count);
+  // Where the next `count` units go, for the caller to fill, with `slack` more after them that
+  // the caller may write over: the next room begins there.
+  Unit* Room(size_t count, size_t slack = 0) {
+    if (buffer_.size() - written_ < count + slack) Grow(count + slack);
     Unit* at = buffer_.data() + written_;
     written_ += count;
     return at;
   }
+
+  // Takes back the last `count` units of the room given, which the caller leaves unwritten.
+  void GiveBack(size_t count) { written_ -= count; }
 
   // Capacity for `count` more, so that a long write needs no regrowing.
   void Reserve(size_t count) { buffer_.reserve(written_ + count); }

@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"<a class=\"button button1\" href=\"a.html?x=1&y=&quot;2&quot;<\" target=\"frame &quot;one&quot;\">"
                     "<b>Bold</b> & \"more\"</a>"}},
+        MarkupCase{"QuoteInTargetOnlyBetweenPlainLinks",
+                   {Item(u"A", u"a.html", u"_top"), Item(u"T", u"t.html", u"frame \"two\""), Item(u"B", u"b.html")},
+                   {},
+                   {"<a class=\"button button1\" href=\"a.html\" target=\"_top\">A</a>",
+                    "<a class=\"button button2\" href=\"t.html\" target=\"frame &quot;two&quot;\">T</a>",
+                    "<a class=\"button button3\" href=\"b.html\">B</a>"}},
         MarkupCase{"QuotesCannotOpenAnAttribute",
                    {Item(u"X", u"\" onclick=\"alert(1)", u"_blank\" onmouseover=\"alert(2)"),
                     Item(u"Y", u"\"\"", u"\"")},

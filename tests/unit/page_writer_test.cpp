@@ -19,14 +19,22 @@ TEST(Decimal, WritesPlainDecimalForEveryDigitCount) {
   }
 }
 
-// Every number up to a million, across each carry into a new digit.
+// Every number up to a million, across each carry into a new digit, written as a piece: what
+// it writes past its end is covered by the piece after it, or cut off at the end of the text.
 TEST(DecimalCounter, CountsOnAsDecimalWritesEveryNumber) {
   DecimalCounter counter;
-  EXPECT_EQ(counter.View(), u"0");
-  for (int32_t number = 1; number <= 1000000; ++number) {
-    counter.CountOn();
-    const Decimal expected(number);
-    ASSERT_EQ(counter.View(), TextView(expected.data(), expected.size())) << number;
+  PageWriter page;
+  page.Write(counter);
+  EXPECT_EQ(page.Take(), u"0");
+  constexpr int32_t kNumbersATake = 1000;
+  for (int32_t first = 1; first <= 1000000; first += kNumbersATake) {
+    Text expected;
+    for (int32_t number = first; number < first + kNumbersATake; ++number) {
+      counter.CountOn();
+      page.Write(u"|", counter);
+      expected += u"|" + Ascii(std::to_string(number));
+    }
+    ASSERT_EQ(page.Take(), expected) << "from " << first;
   }
 }
 

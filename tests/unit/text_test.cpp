@@ -72,18 +72,48 @@ TEST(TextTest, ReplacesEveryOccurrenceLeftToRight) {
 }
 
 // Every length up to past two blocks of eight, a sought character at every place: the blocks
-// that overlap at the end and the short texts must see each one.
+// that overlap at the end and the short texts must see each one. A copy made while looking
+// holds exactly the text, whatever the answer, with nothing written after it.
 TEST(TextTest, HoldsNoneSeesASoughtCharacterAnywhere) {
+  const auto holdsNone = [](const Text& text) {
+    const Text after(8, u'#');
+    Text copy = Text(text.size(), u'-') + after;
+    const bool copied = text::CopyHoldingNone<u'"', u'f'>(text, copy.data());
+    EXPECT_EQ(copy, text + after);
+    const bool looked = text::HoldsNone<u'"', u'f'>(text);
+    EXPECT_EQ(copied, looked) << text::ToUtf8(text);
+    return looked;
+  };
   for (size_t size = 0; size <= 40; ++size) {
-    const Text plain(size, u'a');
-    EXPECT_TRUE((text::HoldsNone<u'"', u'f'>(plain))) << size;
+    Text plain;
+    for (size_t at = 0; at < size; ++at) plain += static_cast<char16_t>(u'g' + at % 16);
+    EXPECT_TRUE(holdsNone(plain)) << size;
     for (size_t at = 0; at < size; ++at)
       for (const char16_t sought : {u'"', u'f'}) {
         Text holding = plain;
         holding[at] = sought;
-        EXPECT_FALSE((text::HoldsNone<u'"', u'f'>(holding))) << size << " " << at;
+        EXPECT_FALSE(holdsNone(holding)) << size << " " << at;
       }
   }
+}
+
+// Two blocks looked at together (packed into bytes where the processor can) see a sought
+// character in every place of either, and nothing else: not a character of which one byte is
+// one, nor one that packs into a byte of 0 or 255.
+TEST(TextTest, BlocksLookedAtInPairsSeeEveryPlaceOfBoth) {
+  namespace scan = text::scan;
+  const char16_t characters[] = {u'"', u'f', u'a', 0x0122, 0x0166, 0x2200, 0x2266, 0x6622, 0x8022, 0xFF66, 0x00FF, 0};
+  for (size_t place = 0; place < 16; ++place)
+    for (const char16_t c : characters) {
+      scan::Block8 blocks[2];
+      for (scan::Block8& block : blocks)
+        for (int lane = 0; lane < 8; ++lane) block[lane] = u'a';
+      blocks[place / 8][place % 8] = c;
+      const bool sought = c == u'"' || c == u'f';
+      EXPECT_EQ(scan::AnyLane(scan::PairHits<u'"', u'f'>(blocks[0], blocks[1])), sought) << place << " " << int{c};
+      EXPECT_EQ(scan::AnyLane(scan::PortablePairHits<u'"', u'f'>(blocks[0], blocks[1])), sought)
+          << place << " " << int{c};
+    }
 }
 
 // Only the characters themselves: each is a whole character, not a byte of one.
