@@ -36,6 +36,8 @@ class ItemTreeBuilder {
  public:
   ItemTreeBuilder(uint64_t items, uint64_t characters) {
     if (items > kMostItems) throw std::length_error("an item tree has too many items");
+    // So that a text's distance to its characters always fits (see ItemText::PointNear).
+    if (characters >= kMostCharacters) throw std::length_error("an item tree has too many characters");
     if (items == 0) return;
     // With room after the characters for the last block of a copy made in blocks.
     block_ = static_cast<char*>(
@@ -75,12 +77,12 @@ class ItemTreeBuilder {
     Archive::TextExtent extent;
     if (!ar.ReadShortWideText(extent)) return Text(text, ar.ReadTextExtent());
     if (extent.length == 0) return;
-    // In the block the last copied block may run into the next text's room or past the
-    // characters, where the block has room for it; a block of the text's own has none.
-    char16_t* const inBlock = nextCharacter_;
-    char16_t* const room = Room(text, extent.length);
-    if (room == inBlock) Archive::CopyInBlocks(extent, room);
-    else Archive::CopyCharacters(extent, room);
+    // Short, in the block: the last copied block may run into the next text's room or past the
+    // characters, where the block has room for it.
+    char16_t* const room = nextCharacter_;
+    nextCharacter_ += extent.length;
+    text.PointNear(room, extent.length);
+    Archive::CopyInBlocks(extent, room);
   }
   // Gives `item`, the one the builder handed out last, a list of `count` sub-items, which come
   // next.
@@ -103,6 +105,8 @@ class ItemTreeBuilder {
  private:
   // The most items a list can count (see ItemArray).
   static constexpr uint64_t kMostItems = (uint64_t{1} << (32 - ItemArray<Item>::kPlaceBits)) - 1;
+  // With the most items, a block below 2^47 bytes.
+  static constexpr uint64_t kMostCharacters = uint64_t{1} << 44;
 
   // The items of a list not yet reached: `left` places from `next` on.
   struct List {

@@ -117,7 +117,11 @@ class Archive {
   template <bool kChecked>
   class BasicReader {
    public:
-    explicit BasicReader(Archive& ar) : ar_(ar), at_(ar.data_ + ar.offset_), end_(ar.data_ + ar.size_) {}
+    explicit BasicReader(Archive& ar)
+        : ar_(ar),
+          at_(ar.data_ + ar.offset_),
+          end_(ar.data_ + ar.size_),
+          shortTextsEnd_(ar.size_ >= kShortTextRoom ? end_ - kShortTextRoom + 1 : ar.data_) {}
     BasicReader(const BasicReader&) = delete;
     BasicReader& operator=(const BasicReader&) = delete;
     ~BasicReader() { ar_.offset_ = Offset(); }
@@ -146,7 +150,7 @@ class Archive {
     // read (ReadTextExtent reads it then). One test of the bytes left serves both the prefix
     // and the characters.
     bool ReadShortWideText(TextExtent& extent) {
-      if (BytesLeft() < kShortTextRoom) return false;
+      if (at_ >= shortTextsEnd_) return false;
       uint32_t prefix;
       std::memcpy(&prefix, at_, sizeof prefix);
       // The marker and a length below 0xFF in one test: rotated, the marker's difference lies
@@ -179,6 +183,8 @@ class Archive {
     // The next byte, and the end of the record.
     const uint8_t* at_;
     const uint8_t* const end_;
+    // Where a text can no longer be read by ReadShortWideText: kShortTextRoom before the end.
+    const uint8_t* const shortTextsEnd_;
   };
   using Reader = BasicReader<true>;
   // Reads again, from the same place, a record that a Reader has read through with the same
@@ -189,13 +195,18 @@ class Archive {
   // Copies of characters from a record are made in blocks of this many bytes where both sides
   // have room for the last one (see CopyInBlocks).
   static constexpr size_t kCopyBlock = 32;
-  // The characters of a text read by ReadShortWideText at `to`, in whole blocks: up to
-  // kCopyBlock - 1 bytes past its end are read, which the record holds, and written, for which
-  // `to` has room. Branches on no length but the number of blocks.
+  // The characters of a text read by ReadShortWideText, not empty, at `to`, in whole blocks: up
+  // to kCopyBlock - 1 bytes past its end are read, which the record holds, and written, for
+  // which `to` has room. Branches on no length but the number of blocks.
   static void CopyInBlocks(const TextExtent& extent, char16_t* to) {
     auto* out = reinterpret_cast<unsigned char*>(to);
-    const size_t bytes = 2 * extent.length;
-    for (size_t done = 0; done < bytes; done += kCopyBlock) std::memcpy(out + done, extent.bytes + done, kCopyBlock);
+    const uint8_t* from = extent.bytes;
+    const uint8_t* const end = from + 2 * extent.length;
+    do {
+      std::memcpy(out, from, kCopyBlock);
+      out += kCopyBlock;
+      from += kCopyBlock;
+    } while (from < end);
   }
   // The characters of `extent` as UTF-16, at `to`.
   static void CopyCharacters(const TextExtent& extent, char16_t* to) {
