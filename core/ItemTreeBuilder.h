@@ -14,7 +14,8 @@
 
 // Builds an item tree in one block: every item of the tree in one array, each item list a
 // contiguous range of it, and after the items the characters of all their texts. The caller
-// counts the items and characters first; the block is allocated once, at exactly that size.
+// counts the items and characters first; the block is allocated once, at exactly that size and
+// the room of one block of a copy (see Archive::CopyInBlocks).
 // The items then come in pre-order (an item, then its sub-items, each followed by its own), as
 // a record lists them and as VisitPreorder walks a tree:
 //
@@ -129,7 +130,8 @@ class ItemTreeBuilder {
     nextItem_ += count;
     return list;
   }
-  // `list` on top of the stack whose top is `last`, or the list on top taken off.
+  // Puts `list` on the stack of lists to come back to, whose top is `last`; Resume takes the
+  // top one off.
   static void Suspend(const List& list, Item*& last) {
     const Suspended record{list.left, last};
     std::memcpy(static_cast<void*>(list.next), &record, sizeof record);
