@@ -166,12 +166,6 @@ typename ItemArray<Item>::OwnStorage* ItemArray<Item>::Storage() const {
 }
 
 template <typename Item>
-void ItemArray<Item>::Hold(Item* items, int size, Place place) {
-  std::memcpy(items_, &items, sizeof items);
-  sizeAndPlace_ = static_cast<uint32_t>(size) << kPlaceBits | place;
-}
-
-template <typename Item>
 bool ItemArray<Item>::IsSelfContained() const {
   switch (WhereHeld()) {
     case kInBlock: return false;

@@ -82,7 +82,11 @@ class SPOKEWISE_EXPORT ItemArray {
   }
   Place WhereHeld() const { return static_cast<Place>(sizeAndPlace_ & ((1u << kPlaceBits) - 1)); }
   OwnStorage* Storage() const;
-  void Hold(Item* items, int size, Place place);
+  // Inline, so that a tree being built keeps its own state in registers around it.
+  void Hold(Item* items, int size, Place place) {
+    std::memcpy(items_, &items, sizeof items);
+    sizeAndPlace_ = static_cast<uint32_t>(size) << kPlaceBits | place;
+  }
   void SetCount(int size) { Hold(Items(), size, WhereHeld()); }
   // Whether the array can move to any other place as it is: it reaches into no block but its own.
   bool IsSelfContained() const;

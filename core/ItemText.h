@@ -82,11 +82,19 @@ class SPOKEWISE_EXPORT ItemText {
   // Points this empty text at `length` characters at `characters` in its tree's arena; false,
   // with the text left empty, when the arena's form cannot hold the length or the distance.
   bool PointInto(const char16_t* characters, size_t length) {
-    const intptr_t distance = reinterpret_cast<intptr_t>(characters) - reinterpret_cast<intptr_t>(this);
-    const uint64_t word = uint64_t{length} << kLengthShift | (static_cast<uint64_t>(distance) & kDistanceBits);
-    if (length >> (64 - kLengthShift) != 0 || ArenaDistance(word) != distance) return false;
+    const uint64_t word = ArenaWord(characters, length);
+    if (length >> (64 - kLengthShift) != 0 || ArenaDistance(word) != Distance(characters)) return false;
     if (length > 0) SetWord(word);
     return true;
+  }
+  // The same where the form is known to hold them: fewer than 2^16 characters, in the block
+  // this text lies in, which spans less than 2^47 bytes.
+  void PointNear(const char16_t* characters, size_t length) { SetWord(ArenaWord(characters, length)); }
+  intptr_t Distance(const char16_t* characters) const {
+    return reinterpret_cast<intptr_t>(characters) - reinterpret_cast<intptr_t>(this);
+  }
+  uint64_t ArenaWord(const char16_t* characters, size_t length) const {
+    return uint64_t{length} << kLengthShift | (static_cast<uint64_t>(Distance(characters)) & kDistanceBits);
   }
   // A block of this empty text's own for `length` characters, for the caller to fill.
   char16_t* OwnRoom(size_t length);

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
-#include <vector>
 
 #include "core/ItemArray.h"
 #include "core/ItemFields.h"
@@ -15,7 +14,8 @@
 
 // Builds an item tree in one block: every item of the tree in one array, each item list a
 // contiguous range of it, and after the items the characters of all their texts. The caller
-// counts the items and characters first; the block is allocated once, at exactly that size.
+// counts the items and characters first; the block is allocated once, at exactly that size and
+// the room of one block of a copy (see Archive::CopyInBlocks).
 // The items then come in pre-order (an item, then its sub-items, each followed by its own), as
 // a record lists them and as VisitPreorder walks a tree:
 //
@@ -29,43 +29,40 @@
 //   CMenuItemArray tree = builder.Finish();
 //
 // A builder left before Finish destroys what it has built.
+//
+// Only the block is allocated. The builder's own state is a few values that no code outside
+// this header sees, so that the compiler can keep them in registers while a tree is built.
 template <typename Item>
 class ItemTreeBuilder {
  public:
   ItemTreeBuilder(uint64_t items, uint64_t characters) {
     if (items > kMostItems) throw std::length_error("an item tree has too many items");
+    // So that a text's distance to its characters always fits (see ItemText::PointNear).
+    if (characters >= kMostCharacters) throw std::length_error("an item tree has too many characters");
     if (items == 0) return;
-    block_ = static_cast<char*>(::operator new(items * sizeof(Item) + characters * sizeof(char16_t)));
+    // With room after the characters for the last block of a copy made in blocks.
+    block_ = static_cast<char*>(
+        ::operator new(items * sizeof(Item) + characters * sizeof(char16_t) + Archive::kCopyBlock));
     nextItem_ = reinterpret_cast<Item*>(block_);
-    itemsLeft_ = items;
     nextCharacter_ = reinterpret_cast<char16_t*>(block_ + items * sizeof(Item));
-    charactersLeft_ = characters;
   }
   ItemTreeBuilder(const ItemTreeBuilder&) = delete;
   ItemTreeBuilder& operator=(const ItemTreeBuilder&) = delete;
   ~ItemTreeBuilder() {
-    // Unfinished: the places not yet reached become empty items, so that the tree can go.
-    for (OpenList& list : open_)
-      while (list.left-- > 0) new (list.next++) Item();
-    if (!topOwnsBlock_) ::operator delete(block_);
+    if (block_ != nullptr) DestroyUnfinished(block_, topCount_, current_, suspended_);
   }
 
   // Starts the tree with a top list of `count` items, which come first in the block.
   void Top(uint32_t count) {
-    Item* first = Reserve(count);
-    if (count == 0) return;
-    top_.Hold(first, static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
-    topOwnsBlock_ = true;
+    current_ = Reserve(count);
+    topCount_ = count;
   }
-  bool HasNext() const { return !open_.empty(); }
+  bool HasNext() const { return current_.left > 0 || suspended_ != nullptr; }
   // The next item in pre-order, empty, for the caller to fill.
   Item& Next() {
-    OpenList& list = open_.back();
-    Item* item = new (list.next++) Item();
-    // A list is left as soon as its last item is reached, so that a chain of any length keeps
-    // one open list.
-    if (--list.left == 0) open_.pop_back();
-    return *item;
+    if (current_.left == 0) current_ = Resume(suspended_);
+    --current_.left;
+    return *new (current_.next++) Item();
   }
   // Gives `text`, of an item the builder handed out, `value` in the block.
   void Text(ItemText& text, TextView value) {
@@ -74,51 +71,113 @@ class ItemTreeBuilder {
   void Text(ItemText& text, const Archive::TextExtent& extent) {
     if (extent.length > 0) Archive::CopyCharacters(extent, Room(text, extent.length));
   }
-  // Gives `item` a list of `count` sub-items, which come next.
+  // Gives `text` the next text `ar` reads. The common form takes a path of its own, so that
+  // nothing of the others' is in its way.
+  template <typename Reader>
+  void Text(ItemText& text, Reader& ar) {
+    Archive::TextExtent extent;
+    if (!ar.ReadShortWideText(extent)) return Text(text, ar.ReadTextExtent());
+    if (extent.length == 0) return;
+    // Short, in the block: the last copied block may run into the next text's room or past the
+    // characters, where the block has room for it.
+    char16_t* const room = nextCharacter_;
+    nextCharacter_ += extent.length;
+    text.PointNear(room, extent.length);
+    Archive::CopyInBlocks(extent, room);
+  }
+  // Gives `item`, the one the builder handed out last, a list of `count` sub-items, which come
+  // next.
   void SubItems(Item& item, uint32_t count) {
-    Item* first = Reserve(count);
-    if (count > 0) item.m_SubItems.Hold(first, static_cast<int>(count), ItemArray<Item>::kInBlock);
+    if (count == 0) return;
+    const List list = Reserve(count);
+    item.m_SubItems.Hold(list.next, static_cast<int>(count), ItemArray<Item>::kInBlock);
+    // The rest of the item's own list comes after the sub-items. A list with nothing left is
+    // not kept, so that a chain of any length keeps no list suspended.
+    if (current_.left > 0) Suspend(current_, suspended_);
+    current_ = list;
   }
   // The top list, owning the block.
-  ItemArray<Item> Finish() { return std::move(top_); }
+  ItemArray<Item> Finish() {
+    char* const block = block_;
+    block_ = nullptr;
+    return TopList(block, topCount_);
+  }
 
  private:
   // The most items a list can count (see ItemArray).
   static constexpr uint64_t kMostItems = (uint64_t{1} << (32 - ItemArray<Item>::kPlaceBits)) - 1;
+  // With the most items, a block below 2^47 bytes.
+  static constexpr uint64_t kMostCharacters = uint64_t{1} << 44;
 
-  struct OpenList {
+  // The items of a list not yet reached: `left` places from `next` on.
+  struct List {
     Item* next;
     uint32_t left;
   };
+  // A list left for the sub-items of one of its items is kept in the place of its next item,
+  // not yet made, with the place of the list suspended before it: the stack of lists to come
+  // back to takes no memory of its own, whatever the tree's depth.
+  struct Suspended {
+    uint32_t left;
+    Item* below;
+  };
+  static_assert(sizeof(Suspended) <= sizeof(Item));
 
-  Item* Reserve(uint32_t count) {
-    if (count > itemsLeft_) throw std::logic_error("an item tree holds more items than were counted");
-    Item* first = nextItem_;
+  // Both callers count the items with the very walk they then build from, so the places are
+  // there.
+  List Reserve(uint32_t count) {
+    const List list{nextItem_, count};
     nextItem_ += count;
-    itemsLeft_ -= count;
-    if (count > 0) open_.push_back({first, count});
-    return first;
+    return list;
+  }
+  // Puts `list` on the stack of lists to come back to, whose top is `last`; Resume takes the
+  // top one off.
+  static void Suspend(const List& list, Item*& last) {
+    const Suspended record{list.left, last};
+    std::memcpy(static_cast<void*>(list.next), &record, sizeof record);
+    last = list.next;
+  }
+  static List Resume(Item*& last) {
+    Suspended record;
+    std::memcpy(&record, static_cast<const void*>(last), sizeof record);
+    const List list{last, record.left};
+    last = record.below;
+    return list;
+  }
+  static ItemArray<Item> TopList(char* block, uint32_t count) {
+    ItemArray<Item> top;
+    if (count > 0) top.Hold(reinterpret_cast<Item*>(block), static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
+    else ::operator delete(block);
+    return top;
+  }
+  // The places not yet reached become empty items, so that the tree can go. Out of line, and
+  // given the state by value, so that the builder's place stays unseen.
+  [[gnu::noinline]] static void DestroyUnfinished(char* block, uint32_t topCount, List current, Item* suspended) {
+    FillWithEmptyItems(current);
+    while (suspended != nullptr) FillWithEmptyItems(Resume(suspended));
+    TopList(block, topCount);
+  }
+  static void FillWithEmptyItems(List list) {
+    while (list.left-- > 0) new (list.next++) Item();
   }
 
   // Room for `length` characters of `text` (empty): in the block, or in a block of the text's
-  // own for a text too long for the arena's form.
+  // own for a text too long for the arena's form. Both callers count the characters with the
+  // very walk they then build from, so the room is there.
   char16_t* Room(ItemText& text, size_t length) {
-    if (length > charactersLeft_) throw std::logic_error("an item tree holds more characters than were counted");
     char16_t* room = nextCharacter_;
     nextCharacter_ += length;
-    charactersLeft_ -= length;
     return text.PointInto(room, length) ? room : text.OwnRoom(length);
   }
 
+  // Until Finish hands it to the top list.
   char* block_ = nullptr;
-  // Once the top list holds the block, the list frees it.
-  bool topOwnsBlock_ = false;
+  uint32_t topCount_ = 0;
   Item* nextItem_ = nullptr;
-  uint64_t itemsLeft_ = 0;
   char16_t* nextCharacter_ = nullptr;
-  uint64_t charactersLeft_ = 0;
-  ItemArray<Item> top_;
-  std::vector<OpenList> open_;
+  // The list the next item comes from, and the last list suspended, if any.
+  List current_{nullptr, 0};
+  Item* suspended_ = nullptr;
 };
 
 // A copy of `source` and everything below it in one block: a compact copy, whatever edits made

@@ -63,13 +63,15 @@ void StoreTree(Archive& ar, const ItemArray<Item>& top) {
 }
 
 // The items of a list record in pre-order, each its texts, its flag and its own list's count,
-// read into `builder`.
+// read into `builder`. MeasureTree has read the record through with these very reads.
 template <typename Item>
-void ReadTree(Archive::Reader& ar, ItemTreeBuilder<Item>& builder) {
+void ReadTree(Archive::Rereader& ar, ItemTreeBuilder<Item>& builder) {
   builder.Top(ar.ReadCount());
   while (builder.HasNext()) {
     Item& item = builder.Next();
-    for (ItemText* text : TextsOf(item)) builder.Text(*text, ar.ReadTextExtent());
+    // Unrolled, so that each text's branches are told apart: their lengths differ by field.
+#pragma GCC unroll 5
+    for (ItemText* text : TextsOf(item)) builder.Text(*text, ar);
     if constexpr (kHasExpandedFlag<Item>) item.m_bExpanded = ar.ReadInt();
     builder.SubItems(item, ar.ReadCount());
   }
@@ -102,7 +104,8 @@ TreeSize MeasureTree(Archive ar) {
     --announced;
     for (size_t text = 0; text < item_fields::kTextCount; ++text) size.characters += reader.ReadTextExtent().length;
     if constexpr (kHasExpandedFlag<Item>) reader.ReadInt();
-    announce(reader.ReadCount());
+    // Most items have no sub-items, which leave every test as it was.
+    if (const uint32_t count = reader.ReadCount()) announce(count);
   }
   return size;
 }
@@ -111,7 +114,7 @@ template <typename Item>
 void LoadTree(Archive& ar, ItemArray<Item>& top) {
   const TreeSize size = MeasureTree<Item>(ar);
   ItemTreeBuilder<Item> builder(size.items, size.characters);
-  Archive::Reader reading(ar);
+  Archive::Rereader reading(ar);
   ReadTree<Item>(reading, builder);
   top = builder.Finish();
 }

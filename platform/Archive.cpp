@@ -81,8 +81,8 @@ Archive::TextExtent Archive::TakeWideText(uint64_t length) {
   return {begin, length, true};
 }
 
-void Archive::CopyNarrowCharacters(const TextExtent& extent, char16_t* to) {
-  text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(extent.bytes), extent.length), to);
+void Archive::CopyNarrowCharacters(const uint8_t* bytes, size_t length, char16_t* to) {
+  text::FromWindows1252(std::string_view(reinterpret_cast<const char*>(bytes), length), to);
 }
 
 std::vector<uint8_t> Archive::ReadBlob() {

@@ -111,15 +111,23 @@ class Archive {
   // keeps in a register, where the archive's own would be read back from memory after every
   // byte the caller writes. The archive takes the place back when the reader goes. The common
   // forms are read here; every other one, and every error, goes through the archive's own code.
-  class Reader {
+  //
+  // A record is read twice where the first reading only measures it (see Rereader); `kChecked`
+  // is whether this reading is the first, which tests that every field fits in the bytes left.
+  template <bool kChecked>
+  class BasicReader {
    public:
-    explicit Reader(Archive& ar) : ar_(ar), at_(ar.data_ + ar.offset_), end_(ar.data_ + ar.size_) {}
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-    ~Reader() { ar_.offset_ = Offset(); }
+    explicit BasicReader(Archive& ar)
+        : ar_(ar),
+          at_(ar.data_ + ar.offset_),
+          end_(ar.data_ + ar.size_),
+          shortTextsEnd_(ar.size_ >= kShortTextRoom ? end_ - kShortTextRoom + 1 : ar.data_) {}
+    BasicReader(const BasicReader&) = delete;
+    BasicReader& operator=(const BasicReader&) = delete;
+    ~BasicReader() { ar_.offset_ = Offset(); }
 
     int32_t ReadInt() {
-      if (BytesLeft() < 4) return static_cast<int32_t>(ThroughArchive([](Archive& ar) { return ar.Take(4); }));
+      if (kChecked && BytesLeft() < 4) return static_cast<int32_t>(ThroughArchive([](Archive& ar) { return ar.Take(4); }));
       int32_t value;
       std::memcpy(&value, at_, sizeof value);
       at_ += sizeof value;
@@ -127,20 +135,32 @@ class Archive {
     }
     uint32_t ReadCount() {
       uint16_t count = 0xFFFF;
-      if (BytesLeft() >= 2) std::memcpy(&count, at_, sizeof count);
+      if (!kChecked || BytesLeft() >= 2) std::memcpy(&count, at_, sizeof count);
       if (count == 0xFFFF) return ThroughArchive([](Archive& ar) { return ar.TakeCount(); });
       at_ += sizeof count;
       return count;
     }
     TextExtent ReadTextExtent() {
-      // Most texts are wide and shorter than 255 characters: marker and length in four bytes.
-      const uint8_t* prefix = at_;
-      if (BytesLeft() >= 4 && prefix[0] == 0xFF && prefix[1] == 0xFE && prefix[2] == 0xFF && prefix[3] < 0xFF &&
-          BytesLeft() - 4 >= 2 * size_t{prefix[3]}) {
-        at_ += 4 + 2 * size_t{prefix[3]};
-        return {prefix + 4, prefix[3], true};
-      }
+      TextExtent extent;
+      if (ReadShortWideText(extent)) return extent;
       return ThroughArchive([](Archive& ar) { return ar.ReadOtherTextExtent(); });
+    }
+    // The next text when it has the most common form, wide and shorter than 255 characters,
+    // and lies far enough from the record's end for CopyInBlocks; else false, with nothing
+    // read (ReadTextExtent reads it then). One test of the bytes left serves both the prefix
+    // and the characters.
+    bool ReadShortWideText(TextExtent& extent) {
+      if (at_ >= shortTextsEnd_) return false;
+      uint32_t prefix;
+      std::memcpy(&prefix, at_, sizeof prefix);
+      // The marker and a length below 0xFF in one test: rotated, the marker's difference lies
+      // above the length.
+      if (std::rotl(prefix ^ kShortTextMarker, 8) >= 0xFF) return false;
+      // The length loaded on its own: the next place waits for that load alone.
+      const size_t length = at_[3];
+      extent = {at_ + 4, length, true};
+      at_ += 4 + 2 * length;
+      return true;
     }
     void RequireRoomFor(uint64_t count, size_t minimumBytes) {
       if (count > BytesLeft() / minimumBytes)
@@ -163,17 +183,44 @@ class Archive {
     // The next byte, and the end of the record.
     const uint8_t* at_;
     const uint8_t* const end_;
+    // Where a text can no longer be read by ReadShortWideText: kShortTextRoom before the end.
+    const uint8_t* const shortTextsEnd_;
   };
+  using Reader = BasicReader<true>;
+  // Reads again, from the same place, a record that a Reader has read through with the same
+  // reads in the same order, while the record stays as it was: each field is known to fit, so
+  // only its form is looked at.
+  using Rereader = BasicReader<false>;
 
+  // Copies of characters from a record are made in blocks of this many bytes where both sides
+  // have room for the last one (see CopyInBlocks).
+  static constexpr size_t kCopyBlock = 32;
+  // The characters of a text read by ReadShortWideText, not empty, at `to`, in whole blocks: up
+  // to kCopyBlock - 1 bytes past its end are read, which the record holds, and written, for
+  // which `to` has room. Branches on no length but the number of blocks.
+  static void CopyInBlocks(const TextExtent& extent, char16_t* to) {
+    auto* out = reinterpret_cast<unsigned char*>(to);
+    const uint8_t* from = extent.bytes;
+    const uint8_t* const end = from + 2 * extent.length;
+    do {
+      std::memcpy(out, from, kCopyBlock);
+      out += kCopyBlock;
+      from += kCopyBlock;
+    } while (from < end);
+  }
   // The characters of `extent` as UTF-16, at `to`.
   static void CopyCharacters(const TextExtent& extent, char16_t* to) {
     if (extent.wide) CopyBytes(to, extent.bytes, 2 * extent.length);
-    else CopyNarrowCharacters(extent, to);
+    else CopyNarrowCharacters(extent.bytes, extent.length, to);
   }
   std::vector<uint8_t> ReadBlob();
   size_t BytesLeft() const { return size_ - offset_; }
 
  private:
+  // The marker of a wide text, then a one-byte length.
+  static constexpr uint32_t kShortTextMarker = 0xFFFEFF;
+  // The most bytes a text of that form takes, and after it a block to copy its characters in.
+  static constexpr size_t kShortTextRoom = 4 + 2 * 0xFE + kCopyBlock;
   static uint8_t* PutLongTextPrefix(uint8_t* to, size_t length);
   // The next `bytes` bytes (at most 8) as a number. Inline, like the reads above, so that a
   // loop over a record's fields compiles to loads.
@@ -191,7 +238,8 @@ class Archive {
   }
   uint64_t ReadTextLength();
   TextExtent ReadOtherTextExtent();
-  static void CopyNarrowCharacters(const TextExtent& extent, char16_t* to);
+  // Given by value, so that an extent read in a loop stays in registers.
+  static void CopyNarrowCharacters(const uint8_t* bytes, size_t length, char16_t* to);
   // `length` UTF-16 characters from the current offset.
   TextExtent TakeWideText(uint64_t length);
   [[noreturn]] void Fail(const char* what) const;

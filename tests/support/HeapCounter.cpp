@@ -10,6 +10,8 @@ namespace {
 
 std::atomic<size_t> g_held{0};
 std::atomic<size_t> g_peak{0};
+// 0: none to fail.
+std::atomic<size_t> g_failing{0};
 
 }  // namespace
 
@@ -18,11 +20,16 @@ namespace heap_counter {
 size_t Held() { return g_held.load(std::memory_order_relaxed); }
 void StartPeak() { g_peak.store(Held(), std::memory_order_relaxed); }
 size_t Peak() { return g_peak.load(std::memory_order_relaxed); }
+void FailAllocationOf(size_t bytes) { g_failing.store(bytes, std::memory_order_relaxed); }
 
 }  // namespace heap_counter
 
 // The array, nothrow and sized forms of the library call these two.
 void* operator new(size_t bytes) {
+  if (bytes != 0 && bytes == g_failing.load(std::memory_order_relaxed)) {
+    g_failing.store(0, std::memory_order_relaxed);
+    throw std::bad_alloc();
+  }
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (!block) throw std::bad_alloc();
   const size_t held = g_held.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) + malloc_usable_size(block);

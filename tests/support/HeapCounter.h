@@ -12,5 +12,8 @@ size_t Held();
 // Measures the highest Held() from now on.
 void StartPeak();
 size_t Peak();
+// The next allocation of exactly `bytes` bytes throws std::bad_alloc, as an allocator that has
+// run out does.
+void FailAllocationOf(size_t bytes);
 
 }  // namespace heap_counter

@@ -3,6 +3,8 @@
 // of their texts, in one block; an edit moves out only what it changes; a copy is compact again.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <vector>
 
 #include "TreeBuilders.h"
@@ -96,6 +98,28 @@ TEST_F(ItemTreeMemoryTest, CopyOfAnEditedTreeIsOneBlockAgain) {
   EXPECT_EQ(items, kItems + 1u);
   EXPECT_GE(held, OneBlock(items, CharactersOf(copy.m_SubItems)));
   EXPECT_LE(held, OneBlock(items, CharactersOf(copy.m_SubItems)) + kAllocatorSlack);
+}
+
+// A tree whose making runs out of memory, at a text too long for the block's form, frees all it
+// has made, whatever lists it has left to come back to.
+TEST_F(ItemTreeMemoryTest, RunningOutOfMemoryMidTreeFreesWhatWasMade) {
+  CMenuItem holder;
+  test_trees::FillLevelByLevel(holder.m_SubItems, 200, 3);
+  const Text tooLong(70000, u'x');
+  holder.m_SubItems[0].m_SubItems[1].m_SubItems[1].m_strURL = tooLong;
+  const Bytes record = Stored(holder.m_SubItems);
+  const auto load = [&] {
+    CMenuItemArray items;
+    Archive ar(record.data(), record.size());
+    LoadItems(ar, items);
+  };
+  const auto copy = [&] { const CMenuItem copied(holder); };
+  for (const auto& make : {std::function<void()>(load), std::function<void()>(copy)}) {
+    const size_t before = heap_counter::Held();
+    heap_counter::FailAllocationOf(sizeof(uint32_t) + tooLong.size() * sizeof(char16_t));
+    EXPECT_THROW(make(), std::bad_alloc);
+    EXPECT_EQ(heap_counter::Held(), before);
+  }
 }
 
 // A record that announces more items than it can hold is refused before anything is allocated

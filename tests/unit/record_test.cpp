@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TreeBuilders.h"
+#include "core/ItemFields.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 
@@ -223,6 +224,36 @@ TEST(RecordTest, RefusesNestedCountsThatTogetherOverflow) {
   bytes.resize(bytes.size() + 100000);
   CPavixExtension target;
   EXPECT_THROW(Load(target, bytes), ArchiveEndOfFile);
+}
+
+// Texts of every length around the blocks short texts are copied in and the limits of their
+// form, from right at the record's end to farther than any short text reaches: each loads with
+// its own characters, untouched by its neighbours', and stores back to the same bytes.
+TEST(RecordTest, LoadedTextsKeepTheirCharactersAtEveryLengthAndPlace) {
+  const size_t lengths[] = {0, 1, 2, 15, 16, 17, 31, 32, 33, 63, 64, 65, 253, 254, 255, 256};
+  for (const size_t length : lengths) {
+    for (size_t tail = 0; tail < 300; tail += 7) {
+      CMenuItemArray items;
+      items.SetSize(2);
+      const auto texts = item_fields::TextsOf(items[0]);
+      for (size_t field = 0; field < texts.size(); ++field) *texts[field] = Text(length, static_cast<char16_t>(u'a' + field));
+      items[1].m_strTitle = Text(tail, u'z');
+      Archive out;
+      StoreItems(out, items);
+      const Bytes bytes = out.Bytes();
+
+      CMenuItemArray loaded;
+      Archive in(bytes.data(), bytes.size());
+      LoadItems(in, loaded);
+      for (size_t field = 0; field < texts.size(); ++field)
+        ASSERT_EQ(*item_fields::TextsOf(loaded[0])[field], Text(length, static_cast<char16_t>(u'a' + field)))
+            << "length " << length << ", tail " << tail << ", field " << field;
+      ASSERT_EQ(loaded[1].m_strTitle, Text(tail, u'z')) << "length " << length << ", tail " << tail;
+      Archive again;
+      StoreItems(again, loaded);
+      ASSERT_EQ(again.Bytes(), bytes) << "length " << length << ", tail " << tail;
+    }
+  }
 }
 
 TEST(RecordTest, ClipboardItemsRoundTripAndRefuseTruncation) {
