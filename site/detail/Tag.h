@@ -18,6 +18,9 @@ struct Tag {
   // The shape the tag has, shared with the tags of its shape before and after it; null for a tag
   // whose shape is not remembered.
   TagShape* shape = nullptr;
+  // Whether the text goes on for a step past the tag's ">", so that its name and values, which
+  // lie before it, may be copied in whole steps.
+  bool stepsFit = false;
 };
 
 // An attribute as a tag writes it.
