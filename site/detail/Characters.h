@@ -120,7 +120,8 @@ inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count) {
 // Copies the `count` characters at `from` to `to`; reads InSteps(count) characters and writes
 // as many.
 inline void CopyInSteps(char16_t* to, const char16_t* from, size_t count) {
-  for (size_t i = 0; i < count; i += kStep) std::memcpy(to + i, from + i, kStep * sizeof(char16_t));
+  for (const char16_t* const end = from + count; from < end; from += kStep, to += kStep)
+    std::memcpy(to, from, kStep * sizeof(char16_t));
 }
 
 // Copies `piece` to `to`: in whole steps where `inSteps` says the text it is in goes on far
