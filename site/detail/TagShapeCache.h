@@ -119,10 +119,11 @@ class TagShapeCache {
   // The shape remembered for a tag starting at `start`, just after its "<"; its text is null
   // when there is none.
   TagShape& Of(const char16_t* start) {
-    // The first two characters tell apart the tags a site structure writes, "page" from "/page".
+    // The first two characters tell apart the tags a site structure writes, "page" from "/page";
+    // one bound tested for the tags that have both, the rest as if they ended in none.
+    if (end_ - start >= 2) return shapes_[(size_t{start[0]} * 3 + start[1]) % kSlots];
     const size_t first = start < end_ ? start[0] : 0;
-    const size_t second = end_ - start > 1 ? start[1] : 0;
-    return shapes_[(first * 3 + second) % kSlots];
+    return shapes_[first * 3 % kSlots];
   }
 
   // Remembers the shape of `tag`, whose characters run from `start`, just after its "<", to
