@@ -15,9 +15,9 @@ namespace site::detail {
 
 // Gives `node` the name and attributes of `tag` and the attributes it wrote, `written`, those
 // `layout` keeps (as a layout learnt from them has them): in order of name, the last of several
-// with one name. The attribute names are those the layout keeps; the values and the tag name are copied into
-// `arena`, in one piece, in whole steps where the text they are views into goes on far enough.
-// Inline, for it runs for every element of the text.
+// with one name. The attribute names are those the layout keeps; the values and the tag name are
+// copied into `arena`, in one piece, in whole steps where the text they are views into goes on
+// far enough. Inline, for it runs for every element of the text.
 inline void StoreTag(const Tag& tag, WrittenAttributes written, std::span<const AttributeLayout::Kept> layout,
                      Arena& arena, CSiteNode& node) {
   // Locals, so that the copies, which may write anything for all the compiler knows, do not
@@ -41,8 +41,8 @@ inline void StoreTag(const Tag& tag, WrittenAttributes written, std::span<const 
     copy += value.size();
   }
   characters::CopyFromText(copy, tag.name, tag.stepsFit);
-  // Each field written on its own: built elsewhere and copied in whole, they would be read back
-  // in one wide load from two narrow stores, which stalls.
+  // Each field written on its own: built elsewhere and copied in whole, they were read back in
+  // one wide load from two narrow stores, which the processor cannot forward.
   node.m_strName = SiteName(copy, tag.name.size());
   node.m_Attributes = count == 0 ? SiteAttributes() : SiteAttributes(std::span<const SiteAttribute>(pairs, count));
 }
