@@ -28,7 +28,11 @@ inline void StoreTag(const Tag& tag, WrittenAttributes written, std::span<const 
   // The pairs, their values and the name, in one piece, with room for the last to be copied in
   // whole steps; what the steps write past the end of one value the next overwrites.
   size_t length = tag.name.size();
-  for (size_t i = 0; i < count; ++i) length += attributes[kept[i].position].value.size();
+  // When every value written is kept, the reader's count of their characters is theirs.
+  if (count == written.size() && tag.valuesLength != Tag::kUncounted)
+    length += tag.valuesLength;
+  else
+    for (size_t i = 0; i < count; ++i) length += attributes[kept[i].position].value.size();
   static_assert(alignof(SiteAttribute) >= alignof(char16_t));
   const size_t bytes = count * sizeof(SiteAttribute) + length * sizeof(char16_t);
   const size_t headroom = (characters::kStep - 1) * sizeof(char16_t);

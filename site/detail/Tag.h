@@ -21,6 +21,10 @@ struct Tag {
   // Whether the text goes on for a step past the tag's ">", so that its name and values, which
   // lie before it, may be copied in whole steps.
   bool stepsFit = false;
+  // How many characters the values written take together, where the reader has counted them
+  // anyway; kUncounted where it has not.
+  static constexpr size_t kUncounted = ~size_t{0};
+  size_t valuesLength = kUncounted;
 };
 
 // An attribute as a tag writes it.

@@ -105,6 +105,7 @@ const char16_t* TagReader::ReadInFull(const char16_t* start, Tag& tag) {
   marks_ = marks;
   if (Is(stop, u'>')) {
     tag.shape = nullptr;
+    tag.valuesLength = Tag::kUncounted;
     shapes_.Learn(start, stop, tag, attributes_);
   }
   return stop;

@@ -86,13 +86,16 @@ struct TagShape {
 [[gnu::always_inline]] inline const char16_t* TagShape::Read(const char16_t* start, const char16_t* end, Tag& tag,
                                                              WrittenAttribute* attributes) {
   const char16_t* at = start;
+  size_t valuesLength = 0;
   for (size_t i = 0; i < values; ++i) {
     if (!SamePiece(at, end, pieces[i])) return nullptr;
     const char16_t* value = at + pieces[i].size;
     const char16_t* close = characters::FindOneOf<u'"', u'<', u'>'>(value, end);
     // A bracket fails the comparison of the next piece, which starts with the closing quote.
     if (close == end) return nullptr;
-    attributes[i].value = TextView(value, static_cast<size_t>(close - value));
+    const auto length = static_cast<size_t>(close - value);
+    attributes[i].value = TextView(value, length);
+    valuesLength += length;
     at = close;
   }
   const Run last = pieces[values];
@@ -100,7 +103,8 @@ struct TagShape {
   // Only a tag that is to teach a layout needs its names.
   if (keptCount == kNoLayout) NameAttributes(attributes);
   const char16_t* stop = at + last.size - 1;
-  tag = {kind, TextView(start + name.offset, name.size), this, static_cast<size_t>(end - stop) >= characters::kStep};
+  tag = {kind, TextView(start + name.offset, name.size), this, static_cast<size_t>(end - stop) >= characters::kStep,
+         valuesLength};
   return stop;
 }
 
