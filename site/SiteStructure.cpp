@@ -23,7 +23,7 @@ void CSiteStructure::Reset() {
 // Inlined into the loop of Parse, its one caller: a call for every tag costs more than most of
 // its work.
 [[gnu::always_inline]] inline void CSiteStructure::AddTag(const Tag& tag, WrittenAttributes attributes,
-                                                          AttributeLayoutCache& layouts, TextView text) {
+                                                          AttributeLayoutCache& layouts) {
   if (tag.kind == TagKind::Ignored) return;
   if (tag.kind != TagKind::Closing) {
     // Until the root has a name nothing has been opened below it: the tag names the root, and
@@ -37,10 +37,7 @@ void CSiteStructure::Reset() {
       node->m_pParent = m_pCurrent;
       m_pCurrent->m_Children.Append(node, m_pLastChild);
     }
-    const site::detail::StoredTag stored =
-        site::detail::StoreTag(tag, attributes, LayoutOf(tag, attributes, layouts), m_arena, text);
-    node->m_strName = stored.name;
-    node->m_Attributes = stored.attributes;
+    site::detail::StoreTag(tag, attributes, LayoutOf(tag, attributes, layouts), m_arena, *node);
     m_pCurrent = node;
     m_pLastChild = nullptr;
   }
@@ -51,18 +48,14 @@ void CSiteStructure::Reset() {
   }
 }
 
-[[gnu::always_inline]] inline const AttributeLayout& CSiteStructure::LayoutOf(const Tag& tag,
-                                                                              WrittenAttributes attributes,
-                                                                              AttributeLayoutCache& layouts) {
+[[gnu::always_inline]] inline std::span<const AttributeLayout::Kept> CSiteStructure::LayoutOf(
+    const Tag& tag, WrittenAttributes attributes, AttributeLayoutCache& layouts) {
   TagShape* shape = tag.shape;
-  if (shape && shape->hasLayout) return shape->layout;
+  if (shape && shape->HasLayout()) return shape->Kept();
   const AttributeLayout& layout = layouts.Of(attributes, m_arena);
   // Until the root has a name the storage of the names may be reused.
-  if (shape && !m_Root.m_strName.empty()) {
-    shape->layout = layout;
-    shape->hasLayout = true;
-  }
-  return layout;
+  if (shape && !m_Root.m_strName.empty()) shape->Keep(layout);
+  return layout.KeptAttributes();
 }
 
 void CSiteStructure::Parse(TextView text) {
@@ -70,7 +63,7 @@ void CSiteStructure::Parse(TextView text) {
   AttributeLayoutCache layouts(text);
   site::detail::TagReader reader(text);
   reader.ReadAll([&](const Tag& tag, WrittenAttributes attributes)
-                     __attribute__((always_inline)) { AddTag(tag, attributes, layouts, text); });
+                     __attribute__((always_inline)) { AddTag(tag, attributes, layouts); });
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
 }

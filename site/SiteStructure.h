@@ -1,15 +1,16 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/Text.h"
 #include "site/SiteNode.h"
 #include "site/detail/Arena.h"
+#include "site/detail/AttributeLayout.h"
 #include "site/detail/NodePool.h"
 #include "site/detail/Tag.h"
 
 namespace site::detail {
-class AttributeLayout;
 class AttributeLayoutCache;
 }  // namespace site::detail
 
@@ -42,15 +43,15 @@ class CSiteStructure {
  private:
   void Reset();
   // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
-  // that count; all views into `text`.
+  // that count; all views into the text parsed.
   void AddTag(const site::detail::Tag& tag, site::detail::WrittenAttributes attributes,
-              site::detail::AttributeLayoutCache& layouts, TextView text);
+              site::detail::AttributeLayoutCache& layouts);
 
-  // The layout of `attributes`, of `tag`: the one its shape keeps, else the one `layouts` has,
-  // which the shape keeps from then on.
-  const site::detail::AttributeLayout& LayoutOf(const site::detail::Tag& tag,
-                                                site::detail::WrittenAttributes attributes,
-                                                site::detail::AttributeLayoutCache& layouts);
+  // The attributes kept of `attributes`, of `tag`, in order of name: as its shape keeps them,
+  // else as the layout `layouts` has, which the shape keeps from then on.
+  std::span<const site::detail::AttributeLayout::Kept> LayoutOf(const site::detail::Tag& tag,
+                                                                site::detail::WrittenAttributes attributes,
+                                                                site::detail::AttributeLayoutCache& layouts);
 
   // While parsing, the last child of m_pCurrent, which a new one follows.
   CSiteNode* m_pLastChild = nullptr;

@@ -71,8 +71,9 @@ inline void Copy(char16_t* to, const char16_t* from, size_t count) {
   }
 }
 
-// Characters a step takes: sixteen bytes.
-constexpr size_t kStep = 8;
+// Characters a step takes: thirty-two bytes, two vector registers, as many as FindOneOf looks
+// at in one go; most names, values and the runs between them fit into one.
+constexpr size_t kStep = 16;
 
 // `count` rounded up to whole steps.
 constexpr size_t InSteps(size_t count) { return (count + kStep - 1) / kStep * kStep; }
@@ -82,34 +83,51 @@ inline bool StepsFit(const char16_t* at, size_t count, const char16_t* end) {
   return static_cast<size_t>(end - at) >= InSteps(count);
 }
 
-// Whether the `count` characters at `a` and at `b` are the same; reads InSteps(count) of each.
-inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count) {
 #if defined(__SSE2__)
-  for (size_t i = 0; i < count; i += kStep) {
-    const __m128i stepA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-    const __m128i stepB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    // Two bits for each character that differs, the ones past `count` left out.
-    unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(stepA, stepB))) & 0xFFFFu;
-    if (count - i < kStep) differ &= (1u << (2 * (count - i))) - 1;
-    if (differ) return false;
-  }
-  return true;
+// A bit for each of the sixteen characters at `a` and at `b`, the first lowest: set where the
+// two are the same.
+inline unsigned SameOfStep(const char16_t* a, const char16_t* b) {
+  const auto load = [](const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  // Each comparison gives a word of ones or of zeros, which narrows to a byte of the same.
+  const __m128i same = _mm_packs_epi16(_mm_cmpeq_epi16(load(a), load(b)), _mm_cmpeq_epi16(load(a + 8), load(b + 8)));
+  return static_cast<unsigned>(_mm_movemask_epi8(same));
+}
+#endif
+
+// A bit for each character of the last step of `count` characters, one or more.
+constexpr unsigned LastStepBits(size_t count) { return (2u << ((count - 1) % kStep)) - 1; }
+
+// Whether the `count` characters, one or more, at `a` and at `b` are the same, those of the last
+// step being `lastStep` (LastStepBits(count), which a caller comparing the same count time and
+// again may keep); reads InSteps(count) of each.
+inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count, unsigned lastStep) {
+#if defined(__SSE2__)
+  size_t i = 0;
+  for (; count - i > kStep; i += kStep)
+    if (SameOfStep(a + i, b + i) != 0xFFFFu) return false;
+  return (~SameOfStep(a + i, b + i) & lastStep) == 0;
 #else
+  (void)lastStep;
   return Same(a, b, count);
 #endif
+}
+
+// Whether the `count` characters at `a` and at `b` are the same; reads InSteps(count) of each.
+inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count) {
+  return count == 0 || SameInSteps(a, b, count, LastStepBits(count));
 }
 
 // Copies the `count` characters at `from` to `to`; reads InSteps(count) characters and writes
 // as many.
 inline void CopyInSteps(char16_t* to, const char16_t* from, size_t count) {
-  for (size_t i = 0; i < count; i += kStep) std::memcpy(to + i, from + i, kStep * sizeof(char16_t));
+  for (const char16_t* const end = from + count; from < end; from += kStep, to += kStep)
+    std::memcpy(to, from, kStep * sizeof(char16_t));
 }
 
-// Copies `piece`, of a text that ends at `textEnd`, to `to`: in whole steps where the text goes
-// on far enough, so that up to a step less one character past the copy may be written.
-inline void CopyFromText(char16_t* to, std::u16string_view piece, const char16_t* textEnd) {
-  if (piece.empty()) return;
-  if (StepsFit(piece.data(), piece.size(), textEnd))
+// Copies `piece` to `to`: in whole steps where `inSteps` says the text it is in goes on far
+// enough, so that up to a step less one character past the copy may be written.
+inline void CopyFromText(char16_t* to, std::u16string_view piece, bool inSteps) {
+  if (inSteps)
     CopyInSteps(to, piece.data(), piece.size());
   else
     Copy(to, piece.data(), piece.size());
@@ -122,19 +140,36 @@ const char16_t* FindOneOfScalar(const char16_t* from, const char16_t* end) {
   return from;
 }
 
+#if defined(__SSE2__)
+// Which of `bytes` are one of `kMarks`; "<" and ">", which differ in one bit only, are found by
+// one comparison when both are wanted.
+template <char16_t... kMarks>
+[[gnu::always_inline]] inline __m128i MarksIn(__m128i bytes) {
+  constexpr bool kBrackets = ((kMarks == u'<') || ...) && ((kMarks == u'>') || ...);
+  __m128i hits = kBrackets ? _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(2)), _mm_set1_epi8('>')) : _mm_setzero_si128();
+  const auto add = [&](char16_t mark) {
+    if (!kBrackets || (mark != u'<' && mark != u'>'))
+      hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(mark))));
+  };
+  (add(kMarks), ...);
+  return hits;
+}
+#endif
+
 // The first of `kMarks`, which are below 256, from `from` on, or `end`: sixteen characters at a
 // time, narrowed to bytes as the mask kernels do, for the short runs between the marks of a tag,
-// where the masks of whole blocks cost more than they save.
+// where the masks of whole blocks cost more than they save. Inlined always, as its callers run
+// for every tag.
 template <char16_t... kMarks>
-const char16_t* FindOneOf(const char16_t* from, const char16_t* end) {
+[[gnu::always_inline]] inline const char16_t* FindOneOf(const char16_t* from, const char16_t* end) {
   static_assert(((kMarks < 256) && ...));
 #if defined(__SSE2__)
-  for (; end - from >= static_cast<std::ptrdiff_t>(2 * kStep); from += 2 * kStep) {
+  static_assert(kStep == 16);
+  for (; end - from >= static_cast<std::ptrdiff_t>(kStep); from += kStep) {
     // A character beyond the first 256 becomes 0 or 255, which no mark is.
     const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + kStep)));
-    const __m128i hits = (_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(kMarks))) | ...);
-    if (const int bits = _mm_movemask_epi8(hits)) return from + __builtin_ctz(static_cast<unsigned>(bits));
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8)));
+    if (const int bits = _mm_movemask_epi8(MarksIn<kMarks...>(bytes))) return from + __builtin_ctz(static_cast<unsigned>(bits));
   }
 #endif
   return FindOneOfScalar<kMarks...>(from, end);

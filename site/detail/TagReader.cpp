@@ -1,5 +1,7 @@
 #include "site/detail/TagReader.h"
 
+#include "site/detail/Characters.h"
+
 namespace site::detail {
 
 namespace {
@@ -77,6 +79,7 @@ const char16_t* ReadTag(MarkCursor& marks, const char16_t* start, Tag& tag, std:
   if (!Is(stop, u'>')) return stop;
 
   tag.kind = nameStart != start ? TagKind::Closing : TagKind::Opening;
+  tag.stepsFit = static_cast<size_t>(end - stop) >= characters::kStep;
   const bool selfClosing = stop != start && stop[-1] == u'/';
   if (selfClosing) tag.kind = TagKind::SelfClosing;
   // The slash of a self-closing tag belongs to neither its name nor its attributes.
@@ -102,6 +105,7 @@ const char16_t* TagReader::ReadInFull(const char16_t* start, Tag& tag) {
   marks_ = marks;
   if (Is(stop, u'>')) {
     tag.shape = nullptr;
+    tag.valuesLength = Tag::kUncounted;
     shapes_.Learn(start, stop, tag, attributes_);
   }
   return stop;

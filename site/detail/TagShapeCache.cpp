@@ -1,5 +1,6 @@
 #include "site/detail/TagShapeCache.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace site::detail {
@@ -8,6 +9,12 @@ namespace {
 
 TagShape::Piece PieceOf(const char16_t* start, const char16_t* first, const char16_t* last) {
   return {static_cast<uint32_t>(first - start), static_cast<uint32_t>(last - first)};
+}
+
+// A piece around the values: never empty, for each starts or ends with a quote or a bracket.
+TagShape::Run RunOf(const char16_t* first, const char16_t* last) {
+  const auto size = static_cast<uint32_t>(last - first);
+  return {first, size, characters::LastStepBits(size)};
 }
 
 // Whether each value of `attributes`, of a tag ending at `stop`, lies between two quotes, after
@@ -25,6 +32,12 @@ bool ValuesAreQuoted(const char16_t* start, const char16_t* stop, WrittenAttribu
 
 }  // namespace
 
+void TagShape::Keep(const AttributeLayout& layout) {
+  const std::vector<AttributeLayout::Kept>& all = layout.KeptAttributes();
+  std::copy(all.begin(), all.end(), kept.begin());
+  keptCount = all.size();
+}
+
 void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
                           WrittenAttributes attributes) {
   if (tag.kind == TagKind::Ignored || attributes.size() > TagShape::kMostValues ||
@@ -40,12 +53,12 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
   for (size_t i = 0; i < attributes.size(); ++i) {
     const TextView name = attributes[i].name;
     const TextView value = attributes[i].value;
-    shape.pieces[i] = PieceOf(start, at, value.data());
+    shape.pieces[i] = RunOf(at, value.data());
     shape.names[i] = PieceOf(at, name.data(), name.data() + name.size());
     at = value.data() + value.size();
   }
-  shape.pieces[attributes.size()] = PieceOf(start, at, stop + 1);
-  shape.hasLayout = false;
+  shape.pieces[attributes.size()] = RunOf(at, stop + 1);
+  shape.keptCount = TagShape::kNoLayout;
   tag.shape = &shape;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/Text.h"
 #include "site/detail/AttributeLayout.h"
@@ -23,6 +24,13 @@ struct TagShape {
     uint32_t offset = 0;
     uint32_t size = 0;
   };
+  // A piece around the values as compared: its characters in the tag learnt from, how many, and
+  // a bit for each of them in its last step.
+  struct Run {
+    const char16_t* learnt = nullptr;
+    uint32_t size = 0;
+    uint32_t lastStep = 0;
+  };
 
   static constexpr size_t kMostValues = 16;
 
@@ -34,40 +42,77 @@ struct TagShape {
   // The characters around the values, from just after "<" to ">": the first piece runs up to the
   // first value, its opening quote included, and every other starts with the closing quote of
   // the value before; values + 1 of them.
-  std::array<Piece, kMostValues + 1> pieces;
+  std::array<Run, kMostValues + 1> pieces;
   // The attribute names, each in the piece before its value, from that piece's start.
   std::array<Piece, kMostValues> names;
   size_t values = 0;
-  // The layout of the attributes, once a node of the shape has been made.
-  AttributeLayout layout;
-  bool hasLayout = false;
+  // The attributes a node of the shape keeps, as its layout has them, once a node of the shape
+  // has been made: keptCount of them, kNoLayout before.
+  static constexpr size_t kNoLayout = ~size_t{0};
+  std::array<AttributeLayout::Kept, kMostValues> kept;
+  size_t keptCount = kNoLayout;
+
+  bool HasLayout() const { return keptCount != kNoLayout; }
+  std::span<const AttributeLayout::Kept> Kept() const { return {kept.data(), keptCount}; }
+  // Takes the layout of `layout` from now on.
+  void Keep(const AttributeLayout& layout);
 
   // Reads the tag whose characters start at `start`, just after its "<", in a text ending at
   // `end`, as a tag of this shape, its attributes into `attributes`, which has room for
-  // kMostValues; returns the ">" it ends at, or null when the tag does not have this shape.
+  // kMostValues (their names only until the shape has its layout); returns the ">" it ends at,
+  // or null when the tag does not have this shape.
   // Characters around the values the same as the shape's, and values without quotes or brackets,
   // make the same tag as the one the shape was learnt from, but for the values: which marks it
   // has and where does not need looking at.
   const char16_t* Read(const char16_t* start, const char16_t* end, Tag& tag, WrittenAttribute* attributes);
+
+ private:
+  // Whether the characters at `at`, in a text ending at `end`, are those of `piece`.
+  bool SamePiece(const char16_t* at, const char16_t* end, Run piece) const;
+  // Gives the `attributes` read, which have their values, their names.
+  void NameAttributes(WrittenAttribute* attributes) const;
 };
 
-inline const char16_t* TagShape::Read(const char16_t* start, const char16_t* end, Tag& tag,
-                                      WrittenAttribute* attributes) {
+[[gnu::always_inline]] inline bool TagShape::SamePiece(const char16_t* at, const char16_t* end, Run piece) const {
+  // The tag learnt from is earlier in the same text: where the text has whole steps from `at`
+  // on, it has them from the piece learnt too.
+  if (characters::StepsFit(at, piece.size, end))
+    return characters::SameInSteps(at, piece.learnt, piece.size, piece.lastStep);
+  return characters::SameBefore(end, at, piece.learnt, piece.size);
+}
+
+// Inlined always, into the loop of the tag reader: a call for every tag costs more than most of
+// its work.
+[[gnu::always_inline]] inline const char16_t* TagShape::Read(const char16_t* start, const char16_t* end, Tag& tag,
+                                                             WrittenAttribute* attributes) {
   const char16_t* at = start;
+  size_t valuesLength = 0;
   for (size_t i = 0; i < values; ++i) {
-    if (!characters::SameBefore(end, at, text + pieces[i].offset, pieces[i].size)) return nullptr;
+    if (!SamePiece(at, end, pieces[i])) return nullptr;
     const char16_t* value = at + pieces[i].size;
     const char16_t* close = characters::FindOneOf<u'"', u'<', u'>'>(value, end);
     // A bracket fails the comparison of the next piece, which starts with the closing quote.
     if (close == end) return nullptr;
-    attributes[i] = {TextView(at + names[i].offset, names[i].size), TextView(value, static_cast<size_t>(close - value))};
+    const auto length = static_cast<size_t>(close - value);
+    attributes[i].value = TextView(value, length);
+    valuesLength += length;
     at = close;
   }
-  const Piece last = pieces[values];
-  if (!characters::SameBefore(end, at, text + last.offset, last.size)) return nullptr;
+  const Run last = pieces[values];
+  if (!SamePiece(at, end, last)) return nullptr;
+  // Only a tag that is to teach a layout needs its names.
+  if (keptCount == kNoLayout) NameAttributes(attributes);
   const char16_t* stop = at + last.size - 1;
-  tag = {kind, TextView(start + name.offset, name.size), this};
+  tag = {kind, TextView(start + name.offset, name.size), this, static_cast<size_t>(end - stop) >= characters::kStep,
+         valuesLength};
   return stop;
+}
+
+inline void TagShape::NameAttributes(WrittenAttribute* attributes) const {
+  for (size_t i = 0; i < values; ++i) {
+    const char16_t* piece = attributes[i].value.data() - pieces[i].size;
+    attributes[i].name = TextView(piece + names[i].offset, names[i].size);
+  }
 }
 
 // The shapes of the tags of one text read last, a few, by the first characters of the tag.
@@ -78,10 +123,11 @@ class TagShapeCache {
   // The shape remembered for a tag starting at `start`, just after its "<"; its text is null
   // when there is none.
   TagShape& Of(const char16_t* start) {
-    // The first two characters tell apart the tags a site structure writes, "page" from "/page".
+    // The first two characters tell apart the tags a site structure writes, "page" from "/page";
+    // one bound tested for the tags that have both, the rest as if they ended in none.
+    if (end_ - start >= 2) return shapes_[(size_t{start[0]} * 3 + start[1]) % kSlots];
     const size_t first = start < end_ ? start[0] : 0;
-    const size_t second = end_ - start > 1 ? start[1] : 0;
-    return shapes_[(first * 3 + second) % kSlots];
+    return shapes_[first * 3 % kSlots];
   }
 
   // Remembers the shape of `tag`, whose characters run from `start`, just after its "<", to

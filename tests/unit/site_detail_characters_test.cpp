@@ -53,14 +53,14 @@ TEST(SiteDetailCharacters, CopiesAreExactAndStayInTheirRoom) {
   }
 }
 
-// A piece of a text copies in steps only where the text goes on far enough; near its end the copy
-// reads nothing past it.
+// A piece of a text copies in steps only where the text goes on far enough, as StepsFit tells;
+// near its end the copy reads nothing past it.
 TEST(SiteDetailCharacters, CopyFromTextReadsNothingPastTheText) {
   for (size_t count = 0; count <= kLongest; ++count) {
     // Exactly as long as the piece, so that a read past it would leave the allocation.
     const std::u16string text = Characters(count).substr(0, count);
     std::u16string to(InSteps(count) + kStep, kUntouched);
-    CopyFromText(to.data(), text, text.data() + text.size());
+    CopyFromText(to.data(), text, StepsFit(text.data(), count, text.data() + text.size()));
     EXPECT_EQ(to.substr(0, count), text) << count;
   }
 }

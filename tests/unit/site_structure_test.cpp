@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/PavixExtension.h"
@@ -268,6 +269,26 @@ TEST(SiteStructureShapes, ATagCutShortByTheEndIsDropped) {
   for (size_t length = 0; length < kShapedTag.size(); ++length)
     EXPECT_EQ(Parsed(u"<site>" + kShapedTag + kShapedTag.substr(0, length)), one) << length;
   EXPECT_EQ(Parsed(u"<site>" + kShapedTag + kShapedTag), one + Indented(Parsed(kShapedTag)));
+}
+
+// A text that ends with a tag's ">", in an allocation of its own size, so that a read past it
+// leaves the allocation: names and values copied in whole steps elsewhere are copied exactly here.
+std::string ParsedAtTheEndOfItsBuffer(const Text& text) {
+  const auto buffer = std::make_unique_for_overwrite<char16_t[]>(text.size());
+  std::copy(text.begin(), text.end(), buffer.get());
+  return Parsed(TextView(buffer.get(), text.size()));
+}
+
+TEST(SiteStructureShapes, TagsAlikeAtTheVeryEndOfTheText) {
+  for (size_t length = 1; length <= 40; ++length) {
+    const Text value(length, u'v');
+    EXPECT_EQ(ParsedAtTheEndOfItsBuffer(u"<site><p a=\"1\" b=\"x\"/><p a=\"" + value + u"\" b=\"x\"/>"),
+              "[site]\n  [p] a=\"1\" b=\"x\"\n  [p] a=\"" + text::ToUtf8(value) + "\" b=\"x\"\n")
+        << length;
+    EXPECT_EQ(ParsedAtTheEndOfItsBuffer(u"<site><" + value + u"/><" + value + u">"),
+              "[site]\n  [" + text::ToUtf8(value) + "]\n  [" + text::ToUtf8(value) + "]\n")
+        << length;
+  }
 }
 
 TEST(SiteStructureShapes, ValuesOfEveryLengthInTagsAlike) {
