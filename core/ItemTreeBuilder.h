@@ -35,7 +35,8 @@ class ItemTreeBuilder {
   ItemTreeBuilder(uint64_t items, uint64_t characters) {
     if (items > kMostItems) throw std::length_error("an item tree has too many items");
     if (items == 0) return;
-    block_ = static_cast<char*>(::operator new(items * sizeof(Item) + characters * sizeof(char16_t)));
+    block_ = static_cast<char*>(
+        ::operator new(items * sizeof(Item) + characters * sizeof(char16_t) + ItemText::kArenaSpareBytes));
     nextItem_ = reinterpret_cast<Item*>(block_);
     itemsLeft_ = items;
     nextCharacter_ = reinterpret_cast<char16_t*>(block_ + items * sizeof(Item));

@@ -30,21 +30,53 @@ void MoveFields(Item& to, Item& from) {
   to.m_SubItems = std::move(from.m_SubItems);
 }
 
+// Whether every text of `item` can be read past its end and is short, as the texts of a loaded
+// or copied tree mostly are: such an item is sized and stored with no branch on a text's length
+// or place.
+template <typename Item>
+bool HasShortTextsReadablePastEnd(const Item& item) {
+  static_assert(ItemText::kArenaSpareBytes >= Archive::kSpareBytes, "a text's last chunk stays in its arena");
+  return ItemText::ReadablePastEndAndShorterThan(TextsOf(item), Archive::kShortTextLimit);
+}
+
+// The bytes of an item's flag and, when `withCount`, of the count of its sub-items.
+template <typename Item>
+size_t FieldBytes(const Item& item, bool withCount) {
+  const size_t countBytes = withCount ? Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize())) : 0;
+  return countBytes + (kHasExpandedFlag<Item> ? sizeof(int32_t) : 0);
+}
+
+// The bytes of the texts of an item that HasShortTextsReadablePastEnd.
+template <typename Item>
+size_t ShortTextBytes(const Item& item) {
+  size_t bytes = 0;
+  for (const ItemText* text : TextsOf(item)) bytes += Archive::ShortTextBytes(text->ViewReadablePastEnd().size());
+  return bytes;
+}
+
 // The bytes of an item's record without its sub-items: its texts, its flag and, when
 // `withCount`, the count of its sub-items.
 template <typename Item>
 size_t StoredSize(const Item& item, bool withCount) {
-  size_t bytes = withCount ? Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize())) : 0;
+  if (HasShortTextsReadablePastEnd(item)) return ShortTextBytes(item) + FieldBytes(item, withCount);
+  size_t bytes = FieldBytes(item, withCount);
   for (const ItemText* text : TextsOf(item)) bytes += Archive::TextBytes(text->size());
-  if constexpr (kHasExpandedFlag<Item>) bytes += sizeof(int32_t);
   return bytes;
 }
 
 // The record of one item, its sub-items' excepted, in one piece.
 template <typename Item>
 void StoreTexts(Archive& ar, const Item& item, bool withCount) {
-  uint8_t* to = ar.Room(StoredSize(item, withCount));
-  for (const ItemText* text : TextsOf(item)) to = Archive::PutText(to, *text);
+  uint8_t* to;
+  if (HasShortTextsReadablePastEnd(item)) {
+    to = ar.Room(ShortTextBytes(item) + FieldBytes(item, withCount));
+    // Unrolled: each text's length and place are then worked out in registers.
+#pragma GCC unroll 5
+    for (const ItemText* text : TextsOf(item)) to = Archive::PutShortTextReadingPast(to, text->ViewReadablePastEnd());
+  } else {
+    to = ar.Room(StoredSize(item, withCount));
+    for (const ItemText* text : TextsOf(item)) to = Archive::PutText(to, *text);
+  }
   if constexpr (kHasExpandedFlag<Item>) to = Archive::PutInt(to, item.m_bExpanded);
   if (withCount) Archive::PutCount(to, static_cast<uint32_t>(item.m_SubItems.GetSize()));
 }

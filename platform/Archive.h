@@ -47,17 +47,23 @@ class Archive {
   // What has been stored.
   const std::vector<uint8_t>& Bytes() { return stored_.Written(); }
   // Room for `bytes` more, so that a record whose size is known is stored without regrowing.
-  void Reserve(size_t bytes) { stored_.Reserve(bytes); }
+  void Reserve(size_t bytes) { stored_.Reserve(bytes + kSpareBytes); }
   // The bytes WriteText and WriteCount store.
   static size_t TextBytes(size_t length) {
-    const size_t lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+    if (length < kShortTextLimit) return ShortTextBytes(length);
+    const size_t lengthBytes = length < 0xFFFE ? 3 : 7;
     return 3 + lengthBytes + 2 * length;
   }
+  // Most texts are shorter than this: the marker and a one-byte length, then the characters.
+  static constexpr size_t kShortTextLimit = 0xFF;
+  static constexpr size_t ShortTextBytes(size_t length) { return 4 + 2 * length; }
   static size_t CountBytes(uint32_t count) { return count < 0xFFFF ? 2 : 6; }
   // Storing several fields at once: room for all their bytes (4 for an int), then each field
   // put at the place returned, which moves on past it. WriteInt, WriteCount and WriteText do
-  // the same for one field.
-  uint8_t* Room(size_t bytes) { return stored_.Room(bytes); }
+  // the same for one field. The room is followed by kSpareBytes that may be written over, and
+  // are written again by what follows, or lie beyond what has been stored.
+  static constexpr size_t kSpareBytes = copy_bytes::kChunkBytes;
+  uint8_t* Room(size_t bytes) { return stored_.Room(bytes, kSpareBytes); }
   static uint8_t* PutInt(uint8_t* to, int32_t value) {
     std::memcpy(to, &value, sizeof value);
     return to + sizeof value;
@@ -75,17 +81,17 @@ class Archive {
   }
   // Always with the UTF-16 marker.
   static uint8_t* PutText(uint8_t* to, TextView text) {
-    const size_t length = text.size();
-    if (length < 0xFF) {
-      // The marker and a one-byte length.
-      const uint32_t prefix = 0xFFFEFFu | static_cast<uint32_t>(length) << 24;
-      std::memcpy(to, &prefix, sizeof prefix);
-      to += sizeof prefix;
-    } else {
-      to = PutLongTextPrefix(to, length);
-    }
-    CopyBytes(to, text.data(), 2 * length);
-    return to + 2 * length;
+    to = PutTextPrefix(to, text.size());
+    CopyBytes(to, text.data(), 2 * text.size());
+    return to + 2 * text.size();
+  }
+  // The same for a text shorter than kShortTextLimit whose characters can be read kSpareBytes
+  // past their end: copied in whole chunks, into the room's spare bytes.
+  static uint8_t* PutShortTextReadingPast(uint8_t* to, TextView text) {
+    const uint32_t prefix = kTextMarker | static_cast<uint32_t>(text.size()) << 24;
+    std::memcpy(to, &prefix, sizeof prefix);
+    CopyBytesInChunks(to + sizeof prefix, text.data(), 2 * text.size());
+    return to + ShortTextBytes(text.size());
   }
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
@@ -174,6 +180,15 @@ class Archive {
   size_t BytesLeft() const { return size_ - offset_; }
 
  private:
+  // What every stored text opens with: a length byte of 0xFF, then the UTF-16 marker 0xFFFE.
+  static constexpr uint32_t kTextMarker = 0xFFFEFF;
+  // The marker and the length of a text of `length` characters.
+  static uint8_t* PutTextPrefix(uint8_t* to, size_t length) {
+    if (length >= kShortTextLimit) return PutLongTextPrefix(to, length);
+    const uint32_t prefix = kTextMarker | static_cast<uint32_t>(length) << 24;
+    std::memcpy(to, &prefix, sizeof prefix);
+    return to + sizeof prefix;
+  }
   static uint8_t* PutLongTextPrefix(uint8_t* to, size_t length);
   // The next `bytes` bytes (at most 8) as a number. Inline, like the reads above, so that a
   // loop over a record's fields compiles to loads.

@@ -12,9 +12,10 @@ class WriteBuffer {
  public:
   using Unit = typename Container::value_type;
 
-  // Where the next `count` units go, for the caller to fill.
-  Unit* Room(size_t count) {
-    if (buffer_.size() - written_ < count) Grow(count);
+  // Where the next `count` units go, for the caller to fill; `spare` more after them are in the
+  // buffer too, for a caller that writes in wider moves than the units it means.
+  Unit* Room(size_t count, size_t spare = 0) {
+    if (buffer_.size() - written_ < count + spare) Grow(count + spare);
     Unit* at = buffer_.data() + written_;
     written_ += count;
     return at;
