@@ -94,6 +94,37 @@ class Archive {
     return to + ShortTextBytes(text.size());
   }
 
+  // Room and the puts above for a long run of fields, such as a tree of items. The writer holds
+  // the place itself, as a value the compiler keeps in a register, where the archive's own would
+  // be read back from memory after every byte the caller writes. The archive takes the place
+  // back when the writer goes.
+  class Writer {
+   public:
+    explicit Writer(Archive& ar) : ar_(ar), at_(ar.stored_.Ahead(0)), end_(ar.stored_.End()) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { ar_.stored_.MovedTo(at_); }
+
+    // Room for `bytes` at the place returned, and kSpareBytes after them; the caller puts its
+    // fields there and hands over where they end.
+    uint8_t* Room(size_t bytes) {
+      if (static_cast<size_t>(end_ - at_) < bytes + kSpareBytes) Reach(bytes + kSpareBytes);
+      return at_;
+    }
+    void MovedTo(uint8_t* at) { at_ = at; }
+
+   private:
+    [[gnu::noinline]] void Reach(size_t bytes) {
+      ar_.stored_.MovedTo(at_);
+      at_ = ar_.stored_.Ahead(bytes);
+      end_ = ar_.stored_.End();
+    }
+
+    Archive& ar_;
+    uint8_t* at_;
+    uint8_t* end_;
+  };
+
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
   int32_t ReadInt() { return Reader(*this).ReadInt(); }
   uint32_t ReadCount() { return Reader(*this).ReadCount(); }

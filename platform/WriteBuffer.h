@@ -15,11 +15,19 @@ class WriteBuffer {
   // Where the next `count` units go, for the caller to fill; `spare` more after them are in the
   // buffer too, for a caller that writes in wider moves than the units it means.
   Unit* Room(size_t count, size_t spare = 0) {
-    if (buffer_.size() - written_ < count + spare) Grow(count + spare);
-    Unit* at = buffer_.data() + written_;
+    Unit* at = Ahead(count + spare);
     written_ += count;
     return at;
   }
+
+  // For a writer that keeps its place itself: the next unit, with `count` more in the buffer
+  // from it on, up to End(). The writer hands its place back with MovedTo.
+  Unit* Ahead(size_t count) {
+    if (buffer_.size() - written_ < count) Grow(count);
+    return buffer_.data() + written_;
+  }
+  Unit* End() { return buffer_.data() + buffer_.size(); }
+  void MovedTo(const Unit* at) { written_ = static_cast<size_t>(at - buffer_.data()); }
 
   // Capacity for `count` more, so that a long write needs no regrowing.
   void Reserve(size_t count) { buffer_.reserve(written_ + count); }
