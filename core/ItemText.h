@@ -46,10 +46,8 @@ class SPOKEWISE_EXPORT ItemText {
   // A tree's arena is followed by this many bytes more, so that its characters can be read in
   // moves that run past a text's end.
   static constexpr size_t kArenaSpareBytes = 32;
-  // Whether kArenaSpareBytes past the characters' end can be read: for characters in an arena,
-  // and for an empty text, which has none to read.
-  bool ReadablePastEnd() const { return !(Word() & kOwnBlock); }
-  // Whether every one of `texts` can be read past its end and is shorter than `limit`
+  // Whether every one of `texts` can be read kArenaSpareBytes past its end, as characters in an
+  // arena can and an empty text, which has none to read, and is shorter than `limit`
   // characters: one test of their words or-ed together, as each length is at most the or of all.
   template <size_t Count>
   static bool ReadablePastEndAndShorterThan(const std::array<const ItemText*, Count>& texts, size_t limit) {
@@ -57,7 +55,8 @@ class SPOKEWISE_EXPORT ItemText {
     for (const ItemText* text : texts) words |= text->Word();
     return !(words & kOwnBlock) && (words >> kLengthShift) < limit;
   }
-  // View() for such a text, without the branch on where its characters lie.
+  // View() for a text that can be read past its end, without the branch on where its
+  // characters lie.
   TextView ViewReadablePastEnd() const {
     const uint64_t word = Word();
     return TextView(reinterpret_cast<const char16_t*>(reinterpret_cast<uintptr_t>(this) + ArenaDistance(word)),

@@ -66,7 +66,7 @@ template <typename Item>
 }
 
 // The record of one item, its sub-items' excepted, in one piece. Inline in the walk over a
-// tree, so that the writer's place stays in a register from item to item.
+// tree: an item is little work, of which a call for each would be a good part.
 template <typename Item>
 [[gnu::always_inline]] inline void StoreTexts(Archive::Writer& writer, const Item& item, bool withCount) {
   uint8_t* to;

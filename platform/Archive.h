@@ -46,7 +46,8 @@ class Archive {
   void WriteBlob(const std::vector<uint8_t>& blob);
   // What has been stored.
   const std::vector<uint8_t>& Bytes() { return stored_.Written(); }
-  // Room for `bytes` more, so that a record whose size is known is stored without regrowing.
+  // Room for `bytes` more, so that a record whose size is known is stored without regrowing,
+  // and the spare bytes a writer keeps after its room (see Writer).
   void Reserve(size_t bytes) { stored_.Reserve(bytes + kSpareBytes); }
   // The bytes WriteText and WriteCount store.
   static size_t TextBytes(size_t length) {
@@ -60,10 +61,8 @@ class Archive {
   static size_t CountBytes(uint32_t count) { return count < 0xFFFF ? 2 : 6; }
   // Storing several fields at once: room for all their bytes (4 for an int), then each field
   // put at the place returned, which moves on past it. WriteInt, WriteCount and WriteText do
-  // the same for one field. The room is followed by kSpareBytes that may be written over, and
-  // are written again by what follows, or lie beyond what has been stored.
-  static constexpr size_t kSpareBytes = copy_bytes::kChunkBytes;
-  uint8_t* Room(size_t bytes) { return stored_.Room(bytes, kSpareBytes); }
+  // the same for one field.
+  uint8_t* Room(size_t bytes) { return stored_.Room(bytes); }
   static uint8_t* PutInt(uint8_t* to, int32_t value) {
     std::memcpy(to, &value, sizeof value);
     return to + sizeof value;
@@ -86,7 +85,7 @@ class Archive {
     return to + 2 * text.size();
   }
   // The same for a text shorter than kShortTextLimit whose characters can be read kSpareBytes
-  // past their end: copied in whole chunks, into the room's spare bytes.
+  // past their end, into a writer's room: copied in whole chunks, into its spare bytes.
   static uint8_t* PutShortTextReadingPast(uint8_t* to, TextView text) {
     const uint32_t prefix = kTextMarker | static_cast<uint32_t>(text.size()) << 24;
     std::memcpy(to, &prefix, sizeof prefix);
@@ -95,9 +94,11 @@ class Archive {
   }
 
   // Room and the puts above for a long run of fields, such as a tree of items. The writer holds
-  // the place itself, as a value the compiler keeps in a register, where the archive's own would
-  // be read back from memory after every byte the caller writes. The archive takes the place
-  // back when the writer goes.
+  // the place itself, which the compiler can keep in a register while a run of fields is put,
+  // where the archive's own would be read back from memory after every byte the caller writes.
+  // Its room is followed by kSpareBytes that may be written over: what follows writes them
+  // again, or they lie beyond what has been stored. The archive takes the place back when the
+  // writer goes.
   class Writer {
    public:
     explicit Writer(Archive& ar) : ar_(ar), at_(ar.stored_.Ahead(0)), end_(ar.stored_.End()) {}
@@ -114,6 +115,7 @@ class Archive {
     void MovedTo(uint8_t* at) { at_ = at; }
 
    private:
+    // Out of line, so that Room stays small enough to be written in place.
     [[gnu::noinline]] void Reach(size_t bytes) {
       ar_.stored_.MovedTo(at_);
       at_ = ar_.stored_.Ahead(bytes);
@@ -124,6 +126,8 @@ class Archive {
     uint8_t* at_;
     uint8_t* end_;
   };
+
+  static constexpr size_t kSpareBytes = copy_bytes::kChunkBytes;
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
   int32_t ReadInt() { return Reader(*this).ReadInt(); }

@@ -12,10 +12,9 @@ class WriteBuffer {
  public:
   using Unit = typename Container::value_type;
 
-  // Where the next `count` units go, for the caller to fill; `spare` more after them are in the
-  // buffer too, for a caller that writes in wider moves than the units it means.
-  Unit* Room(size_t count, size_t spare = 0) {
-    Unit* at = Ahead(count + spare);
+  // Where the next `count` units go, for the caller to fill.
+  Unit* Room(size_t count) {
+    Unit* at = Ahead(count);
     written_ += count;
     return at;
   }
