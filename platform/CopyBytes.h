@@ -60,6 +60,11 @@ inline void CopyBytes(void* to, const void* from, size_t count) {
 inline void CopyBytesInChunks(void* to, const void* from, size_t count) {
   auto* out = static_cast<unsigned char*>(to);
   const auto* in = static_cast<const unsigned char*>(from);
-  for (const unsigned char* end = in + count; in < end; in += copy_bytes::kChunkBytes, out += copy_bytes::kChunkBytes)
+  if (count == 0) return;
+  const unsigned char* end = in + count;
+  do {
     std::memcpy(out, in, copy_bytes::kChunkBytes);
+    in += copy_bytes::kChunkBytes;
+    out += copy_bytes::kChunkBytes;
+  } while (in < end);
 }
