@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,6 +43,25 @@ class SPOKEWISE_EXPORT ItemText {
   operator Text() const { return Text(View()); }
 
   bool empty() const { return Word() == 0; }
+  // A tree's arena is followed by this many bytes more, so that its characters can be read and
+  // written in moves that run past a text's end.
+  static constexpr size_t kArenaSpareBytes = 32;
+  // Whether every one of `texts` can be read kArenaSpareBytes past its end, as characters in an
+  // arena can and an empty text, which has none to read, and is shorter than `limit`
+  // characters: one test of their words or-ed together, as each length is at most the or of all.
+  template <size_t Count>
+  static bool ReadablePastEndAndShorterThan(const std::array<const ItemText*, Count>& texts, size_t limit) {
+    uint64_t words = 0;
+    for (const ItemText* text : texts) words |= text->Word();
+    return !(words & kOwnBlock) && (words >> kLengthShift) < limit;
+  }
+  // View() for a text that can be read past its end, without the branch on where its
+  // characters lie.
+  TextView ViewReadablePastEnd() const {
+    const uint64_t word = Word();
+    return TextView(reinterpret_cast<const char16_t*>(reinterpret_cast<uintptr_t>(this) + ArenaDistance(word)),
+                    word >> kLengthShift);
+  }
   size_t size() const {
     const uint64_t word = Word();
     if (!(word & kOwnBlock)) return word >> kLengthShift;

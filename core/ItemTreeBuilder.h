@@ -15,7 +15,7 @@
 // Builds an item tree in one block: every item of the tree in one array, each item list a
 // contiguous range of it, and after the items the characters of all their texts. The caller
 // counts the items and characters first; the block is allocated once, at exactly that size and
-// the room of one block of a copy (see Archive::CopyInBlocks).
+// the arena's spare bytes after it, which copies in chunks run into (see CopyBytesInChunks).
 // The items then come in pre-order (an item, then its sub-items, each followed by its own), as
 // a record lists them and as VisitPreorder walks a tree:
 //
@@ -40,9 +40,9 @@ class ItemTreeBuilder {
     // So that a text's distance to its characters always fits (see ItemText::PointNear).
     if (characters >= kMostCharacters) throw std::length_error("an item tree has too many characters");
     if (items == 0) return;
-    // With room after the characters for the last block of a copy made in blocks.
+    static_assert(ItemText::kArenaSpareBytes >= copy_bytes::kChunkBytes, "a text's last chunk stays in the block");
     block_ = static_cast<char*>(
-        ::operator new(items * sizeof(Item) + characters * sizeof(char16_t) + Archive::kCopyBlock));
+        ::operator new(items * sizeof(Item) + characters * sizeof(char16_t) + ItemText::kArenaSpareBytes));
     nextItem_ = reinterpret_cast<Item*>(block_);
     nextCharacter_ = reinterpret_cast<char16_t*>(block_ + items * sizeof(Item));
   }
@@ -78,12 +78,12 @@ class ItemTreeBuilder {
     Archive::TextExtent extent;
     if (!ar.ReadShortWideText(extent)) return Text(text, ar.ReadTextExtent());
     if (extent.length == 0) return;
-    // Short, in the block: the last copied block may run into the next text's room or past the
+    // Short, in the block: the last copied chunk may run into the next text's room or past the
     // characters, where the block has room for it.
     char16_t* const room = nextCharacter_;
     nextCharacter_ += extent.length;
     text.PointNear(room, extent.length);
-    Archive::CopyInBlocks(extent, room);
+    CopyBytesInChunks(room, extent.bytes, 2 * extent.length);
   }
   // Gives `item`, the one the builder handed out last, a list of `count` sub-items, which come
   // next.

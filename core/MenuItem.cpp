@@ -1,5 +1,6 @@
 #include "core/MenuItem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -30,23 +31,57 @@ void MoveFields(Item& to, Item& from) {
   to.m_SubItems = std::move(from.m_SubItems);
 }
 
-// The bytes of an item's record without its sub-items: its texts, its flag and, when
-// `withCount`, the count of its sub-items.
+// Whether every text of `item` can be read past its end and is short, as the texts of a loaded
+// or copied tree mostly are: such an item is sized and stored with no branch on a text's length
+// or place.
 template <typename Item>
-size_t StoredSize(const Item& item, bool withCount) {
-  size_t bytes = withCount ? Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize())) : 0;
-  for (const ItemText* text : TextsOf(item)) bytes += Archive::TextBytes(text->size());
-  if constexpr (kHasExpandedFlag<Item>) bytes += sizeof(int32_t);
+bool HasShortTextsReadablePastEnd(const Item& item) {
+  static_assert(ItemText::kArenaSpareBytes >= Archive::kSpareBytes, "a text's last chunk stays in its arena");
+  return ItemText::ReadablePastEndAndShorterThan(TextsOf(item), Archive::kShortTextLimit);
+}
+
+// The bytes of an item's flag and, when `withCount`, of the count of its sub-items.
+template <typename Item>
+size_t FieldBytes(const Item& item, bool withCount) {
+  const size_t countBytes = withCount ? Archive::CountBytes(static_cast<uint32_t>(item.m_SubItems.GetSize())) : 0;
+  return countBytes + (kHasExpandedFlag<Item> ? sizeof(int32_t) : 0);
+}
+
+// The bytes of the texts of an item that HasShortTextsReadablePastEnd.
+template <typename Item>
+size_t ShortTextBytes(const Item& item) {
+  size_t bytes = 0;
+  for (const ItemText* text : TextsOf(item)) bytes += Archive::ShortTextBytes(text->ViewReadablePastEnd().size());
   return bytes;
 }
 
-// The record of one item, its sub-items' excepted, in one piece.
+// The bytes of an item's record without its sub-items: its texts, its flag and, when
+// `withCount`, the count of its sub-items. Inline in the walk that sizes a tree.
 template <typename Item>
-void StoreTexts(Archive& ar, const Item& item, bool withCount) {
-  uint8_t* to = ar.Room(StoredSize(item, withCount));
-  for (const ItemText* text : TextsOf(item)) to = Archive::PutText(to, *text);
+[[gnu::always_inline]] inline size_t StoredSize(const Item& item, bool withCount) {
+  if (HasShortTextsReadablePastEnd(item)) return ShortTextBytes(item) + FieldBytes(item, withCount);
+  size_t bytes = FieldBytes(item, withCount);
+  for (const ItemText* text : TextsOf(item)) bytes += Archive::TextBytes(text->size());
+  return bytes;
+}
+
+// The record of one item, its sub-items' excepted, in one piece. Inline in the walk over a
+// tree: an item is little work, of which a call for each would be a good part.
+template <typename Item>
+[[gnu::always_inline]] inline void StoreTexts(Archive::Writer& writer, const Item& item, bool withCount) {
+  uint8_t* to;
+  if (HasShortTextsReadablePastEnd(item)) {
+    to = writer.Room(ShortTextBytes(item) + FieldBytes(item, withCount));
+    // Unrolled: each text's length and place are then worked out in registers.
+#pragma GCC unroll 5
+    for (const ItemText* text : TextsOf(item)) to = Archive::PutShortTextReadingPast(to, text->ViewReadablePastEnd());
+  } else {
+    to = writer.Room(StoredSize(item, withCount));
+    for (const ItemText* text : TextsOf(item)) to = Archive::PutText(to, *text);
+  }
   if constexpr (kHasExpandedFlag<Item>) to = Archive::PutInt(to, item.m_bExpanded);
-  if (withCount) Archive::PutCount(to, static_cast<uint32_t>(item.m_SubItems.GetSize()));
+  if (withCount) to = Archive::PutCount(to, static_cast<uint32_t>(item.m_SubItems.GetSize()));
+  writer.MovedTo(to);
 }
 
 template <typename Item>
@@ -57,9 +92,10 @@ void LoadTexts(Archive& ar, Item& item) {
 
 // Pre-order, each item followed by the count of its sub-items.
 template <typename Item>
-void StoreTree(Archive& ar, const ItemArray<Item>& top) {
-  ar.WriteCount(static_cast<uint32_t>(top.GetSize()));
-  VisitPreorder(top, [&ar](const Item& item) { return StoreTexts(ar, item, true), true; });
+void StoreTree(Archive::Writer& writer, const ItemArray<Item>& top) {
+  const auto count = static_cast<uint32_t>(top.GetSize());
+  writer.MovedTo(Archive::PutCount(writer.Room(Archive::CountBytes(count)), count));
+  VisitPreorder(top, [&writer](const Item& item) { return StoreTexts(writer, item, true), true; });
 }
 
 // The items of a list record in pre-order, each its texts, its flag and its own list's count,
@@ -147,8 +183,9 @@ Item& AssignMoved(Item& self, Item&& other) {
 template <typename Item>
 void SerializeItem(Item& self, Archive& ar) {
   if (ar.IsStoring()) {
-    StoreTexts(ar, self, false);
-    StoreTree(ar, self.m_SubItems);
+    Archive::Writer writer(ar);
+    StoreTexts(writer, self, false);
+    StoreTree(writer, self.m_SubItems);
   } else {
     // Read into a fresh item, so that a record that ends early leaves this one as it was.
     Item loaded;
@@ -172,14 +209,33 @@ CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) noexcept { return As
 CMenuBarItem::~CMenuBarItem() = default;
 void CMenuBarItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
-void StoreItems(Archive& ar, const CMenuItemArray& items) { StoreTree(ar, items); }
+void StoreItems(Archive& ar, const CMenuItemArray& items) {
+  Archive::Writer writer(ar);
+  StoreTree(writer, items);
+}
 void LoadItems(Archive& ar, CMenuItemArray& items) { LoadTree(ar, items); }
-void StoreItems(Archive& ar, const CMenuBarItemArray& items) { StoreTree(ar, items); }
+void StoreItems(Archive& ar, const CMenuBarItemArray& items) {
+  Archive::Writer writer(ar);
+  StoreTree(writer, items);
+}
 void LoadItems(Archive& ar, CMenuBarItemArray& items) { LoadTree(ar, items); }
 
+// Sizing needs no order, so the walk takes a list at a time, all its items before any of their
+// own: the places of the lists to come are then known well ahead, where a walk in pre-order
+// waits at every item that has sub-items for the place of their list.
 size_t StoredSize(const CMenuItemArray& items) {
   size_t bytes = Archive::CountBytes(static_cast<uint32_t>(items.GetSize()));
-  VisitPreorder(items, [&](const CMenuItem& item) { return bytes += StoredSize(item, true), true; });
+  std::vector<const CMenuItemArray*> lists{&items};
+  while (!lists.empty()) {
+    const CMenuItemArray& list = *lists.back();
+    lists.pop_back();
+    const size_t pushed = lists.size();
+    for (const CMenuItem& item : list) {
+      bytes += StoredSize(item, true);
+      if (!item.m_SubItems.IsEmpty()) lists.push_back(&item.m_SubItems);
+    }
+    std::reverse(lists.begin() + static_cast<ptrdiff_t>(pushed), lists.end());
+  }
   return bytes;
 }
 

@@ -25,7 +25,7 @@ void Archive::WriteText(TextView text) { PutText(Room(TextBytes(text.size())), t
 
 // The marker, then 0xFF and the length in two bytes, or below 2^32 0xFFFFFF and four bytes.
 uint8_t* Archive::PutLongTextPrefix(uint8_t* to, size_t length) {
-  to = PutLittleEndian(to, 0xFFFEFF, 3);
+  to = PutLittleEndian(to, kTextMarker, 3);
   if (length < 0xFFFE) {
     to = PutLittleEndian(to, 0xFF, 1);
     return PutLittleEndian(to, length, 2);

@@ -46,13 +46,23 @@ class Archive {
   void WriteBlob(const std::vector<uint8_t>& blob);
   // What has been stored.
   const std::vector<uint8_t>& Bytes() { return stored_.Written(); }
-  // Room for `bytes` more, so that a record whose size is known is stored without regrowing.
-  void Reserve(size_t bytes) { stored_.Reserve(bytes); }
+  // Room for `bytes` more, so that a record whose size is known is stored without regrowing,
+  // and the spare bytes a writer keeps after its room (see Writer). The room is made ready in
+  // one piece: one long fill of zeros, which the buffer needs, costs less than one every few
+  // kilobytes as the record is written (by a fifth, measured on a record of 14 MB).
+  void Reserve(size_t bytes) {
+    stored_.Reserve(bytes + kSpareBytes);
+    stored_.Ahead(bytes + kSpareBytes);
+  }
   // The bytes WriteText and WriteCount store.
   static size_t TextBytes(size_t length) {
-    const size_t lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+    if (length < kShortTextLimit) return ShortTextBytes(length);
+    const size_t lengthBytes = length < 0xFFFE ? 3 : 7;
     return 3 + lengthBytes + 2 * length;
   }
+  // Most texts are shorter than this: the marker and a one-byte length, then the characters.
+  static constexpr size_t kShortTextLimit = 0xFF;
+  static constexpr size_t ShortTextBytes(size_t length) { return 4 + 2 * length; }
   static size_t CountBytes(uint32_t count) { return count < 0xFFFF ? 2 : 6; }
   // Storing several fields at once: room for all their bytes (4 for an int), then each field
   // put at the place returned, which moves on past it. WriteInt, WriteCount and WriteText do
@@ -75,18 +85,54 @@ class Archive {
   }
   // Always with the UTF-16 marker.
   static uint8_t* PutText(uint8_t* to, TextView text) {
-    const size_t length = text.size();
-    if (length < 0xFF) {
-      // The marker and a one-byte length.
-      const uint32_t prefix = 0xFFFEFFu | static_cast<uint32_t>(length) << 24;
-      std::memcpy(to, &prefix, sizeof prefix);
-      to += sizeof prefix;
-    } else {
-      to = PutLongTextPrefix(to, length);
-    }
-    CopyBytes(to, text.data(), 2 * length);
-    return to + 2 * length;
+    to = PutTextPrefix(to, text.size());
+    CopyBytes(to, text.data(), 2 * text.size());
+    return to + 2 * text.size();
   }
+  // The same for a text shorter than kShortTextLimit whose characters can be read kSpareBytes
+  // past their end, into a writer's room: copied in whole chunks, into its spare bytes.
+  static uint8_t* PutShortTextReadingPast(uint8_t* to, TextView text) {
+    const uint32_t prefix = kTextMarker | static_cast<uint32_t>(text.size()) << 24;
+    std::memcpy(to, &prefix, sizeof prefix);
+    CopyBytesInChunks(to + sizeof prefix, text.data(), 2 * text.size());
+    return to + ShortTextBytes(text.size());
+  }
+
+  // Room and the puts above for a long run of fields, such as a tree of items. The writer holds
+  // the place itself, which the compiler can keep in a register while a run of fields is put,
+  // where the archive's own would be read back from memory after every byte the caller writes.
+  // Its room is followed by kSpareBytes that may be written over: what follows writes them
+  // again, or they lie beyond what has been stored. The archive takes the place back when the
+  // writer goes.
+  class Writer {
+   public:
+    explicit Writer(Archive& ar) : ar_(ar), at_(ar.stored_.Ahead(0)), end_(ar.stored_.End()) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { ar_.stored_.MovedTo(at_); }
+
+    // Room for `bytes` at the place returned, and kSpareBytes after them; the caller puts its
+    // fields there and hands over where they end.
+    uint8_t* Room(size_t bytes) {
+      if (static_cast<size_t>(end_ - at_) < bytes + kSpareBytes) Reach(bytes + kSpareBytes);
+      return at_;
+    }
+    void MovedTo(uint8_t* at) { at_ = at; }
+
+   private:
+    // Out of line, so that Room stays small enough to be written in place.
+    [[gnu::noinline]] void Reach(size_t bytes) {
+      ar_.stored_.MovedTo(at_);
+      at_ = ar_.stored_.Ahead(bytes);
+      end_ = ar_.stored_.End();
+    }
+
+    Archive& ar_;
+    uint8_t* at_;
+    uint8_t* end_;
+  };
+
+  static constexpr size_t kSpareBytes = copy_bytes::kChunkBytes;
 
   // Loading; each raises ArchiveEndOfFile when the bytes run out.
   int32_t ReadInt() { return Reader(*this).ReadInt(); }
@@ -146,7 +192,7 @@ class Archive {
       return ThroughArchive([](Archive& ar) { return ar.ReadOtherTextExtent(); });
     }
     // The next text when it has the most common form, wide and shorter than 255 characters,
-    // and lies far enough from the record's end for CopyInBlocks; else false, with nothing
+    // and lies far enough from the record's end for CopyBytesInChunks; else false, with nothing
     // read (ReadTextExtent reads it then). One test of the bytes left serves both the prefix
     // and the characters.
     bool ReadShortWideText(TextExtent& extent) {
@@ -155,7 +201,7 @@ class Archive {
       std::memcpy(&prefix, at_, sizeof prefix);
       // The marker and a length below 0xFF in one test: rotated, the marker's difference lies
       // above the length.
-      if (std::rotl(prefix ^ kShortTextMarker, 8) >= 0xFF) return false;
+      if (std::rotl(prefix ^ kTextMarker, 8) >= 0xFF) return false;
       // The length loaded on its own: the next place waits for that load alone.
       const size_t length = at_[3];
       extent = {at_ + 4, length, true};
@@ -192,22 +238,6 @@ class Archive {
   // only its form is looked at.
   using Rereader = BasicReader<false>;
 
-  // Copies of characters from a record are made in blocks of this many bytes where both sides
-  // have room for the last one (see CopyInBlocks).
-  static constexpr size_t kCopyBlock = 32;
-  // The characters of a text read by ReadShortWideText, not empty, at `to`, in whole blocks: up
-  // to kCopyBlock - 1 bytes past its end are read, which the record holds, and written, for
-  // which `to` has room. Branches on no length but the number of blocks.
-  static void CopyInBlocks(const TextExtent& extent, char16_t* to) {
-    auto* out = reinterpret_cast<unsigned char*>(to);
-    const uint8_t* from = extent.bytes;
-    const uint8_t* const end = from + 2 * extent.length;
-    do {
-      std::memcpy(out, from, kCopyBlock);
-      out += kCopyBlock;
-      from += kCopyBlock;
-    } while (from < end);
-  }
   // The characters of `extent` as UTF-16, at `to`.
   static void CopyCharacters(const TextExtent& extent, char16_t* to) {
     if (extent.wide) CopyBytes(to, extent.bytes, 2 * extent.length);
@@ -217,10 +247,18 @@ class Archive {
   size_t BytesLeft() const { return size_ - offset_; }
 
  private:
-  // The marker of a wide text, then a one-byte length.
-  static constexpr uint32_t kShortTextMarker = 0xFFFEFF;
-  // The most bytes a text of that form takes, and after it a block to copy its characters in.
-  static constexpr size_t kShortTextRoom = 4 + 2 * 0xFE + kCopyBlock;
+  // The most bytes a text read by ReadShortWideText takes, and after it a chunk to copy its
+  // characters in.
+  static constexpr size_t kShortTextRoom = 4 + 2 * 0xFE + copy_bytes::kChunkBytes;
+  // What every stored text opens with: a length byte of 0xFF, then the UTF-16 marker 0xFFFE.
+  static constexpr uint32_t kTextMarker = 0xFFFEFF;
+  // The marker and the length of a text of `length` characters.
+  static uint8_t* PutTextPrefix(uint8_t* to, size_t length) {
+    if (length >= kShortTextLimit) return PutLongTextPrefix(to, length);
+    const uint32_t prefix = kTextMarker | static_cast<uint32_t>(length) << 24;
+    std::memcpy(to, &prefix, sizeof prefix);
+    return to + sizeof prefix;
+  }
   static uint8_t* PutLongTextPrefix(uint8_t* to, size_t length);
   // The next `bytes` bytes (at most 8) as a number. Inline, like the reads above, so that a
   // loop over a record's fields compiles to loads.

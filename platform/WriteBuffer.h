@@ -15,14 +15,22 @@ class WriteBuffer {
   // Where the next `count` units go, for the caller to fill, with `slack` more after them that
   // the caller may write over: the next room begins there.
   Unit* Room(size_t count, size_t slack = 0) {
-    if (buffer_.size() - written_ < count + slack) Grow(count + slack);
-    Unit* at = buffer_.data() + written_;
+    Unit* at = Ahead(count + slack);
     written_ += count;
     return at;
   }
 
   // Takes back the last `count` units of the room given, which the caller leaves unwritten.
   void GiveBack(size_t count) { written_ -= count; }
+
+  // For a writer that keeps its place itself: the next unit, with `count` more in the buffer
+  // from it on, up to End(). The writer hands its place back with MovedTo.
+  Unit* Ahead(size_t count) {
+    if (buffer_.size() - written_ < count) Grow(count);
+    return buffer_.data() + written_;
+  }
+  Unit* End() { return buffer_.data() + buffer_.size(); }
+  void MovedTo(const Unit* at) { written_ = static_cast<size_t>(at - buffer_.data()); }
 
   // Capacity for `count` more, so that a long write needs no regrowing.
   void Reserve(size_t count) { buffer_.reserve(written_ + count); }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "TreeBuilders.h"
+#include "core/ItemFields.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 
@@ -158,6 +160,33 @@ TEST(ItemBlockTest, TextsTooLongForTheArenaKeepTheirCharacters) {
   EXPECT_EQ(Stored(loaded), record);
   const CMenuItem copy = Holding(std::move(loaded));
   EXPECT_EQ(Stored(copy.m_SubItems), record);
+}
+
+// A loaded tree's texts are stored in wide moves that may read and write past a text's end: the
+// record is the one the built tree gives, for lengths all around those moves and the one-byte
+// length, for texts side by side in the arena and for the last one in it. Each text has
+// characters of its own, so that one copied from the wrong place shows.
+TEST(ItemBlockTest, StoresTextsOfEveryLengthAsTheBuiltTreeDoes) {
+  const size_t kLengths[] = {0, 1, 2, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 127, 128, 129, 254, 255, 256};
+  const size_t kCount = std::size(kLengths);
+  // Every text of a length of its own, then texts of mixed lengths in each item.
+  const std::function<size_t(size_t, size_t)> lengthsOf[] = {
+      [&](size_t length, size_t) { return kLengths[length]; },
+      [&](size_t length, size_t text) { return kLengths[(length + text) % kCount]; },
+  };
+  for (const auto& lengthOf : lengthsOf) {
+    for (size_t length = 0; length < kCount; ++length) {
+      CMenuItemArray built = Built();
+      size_t text = 0;
+      VisitPreorder(built, [&](CMenuItem& item) {
+        for (ItemText* field : item_fields::TextsOf(item))
+          *field = Text(lengthOf(length, text), static_cast<char16_t>(u'a' + text % 26)), ++text;
+        return true;
+      });
+      const Bytes record = Stored(built);
+      EXPECT_EQ(Stored(Loaded(record)), record) << kLengths[length];
+    }
+  }
 }
 
 // Loaded lists hold exactly their items; one that grows moves to storage of its own in the
