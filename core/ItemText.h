@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/CopyBytes.h"
 #include "platform/Export.h"
 #include "platform/Text.h"
 
@@ -44,8 +45,8 @@ class SPOKEWISE_EXPORT ItemText {
 
   bool empty() const { return Word() == 0; }
   // A tree's arena is followed by this many bytes more, so that its characters can be read and
-  // written in moves that run past a text's end.
-  static constexpr size_t kArenaSpareBytes = 32;
+  // written in chunks that run past a text's end (see CopyBytesInChunks).
+  static constexpr size_t kArenaSpareBytes = copy_bytes::kChunkBytes;
   // Whether every one of `texts` can be read kArenaSpareBytes past its end, as characters in an
   // arena can and an empty text, which has none to read, and is shorter than `limit`
   // characters: one test of their words or-ed together, as each length is at most the or of all.

@@ -40,7 +40,6 @@ class ItemTreeBuilder {
     // So that a text's distance to its characters always fits (see ItemText::PointNear).
     if (characters >= kMostCharacters) throw std::length_error("an item tree has too many characters");
     if (items == 0) return;
-    static_assert(ItemText::kArenaSpareBytes >= copy_bytes::kChunkBytes, "a text's last chunk stays in the block");
     block_ = static_cast<char*>(
         ::operator new(items * sizeof(Item) + characters * sizeof(char16_t) + ItemText::kArenaSpareBytes));
     nextItem_ = reinterpret_cast<Item*>(block_);

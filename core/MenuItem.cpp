@@ -36,7 +36,6 @@ void MoveFields(Item& to, Item& from) {
 // or place.
 template <typename Item>
 bool HasShortTextsReadablePastEnd(const Item& item) {
-  static_assert(ItemText::kArenaSpareBytes >= Archive::kSpareBytes, "a text's last chunk stays in its arena");
   return ItemText::ReadablePastEndAndShorterThan(TextsOf(item), Archive::kShortTextLimit);
 }
 

@@ -92,10 +92,9 @@ class Archive {
   // The same for a text shorter than kShortTextLimit whose characters can be read kSpareBytes
   // past their end, into a writer's room: copied in whole chunks, into its spare bytes.
   static uint8_t* PutShortTextReadingPast(uint8_t* to, TextView text) {
-    const uint32_t prefix = kTextMarker | static_cast<uint32_t>(text.size()) << 24;
-    std::memcpy(to, &prefix, sizeof prefix);
-    CopyBytesInChunks(to + sizeof prefix, text.data(), 2 * text.size());
-    return to + ShortTextBytes(text.size());
+    to = PutShortTextPrefix(to, text.size());
+    CopyBytesInChunks(to, text.data(), 2 * text.size());
+    return to + 2 * text.size();
   }
 
   // Room and the puts above for a long run of fields, such as a tree of items. The writer holds
@@ -249,12 +248,15 @@ class Archive {
  private:
   // The most bytes a text read by ReadShortWideText takes, and after it a chunk to copy its
   // characters in.
-  static constexpr size_t kShortTextRoom = 4 + 2 * 0xFE + copy_bytes::kChunkBytes;
+  static constexpr size_t kShortTextRoom = 4 + 2 * (kShortTextLimit - 1) + copy_bytes::kChunkBytes;
   // What every stored text opens with: a length byte of 0xFF, then the UTF-16 marker 0xFFFE.
   static constexpr uint32_t kTextMarker = 0xFFFEFF;
   // The marker and the length of a text of `length` characters.
   static uint8_t* PutTextPrefix(uint8_t* to, size_t length) {
-    if (length >= kShortTextLimit) return PutLongTextPrefix(to, length);
+    return length < kShortTextLimit ? PutShortTextPrefix(to, length) : PutLongTextPrefix(to, length);
+  }
+  // The same for a length below kShortTextLimit: four bytes, the last the length.
+  static uint8_t* PutShortTextPrefix(uint8_t* to, size_t length) {
     const uint32_t prefix = kTextMarker | static_cast<uint32_t>(length) << 24;
     std::memcpy(to, &prefix, sizeof prefix);
     return to + sizeof prefix;
