@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/CopyBytes.h"
 #include "platform/Export.h"
 #include "platform/Text.h"
+#include "platform/UninitializedAllocator.h"
 #include "platform/WriteBuffer.h"
 
 // Raised when a record ends before what it announces, or announces more than it holds. The one
@@ -44,12 +46,15 @@ class Archive {
   void WriteText(TextView text);
   // A count of bytes, then the bytes.
   void WriteBlob(const std::vector<uint8_t>& blob);
-  // What has been stored.
-  const std::vector<uint8_t>& Bytes() { return stored_.Written(); }
+  // What has been stored, until the next store.
+  std::span<const uint8_t> Bytes() { return stored_.Written(); }
+  // The same, as bytes of the caller's own; the archive starts over empty.
+  std::vector<uint8_t> TakeBytes() {
+    const auto taken = stored_.Take();
+    return {taken.begin(), taken.end()};
+  }
   // Room for `bytes` more, so that a record whose size is known is stored without regrowing,
-  // and the spare bytes a writer keeps after its room (see Writer). The room is made ready in
-  // one piece: one long fill of zeros, which the buffer needs, costs less than one every few
-  // kilobytes as the record is written (by a fifth, measured on a record of 14 MB).
+  // and the spare bytes a writer keeps after its room (see Writer).
   void Reserve(size_t bytes) {
     stored_.Reserve(bytes + kSpareBytes);
     stored_.Ahead(bytes + kSpareBytes);
@@ -285,7 +290,9 @@ class Archive {
   [[noreturn]] void Fail(const char* what) const;
 
   bool storing_;
-  WriteBuffer<std::vector<uint8_t>> stored_;
+  // Its room is left unset until it is written: every byte of a record is written once, where
+  // a fill of zeros first would write it twice (a fifth of the time of storing a large tree).
+  WriteBuffer<std::vector<uint8_t, UninitializedAllocator<uint8_t>>> stored_;
   const uint8_t* data_ = nullptr;
   size_t size_ = 0;
   size_t offset_ = 0;
