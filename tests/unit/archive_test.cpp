@@ -124,7 +124,7 @@ TEST(ArchiveTest, WriterHandsOnEveryFieldInOrder) {
       Archive ar;
       if (reserve) ar.Reserve(before + 3 * 89000 + 4);
       Bytes expected(before, 0xAB);
-      std::memset(ar.Room(before), 0xAB, before);
+      if (before > 0) std::memset(ar.Room(before), 0xAB, before);
       {
         Archive::Writer writer(ar);
         uint8_t next = 0;
