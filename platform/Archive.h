@@ -102,37 +102,39 @@ class Archive {
     return to + 2 * text.size();
   }
 
-  // Room and the puts above for a long run of fields, such as a tree of items. The writer holds
-  // the place itself, which the compiler can keep in a register while a run of fields is put,
-  // where the archive's own would be read back from memory after every byte the caller writes.
-  // Its room is followed by kSpareBytes that may be written over: what follows writes them
-  // again, or they lie beyond what has been stored. The archive takes the place back when the
-  // writer goes.
+  // Room and the puts above for a long run of fields, such as a tree of items. The caller holds
+  // the place itself, in a local that the compiler keeps in a register while a run of fields is
+  // put: a place kept in memory would be read back after every byte written, which may be it.
+  // It starts at Start(), passes through Room for each piece of fields and goes back with
+  // MovedTo. Each room is followed by kSpareBytes that may be written over: what follows writes
+  // them again, or they lie beyond what has been stored.
   class Writer {
    public:
-    explicit Writer(Archive& ar) : ar_(ar), at_(ar.stored_.Ahead(0)), end_(ar.stored_.End()) {}
+    explicit Writer(Archive& ar) : ar_(ar), start_(ar.stored_.Ahead(0)), end_(ar.stored_.End()) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
-    ~Writer() { ar_.stored_.MovedTo(at_); }
 
-    // Room for `bytes` at the place returned, and kSpareBytes after them; the caller puts its
-    // fields there and hands over where they end.
-    uint8_t* Room(size_t bytes) {
-      if (static_cast<size_t>(end_ - at_) < bytes + kSpareBytes) Reach(bytes + kSpareBytes);
-      return at_;
+    uint8_t* Start() const { return start_; }
+    // Room for `bytes`, and kSpareBytes after them, for fields that would go at `at`: at the
+    // place returned, which is `at` unless the record had to grow.
+    uint8_t* Room(uint8_t* at, size_t bytes) {
+      if (static_cast<size_t>(end_ - at) < bytes + kSpareBytes) return Reach(at, bytes + kSpareBytes);
+      return at;
     }
-    void MovedTo(uint8_t* at) { at_ = at; }
+    // Where the fields put end, which the archive takes as what has been stored.
+    void MovedTo(uint8_t* at) { ar_.stored_.MovedTo(at); }
 
    private:
     // Out of line, so that Room stays small enough to be written in place.
-    [[gnu::noinline]] void Reach(size_t bytes) {
-      ar_.stored_.MovedTo(at_);
-      at_ = ar_.stored_.Ahead(bytes);
+    [[gnu::noinline]] uint8_t* Reach(uint8_t* at, size_t bytes) {
+      ar_.stored_.MovedTo(at);
+      at = ar_.stored_.Ahead(bytes);
       end_ = ar_.stored_.End();
+      return at;
     }
 
     Archive& ar_;
-    uint8_t* at_;
+    uint8_t* const start_;
     uint8_t* end_;
   };
 

@@ -125,18 +125,18 @@ TEST(ArchiveTest, WriterHandsOnEveryFieldInOrder) {
       if (reserve) ar.Reserve(before + 3 * 89000 + 4);
       Bytes expected(before, 0xAB);
       if (before > 0) std::memset(ar.Room(before), 0xAB, before);
-      {
-        Archive::Writer writer(ar);
-        uint8_t next = 0;
-        for (int round = 0; round < 3; ++round) {
-          for (const size_t size : sizes) {
-            uint8_t* to = writer.Room(size);
-            std::memset(to + size, 0xEE, Archive::kSpareBytes);
-            for (size_t i = 0; i < size; ++i, ++next) expected.push_back(to[i] = next);
-            writer.MovedTo(to + size);
-          }
+      Archive::Writer writer(ar);
+      uint8_t* to = writer.Start();
+      uint8_t next = 0;
+      for (int round = 0; round < 3; ++round) {
+        for (const size_t size : sizes) {
+          to = writer.Room(to, size);
+          std::memset(to + size, 0xEE, Archive::kSpareBytes);
+          for (size_t i = 0; i < size; ++i, ++next) expected.push_back(to[i] = next);
+          to += size;
         }
       }
+      writer.MovedTo(to);
       ar.WriteInt(-1);
       expected.insert(expected.end(), 4, 0xFF);
       ASSERT_EQ(ar.TakeBytes(), expected) << "before " << before << ", reserve " << reserve;
