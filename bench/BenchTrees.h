@@ -13,7 +13,7 @@
 inline std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive stored;
   element.Serialize(stored);
-  return stored.Bytes();
+  return stored.TakeBytes();
 }
 
 // An element whose menu holds `count` items, `fanOut` sub-items to an item, level by level, as

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/PavixExtension.h"
 #include "host/module/ExtensionModule.h"
@@ -25,6 +26,7 @@ Project HundredPages() {
     element.m_MenuItems[i].m_strURL = u"./page" + text::FromAscii(std::to_string(i)) + u".html";
   Archive stored;
   element.Serialize(stored);
+  const std::vector<uint8_t> record = stored.TakeBytes();
 
   Project project;
   project.publishFolders = {u"pdf|docs"};
@@ -34,7 +36,7 @@ Project HundredPages() {
     added.title = u"Page " + number;
     added.fileName = u"page" + number + u".html";
     for (int i = 0; i < kElementsPerPage; ++i)
-      added.elements.push_back({i + 1, RECT{10, 10 + 100 * i, 82, 82 + 100 * i}, stored.Bytes()});
+      added.elements.push_back({i + 1, RECT{10, 10 + 100 * i, 82, 82 + 100 * i}, record});
   }
   return project;
 }

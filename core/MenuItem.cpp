@@ -64,23 +64,24 @@ template <typename Item>
   return bytes;
 }
 
-// The record of one item, its sub-items' excepted, in one piece. Inline in the walk over a
-// tree: an item is little work, of which a call for each would be a good part.
+// The record of one item, its sub-items' excepted, in one piece put at `to`; returns where it
+// ends. Inline in the walk over a tree: an item is little work, of which a call for each would
+// be a good part.
 template <typename Item>
-[[gnu::always_inline]] inline void StoreTexts(Archive::Writer& writer, const Item& item, bool withCount) {
-  uint8_t* to;
+[[gnu::always_inline]] inline uint8_t* StoreTexts(Archive::Writer& writer, uint8_t* to, const Item& item,
+                                                  bool withCount) {
   if (HasShortTextsReadablePastEnd(item)) {
-    to = writer.Room(ShortTextBytes(item) + FieldBytes(item, withCount));
+    to = writer.Room(to, ShortTextBytes(item) + FieldBytes(item, withCount));
     // Unrolled: each text's length and place are then worked out in registers.
 #pragma GCC unroll 5
     for (const ItemText* text : TextsOf(item)) to = Archive::PutShortTextReadingPast(to, text->ViewReadablePastEnd());
   } else {
-    to = writer.Room(StoredSize(item, withCount));
+    to = writer.Room(to, StoredSize(item, withCount));
     for (const ItemText* text : TextsOf(item)) to = Archive::PutText(to, *text);
   }
   if constexpr (kHasExpandedFlag<Item>) to = Archive::PutInt(to, item.m_bExpanded);
   if (withCount) to = Archive::PutCount(to, static_cast<uint32_t>(item.m_SubItems.GetSize()));
-  writer.MovedTo(to);
+  return to;
 }
 
 template <typename Item>
@@ -91,10 +92,17 @@ void LoadTexts(Archive& ar, Item& item) {
 
 // Pre-order, each item followed by the count of its sub-items.
 template <typename Item>
-void StoreTree(Archive::Writer& writer, const ItemArray<Item>& top) {
+uint8_t* StoreTree(Archive::Writer& writer, uint8_t* to, const ItemArray<Item>& top) {
   const auto count = static_cast<uint32_t>(top.GetSize());
-  writer.MovedTo(Archive::PutCount(writer.Room(Archive::CountBytes(count)), count));
-  VisitPreorder(top, [&writer](const Item& item) { return StoreTexts(writer, item, true), true; });
+  to = Archive::PutCount(writer.Room(to, Archive::CountBytes(count)), count);
+  VisitPreorder(top, [&](const Item& item) { return to = StoreTexts(writer, to, item, true), true; });
+  return to;
+}
+
+template <typename Item>
+void StoreTree(Archive& ar, const ItemArray<Item>& top) {
+  Archive::Writer writer(ar);
+  writer.MovedTo(StoreTree(writer, writer.Start(), top));
 }
 
 // The items of a list record in pre-order, each its texts, its flag and its own list's count,
@@ -183,8 +191,7 @@ template <typename Item>
 void SerializeItem(Item& self, Archive& ar) {
   if (ar.IsStoring()) {
     Archive::Writer writer(ar);
-    StoreTexts(writer, self, false);
-    StoreTree(writer, self.m_SubItems);
+    writer.MovedTo(StoreTree(writer, StoreTexts(writer, writer.Start(), self, false), self.m_SubItems));
   } else {
     // Read into a fresh item, so that a record that ends early leaves this one as it was.
     Item loaded;
@@ -208,15 +215,9 @@ CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) noexcept { return As
 CMenuBarItem::~CMenuBarItem() = default;
 void CMenuBarItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
-void StoreItems(Archive& ar, const CMenuItemArray& items) {
-  Archive::Writer writer(ar);
-  StoreTree(writer, items);
-}
+void StoreItems(Archive& ar, const CMenuItemArray& items) { StoreTree(ar, items); }
 void LoadItems(Archive& ar, CMenuItemArray& items) { LoadTree(ar, items); }
-void StoreItems(Archive& ar, const CMenuBarItemArray& items) {
-  Archive::Writer writer(ar);
-  StoreTree(writer, items);
-}
+void StoreItems(Archive& ar, const CMenuBarItemArray& items) { StoreTree(ar, items); }
 void LoadItems(Archive& ar, CMenuBarItemArray& items) { LoadTree(ar, items); }
 
 // Sizing needs no order, so the walk takes a list at a time, all its items before any of their

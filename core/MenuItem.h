@@ -86,9 +86,11 @@ void LoadItems(Archive& ar, CMenuBarItemArray& items);
 // its sub-items each followed by its own, in array order), each with its depth (0 for the items
 // of `list`), until `visit` returns false. `visit` may give the item it is handed sub-items,
 // which are then visited next. The list being walked is kept at hand; the stack holds only the
-// lists to come back to, so that a chain of any length needs none.
+// lists to come back to, so that a chain of any length needs none. Written in place, like
+// VisitPreorder: what `visit` keeps of its own (a place in a record, a count) then stays in
+// registers, where a call would keep it in memory, read back at every item.
 template <typename List, typename Visit>
-void VisitPreorderWithDepth(List& list, Visit&& visit) {
+[[gnu::always_inline]] inline void VisitPreorderWithDepth(List& list, Visit&& visit) {
   using Item = std::remove_reference_t<decltype(*list.begin())>;
   struct Rest {
     Item* next;
@@ -120,7 +122,7 @@ void VisitPreorderWithDepth(List& list, Visit&& visit) {
 
 // The same without the depth.
 template <typename List, typename Visit>
-void VisitPreorder(List& list, Visit&& visit) {
+[[gnu::always_inline]] inline void VisitPreorder(List& list, Visit&& visit) {
   VisitPreorderWithDepth(list, [&](auto& item, int) { return visit(item); });
 }
 

@@ -20,12 +20,12 @@ inline void FuzzRequire(bool holds, const char* invariant) {
 inline Bytes StoredRecord(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 template <typename Items>
 Bytes StoredItems(const Items& items) {
   Archive ar;
   StoreItems(ar, items);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }

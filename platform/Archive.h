@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/CopyBytes.h"
 #include "platform/Export.h"
 #include "platform/Text.h"
+#include "platform/UninitializedAllocator.h"
 #include "platform/WriteBuffer.h"
 
 // Raised when a record ends before what it announces, or announces more than it holds. The one
@@ -44,12 +46,15 @@ class Archive {
   void WriteText(TextView text);
   // A count of bytes, then the bytes.
   void WriteBlob(const std::vector<uint8_t>& blob);
-  // What has been stored.
-  const std::vector<uint8_t>& Bytes() { return stored_.Written(); }
+  // What has been stored, until the next store.
+  std::span<const uint8_t> Bytes() { return stored_.Written(); }
+  // The same, as bytes of the caller's own; the archive starts over empty.
+  std::vector<uint8_t> TakeBytes() {
+    const auto taken = stored_.Take();
+    return {taken.begin(), taken.end()};
+  }
   // Room for `bytes` more, so that a record whose size is known is stored without regrowing,
-  // and the spare bytes a writer keeps after its room (see Writer). The room is made ready in
-  // one piece: one long fill of zeros, which the buffer needs, costs less than one every few
-  // kilobytes as the record is written (by a fifth, measured on a record of 14 MB).
+  // and the spare bytes a writer keeps after its room (see Writer).
   void Reserve(size_t bytes) {
     stored_.Reserve(bytes + kSpareBytes);
     stored_.Ahead(bytes + kSpareBytes);
@@ -97,37 +102,39 @@ class Archive {
     return to + 2 * text.size();
   }
 
-  // Room and the puts above for a long run of fields, such as a tree of items. The writer holds
-  // the place itself, which the compiler can keep in a register while a run of fields is put,
-  // where the archive's own would be read back from memory after every byte the caller writes.
-  // Its room is followed by kSpareBytes that may be written over: what follows writes them
-  // again, or they lie beyond what has been stored. The archive takes the place back when the
-  // writer goes.
+  // Room and the puts above for a long run of fields, such as a tree of items. The caller holds
+  // the place itself, in a local that the compiler keeps in a register while a run of fields is
+  // put: a place kept in memory would be read back after every byte written, which may be it.
+  // It starts at Start(), passes through Room for each piece of fields and goes back with
+  // MovedTo. Each room is followed by kSpareBytes that may be written over: what follows writes
+  // them again, or they lie beyond what has been stored.
   class Writer {
    public:
-    explicit Writer(Archive& ar) : ar_(ar), at_(ar.stored_.Ahead(0)), end_(ar.stored_.End()) {}
+    explicit Writer(Archive& ar) : ar_(ar), start_(ar.stored_.Ahead(0)), end_(ar.stored_.End()) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
-    ~Writer() { ar_.stored_.MovedTo(at_); }
 
-    // Room for `bytes` at the place returned, and kSpareBytes after them; the caller puts its
-    // fields there and hands over where they end.
-    uint8_t* Room(size_t bytes) {
-      if (static_cast<size_t>(end_ - at_) < bytes + kSpareBytes) Reach(bytes + kSpareBytes);
-      return at_;
+    uint8_t* Start() const { return start_; }
+    // Room for `bytes`, and kSpareBytes after them, for fields that would go at `at`: at the
+    // place returned, which is `at` unless the record had to grow.
+    uint8_t* Room(uint8_t* at, size_t bytes) {
+      if (static_cast<size_t>(end_ - at) < bytes + kSpareBytes) return Reach(at, bytes + kSpareBytes);
+      return at;
     }
-    void MovedTo(uint8_t* at) { at_ = at; }
+    // Where the fields put end, which the archive takes as what has been stored.
+    void MovedTo(uint8_t* at) { ar_.stored_.MovedTo(at); }
 
    private:
     // Out of line, so that Room stays small enough to be written in place.
-    [[gnu::noinline]] void Reach(size_t bytes) {
-      ar_.stored_.MovedTo(at_);
-      at_ = ar_.stored_.Ahead(bytes);
+    [[gnu::noinline]] uint8_t* Reach(uint8_t* at, size_t bytes) {
+      ar_.stored_.MovedTo(at);
+      at = ar_.stored_.Ahead(bytes);
       end_ = ar_.stored_.End();
+      return at;
     }
 
     Archive& ar_;
-    uint8_t* at_;
+    uint8_t* const start_;
     uint8_t* end_;
   };
 
@@ -285,7 +292,9 @@ class Archive {
   [[noreturn]] void Fail(const char* what) const;
 
   bool storing_;
-  WriteBuffer<std::vector<uint8_t>> stored_;
+  // Its room is left unset until it is written: every byte of a record is written once, where
+  // a fill of zeros first would write it twice (a fifth of the time of storing a large tree).
+  WriteBuffer<std::vector<uint8_t, UninitializedAllocator<uint8_t>>> stored_;
   const uint8_t* data_ = nullptr;
   size_t size_ = 0;
   size_t offset_ = 0;

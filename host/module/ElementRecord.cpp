@@ -6,5 +6,5 @@
 std::vector<uint8_t> RecordBytes(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }

@@ -125,7 +125,7 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
   WriteTexts(ar, project.publishFolders);
   ar.WriteCount(static_cast<uint32_t>(project.pages.size()));
   for (const ProjectPage& page : project.pages) WritePage(ar, page);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 Project DecodeProject(const std::vector<uint8_t>& bytes) {

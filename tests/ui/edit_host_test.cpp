@@ -93,7 +93,7 @@ WhenModalOpens::Act PublishAnyway(QString& warnings) {
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::vector<uint8_t> Payload(const QString& notation) {
   for (int i = 0; i < items.GetSize(); ++i) CopyItemTexts(records[i], items[i]);
   Archive ar;
   StoreItems(ar, records);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 // One record whose sub-items nest `depth` levels, written as compactly as the format allows:

@@ -26,7 +26,7 @@ namespace {
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 void Click(QWidget* dialog, int id) { Find<QPushButton>(dialog, id)->click(); }

@@ -16,7 +16,7 @@ namespace {
 std::vector<uint8_t> RecordOf(CPavixExtension& element) {
   Archive ar;
   element.Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 // Cancels the sheet once the module's application runs it. Set up from the application's

@@ -40,7 +40,7 @@ std::vector<uint8_t> RecordWithMainBackground(COLORREF color) {
   record.m_clrMainBackground = color;
   Archive ar;
   StoreRecord(ar, record);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -20,8 +23,9 @@ TEST(ArchiveTest, WritesCountsInTheirWidths) {
   for (const Case& c : cases) {
     Archive ar;
     ar.WriteCount(c.count);
-    EXPECT_EQ(ar.Bytes(), c.expected) << c.count;
-    Archive in(ar.Bytes().data(), ar.Bytes().size());
+    const Bytes bytes = ar.TakeBytes();
+    EXPECT_EQ(bytes, c.expected) << c.count;
+    Archive in(bytes.data(), bytes.size());
     EXPECT_EQ(in.ReadCount(), c.count);
     EXPECT_EQ(in.BytesLeft(), 0u);
   }
@@ -45,7 +49,7 @@ TEST(ArchiveTest, WritesTextLengthsInTheirWidths) {
     const Text original(c.length, u'x');
     Archive ar;
     ar.WriteText(original);
-    const Bytes& bytes = ar.Bytes();
+    const Bytes bytes = ar.TakeBytes();
     ASSERT_EQ(bytes.size(), c.prefix.size() + 2 * c.length) << c.length;
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + c.prefix.size()), c.prefix) << c.length;
     Archive in(bytes.data(), bytes.size());
@@ -108,3 +112,34 @@ TEST(ArchiveTest, RefusesRoomForMoreRecordsThanBytesLeft) {
 }
 
 }  // namespace
+
+// A writer hands its fields on in order whatever their sizes: after bytes the archive stored
+// itself, into room reserved or grown as it goes, where growing moves what was written. The
+// spare bytes after each room, written over here, must never reach the record, nor any byte of
+// the room the buffer leaves unset.
+TEST(ArchiveTest, WriterHandsOnEveryFieldInOrder) {
+  const std::vector<size_t> sizes = {1, 63, 64, 65, 3, 4095, 4096, 4097, 0, 10000, 2, 70000, 1, 31};
+  for (const size_t before : {0, 1, 13, 64}) {
+    for (const bool reserve : {false, true}) {
+      Archive ar;
+      if (reserve) ar.Reserve(before + 3 * 89000 + 4);
+      Bytes expected(before, 0xAB);
+      if (before > 0) std::memset(ar.Room(before), 0xAB, before);
+      Archive::Writer writer(ar);
+      uint8_t* to = writer.Start();
+      uint8_t next = 0;
+      for (int round = 0; round < 3; ++round) {
+        for (const size_t size : sizes) {
+          to = writer.Room(to, size);
+          std::memset(to + size, 0xEE, Archive::kSpareBytes);
+          for (size_t i = 0; i < size; ++i, ++next) expected.push_back(to[i] = next);
+          to += size;
+        }
+      }
+      writer.MovedTo(to);
+      ar.WriteInt(-1);
+      expected.insert(expected.end(), 4, 0xFF);
+      ASSERT_EQ(ar.TakeBytes(), expected) << "before " << before << ", reserve " << reserve;
+    }
+  }
+}

@@ -23,7 +23,7 @@ using test_trees::Item;
 Bytes Stored(const CMenuItemArray& items) {
   Archive ar;
   StoreItems(ar, items);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 CMenuItemArray Loaded(const Bytes& record) {

@@ -25,7 +25,7 @@ constexpr int kItems = 1000;
 Bytes Stored(const CMenuItemArray& items) {
   Archive ar;
   StoreItems(ar, items);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 size_t CharactersOf(const CMenuItemArray& items) {

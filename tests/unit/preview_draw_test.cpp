@@ -145,7 +145,7 @@ TEST(PreviewColours, DrawingChangesNothingInTheElement) {
   element.Draw(&dc, nullptr);
   Archive after;
   element.Serialize(after);
-  EXPECT_EQ(before.Bytes(), after.Bytes());
+  EXPECT_EQ(before.TakeBytes(), after.TakeBytes());
   EXPECT_EQ(dc.calls.size(), 4u);
 }
 

@@ -74,7 +74,7 @@ std::vector<uint8_t> FirstFormatFile(int32_t pages) {
     for (int32_t edge : {7, 240, 240, 312, 312}) ar.WriteInt(edge);
     ar.WriteBlob({9, 8, 7});
   }
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 TEST(ProjectTest, OpensTheFirstFormatAndSavesItAsTheCurrentOne) {

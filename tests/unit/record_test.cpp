@@ -13,7 +13,7 @@ using test_trees::Item;
 Bytes Store(CPavixExtension& extension) {
   Archive ar;
   extension.Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 void Load(CPavixExtension& extension, const Bytes& bytes) {
@@ -240,7 +240,7 @@ TEST(RecordTest, LoadedTextsKeepTheirCharactersAtEveryLengthAndPlace) {
       items[1].m_strTitle = Text(tail, u'z');
       Archive out;
       StoreItems(out, items);
-      const Bytes bytes = out.Bytes();
+      const Bytes bytes = out.TakeBytes();
 
       CMenuItemArray loaded;
       Archive in(bytes.data(), bytes.size());
@@ -251,7 +251,7 @@ TEST(RecordTest, LoadedTextsKeepTheirCharactersAtEveryLengthAndPlace) {
       ASSERT_EQ(loaded[1].m_strTitle, Text(tail, u'z')) << "length " << length << ", tail " << tail;
       Archive again;
       StoreItems(again, loaded);
-      ASSERT_EQ(again.Bytes(), bytes) << "length " << length << ", tail " << tail;
+      ASSERT_EQ(again.TakeBytes(), bytes) << "length " << length << ", tail " << tail;
     }
   }
 }
@@ -265,14 +265,14 @@ TEST(RecordTest, ClipboardItemsRoundTripAndRefuseTruncation) {
   items[1].m_strTarget = u"_top";
   Archive out;
   StoreItems(out, items);
-  const Bytes& bytes = out.Bytes();
+  const Bytes bytes = out.TakeBytes();
 
   CMenuBarItemArray loaded;
   Archive in(bytes.data(), bytes.size());
   LoadItems(in, loaded);
   Archive again;
   StoreItems(again, loaded);
-  EXPECT_EQ(again.Bytes(), bytes);
+  EXPECT_EQ(again.TakeBytes(), bytes);
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     CMenuBarItemArray partial;
     Archive short_(bytes.data(), cut);

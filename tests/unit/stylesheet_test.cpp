@@ -677,7 +677,7 @@ TEST(Stylesheet, ChangesNothingInTheElement) {
   const std::string first = Css(element);
   Archive after;
   element.Serialize(after);
-  EXPECT_EQ(before.Bytes(), after.Bytes());
+  EXPECT_EQ(before.TakeBytes(), after.TakeBytes());
   EXPECT_EQ(Css(element), first);
 }
 

@@ -7,7 +7,7 @@ ClipboardFormat g_cfMenuData = 0;
 void CopyItemsToClipboard(const CMenuBarItemArray& records) {
   Archive ar;
   StoreItems(ar, records);
-  SetClipboardData(g_cfMenuData, ar.Bytes());
+  SetClipboardData(g_cfMenuData, ar.TakeBytes());
 }
 
 bool ClipboardOffersMenuItems() { return IsClipboardFormatAvailable(g_cfMenuData); }
