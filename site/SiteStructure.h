@@ -12,6 +12,7 @@
 
 namespace site::detail {
 class AttributeLayoutCache;
+struct TagShape;
 }  // namespace site::detail
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
@@ -46,6 +47,17 @@ class CSiteStructure {
   // that count; all views into the text parsed.
   void AddTag(const site::detail::Tag& tag, site::detail::WrittenAttributes attributes,
               site::detail::AttributeLayoutCache& layouts);
+
+  // Reads and stores the tag at `start`, just after its "<", of `shape`, which is storedAsRead,
+  // in a text ending at `end`: the ">" it ends at, or null, having done nothing, for the general
+  // path to take it.
+  const char16_t* ReadShaped(const site::detail::TagShape& shape, const char16_t* start, const char16_t* end);
+  // A new node below the current one, after its last child.
+  CSiteNode& AppendNode();
+  // Makes `node`, of a tag of `kind` that opens it, current; a self-closing tag closes it again.
+  void Enter(CSiteNode& node, site::detail::TagKind kind);
+  // Closes the current node, unless it is the root.
+  void Close();
 
   // The attributes kept of `attributes`, of `tag`, in order of name: as its shape keeps them,
   // else as the layout `layouts` has, which the shape keeps from then on.

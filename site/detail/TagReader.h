@@ -29,9 +29,11 @@ class TagReader {
   explicit TagReader(TextView text) : text_(text), marks_(text), shapes_(text) {}
 
   // Hands every tag ended by ">" to `visit(tag, attributes)`, in text order, with the
-  // attributes it writes; a tag of a shape read before comes with that shape.
-  template <typename Visit>
-  void ReadAll(Visit&& visit);
+  // attributes it writes; a tag of a shape read before comes with that shape. A tag of a shape
+  // storedAsRead goes to `readShaped(shape, start)` first, `start` just after its "<", which
+  // returns the ">" it ends at when it has dealt with the tag, else null.
+  template <typename Visit, typename ReadShaped>
+  void ReadAll(Visit&& visit, ReadShaped&& readShaped);
 
  private:
   // Reads the tag whose characters start at `start`, just after its "<", by its marks, its
@@ -48,8 +50,8 @@ class TagReader {
   std::array<WrittenAttribute, TagShape::kMostValues> shaped_;
 };
 
-template <typename Visit>
-void TagReader::ReadAll(Visit&& visit) {
+template <typename Visit, typename ReadShaped>
+void TagReader::ReadAll(Visit&& visit, ReadShaped&& readShaped) {
   const char16_t* const end = text_.data() + text_.size();
   Tag tag;
   for (const char16_t* from = text_.data();;) {
@@ -62,6 +64,10 @@ void TagReader::ReadAll(Visit&& visit) {
     }
     const char16_t* start = mark + 1;
     TagShape& shape = shapes_.Of(start);
+    if (const char16_t* stop = shape.storedAsRead ? readShaped(shape, start) : nullptr) {
+      from = stop + 1;
+      continue;
+    }
     if (const char16_t* stop = shape.text ? shape.Read(start, end, tag, shaped_.data()) : nullptr) {
       visit(tag, WrittenAttributes(shaped_.data(), shape.values));
       from = stop + 1;

@@ -36,6 +36,8 @@ void TagShape::Keep(const AttributeLayout& layout) {
   const std::vector<AttributeLayout::Kept>& all = layout.KeptAttributes();
   std::copy(all.begin(), all.end(), kept.begin());
   keptCount = all.size();
+  storedAsRead = keptCount == values;
+  for (size_t slot = 0; slot < keptCount; ++slot) keptSlots[all[slot].position] = static_cast<uint8_t>(slot);
 }
 
 void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
@@ -59,6 +61,7 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
   }
   shape.pieces[attributes.size()] = RunOf(at, stop + 1);
   shape.keptCount = TagShape::kNoLayout;
+  shape.storedAsRead = tag.kind == TagKind::Closing && attributes.empty();
   tag.shape = &shape;
 }
 

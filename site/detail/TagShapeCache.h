@@ -51,6 +51,12 @@ struct TagShape {
   static constexpr size_t kNoLayout = ~size_t{0};
   std::array<AttributeLayout::Kept, kMostValues> kept;
   size_t keptCount = kNoLayout;
+  // Whether a tag of the shape may be stored as it is read (ShapedTagStore): a closing tag
+  // without values, which makes no node, or one whose node keeps every value written, once the
+  // shape has its layout, so that each value goes to the place of its own in the node's piece.
+  bool storedAsRead = false;
+  // For a tag stored as read, the place in `kept` of each value, in text order.
+  std::array<uint8_t, kMostValues> keptSlots{};
 
   bool HasLayout() const { return keptCount != kNoLayout; }
   std::span<const AttributeLayout::Kept> Kept() const { return {kept.data(), keptCount}; }
