@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 
@@ -26,18 +27,19 @@ struct ShapedTag {
   char16_t* name = nullptr;
 };
 
-// Whether the text ending at `end` has the characters of `piece` at `at`, compared in whole
-// steps: null-safe only where the text has the steps, which a tag near the end may not.
-[[gnu::always_inline]] inline bool SameRunInSteps(const char16_t* at, const char16_t* end, const TagShape::Run& piece) {
-  return characters::StepsFit(at, piece.size, end) && characters::SameInSteps(at, piece.learnt, piece.size, piece.lastStep);
+// Whether the characters at `at` are those of `piece`, compared in whole steps, which the text
+// has there.
+[[gnu::always_inline]] inline bool SameRunInSteps(const char16_t* at, const TagShape::Run& piece) {
+  return characters::SameInSteps(at, piece.learnt, piece.size, piece.lastStep);
 }
 
 // The ">" that the closing tag at `start`, just after its "<", of `shape`, which has no values,
-// ends at; null when it does not have the shape or is too near the end of the text.
+// ends at, in a text ending at `end`; null when it does not have the shape or is too near the
+// end of the text.
 [[gnu::always_inline]] inline const char16_t* ReadShapedClosing(const TagShape& shape, const char16_t* start,
                                                                 const char16_t* end) {
   const TagShape::Run& piece = shape.pieces[0];
-  return SameRunInSteps(start, end, piece) ? start + piece.size - 1 : nullptr;
+  return characters::StepsFit(start, piece.size, end) && SameRunInSteps(start, piece) ? start + piece.size - 1 : nullptr;
 }
 
 // Reads the tag at `start`, just after its "<", in a text ending at `end`, as a tag of `shape`,
@@ -50,18 +52,23 @@ struct ShapedTag {
   constexpr size_t kHeadroom = characters::kStep - 1;
   const Arena::Room room = arena.FreeRoom(alignof(SiteAttribute));
   const size_t pairBytes = shape.keptCount * sizeof(SiteAttribute);
-  if (static_cast<size_t>(room.limit - room.start) < pairBytes + characters::kStep * sizeof(char16_t)) return {};
+  const auto textLeft = static_cast<size_t>(end - start);
+  if (static_cast<size_t>(room.limit - room.start) < pairBytes || textLeft < shape.piecesInSteps) return {};
   auto* const pairs = reinterpret_cast<SiteAttribute*>(room.start);
   auto* copy = reinterpret_cast<char16_t*>(room.start + pairBytes);
-  const auto* const limit = reinterpret_cast<const char16_t*>(room.limit);
+  // Every value read is copied into the room: with its pieces in whole steps the tag reads no
+  // further from its start than the room has characters. Cut to what the text has, the room
+  // spares every comparison and search a test of the end of the text.
+  const size_t roomLeft = static_cast<size_t>(room.limit - room.start) - pairBytes;
+  const char16_t* const limit = copy + std::min(roomLeft / sizeof(char16_t), textLeft - shape.piecesInSteps);
 
   const char16_t* at = start;
   for (size_t i = 0; i < shape.values; ++i) {
     const TagShape::Run& piece = shape.pieces[i];
-    if (!SameRunInSteps(at, end, piece)) return {};
+    if (!SameRunInSteps(at, piece)) return {};
     const char16_t* value = at + piece.size;
     // A bracket fails the comparison of the next piece, which starts with the closing quote.
-    const char16_t* close = characters::FindOneOfCopying<u'"', u'<', u'>'>(value, end, copy, limit);
+    const char16_t* close = characters::FindOneOfCopying<u'"', u'<', u'>'>(value, copy, limit);
     if (!close) return {};
     const auto length = static_cast<size_t>(close - value);
     const size_t slot = shape.keptSlots[i];
@@ -71,10 +78,10 @@ struct ShapedTag {
   }
   const TagShape::Run& last = shape.pieces[shape.values];
   const size_t nameSize = shape.name.size;
-  if (!SameRunInSteps(at, end, last) || static_cast<size_t>(limit - copy) < nameSize + kHeadroom ||
-      static_cast<size_t>(limit - copy) < characters::InSteps(nameSize))
-    return {};
-  // The name starts the tag, which the first piece has just been compared in whole steps.
+  // The headroom covers the name copied in whole steps.
+  if (!SameRunInSteps(at, last) || static_cast<size_t>(limit - copy) < nameSize + kHeadroom) return {};
+  // A tag that makes a node starts with its name, which the first piece, compared in whole
+  // steps, holds.
   characters::CopyInSteps(copy, start, nameSize);
   arena.Take(reinterpret_cast<std::byte*>(copy + nameSize));
   return {at + last.size - 1, pairs, copy};

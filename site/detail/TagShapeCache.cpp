@@ -60,6 +60,8 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
     at = value.data() + value.size();
   }
   shape.pieces[attributes.size()] = RunOf(at, stop + 1);
+  shape.piecesInSteps = 0;
+  for (size_t i = 0; i <= attributes.size(); ++i) shape.piecesInSteps += characters::InSteps(shape.pieces[i].size);
   shape.keptCount = TagShape::kNoLayout;
   shape.storedAsRead = tag.kind == TagKind::Closing && attributes.empty();
   tag.shape = &shape;

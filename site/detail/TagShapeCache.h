@@ -43,6 +43,8 @@ struct TagShape {
   // first value, its opening quote included, and every other starts with the closing quote of
   // the value before; values + 1 of them.
   std::array<Run, kMostValues + 1> pieces;
+  // How many characters the pieces take compared in whole steps, all together.
+  size_t piecesInSteps = 0;
   // The attribute names, each in the piece before its value, from that piece's start.
   std::array<Piece, kMostValues> names;
   size_t values = 0;
