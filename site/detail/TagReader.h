@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Text.h"
 #include "site/detail/Characters.h"
 #include "site/detail/MarkCursor.h"
+#include "site/detail/ShapeGuess.h"
 #include "site/detail/Tag.h"
 #include "site/detail/TagShapeCache.h"
 
@@ -50,14 +52,38 @@ class TagReader {
   std::array<WrittenAttribute, TagShape::kMostValues> shaped_;
 };
 
+namespace reader_detail {
+
+// The address `offset` characters after `from`, which may be anywhere, as the compiler cannot
+// know it: a guess that a branch checks goes on into the work after the branch as it is, so that
+// the work need not wait for what the check compares it with.
+[[gnu::always_inline]] inline const char16_t* Unseen(const char16_t* from, size_t offset) {
+  uintptr_t at = reinterpret_cast<uintptr_t>(from) + offset * sizeof(char16_t);
+  asm("" : "+r"(at));
+  return reinterpret_cast<const char16_t*>(at);
+}
+
+}  // namespace reader_detail
+
 template <typename Visit, typename ReadShaped>
 void TagReader::ReadAll(Visit&& visit, ReadShaped&& readShaped) {
   const char16_t* const end = text_.data() + text_.size();
   Tag tag;
+  ShapeGuess guess;
   for (const char16_t* from = text_.data();;) {
+    const ShapeGuess::Guess next = guess.Next();
+    const char16_t* const guessed = reader_detail::Unseen(from, next.gap);
     const char16_t* mark = characters::FindOneOf<u'<', u'>'>(from, end);
     if (mark == end) return;
+    if (mark == guessed && next.shape && next.shape->storedAsRead && *mark == u'<') {
+      if (const char16_t* stop = readShaped(*next.shape, guessed + 1)) {
+        guess.Read(*next.shape, next.gap);
+        from = stop + 1;
+        continue;
+      }
+    }
     if (*mark == u'>') {
+      guess.Forget();
       visit(Tag{TagKind::Opening, TextView()}, WrittenAttributes());
       from = mark + 1;
       continue;
@@ -65,9 +91,11 @@ void TagReader::ReadAll(Visit&& visit, ReadShaped&& readShaped) {
     const char16_t* start = mark + 1;
     TagShape& shape = shapes_.Of(start);
     if (const char16_t* stop = shape.storedAsRead ? readShaped(shape, start) : nullptr) {
+      guess.Read(shape, static_cast<size_t>(mark - from));
       from = stop + 1;
       continue;
     }
+    guess.Forget();
     if (const char16_t* stop = shape.text ? shape.Read(start, end, tag, shaped_.data()) : nullptr) {
       visit(tag, WrittenAttributes(shaped_.data(), shape.values));
       from = stop + 1;

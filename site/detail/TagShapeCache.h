@@ -60,6 +60,18 @@ struct TagShape {
   // For a tag stored as read, the place in `kept` of each value, in text order.
   std::array<uint8_t, kMostValues> keptSlots{};
 
+  // The tags read by their shapes after one of this shape, by the slot of the shape read before
+  // it: the shape of the next, and how many characters more its "<" was after this one's ">"
+  // than this one's after the ">" before (modulo the size's range, which wraps).
+  struct Follower {
+    TagShape* shape = nullptr;
+    size_t gapChange = 0;
+  };
+  static constexpr size_t kSlots = 32;
+  std::array<Follower, kSlots> followers{};
+  // Where in its cache the shape is.
+  size_t slot = 0;
+
   bool HasLayout() const { return keptCount != kNoLayout; }
   std::span<const AttributeLayout::Kept> Kept() const { return {kept.data(), keptCount}; }
   // Takes the layout of `layout` from now on.
@@ -126,7 +138,9 @@ inline void TagShape::NameAttributes(WrittenAttribute* attributes) const {
 // The shapes of the tags of one text read last, a few, by the first characters of the tag.
 class TagShapeCache {
  public:
-  explicit TagShapeCache(TextView text) : end_(text.data() + text.size()) {}
+  explicit TagShapeCache(TextView text) : end_(text.data() + text.size()) {
+    for (size_t slot = 0; slot < kSlots; ++slot) shapes_[slot].slot = slot;
+  }
 
   // The shape remembered for a tag starting at `start`, just after its "<"; its text is null
   // when there is none.
@@ -144,7 +158,7 @@ class TagShapeCache {
   void Learn(const char16_t* start, const char16_t* stop, Tag& tag, WrittenAttributes attributes);
 
  private:
-  static constexpr size_t kSlots = 32;
+  static constexpr size_t kSlots = TagShape::kSlots;
 
   const char16_t* end_;
   std::array<TagShape, kSlots> shapes_;
