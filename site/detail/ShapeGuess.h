@@ -22,16 +22,16 @@ class ShapeGuess {
     size_t gap = 0;
   };
 
+  // With `unguessed` for the guess when nothing is known, which it writes freely.
+  explicit ShapeGuess(TagShape::Follower& unguessed) : unguessed_(unguessed), follower_(&unguessed) {}
+
   // The guess for the tag after the last one told of.
-  Guess Next() const {
-    if (!follower_) return {};
-    return {follower_->shape, lastGap_ + follower_->gapChange};
-  }
+  Guess Next() const { return {follower_->shape, lastGap_ + follower_->gapChange}; }
 
   // Tells that the tag after the last one told of, its "<" `gap` characters after that one's
   // ">", was read by `shape`.
   void Read(TagShape& shape, size_t gap) {
-    if (follower_) *follower_ = {&shape, gap - lastGap_};
+    *follower_ = {&shape, gap - lastGap_};
     follower_ = &shape.followers[lastSlot_];
     lastSlot_ = shape.slot;
     lastGap_ = gap;
@@ -39,12 +39,16 @@ class ShapeGuess {
 
   // Tells that the next tag, or text between tags that counts, was read otherwise: nothing to
   // go by for the tag after it.
-  void Forget() { follower_ = nullptr; }
+  void Forget() {
+    unguessed_ = {};
+    follower_ = &unguessed_;
+  }
 
  private:
   // Where the last tag's shape keeps what followed it after the shape of the one before: the
-  // guess, and what the next tag tells; null when nothing is known.
-  TagShape::Follower* follower_ = nullptr;
+  // guess, and what the next tag tells; unguessed_ when nothing is known.
+  TagShape::Follower& unguessed_;
+  TagShape::Follower* follower_;
   size_t lastSlot_ = 0;
   size_t lastGap_ = 0;
 };

@@ -63,28 +63,27 @@ struct ShapedTag {
   const char16_t* const limit = copy + std::min(roomLeft / sizeof(char16_t), textLeft - shape.piecesInSteps);
 
   const char16_t* at = start;
-  for (size_t i = 0; i < shape.values; ++i) {
-    const TagShape::Run& piece = shape.pieces[i];
-    if (!SameRunInSteps(at, piece)) return {};
-    const char16_t* value = at + piece.size;
+  const uint8_t* slot = shape.keptSlots.data();
+  const TagShape::Run* const last = shape.pieces.data() + shape.values;
+  for (const TagShape::Run* piece = shape.pieces.data(); piece != last; ++piece, ++slot) {
+    if (!SameRunInSteps(at, *piece)) return {};
+    const char16_t* value = at + piece->size;
     // A bracket fails the comparison of the next piece, which starts with the closing quote.
     const char16_t* close = characters::FindOneOfCopying<u'"', u'<', u'>'>(value, copy, limit);
     if (!close) return {};
     const auto length = static_cast<size_t>(close - value);
-    const size_t slot = shape.keptSlots[i];
-    new (&pairs[slot]) SiteAttribute(*shape.kept[slot].name, TextView(copy, length));
+    new (&pairs[*slot]) SiteAttribute(*shape.kept[*slot].name, TextView(copy, length));
     copy += length;
     at = close;
   }
-  const TagShape::Run& last = shape.pieces[shape.values];
   const size_t nameSize = shape.name.size;
   // The headroom covers the name copied in whole steps.
-  if (!SameRunInSteps(at, last) || static_cast<size_t>(limit - copy) < nameSize + kHeadroom) return {};
+  if (!SameRunInSteps(at, *last) || static_cast<size_t>(limit - copy) < nameSize + kHeadroom) return {};
   // A tag that makes a node starts with its name, which the first piece, compared in whole
   // steps, holds.
   characters::CopyInSteps(copy, start, nameSize);
   arena.Take(reinterpret_cast<std::byte*>(copy + nameSize));
-  return {at + last.size - 1, pairs, copy};
+  return {at + last->size - 1, pairs, copy};
 }
 
 }  // namespace site::detail
