@@ -2,11 +2,13 @@
 
 #include "site/detail/AttributeLayoutCache.h"
 #include "site/detail/AttributeStorage.h"
+#include "site/detail/ShapedTagStore.h"
 #include "site/detail/TagReader.h"
 #include "site/detail/TagShapeCache.h"
 
 using site::detail::AttributeLayout;
 using site::detail::AttributeLayoutCache;
+using site::detail::ShapedTag;
 using site::detail::Tag;
 using site::detail::TagKind;
 using site::detail::TagShape;
@@ -20,32 +22,73 @@ void CSiteStructure::Reset() {
   m_pLastChild = nullptr;
 }
 
+// Where the parse adds to the tree: the node that receives new children and its last child so
+// far. A local of Parse, so that the compiler can keep it in registers, which the members of the
+// document, written for every tag, are not.
+struct CSiteStructure::OpenPath {
+  CSiteNode* current;
+  CSiteNode* lastChild;
+
+  // A new node from `nodes` below the current one, after its last child.
+  [[gnu::always_inline]] CSiteNode& Append(site::detail::NodePool& nodes) {
+    CSiteNode& node = nodes.New();
+    node.m_pParent = current;
+    current->m_Children.Append(&node, lastChild);
+    return node;
+  }
+
+  // Makes `node`, of a tag of `kind` that opens it, current; a self-closing tag closes it again.
+  [[gnu::always_inline]] void Enter(CSiteNode& node, TagKind kind) {
+    current = &node;
+    lastChild = nullptr;
+    if (kind == TagKind::SelfClosing) Close();
+  }
+
+  // Closes the current node, unless it is the root: the element closed is the last child of the
+  // one that is current again.
+  [[gnu::always_inline]] void Close() {
+    if (current->m_pParent) {
+      lastChild = current;
+      current = current->m_pParent;
+    }
+  }
+};
+
 // Inlined into the loop of Parse, its one caller: a call for every tag costs more than most of
 // its work.
 [[gnu::always_inline]] inline void CSiteStructure::AddTag(const Tag& tag, WrittenAttributes attributes,
-                                                          AttributeLayoutCache& layouts) {
+                                                          AttributeLayoutCache& layouts, OpenPath& path) {
   if (tag.kind == TagKind::Ignored) return;
-  if (tag.kind != TagKind::Closing) {
-    // Until the root has a name nothing has been opened below it: the tag names the root, and
-    // what an earlier nameless tag gave it goes.
-    CSiteNode* node = &m_Root;
-    if (m_Root.m_strName.empty()) {
-      m_arena.Reuse();
-      layouts.Forget();
-    } else {
-      node = &m_nodes.New();
-      node->m_pParent = m_pCurrent;
-      m_pCurrent->m_Children.Append(node, m_pLastChild);
-    }
-    site::detail::StoreTag(tag, attributes, LayoutOf(tag, attributes, layouts), m_arena, *node);
-    m_pCurrent = node;
-    m_pLastChild = nullptr;
+  if (tag.kind == TagKind::Closing) return path.Close();
+  // Until the root has a name nothing has been opened below it: the tag names the root, and
+  // what an earlier nameless tag gave it goes.
+  CSiteNode* node = &m_Root;
+  if (m_Root.m_strName.empty()) {
+    m_arena.Reuse();
+    layouts.Forget();
+  } else {
+    node = &path.Append(m_nodes);
   }
-  // The element closed is the last child of the one that is current again.
-  if (tag.kind != TagKind::Opening && m_pCurrent->m_pParent) {
-    m_pLastChild = m_pCurrent;
-    m_pCurrent = m_pCurrent->m_pParent;
+  site::detail::StoreTag(tag, attributes, LayoutOf(tag, attributes, layouts), m_arena, *node);
+  path.Enter(*node, tag.kind);
+}
+
+[[gnu::always_inline]] inline const char16_t* CSiteStructure::ReadShaped(const TagShape& shape, const char16_t* start,
+                                                                         const char16_t* end, OpenPath& path) {
+  if (shape.kind == TagKind::Closing) {
+    const char16_t* stop = site::detail::ReadShapedClosing(shape, start, end);
+    if (stop) path.Close();
+    return stop;
   }
+  // No test of whether the tag names the root: a shape has its layout, and so is stored as read,
+  // only once the root has its name (LayoutOf).
+  const ShapedTag stored = site::detail::StoreShapedTag(shape, start, end, m_arena);
+  if (!stored.stop) return nullptr;
+  CSiteNode& node = path.Append(m_nodes);
+  node.m_strName = SiteName(stored.name, shape.name.size);
+  if (shape.keptCount != 0) node.m_Attributes = SiteAttributes(std::span<const SiteAttribute>(stored.pairs, shape.keptCount));
+  path.Enter(node, shape.kind);
+  return stored.stop;
 }
 
 [[gnu::always_inline]] inline std::span<const AttributeLayout::Kept> CSiteStructure::LayoutOf(
@@ -62,8 +105,15 @@ void CSiteStructure::Parse(TextView text) {
   Reset();
   AttributeLayoutCache layouts(text);
   site::detail::TagReader reader(text);
-  reader.ReadAll([&](const Tag& tag, WrittenAttributes attributes)
-                     __attribute__((always_inline)) { AddTag(tag, attributes, layouts); });
+  const char16_t* const end = text.data() + text.size();
+  OpenPath path{m_pCurrent, m_pLastChild};
+  reader.ReadAll(
+      [&](const Tag& tag, WrittenAttributes attributes)
+          __attribute__((always_inline)) { AddTag(tag, attributes, layouts, path); },
+      [&](const TagShape& shape, const char16_t* start)
+          __attribute__((always_inline)) { return ReadShaped(shape, start, end, path); });
+  m_pCurrent = path.current;
+  m_pLastChild = path.lastChild;
   m_nodes.FreeUnused();
   m_arena.FreeUnused();
 }

@@ -12,6 +12,7 @@
 
 namespace site::detail {
 class AttributeLayoutCache;
+struct TagShape;
 }  // namespace site::detail
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
@@ -41,11 +42,18 @@ class CSiteStructure {
   CSiteNode* m_pCurrent = &m_Root;
 
  private:
+  // Where the parse adds to the tree, kept in registers while it goes.
+  struct OpenPath;
   void Reset();
   // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
-  // that count; all views into the text parsed.
+  // that count, where `path` is open; all views into the text parsed.
   void AddTag(const site::detail::Tag& tag, site::detail::WrittenAttributes attributes,
-              site::detail::AttributeLayoutCache& layouts);
+              site::detail::AttributeLayoutCache& layouts, OpenPath& path);
+  // Reads and stores the tag at `start`, just after its "<", of `shape`, which is storedAsRead,
+  // in a text ending at `end`, where `path` is open: the ">" it ends at, or null, having done
+  // nothing, for the general path to take it.
+  const char16_t* ReadShaped(const site::detail::TagShape& shape, const char16_t* start, const char16_t* end,
+                             OpenPath& path);
 
   // The attributes kept of `attributes`, of `tag`, in order of name: as its shape keeps them,
   // else as the layout `layouts` has, which the shape keeps from then on.

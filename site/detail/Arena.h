@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -20,6 +21,22 @@ class Arena {
     used_ = offset + bytes;
     return block_ + offset;
   }
+
+  // The free bytes of the block being filled, from an offset aligned to `alignment`, as far as a
+  // piece that Allocate would place there may reach, its headroom included: for a caller that
+  // writes a piece before it knows its size. Empty before the first block.
+  struct Room {
+    std::byte* start;
+    std::byte* limit;
+  };
+  Room FreeRoom(size_t alignment) const {
+    const size_t offset = (used_ + alignment - 1) / alignment * alignment;
+    if (offset >= capacity_) return {block_, block_};
+    return {block_ + offset, block_ + offset + std::min(capacity_ - offset, kLargePieceBytes)};
+  }
+  // Takes the piece written into FreeRoom up to `pieceEnd`, as Allocate would have, which leaves
+  // the headroom after it free.
+  void Take(std::byte* pieceEnd) { used_ = static_cast<size_t>(pieceEnd - block_); }
 
   // Makes all storage free again, keeping the blocks.
   void Reuse();

@@ -156,23 +156,72 @@ template <char16_t... kMarks>
 }
 #endif
 
+#if defined(__SSE2__)
+// A bit for each of the sixteen characters in `low` and `high`, eight each, that is one of
+// `kMarks`, the first lowest.
+template <char16_t... kMarks>
+[[gnu::always_inline]] inline unsigned MarksOf(__m128i low, __m128i high) {
+  // A character beyond the first 256 becomes 0 or 255, which no mark is.
+  return static_cast<unsigned>(_mm_movemask_epi8(MarksIn<kMarks...>(_mm_packus_epi16(low, high))));
+}
+#endif
+
+// A bit for each of the sixteen characters at `from` that is one of `kMarks`, which are below
+// 256, the first lowest.
+template <char16_t... kMarks>
+[[gnu::always_inline]] inline unsigned MarksOfStep(const char16_t* from) {
+  static_assert(((kMarks < 256) && ...));
+  static_assert(kStep == 16);
+#if defined(__SSE2__)
+  return MarksOf<kMarks...>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8)));
+#else
+  unsigned bits = 0;
+  for (size_t i = 0; i < kStep; ++i) bits |= unsigned{((from[i] == kMarks) || ...)} << i;
+  return bits;
+#endif
+}
+
+// Copies the step at `from` to `to`, which do not overlap, and gives the bits MarksOfStep gives
+// for it, from the characters loaded once.
+template <char16_t... kMarks>
+[[gnu::always_inline]] inline unsigned CopyStepFindingMarks(const char16_t* from, char16_t* to) {
+#if defined(__SSE2__)
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), low);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), high);
+  return MarksOf<kMarks...>(low, high);
+#else
+  const unsigned bits = MarksOfStep<kMarks...>(from);
+  std::memcpy(to, from, kStep * sizeof(char16_t));
+  return bits;
+#endif
+}
+
 // The first of `kMarks`, which are below 256, from `from` on, or `end`: sixteen characters at a
 // time, narrowed to bytes as the mask kernels do, for the short runs between the marks of a tag,
 // where the masks of whole blocks cost more than they save. Inlined always, as its callers run
 // for every tag.
 template <char16_t... kMarks>
 [[gnu::always_inline]] inline const char16_t* FindOneOf(const char16_t* from, const char16_t* end) {
-  static_assert(((kMarks < 256) && ...));
 #if defined(__SSE2__)
-  static_assert(kStep == 16);
-  for (; end - from >= static_cast<std::ptrdiff_t>(kStep); from += kStep) {
-    // A character beyond the first 256 becomes 0 or 255, which no mark is.
-    const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 8)));
-    if (const int bits = _mm_movemask_epi8(MarksIn<kMarks...>(bytes))) return from + __builtin_ctz(static_cast<unsigned>(bits));
-  }
+  for (; end - from >= static_cast<std::ptrdiff_t>(kStep); from += kStep)
+    if (const unsigned bits = MarksOfStep<kMarks...>(from)) return from + __builtin_ctz(bits);
 #endif
   return FindOneOfScalar<kMarks...>(from, end);
+}
+
+// As FindOneOf, but copying the characters it looks at, in whole steps, to `to` as it goes, the
+// step with the mark included, writing nothing at or past `toLimit`: the mark, or null where the
+// room to copy to ends first. Reads as many characters from `from` as it may write, which the
+// caller knows the text to have. One pass over a value both finds its end and copies it.
+template <char16_t... kMarks>
+[[gnu::always_inline]] inline const char16_t* FindOneOfCopying(const char16_t* from, char16_t* to,
+                                                                const char16_t* toLimit) {
+  for (auto steps = static_cast<size_t>(toLimit - to) / kStep; steps != 0; --steps, from += kStep, to += kStep)
+    if (const unsigned bits = CopyStepFindingMarks<kMarks...>(from, to)) return from + __builtin_ctz(bits);
+  return nullptr;
 }
 
 }  // namespace site::detail::characters

@@ -36,6 +36,8 @@ void TagShape::Keep(const AttributeLayout& layout) {
   const std::vector<AttributeLayout::Kept>& all = layout.KeptAttributes();
   std::copy(all.begin(), all.end(), kept.begin());
   keptCount = all.size();
+  storedAsRead = keptCount == values;
+  for (size_t slot = 0; slot < keptCount; ++slot) keptSlots[all[slot].position] = static_cast<uint8_t>(slot);
 }
 
 void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
@@ -58,7 +60,10 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
     at = value.data() + value.size();
   }
   shape.pieces[attributes.size()] = RunOf(at, stop + 1);
+  shape.piecesInSteps = 0;
+  for (size_t i = 0; i <= attributes.size(); ++i) shape.piecesInSteps += characters::InSteps(shape.pieces[i].size);
   shape.keptCount = TagShape::kNoLayout;
+  shape.storedAsRead = tag.kind == TagKind::Closing && attributes.empty();
   tag.shape = &shape;
 }
 

@@ -43,6 +43,8 @@ struct TagShape {
   // first value, its opening quote included, and every other starts with the closing quote of
   // the value before; values + 1 of them.
   std::array<Run, kMostValues + 1> pieces;
+  // How many characters the pieces take compared in whole steps, all together.
+  size_t piecesInSteps = 0;
   // The attribute names, each in the piece before its value, from that piece's start.
   std::array<Piece, kMostValues> names;
   size_t values = 0;
@@ -51,6 +53,24 @@ struct TagShape {
   static constexpr size_t kNoLayout = ~size_t{0};
   std::array<AttributeLayout::Kept, kMostValues> kept;
   size_t keptCount = kNoLayout;
+  // Whether a tag of the shape may be stored as it is read (ShapedTagStore): a closing tag
+  // without values, which makes no node, or one whose node keeps every value written, once the
+  // shape has its layout, so that each value goes to the place of its own in the node's piece.
+  bool storedAsRead = false;
+  // For a tag stored as read, the place in `kept` of each value, in text order.
+  std::array<uint8_t, kMostValues> keptSlots{};
+
+  // The tags read by their shapes after one of this shape, by the slot of the shape read before
+  // it: the shape of the next, and how many characters more its "<" was after this one's ">"
+  // than this one's after the ">" before (modulo the size's range, which wraps).
+  struct Follower {
+    TagShape* shape = nullptr;
+    size_t gapChange = 0;
+  };
+  static constexpr size_t kSlots = 32;
+  std::array<Follower, kSlots> followers{};
+  // Where in its cache the shape is.
+  size_t slot = 0;
 
   bool HasLayout() const { return keptCount != kNoLayout; }
   std::span<const AttributeLayout::Kept> Kept() const { return {kept.data(), keptCount}; }
@@ -118,7 +138,9 @@ inline void TagShape::NameAttributes(WrittenAttribute* attributes) const {
 // The shapes of the tags of one text read last, a few, by the first characters of the tag.
 class TagShapeCache {
  public:
-  explicit TagShapeCache(TextView text) : end_(text.data() + text.size()) {}
+  explicit TagShapeCache(TextView text) : end_(text.data() + text.size()) {
+    for (size_t slot = 0; slot < kSlots; ++slot) shapes_[slot].slot = slot;
+  }
 
   // The shape remembered for a tag starting at `start`, just after its "<"; its text is null
   // when there is none.
@@ -136,7 +158,7 @@ class TagShapeCache {
   void Learn(const char16_t* start, const char16_t* stop, Tag& tag, WrittenAttributes attributes);
 
  private:
-  static constexpr size_t kSlots = 32;
+  static constexpr size_t kSlots = TagShape::kSlots;
 
   const char16_t* end_;
   std::array<TagShape, kSlots> shapes_;

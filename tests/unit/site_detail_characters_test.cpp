@@ -3,6 +3,7 @@
 // is found, a copy is exact, and nothing is read or written beyond what each may.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "site/detail/Characters.h"
@@ -93,6 +94,29 @@ TEST(SiteDetailCharacters, FindOneOfFindsTheFirstMarkAnywhere) {
           EXPECT_EQ(findScalar(marked), static_cast<std::ptrdiff_t>(at)) << length << " at " << at;
         }
       }
+    }
+  }
+}
+
+// Copying while looking: the first quote or bracket found where the room holds every step up to
+// it, the characters before it copied, and nothing written past the room, at every place of the
+// mark and for rooms around whole steps.
+TEST(SiteDetailCharacters, FindOneOfCopyingStopsWhereTheRoomEnds) {
+  constexpr char16_t kUntouched = u'#';
+  for (const size_t room : {0, 1, 15, 16, 17, 31, 32, 33, 48}) {
+    for (size_t at = 0; at <= kLongest; ++at) {
+      // Exactly as long as the room or the mark asks, so that a read past it would leave the allocation.
+      std::u16string run(std::max(room, at + 1), u'a');
+      run[at] = u'"';
+      std::u16string to(room + kStep, kUntouched);
+      const char16_t* found = FindOneOfCopying<u'"', u'<', u'>'>(run.data(), to.data(), to.data() + room);
+      if (InSteps(at + 1) <= room) {
+        EXPECT_EQ(found, run.data() + at) << room << " at " << at;
+        EXPECT_EQ(to.substr(0, at), run.substr(0, at)) << room << " at " << at;
+      } else {
+        EXPECT_EQ(found, nullptr) << room << " at " << at;
+      }
+      EXPECT_EQ(to.substr(room), std::u16string(kStep, kUntouched)) << room << " at " << at;
     }
   }
 }

@@ -264,6 +264,28 @@ TEST(SiteStructureShapes, ATagUnlikeTheOneBeforeReadsAsAlone) {
   }
 }
 
+// The same after tags alike on lines alike, from which the reader guesses the next tag's shape
+// and where it starts: a guess proved wrong anywhere leaves the tag read as if alone.
+TEST(SiteStructureShapes, ATagUnlikeTheGuessedOneReadsAsAlone) {
+  const char16_t changes[] = {u'x', u'"', u' ', u'/', u'<', u'>'};
+  Text lines;
+  std::string tree = "[site]\n";
+  for (int i = 0; i < 4; ++i) {
+    lines += u"\r\n  " + kShapedTag;
+    tree += Indented(Parsed(kShapedTag));
+  }
+  for (size_t at = 0; at < kShapedTag.size(); ++at) {
+    for (const char16_t c : changes) {
+      Text changed = kShapedTag;
+      changed[at] = c;
+      const std::string alone = Parsed(u"<site>" + changed + u"</site>");
+      EXPECT_EQ(Parsed(u"<site>" + lines + u"\r\n  " + changed + u"</site>"),
+                tree + alone.substr(std::string("[site]\n").size()))
+          << text::ToUtf8(changed);
+    }
+  }
+}
+
 TEST(SiteStructureShapes, ATagCutShortByTheEndIsDropped) {
   const std::string one = "[site]\n" + Indented(Parsed(kShapedTag));
   for (size_t length = 0; length < kShapedTag.size(); ++length)

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+
+#include "platform/Text.h"
+#include "site/SiteAttributes.h"
+#include "site/detail/Arena.h"
+#include "site/detail/Characters.h"
+#include "site/detail/TagShapeCache.h"
+
+// Reading a tag of a shape seen before and storing its node's piece in the same pass, for the
+// tags that make up nearly all of a site structure. TagShape::Read and StoreTag, which every
+// other tag takes, hand the tag over in between, its values through memory; this loop keeps
+// what it has in registers, copies each value as it looks for its end, in the same steps, and
+// writes each pair where the layout of the shape puts it. It writes into the arena's free room
+// and takes the piece only once the whole tag has been read, so that a tag it gives up on is
+// left to the general path as if it had never been looked at.
+namespace site::detail {
+
+// A tag stored as read: the ">" it ends at, null when it was not stored, and its name and pairs
+// in the piece taken.
+struct ShapedTag {
+  const char16_t* stop = nullptr;
+  SiteAttribute* pairs = nullptr;
+  char16_t* name = nullptr;
+};
+
+// Whether the characters at `at` are those of `piece`, compared in whole steps, which the text
+// has there.
+[[gnu::always_inline]] inline bool SameRunInSteps(const char16_t* at, const TagShape::Run& piece) {
+  return characters::SameInSteps(at, piece.learnt, piece.size, piece.lastStep);
+}
+
+// The ">" that the closing tag at `start`, just after its "<", of `shape`, which has no values,
+// ends at, in a text ending at `end`; null when it does not have the shape or is too near the
+// end of the text.
+[[gnu::always_inline]] inline const char16_t* ReadShapedClosing(const TagShape& shape, const char16_t* start,
+                                                                const char16_t* end) {
+  const TagShape::Run& piece = shape.pieces[0];
+  return characters::StepsFit(start, piece.size, end) && SameRunInSteps(start, piece) ? start + piece.size - 1 : nullptr;
+}
+
+// Reads the tag at `start`, just after its "<", in a text ending at `end`, as a tag of `shape`,
+// which is storedAsRead and makes a node, and stores its values, then its name, in `arena`,
+// with the pairs in front of them; the pairs are in order of name, the values in text order.
+// Takes nothing when the tag does not have the shape, is near the end of the text or does not
+// fit into the room the arena has where Allocate would place it: then the stop is null.
+[[gnu::always_inline]] inline ShapedTag StoreShapedTag(const TagShape& shape, const char16_t* start,
+                                                       const char16_t* end, Arena& arena) {
+  constexpr size_t kHeadroom = characters::kStep - 1;
+  const Arena::Room room = arena.FreeRoom(alignof(SiteAttribute));
+  const size_t pairBytes = shape.keptCount * sizeof(SiteAttribute);
+  const auto textLeft = static_cast<size_t>(end - start);
+  if (static_cast<size_t>(room.limit - room.start) < pairBytes || textLeft < shape.piecesInSteps) return {};
+  auto* const pairs = reinterpret_cast<SiteAttribute*>(room.start);
+  auto* copy = reinterpret_cast<char16_t*>(room.start + pairBytes);
+  // Every value read is copied into the room: with its pieces in whole steps the tag reads no
+  // further from its start than the room has characters. Cut to what the text has, the room
+  // spares every comparison and search a test of the end of the text.
+  const size_t roomLeft = static_cast<size_t>(room.limit - room.start) - pairBytes;
+  const char16_t* const limit = copy + std::min(roomLeft / sizeof(char16_t), textLeft - shape.piecesInSteps);
+
+  const char16_t* at = start;
+  const uint8_t* slot = shape.keptSlots.data();
+  const TagShape::Run* const last = shape.pieces.data() + shape.values;
+  for (const TagShape::Run* piece = shape.pieces.data(); piece != last; ++piece, ++slot) {
+    if (!SameRunInSteps(at, *piece)) return {};
+    const char16_t* value = at + piece->size;
+    // A bracket fails the comparison of the next piece, which starts with the closing quote.
+    const char16_t* close = characters::FindOneOfCopying<u'"', u'<', u'>'>(value, copy, limit);
+    if (!close) return {};
+    const auto length = static_cast<size_t>(close - value);
+    new (&pairs[*slot]) SiteAttribute(*shape.kept[*slot].name, TextView(copy, length));
+    copy += length;
+    at = close;
+  }
+  const size_t nameSize = shape.name.size;
+  // The headroom covers the name copied in whole steps.
+  if (!SameRunInSteps(at, *last) || static_cast<size_t>(limit - copy) < nameSize + kHeadroom) return {};
+  // A tag that makes a node starts with its name, which the first piece, compared in whole
+  // steps, holds.
+  characters::CopyInSteps(copy, start, nameSize);
+  arena.Take(reinterpret_cast<std::byte*>(copy + nameSize));
+  return {at + last->size - 1, pairs, copy};
+}
+
+}  // namespace site::detail
