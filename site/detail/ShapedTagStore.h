@@ -57,8 +57,7 @@ struct ShapedTag {
   // The name goes first, copied in whole steps, which the first piece, compared in whole steps,
   // holds, as a tag that makes a node starts with its name: the copy goes on from the characters
   // that comparison loads, and the values that follow overwrite what the steps write past it.
-  if (roomBytes < pairBytes + characters::InSteps(nameSize) * sizeof(char16_t) || textLeft < shape.piecesInSteps)
-    return {};
+  if (roomBytes < shape.roomBeforeValues || textLeft < shape.piecesInSteps) return {};
   auto* const pairs = reinterpret_cast<SiteAttribute*>(room.start);
   auto* const name = reinterpret_cast<char16_t*>(room.start + pairBytes);
   characters::CopyInSteps(name, start, nameSize);
