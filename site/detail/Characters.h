@@ -219,7 +219,7 @@ template <char16_t... kMarks>
 template <char16_t... kMarks>
 [[gnu::always_inline]] inline const char16_t* FindOneOfCopying(const char16_t* from, char16_t* to,
                                                                 const char16_t* toLimit) {
-  for (auto steps = static_cast<size_t>(toLimit - to) / kStep; steps != 0; --steps, from += kStep, to += kStep)
+  for (; toLimit - to >= static_cast<std::ptrdiff_t>(kStep); from += kStep, to += kStep)
     if (const unsigned bits = CopyStepFindingMarks<kMarks...>(from, to)) return from + __builtin_ctz(bits);
   return nullptr;
 }

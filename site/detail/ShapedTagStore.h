@@ -43,24 +43,30 @@ struct ShapedTag {
 }
 
 // Reads the tag at `start`, just after its "<", in a text ending at `end`, as a tag of `shape`,
-// which is storedAsRead and makes a node, and stores its values, then its name, in `arena`,
+// which is storedAsRead and makes a node, and stores its name, then its values, in `arena`,
 // with the pairs in front of them; the pairs are in order of name, the values in text order.
 // Takes nothing when the tag does not have the shape, is near the end of the text or does not
 // fit into the room the arena has where Allocate would place it: then the stop is null.
 [[gnu::always_inline]] inline ShapedTag StoreShapedTag(const TagShape& shape, const char16_t* start,
                                                        const char16_t* end, Arena& arena) {
-  constexpr size_t kHeadroom = characters::kStep - 1;
   const Arena::Room room = arena.FreeRoom(alignof(SiteAttribute));
+  const auto roomBytes = static_cast<size_t>(room.limit - room.start);
   const size_t pairBytes = shape.keptCount * sizeof(SiteAttribute);
+  const size_t nameSize = shape.name.size;
   const auto textLeft = static_cast<size_t>(end - start);
-  if (static_cast<size_t>(room.limit - room.start) < pairBytes || textLeft < shape.piecesInSteps) return {};
+  // The name goes first, copied in whole steps, which the first piece, compared in whole steps,
+  // holds, as a tag that makes a node starts with its name: the copy goes on from the characters
+  // that comparison loads, and the values that follow overwrite what the steps write past it.
+  if (roomBytes < shape.roomBeforeValues || textLeft < shape.piecesInSteps) return {};
   auto* const pairs = reinterpret_cast<SiteAttribute*>(room.start);
-  auto* copy = reinterpret_cast<char16_t*>(room.start + pairBytes);
+  auto* const name = reinterpret_cast<char16_t*>(room.start + pairBytes);
+  characters::CopyInSteps(name, start, nameSize);
+  char16_t* copy = name + nameSize;
   // Every value read is copied into the room: with its pieces in whole steps the tag reads no
   // further from its start than the room has characters. Cut to what the text has, the room
   // spares every comparison and search a test of the end of the text.
-  const size_t roomLeft = static_cast<size_t>(room.limit - room.start) - pairBytes;
-  const char16_t* const limit = copy + std::min(roomLeft / sizeof(char16_t), textLeft - shape.piecesInSteps);
+  const size_t roomLeft = (roomBytes - pairBytes) / sizeof(char16_t) - nameSize;
+  const char16_t* const limit = copy + std::min(roomLeft, textLeft - shape.piecesInSteps);
 
   const char16_t* at = start;
   const uint8_t* slot = shape.keptSlots.data();
@@ -76,14 +82,9 @@ struct ShapedTag {
     copy += length;
     at = close;
   }
-  const size_t nameSize = shape.name.size;
-  // The headroom covers the name copied in whole steps.
-  if (!SameRunInSteps(at, *last) || static_cast<size_t>(limit - copy) < nameSize + kHeadroom) return {};
-  // A tag that makes a node starts with its name, which the first piece, compared in whole
-  // steps, holds.
-  characters::CopyInSteps(copy, start, nameSize);
-  arena.Take(reinterpret_cast<std::byte*>(copy + nameSize));
-  return {at + last->size - 1, pairs, copy};
+  if (!SameRunInSteps(at, *last)) return {};
+  arena.Take(reinterpret_cast<std::byte*>(copy));
+  return {at + last->size - 1, pairs, name};
 }
 
 }  // namespace site::detail

@@ -1,5 +1,7 @@
 #include "site/detail/TagShapeCache.h"
 
+#include "site/SiteAttributes.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -36,6 +38,7 @@ void TagShape::Keep(const AttributeLayout& layout) {
   const std::vector<AttributeLayout::Kept>& all = layout.KeptAttributes();
   std::copy(all.begin(), all.end(), kept.begin());
   keptCount = all.size();
+  roomBeforeValues = keptCount * sizeof(SiteAttribute) + characters::InSteps(name.size) * sizeof(char16_t);
   storedAsRead = keptCount == values;
   for (size_t slot = 0; slot < keptCount; ++slot) keptSlots[all[slot].position] = static_cast<uint8_t>(slot);
 }

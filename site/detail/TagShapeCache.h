@@ -53,6 +53,9 @@ struct TagShape {
   static constexpr size_t kNoLayout = ~size_t{0};
   std::array<AttributeLayout::Kept, kMostValues> kept;
   size_t keptCount = kNoLayout;
+  // What the pairs of the attributes kept take, and the name after them in whole steps: the
+  // room a tag stored as read needs before its values.
+  size_t roomBeforeValues = 0;
   // Whether a tag of the shape may be stored as it is read (ShapedTagStore): a closing tag
   // without values, which makes no node, or one whose node keeps every value written, once the
   // shape has its layout, so that each value goes to the place of its own in the node's piece.
