@@ -1,9 +1,9 @@
 #include "site/detail/TagShapeCache.h"
 
-#include "site/SiteAttributes.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "site/SiteAttributes.h"
 
 namespace site::detail {
 

@@ -21,6 +21,22 @@ void Load(CPavixExtension& extension, const Bytes& bytes) {
   extension.Serialize(ar);
 }
 
+// The record of an item list, and a list loaded from one.
+template <typename Items>
+Bytes StoredItems(const Items& items) {
+  Archive ar;
+  StoreItems(ar, items);
+  return ar.TakeBytes();
+}
+
+template <typename Items>
+Items LoadedItems(const Bytes& bytes) {
+  Items items;
+  Archive ar(bytes.data(), bytes.size());
+  LoadItems(ar, items);
+  return items;
+}
+
 int32_t IntAt(const Bytes& bytes, size_t offset) {
   return static_cast<int32_t>(bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
                               uint32_t{bytes[offset + 3]} << 24);
@@ -238,20 +254,13 @@ TEST(RecordTest, LoadedTextsKeepTheirCharactersAtEveryLengthAndPlace) {
       const auto texts = item_fields::TextsOf(items[0]);
       for (size_t field = 0; field < texts.size(); ++field) *texts[field] = Text(length, static_cast<char16_t>(u'a' + field));
       items[1].m_strTitle = Text(tail, u'z');
-      Archive out;
-      StoreItems(out, items);
-      const Bytes bytes = out.TakeBytes();
-
-      CMenuItemArray loaded;
-      Archive in(bytes.data(), bytes.size());
-      LoadItems(in, loaded);
+      const Bytes bytes = StoredItems(items);
+      const auto loaded = LoadedItems<CMenuItemArray>(bytes);
       for (size_t field = 0; field < texts.size(); ++field)
         ASSERT_EQ(*item_fields::TextsOf(loaded[0])[field], Text(length, static_cast<char16_t>(u'a' + field)))
             << "length " << length << ", tail " << tail << ", field " << field;
       ASSERT_EQ(loaded[1].m_strTitle, Text(tail, u'z')) << "length " << length << ", tail " << tail;
-      Archive again;
-      StoreItems(again, loaded);
-      ASSERT_EQ(again.TakeBytes(), bytes) << "length " << length << ", tail " << tail;
+      ASSERT_EQ(StoredItems(loaded), bytes) << "length " << length << ", tail " << tail;
     }
   }
 }
@@ -263,16 +272,8 @@ TEST(RecordTest, ClipboardItemsRoundTripAndRefuseTruncation) {
   items[0].m_SubItems.SetSize(1);
   items[0].m_SubItems[0].m_strURL = u"deep.html";
   items[1].m_strTarget = u"_top";
-  Archive out;
-  StoreItems(out, items);
-  const Bytes bytes = out.TakeBytes();
-
-  CMenuBarItemArray loaded;
-  Archive in(bytes.data(), bytes.size());
-  LoadItems(in, loaded);
-  Archive again;
-  StoreItems(again, loaded);
-  EXPECT_EQ(again.TakeBytes(), bytes);
+  const Bytes bytes = StoredItems(items);
+  EXPECT_EQ(StoredItems(LoadedItems<CMenuBarItemArray>(bytes)), bytes);
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     CMenuBarItemArray partial;
     Archive short_(bytes.data(), cut);
