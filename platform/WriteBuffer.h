@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <utility>
 
-// A text or byte container written from front to back. It is sized a step ahead of what is
-// written, so each write fills its room once, where resizing for every write would first fill
-// it with zeros; its capacity at least doubles, so writing stays linear in the length.
+// A text or byte container written from front to back. It is sized ahead of what is written,
+// to its whole capacity, with its new units left unset: each write fills its room once, where
+// resizing for every write would first fill it with zeros. Its capacity at least doubles, so
+// writing stays linear in the length.
 template <typename Container>
 class WriteBuffer {
  public:
@@ -50,16 +51,23 @@ class WriteBuffer {
   }
 
  private:
-  // Small enough to stay in the cache until it is written over, large enough that growing is
-  // rare.
+  // The least a buffer grows by, so that growing is rare.
   static constexpr size_t kGrowthStep = 4096;
 
-  // Within the capacity the step stops at its end, so that a buffer reserved for all that is
-  // written is never moved. Out of line, so that Room stays small enough to be written in place.
+  // Within the capacity the buffer is never moved, so that one reserved for all that is written
+  // stays where it is. Out of line, so that Room stays small enough to be written in place.
   [[gnu::noinline]] void Grow(size_t count) {
-    const size_t step = std::max(count, kGrowthStep);
-    if (buffer_.capacity() - written_ < count) buffer_.reserve(std::max(written_ + step, 2 * buffer_.capacity()));
-    buffer_.resize(std::min(written_ + step, buffer_.capacity()));
+    if (buffer_.capacity() - written_ < count)
+      buffer_.reserve(std::max(written_ + std::max(count, kGrowthStep), 2 * buffer_.capacity()));
+    ResizeUnset(buffer_.capacity());
+  }
+
+  // A text has its own way to grow without writing its new characters; a byte buffer of an
+  // allocator that leaves new elements unset grows so by resizing.
+  void ResizeUnset(size_t size) {
+    if constexpr (requires { buffer_.resize_and_overwrite(size, [](Unit*, size_t n) { return n; }); })
+      buffer_.resize_and_overwrite(size, [](Unit*, size_t n) { return n; });
+    else buffer_.resize(size);
   }
 
   Container buffer_;
