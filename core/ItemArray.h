@@ -27,6 +27,12 @@ class ItemTreeBuilder;
 // one whatever binary asks for the change, every operation that changes the shape is defined in
 // the module alone and exported: a host that edits an item tree runs the module's code. Only the
 // reading operations are inline.
+// What one block of an item tree was made to hold (see ItemTreeBuilder); the block opens with it.
+struct ItemTreeSize {
+  uint64_t items = 0;
+  uint64_t characters = 0;
+};
+
 namespace item_array {
 // The generation of every item array's shape, in the module.
 SPOKEWISE_EXPORT unsigned long long ShapeGeneration();
@@ -46,6 +52,10 @@ class SPOKEWISE_EXPORT ItemArray {
   bool IsEmpty() const { return GetSize() == 0; }
   // How many elements fit before the array has to move them.
   size_t Capacity() const;
+  // For the top list of a tree made in one block (loaded or copied): what the block was made
+  // to hold. Edits since, which may have added or taken items and texts, are not counted in it.
+  // Null for every other list.
+  const ItemTreeSize* BlockSize() const { return WhereHeld() == kOwnsBlock ? BlockOf(Items()) : nullptr; }
 
   Item& operator[](int index) { return Items()[index]; }
   const Item& operator[](int index) const { return Items()[index]; }
@@ -80,6 +90,9 @@ class SPOKEWISE_EXPORT ItemArray {
     std::memcpy(&items, items_, sizeof items);
     return items;
   }
+  // The block whose items begin at `items`: its size comes first.
+  static ItemTreeSize* BlockOf(Item* items) { return reinterpret_cast<ItemTreeSize*>(items) - 1; }
+  static Item* ItemsOf(ItemTreeSize* block) { return reinterpret_cast<Item*>(block + 1); }
   Place WhereHeld() const { return static_cast<Place>(sizeAndPlace_ & ((1u << kPlaceBits) - 1)); }
   OwnStorage* Storage() const;
   // Inline, so that a tree being built keeps its own state in registers around it.

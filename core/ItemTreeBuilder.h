@@ -12,8 +12,9 @@
 #include "platform/Archive.h"
 #include "platform/CopyBytes.h"
 
-// Builds an item tree in one block: every item of the tree in one array, each item list a
-// contiguous range of it, and after the items the characters of all their texts. The caller
+// Builds an item tree in one block: what it was made to hold (ItemTreeSize), every item of the
+// tree in one array, each item list a contiguous range of it, and after the items the
+// characters of all their texts. The caller
 // counts the items and characters first; the block is allocated once, at exactly that size and
 // the arena's spare bytes after it, which copies in chunks run into (see CopyBytesInChunks).
 // The items then come in pre-order (an item, then its sub-items, each followed by its own), as
@@ -40,10 +41,11 @@ class ItemTreeBuilder {
     // So that a text's distance to its characters always fits (see ItemText::PointNear).
     if (characters >= kMostCharacters) throw std::length_error("an item tree has too many characters");
     if (items == 0) return;
-    block_ = static_cast<char*>(
-        ::operator new(items * sizeof(Item) + characters * sizeof(char16_t) + ItemText::kArenaSpareBytes));
-    nextItem_ = reinterpret_cast<Item*>(block_);
-    nextCharacter_ = reinterpret_cast<char16_t*>(block_ + items * sizeof(Item));
+    block_ = static_cast<ItemTreeSize*>(::operator new(sizeof(ItemTreeSize) + items * sizeof(Item) +
+                                                       characters * sizeof(char16_t) + ItemText::kArenaSpareBytes));
+    *block_ = {items, characters};
+    nextItem_ = ItemArray<Item>::ItemsOf(block_);
+    nextCharacter_ = reinterpret_cast<char16_t*>(nextItem_ + items);
   }
   ItemTreeBuilder(const ItemTreeBuilder&) = delete;
   ItemTreeBuilder& operator=(const ItemTreeBuilder&) = delete;
@@ -51,7 +53,7 @@ class ItemTreeBuilder {
     if (block_ != nullptr) DestroyUnfinished(block_, topCount_, current_, suspended_);
   }
 
-  // Starts the tree with a top list of `count` items, which come first in the block.
+  // Starts the tree with a top list of `count` items, which come first in the block, after its size.
   void Top(uint32_t count) {
     current_ = Reserve(count);
     topCount_ = count;
@@ -97,7 +99,7 @@ class ItemTreeBuilder {
   }
   // The top list, owning the block.
   ItemArray<Item> Finish() {
-    char* const block = block_;
+    ItemTreeSize* const block = block_;
     block_ = nullptr;
     return TopList(block, topCount_);
   }
@@ -143,15 +145,15 @@ class ItemTreeBuilder {
     last = record.below;
     return list;
   }
-  static ItemArray<Item> TopList(char* block, uint32_t count) {
+  static ItemArray<Item> TopList(ItemTreeSize* block, uint32_t count) {
     ItemArray<Item> top;
-    if (count > 0) top.Hold(reinterpret_cast<Item*>(block), static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
+    if (count > 0) top.Hold(ItemArray<Item>::ItemsOf(block), static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
     else ::operator delete(block);
     return top;
   }
   // The places not yet reached become empty items, so that the tree can go. Out of line, and
   // given the state by value, so that the builder's place stays unseen.
-  [[gnu::noinline]] static void DestroyUnfinished(char* block, uint32_t topCount, List current, Item* suspended) {
+  [[gnu::noinline]] static void DestroyUnfinished(ItemTreeSize* block, uint32_t topCount, List current, Item* suspended) {
     FillWithEmptyItems(current);
     while (suspended != nullptr) FillWithEmptyItems(Resume(suspended));
     TopList(block, topCount);
@@ -170,7 +172,7 @@ class ItemTreeBuilder {
   }
 
   // Until Finish hands it to the top list.
-  char* block_ = nullptr;
+  ItemTreeSize* block_ = nullptr;
   uint32_t topCount_ = 0;
   Item* nextItem_ = nullptr;
   char16_t* nextCharacter_ = nullptr;

@@ -120,22 +120,16 @@ void ReadTree(Archive::Rereader& ar, ItemTreeBuilder<Item>& builder) {
   }
 }
 
-// What a tree holds, for its one block.
-struct TreeSize {
-  uint64_t items = 0;
-  uint64_t characters = 0;
-};
-
 // Reads a list record ahead without keeping it: how many items and characters it holds. In
 // pre-order the items follow one another, so the record ends when every item announced has been
 // read. Each count is checked against the bytes left for all the items announced and not yet
 // read, so a hostile count is refused before anything is allocated for it. Every value is a
 // local, so that the chain of reads, each at the place the one before left, runs in registers.
 template <typename Item>
-TreeSize MeasureTree(Archive ar) {
+ItemTreeSize MeasureTree(Archive ar) {
   Archive::Reader reader(ar);
   const size_t minimumBytes = MinimumRecordBytes(static_cast<const Item*>(nullptr));
-  TreeSize size;
+  ItemTreeSize size;
   uint64_t announced = 0;
   const auto announce = [&](uint32_t count) {
     reader.RequireRoomFor(announced + count, minimumBytes);
@@ -155,7 +149,7 @@ TreeSize MeasureTree(Archive ar) {
 
 template <typename Item>
 void LoadTree(Archive& ar, ItemArray<Item>& top) {
-  const TreeSize size = MeasureTree<Item>(ar);
+  const ItemTreeSize size = MeasureTree<Item>(ar);
   ItemTreeBuilder<Item> builder(size.items, size.characters);
   Archive::Rereader reading(ar);
   ReadTree<Item>(reading, builder);
@@ -201,6 +195,37 @@ void SerializeItem(Item& self, Archive& ar) {
   }
 }
 
+// Sizing needs no order, so the walk takes a list at a time, all its items before any of their
+// own: the places of the lists to come are then known well ahead, where a walk in pre-order
+// waits at every item that has sub-items for the place of their list.
+size_t StoredSize(const CMenuItemArray& items) {
+  size_t bytes = Archive::CountBytes(static_cast<uint32_t>(items.GetSize()));
+  std::vector<const CMenuItemArray*> lists{&items};
+  while (!lists.empty()) {
+    const CMenuItemArray& list = *lists.back();
+    lists.pop_back();
+    const size_t pushed = lists.size();
+    for (const CMenuItem& item : list) {
+      bytes += StoredSize(item, true);
+      if (!item.m_SubItems.IsEmpty()) lists.push_back(&item.m_SubItems);
+    }
+    std::reverse(lists.begin() + static_cast<ptrdiff_t>(pushed), lists.end());
+  }
+  return bytes;
+}
+
+// The most bytes StoreItems writes for a tree of `size`: each item's texts short and its count
+// short, but for a long text, whose length takes more, in every kShortTextLimit characters and
+// a long count in every 0xFFFF items.
+size_t MostStoredBytes(const ItemTreeSize& size) {
+  constexpr size_t kItemBytes =
+      item_fields::kTextCount * Archive::ShortTextBytes(0) + sizeof(int32_t) + Archive::CountBytes(0);
+  constexpr size_t kMoreForLongText = Archive::TextBytes(0xFFFFFFFF) - Archive::ShortTextBytes(0xFFFFFFFF);
+  constexpr size_t kMoreForLongCount = Archive::CountBytes(0xFFFF) - Archive::CountBytes(0);
+  return Archive::CountBytes(0xFFFF) + size.items * kItemBytes + size.characters * sizeof(char16_t) +
+         (size.characters / Archive::kShortTextLimit) * kMoreForLongText + (size.items / 0xFFFF) * kMoreForLongCount;
+}
+
 }  // namespace
 
 CMenuItem::CMenuItem(const CMenuItem& other) { CopyConstruct(*this, other); }
@@ -220,23 +245,11 @@ void LoadItems(Archive& ar, CMenuItemArray& items) { LoadTree(ar, items); }
 void StoreItems(Archive& ar, const CMenuBarItemArray& items) { StoreTree(ar, items); }
 void LoadItems(Archive& ar, CMenuBarItemArray& items) { LoadTree(ar, items); }
 
-// Sizing needs no order, so the walk takes a list at a time, all its items before any of their
-// own: the places of the lists to come are then known well ahead, where a walk in pre-order
-// waits at every item that has sub-items for the place of their list.
-size_t StoredSize(const CMenuItemArray& items) {
-  size_t bytes = Archive::CountBytes(static_cast<uint32_t>(items.GetSize()));
-  std::vector<const CMenuItemArray*> lists{&items};
-  while (!lists.empty()) {
-    const CMenuItemArray& list = *lists.back();
-    lists.pop_back();
-    const size_t pushed = lists.size();
-    for (const CMenuItem& item : list) {
-      bytes += StoredSize(item, true);
-      if (!item.m_SubItems.IsEmpty()) lists.push_back(&item.m_SubItems);
-    }
-    std::reverse(lists.begin() + static_cast<ptrdiff_t>(pushed), lists.end());
-  }
-  return bytes;
+size_t StoreRoom(const CMenuItemArray& items) {
+  const ItemTreeSize* const block = items.BlockSize();
+  if (block == nullptr) return StoredSize(items);
+  const size_t most = MostStoredBytes(*block);
+  return most + most / 8;
 }
 
 int CountDescendants(const CMenuItem& item) { return CountItems(item.m_SubItems); }

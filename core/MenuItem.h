@@ -76,8 +76,11 @@ void CopyItemTexts(To& to, const From& from) {
 // reads the record twice: once to count its items and characters, which also finds a record
 // that ends early before anything is made, then into one block of exactly that size.
 void StoreItems(Archive& ar, const CMenuItemArray& items);
-// The bytes StoreItems writes, so that a whole record can be sized before it is written.
-size_t StoredSize(const CMenuItemArray& items);
+// Room for the bytes StoreItems writes, so that a whole record is written into one buffer: for
+// a tree as it was loaded or copied, the most its block's items and characters can take, and
+// an eighth more for edits since, with no walk; for any other, the bytes, item by item. A
+// store that outgrows the room still stores all of it (Archive::Writer).
+size_t StoreRoom(const CMenuItemArray& items);
 void LoadItems(Archive& ar, CMenuItemArray& items);
 void StoreItems(Archive& ar, const CMenuBarItemArray& items);
 void LoadItems(Archive& ar, CMenuBarItemArray& items);

@@ -25,9 +25,9 @@ void VisitStyleFields(Record& r, Visit&& visit) {
   for (auto* field : {&r.m_bCloseOnClick, &r.m_nStartAngle, &r.m_nEndAngle, &r.m_nRadius}) visit(*field);
 }
 
-// The bytes StoreRecord writes.
-size_t StoredSize(const SettingsRecord& record) {
-  size_t bytes = 2 * sizeof(int32_t) + StoredSize(record.m_MenuItems) + Archive::TextBytes(record.m_strFontName.size()) +
+// Room for the bytes StoreRecord writes.
+size_t StoreRoom(const SettingsRecord& record) {
+  size_t bytes = 2 * sizeof(int32_t) + StoreRoom(record.m_MenuItems) + Archive::TextBytes(record.m_strFontName.size()) +
                  3 * sizeof(int32_t);
   VisitStyleFields(record, [&](const auto&) { bytes += sizeof(int32_t); });
   bytes += Archive::CountBytes(static_cast<uint32_t>(record.m_BreakpointData.size()));
@@ -40,7 +40,7 @@ size_t StoredSize(const SettingsRecord& record) {
 
 // Sized first, so that the record is written into one buffer that never moves.
 void StoreRecord(Archive& ar, const SettingsRecord& record) {
-  ar.Reserve(StoredSize(record));
+  ar.Reserve(StoreRoom(record));
   ar.WriteInt(kRecordVersion);
   ar.WriteInt(record.m_nID);
   StoreItems(ar, record.m_MenuItems);

@@ -60,7 +60,7 @@ class Archive {
     stored_.Ahead(bytes + kSpareBytes);
   }
   // The bytes WriteText and WriteCount store.
-  static size_t TextBytes(size_t length) {
+  static constexpr size_t TextBytes(size_t length) {
     if (length < kShortTextLimit) return ShortTextBytes(length);
     const size_t lengthBytes = length < 0xFFFE ? 3 : 7;
     return 3 + lengthBytes + 2 * length;
@@ -68,7 +68,7 @@ class Archive {
   // Most texts are shorter than this: the marker and a one-byte length, then the characters.
   static constexpr size_t kShortTextLimit = 0xFF;
   static constexpr size_t ShortTextBytes(size_t length) { return 4 + 2 * length; }
-  static size_t CountBytes(uint32_t count) { return count < 0xFFFF ? 2 : 6; }
+  static constexpr size_t CountBytes(uint32_t count) { return count < 0xFFFF ? 2 : 6; }
   // Storing several fields at once: room for all their bytes (4 for an int), then each field
   // put at the place returned, which moves on past it. WriteInt, WriteCount and WriteText do
   // the same for one field.

@@ -33,6 +33,16 @@ CMenuItemArray Loaded(const Bytes& record) {
   return items;
 }
 
+// The record of an element that holds `items`, whose room is worked out before it is written:
+// for a tree as loaded, from what its block holds, which edits may have outgrown.
+Bytes ElementRecordOf(CMenuItemArray items) {
+  CPavixExtension element;
+  element.m_MenuItems = std::move(items);
+  Archive ar;
+  element.Serialize(ar);
+  return ar.TakeBytes();
+}
+
 // A (A1 (A1a), A2), B, built item by item, so in storage of each list's own.
 CMenuItemArray Built() {
   CMenuItemArray items;
@@ -88,6 +98,13 @@ const Edit kEdits[] = {
     {"SubItemsMovedToAnotherItem", [](CMenuItemArray& t) { t[1].m_SubItems = std::move(t[0].m_SubItems); }},
     {"ItemsSwapped", [](CMenuItemArray& t) { std::swap(t[0], t[1]); }},
     {"FlagCleared", [](CMenuItemArray& t) { t[0].m_SubItems[0].m_bExpanded = 0; }},
+    {"EveryTextMadeLong",
+     [](CMenuItemArray& t) {
+       VisitPreorder(t, [](CMenuItem& item) {
+         for (ItemText* text : item_fields::TextsOf(item)) *text = Text(3000, u'w');
+         return true;
+       });
+     }},
 };
 
 class ItemBlockEdit : public ::testing::TestWithParam<Edit> {};
@@ -103,6 +120,14 @@ TEST_P(ItemBlockEdit, GivesTheTreeTheSameEditOfABuiltTreeGives) {
   GetParam().apply(built);
   GetParam().apply(loaded);
   EXPECT_EQ(Stored(loaded), Stored(built));
+}
+
+TEST_P(ItemBlockEdit, GivesTheElementTheRecordOfTheBuiltTree) {
+  CMenuItemArray built = Built();
+  CMenuItemArray loaded = LoadedTree();
+  GetParam().apply(built);
+  GetParam().apply(loaded);
+  EXPECT_EQ(ElementRecordOf(std::move(loaded)), ElementRecordOf(std::move(built)));
 }
 
 TEST_P(ItemBlockEdit, CopyOfTheEditedTreeStandsOnItsOwn) {
