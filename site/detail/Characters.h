@@ -97,19 +97,26 @@ inline unsigned SameOfStep(const char16_t* a, const char16_t* b) {
 // A bit for each character of the last step of `count` characters, one or more.
 constexpr unsigned LastStepBits(size_t count) { return (2u << ((count - 1) % kStep)) - 1; }
 
+// Whether the `count` characters, one to a step, at `a` and at `b` are the same, `bits` being
+// LastStepBits(count); reads a step of each.
+inline bool SameInOneStep(const char16_t* a, const char16_t* b, size_t count, unsigned bits) {
+#if defined(__SSE2__)
+  (void)count;
+  return (~SameOfStep(a, b) & bits) == 0;
+#else
+  (void)bits;
+  return Same(a, b, count);
+#endif
+}
+
 // Whether the `count` characters, one or more, at `a` and at `b` are the same, those of the last
 // step being `lastStep` (LastStepBits(count), which a caller comparing the same count time and
 // again may keep); reads InSteps(count) of each.
 inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count, unsigned lastStep) {
-#if defined(__SSE2__)
   size_t i = 0;
   for (; count - i > kStep; i += kStep)
-    if (SameOfStep(a + i, b + i) != 0xFFFFu) return false;
-  return (~SameOfStep(a + i, b + i) & lastStep) == 0;
-#else
-  (void)lastStep;
-  return Same(a, b, count);
-#endif
+    if (!SameInOneStep(a + i, b + i, kStep, LastStepBits(kStep))) return false;
+  return SameInOneStep(a + i, b + i, count - i, lastStep);
 }
 
 // Whether the `count` characters at `a` and at `b` are the same; reads InSteps(count) of each.
@@ -117,11 +124,13 @@ inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count) {
   return count == 0 || SameInSteps(a, b, count, LastStepBits(count));
 }
 
+// Copies the step at `from` to `to`.
+inline void CopyStep(char16_t* to, const char16_t* from) { std::memcpy(to, from, kStep * sizeof(char16_t)); }
+
 // Copies the `count` characters at `from` to `to`; reads InSteps(count) characters and writes
 // as many.
 inline void CopyInSteps(char16_t* to, const char16_t* from, size_t count) {
-  for (const char16_t* const end = from + count; from < end; from += kStep, to += kStep)
-    std::memcpy(to, from, kStep * sizeof(char16_t));
+  for (const char16_t* const end = from + count; from < end; from += kStep, to += kStep) CopyStep(to, from);
 }
 
 // Copies `piece` to `to`: in whole steps where `inSteps` says the text it is in goes on far

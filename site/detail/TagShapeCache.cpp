@@ -64,7 +64,11 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
   }
   shape.pieces[attributes.size()] = RunOf(at, stop + 1);
   shape.piecesInSteps = 0;
-  for (size_t i = 0; i <= attributes.size(); ++i) shape.piecesInSteps += characters::InSteps(shape.pieces[i].size);
+  shape.inOneStep = shape.name.size != 0 && shape.name.size <= characters::kStep;
+  for (size_t i = 0; i <= attributes.size(); ++i) {
+    shape.piecesInSteps += characters::InSteps(shape.pieces[i].size);
+    shape.inOneStep = shape.inOneStep && shape.pieces[i].size <= characters::kStep;
+  }
   shape.keptCount = TagShape::kNoLayout;
   shape.storedAsRead = tag.kind == TagKind::Closing && attributes.empty();
   tag.shape = &shape;

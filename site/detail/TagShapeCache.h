@@ -45,6 +45,9 @@ struct TagShape {
   std::array<Run, kMostValues + 1> pieces;
   // How many characters the pieces take compared in whole steps, all together.
   size_t piecesInSteps = 0;
+  // Whether the name and every piece take one step each, as in nearly every tag: then a tag of
+  // the shape is compared and its name copied without a loop.
+  bool inOneStep = false;
   // The attribute names, each in the piece before its value, from that piece's start.
   std::array<Piece, kMostValues> names;
   size_t values = 0;
