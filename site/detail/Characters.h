@@ -222,13 +222,15 @@ template <char16_t... kMarks>
 }
 
 // As FindOneOf, but copying the characters it looks at, in whole steps, to `to` as it goes, the
-// step with the mark included, writing nothing at or past `toLimit`: the mark, or null where the
-// room to copy to ends first. Reads as many characters from `from` as it may write, which the
-// caller knows the text to have. One pass over a value both finds its end and copies it.
+// step with the mark included, none starting past `lastStep`: the mark, or null where the room
+// to copy to ends first. Reads as many characters from `from` as it may write, which the caller
+// knows the text to have. One pass over a value both finds its end and copies it. The caller
+// works out where the last step may start once for all the values it copies, so that each step
+// takes a single comparison of addresses.
 template <char16_t... kMarks>
 [[gnu::always_inline]] inline const char16_t* FindOneOfCopying(const char16_t* from, char16_t* to,
-                                                                const char16_t* toLimit) {
-  for (; toLimit - to >= static_cast<std::ptrdiff_t>(kStep); from += kStep, to += kStep)
+                                                                const char16_t* lastStep) {
+  for (; to <= lastStep; from += kStep, to += kStep)
     if (const unsigned bits = CopyStepFindingMarks<kMarks...>(from, to)) return from + __builtin_ctz(bits);
   return nullptr;
 }

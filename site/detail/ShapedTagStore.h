@@ -60,7 +60,7 @@ template <bool kInOneStep>
   // The name goes first, copied in whole steps, which the first piece, compared in whole steps,
   // holds, as a tag that makes a node starts with its name: the copy goes on from the characters
   // that comparison loads, and the values that follow overwrite what the steps write past it.
-  if (roomBytes < shape.roomBeforeValues || textLeft < shape.piecesInSteps) return {};
+  if (roomBytes < shape.leastRoom || textLeft < shape.leastText) return {};
   auto* const pairs = reinterpret_cast<SiteAttribute*>(room.start);
   auto* const name = reinterpret_cast<char16_t*>(room.start + pairBytes);
   if constexpr (kInOneStep)
@@ -70,21 +70,22 @@ template <bool kInOneStep>
   char16_t* copy = name + nameSize;
   // Every value read is copied into the room: with its pieces in whole steps the tag reads no
   // further from its start than the room has characters. Cut to what the text has, the room
-  // spares every comparison and search a test of the end of the text.
-  const size_t roomLeft = (roomBytes - pairBytes) / sizeof(char16_t) - nameSize;
-  const char16_t* const limit = copy + std::min(roomLeft, textLeft - shape.piecesInSteps);
+  // spares every comparison and search a test of the end of the text. The least room and text
+  // hold a step for the values, so that the last may start at `copy` at least.
+  const size_t roomLeft = (roomBytes - pairBytes) / sizeof(char16_t) - nameSize - characters::kStep;
+  const char16_t* const lastStep = copy + std::min(roomLeft, textLeft - shape.leastText);
 
   const char16_t* at = start;
-  const uint8_t* slot = shape.keptSlots.data();
+  const TagShape::KeptValue* kept = shape.keptValues.data();
   const TagShape::Run* const last = shape.pieces.data() + shape.values;
-  for (const TagShape::Run* piece = shape.pieces.data(); piece != last; ++piece, ++slot) {
+  for (const TagShape::Run* piece = shape.pieces.data(); piece != last; ++piece, ++kept) {
     if (!SameRun<kInOneStep>(at, *piece)) return {};
     const char16_t* value = at + piece->size;
     // A bracket fails the comparison of the next piece, which starts with the closing quote.
-    const char16_t* close = characters::FindOneOfCopying<u'"', u'<', u'>'>(value, copy, limit);
+    const char16_t* close = characters::FindOneOfCopying<u'"', u'<', u'>'>(value, copy, lastStep);
     if (!close) return {};
     const auto length = static_cast<size_t>(close - value);
-    new (&pairs[*slot]) SiteAttribute(*shape.kept[*slot].name, TextView(copy, length));
+    new (reinterpret_cast<std::byte*>(pairs) + kept->pairOffset) SiteAttribute(*kept->name, TextView(copy, length));
     copy += length;
     at = close;
   }

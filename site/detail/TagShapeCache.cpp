@@ -38,9 +38,10 @@ void TagShape::Keep(const AttributeLayout& layout) {
   const std::vector<AttributeLayout::Kept>& all = layout.KeptAttributes();
   std::copy(all.begin(), all.end(), kept.begin());
   keptCount = all.size();
-  roomBeforeValues = keptCount * sizeof(SiteAttribute) + characters::InSteps(name.size) * sizeof(char16_t);
+  leastRoom = keptCount * sizeof(SiteAttribute) + (characters::InSteps(name.size) + characters::kStep) * sizeof(char16_t);
   storedAsRead = keptCount == values;
-  for (size_t slot = 0; slot < keptCount; ++slot) keptSlots[all[slot].position] = static_cast<uint8_t>(slot);
+  for (size_t slot = 0; slot < keptCount; ++slot)
+    keptValues[all[slot].position] = {slot * sizeof(SiteAttribute), all[slot].name};
 }
 
 void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
@@ -63,10 +64,10 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
     at = value.data() + value.size();
   }
   shape.pieces[attributes.size()] = RunOf(at, stop + 1);
-  shape.piecesInSteps = 0;
+  shape.leastText = characters::kStep;
   shape.inOneStep = shape.name.size != 0 && shape.name.size <= characters::kStep;
   for (size_t i = 0; i <= attributes.size(); ++i) {
-    shape.piecesInSteps += characters::InSteps(shape.pieces[i].size);
+    shape.leastText += characters::InSteps(shape.pieces[i].size);
     shape.inOneStep = shape.inOneStep && shape.pieces[i].size <= characters::kStep;
   }
   shape.keptCount = TagShape::kNoLayout;
