@@ -84,15 +84,27 @@ inline bool StepsFit(const char16_t* at, size_t count, const char16_t* end) {
 }
 
 #if defined(__SSE2__)
+// A bit for each of the sixteen characters of a step, in its `low` and `high` eight, that is the
+// same as in `otherLow` and `otherHigh`, the first lowest.
+inline unsigned SameOfStep(__m128i low, __m128i high, __m128i otherLow, __m128i otherHigh) {
+  // Each comparison gives a word of ones or of zeros, which narrows to a byte of the same.
+  const __m128i same = _mm_packs_epi16(_mm_cmpeq_epi16(low, otherLow), _mm_cmpeq_epi16(high, otherHigh));
+  return static_cast<unsigned>(_mm_movemask_epi8(same));
+}
+
 // A bit for each of the sixteen characters at `a` and at `b`, the first lowest: set where the
 // two are the same.
 inline unsigned SameOfStep(const char16_t* a, const char16_t* b) {
   const auto load = [](const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-  // Each comparison gives a word of ones or of zeros, which narrows to a byte of the same.
-  const __m128i same = _mm_packs_epi16(_mm_cmpeq_epi16(load(a), load(b)), _mm_cmpeq_epi16(load(a + 8), load(b + 8)));
-  return static_cast<unsigned>(_mm_movemask_epi8(same));
+  return SameOfStep(load(a), load(a + 8), load(b), load(b + 8));
 }
 #endif
+
+// A step of characters kept apart from the text, aligned, so that a comparison takes it straight
+// from memory.
+struct alignas(16) KeptStep {
+  char16_t characters[kStep] = {};
+};
 
 // A bit for each character of the last step of `count` characters, one or more.
 constexpr unsigned LastStepBits(size_t count) { return (2u << ((count - 1) % kStep)) - 1; }
@@ -106,6 +118,20 @@ inline bool SameInOneStep(const char16_t* a, const char16_t* b, size_t count, un
 #else
   (void)bits;
   return Same(a, b, count);
+#endif
+}
+
+// Whether the `count` characters, one to a step, at `a` are the first `count` of `kept`, `bits`
+// being LastStepBits(count); reads a step at `a`.
+inline bool SameAsKept(const char16_t* a, const KeptStep& kept, size_t count, unsigned bits) {
+#if defined(__SSE2__)
+  (void)count;
+  const auto load = [](const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  const auto* const keptHalves = reinterpret_cast<const __m128i*>(kept.characters);
+  return (~SameOfStep(load(a), load(a + 8), _mm_load_si128(keptHalves), _mm_load_si128(keptHalves + 1)) & bits) == 0;
+#else
+  (void)bits;
+  return Same(a, kept.characters, count);
 #endif
 }
 

@@ -36,7 +36,7 @@ namespace shaped_detail {
 template <bool kInOneStep>
 [[gnu::always_inline]] inline bool SameRun(const char16_t* at, const TagShape::Run& piece) {
   if constexpr (kInOneStep)
-    return characters::SameInOneStep(at, piece.learnt, piece.size, piece.lastStep);
+    return characters::SameAsKept(at, piece.first, piece.size, piece.lastStep);
   else
     return characters::SameInSteps(at, piece.learnt, piece.size, piece.lastStep);
 }
@@ -76,16 +76,16 @@ template <bool kInOneStep>
   const char16_t* const lastStep = copy + std::min(roomLeft, textLeft - shape.leastText);
 
   const char16_t* at = start;
-  const TagShape::KeptValue* kept = shape.keptValues.data();
   const TagShape::Run* const last = shape.pieces.data() + shape.values;
-  for (const TagShape::Run* piece = shape.pieces.data(); piece != last; ++piece, ++kept) {
+  for (const TagShape::Run* piece = shape.pieces.data(); piece != last; ++piece) {
     if (!SameRun<kInOneStep>(at, *piece)) return {};
     const char16_t* value = at + piece->size;
     // A bracket fails the comparison of the next piece, which starts with the closing quote.
     const char16_t* close = characters::FindOneOfCopying<u'"', u'<', u'>'>(value, copy, lastStep);
     if (!close) return {};
     const auto length = static_cast<size_t>(close - value);
-    new (reinterpret_cast<std::byte*>(pairs) + kept->pairOffset) SiteAttribute(*kept->name, TextView(copy, length));
+    new (reinterpret_cast<std::byte*>(pairs) + piece->value.pairOffset)
+        SiteAttribute(*piece->value.name, TextView(copy, length));
     copy += length;
     at = close;
   }

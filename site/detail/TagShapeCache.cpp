@@ -16,7 +16,9 @@ TagShape::Piece PieceOf(const char16_t* start, const char16_t* first, const char
 // A piece around the values: never empty, for each starts or ends with a quote or a bracket.
 TagShape::Run RunOf(const char16_t* first, const char16_t* last) {
   const auto size = static_cast<uint32_t>(last - first);
-  return {first, size, characters::LastStepBits(size)};
+  TagShape::Run run{first, size, characters::LastStepBits(size), {}, {}};
+  std::copy_n(first, std::min<size_t>(size, characters::kStep), run.first.characters);
+  return run;
 }
 
 // Whether each value of `attributes`, of a tag ending at `stop`, lies between two quotes, after
@@ -41,7 +43,7 @@ void TagShape::Keep(const AttributeLayout& layout) {
   leastRoom = keptCount * sizeof(SiteAttribute) + (characters::InSteps(name.size) + characters::kStep) * sizeof(char16_t);
   storedAsRead = keptCount == values;
   for (size_t slot = 0; slot < keptCount; ++slot)
-    keptValues[all[slot].position] = {slot * sizeof(SiteAttribute), all[slot].name};
+    pieces[all[slot].position].value = {slot * sizeof(SiteAttribute), all[slot].name};
 }
 
 void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
@@ -65,7 +67,8 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
   }
   shape.pieces[attributes.size()] = RunOf(at, stop + 1);
   shape.leastText = characters::kStep;
-  shape.inOneStep = shape.name.size != 0 && shape.name.size <= characters::kStep;
+  // The name lies in the first piece; one copied in a step has a character at least.
+  shape.inOneStep = shape.name.size != 0;
   for (size_t i = 0; i <= attributes.size(); ++i) {
     shape.leastText += characters::InSteps(shape.pieces[i].size);
     shape.inOneStep = shape.inOneStep && shape.pieces[i].size <= characters::kStep;

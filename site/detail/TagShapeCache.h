@@ -24,12 +24,23 @@ struct TagShape {
     uint32_t offset = 0;
     uint32_t size = 0;
   };
-  // A piece around the values as compared: its characters in the tag learnt from, how many, and
-  // a bit for each of them in its last step.
+  // For a tag stored as read, where a value goes: how many bytes after the first pair its pair
+  // is, and the name it is kept under; worked out once, as the shape takes its layout, rather
+  // than looked up in `kept` for every value.
+  struct KeptValue {
+    size_t pairOffset = 0;
+    const TextView* name = nullptr;
+  };
+  // A piece around the values as compared: its characters in the tag learnt from, how many, a
+  // bit for each of them in its last step, and those of its first step kept in the shape, for the
+  // shapes inOneStep; for a piece before a value, where that value goes. All that a tag stored as
+  // read needs of a value, together, so that one address walks them.
   struct Run {
     const char16_t* learnt = nullptr;
     uint32_t size = 0;
     uint32_t lastStep = 0;
+    characters::KeptStep first;
+    KeptValue value;
   };
 
   static constexpr size_t kMostValues = 16;
@@ -64,14 +75,6 @@ struct TagShape {
   // without values, which makes no node, or one whose node keeps every value written, once the
   // shape has its layout, so that each value goes to the place of its own in the node's piece.
   bool storedAsRead = false;
-  // For a tag stored as read, where each value goes, in text order: how many bytes after the
-  // first pair its pair is, and the name it is kept under; worked out once, as the shape takes
-  // its layout, rather than looked up in `kept` for every value.
-  struct KeptValue {
-    size_t pairOffset = 0;
-    const TextView* name = nullptr;
-  };
-  std::array<KeptValue, kMostValues> keptValues{};
 
   // The tags read by their shapes after one of this shape, by the slot of the shape read before
   // it: the shape of the next, and how many characters more its "<" was after this one's ">"
