@@ -44,9 +44,11 @@ template <bool kInOneStep>
 template <bool kInOneStep>
 [[gnu::always_inline]] inline const char16_t* ReadShapedClosing(const TagShape& shape, const char16_t* start,
                                                                 const char16_t* end) {
+  // Its least text is its one piece in whole steps.
   const TagShape::Run& piece = shape.pieces[0];
-  return characters::StepsFit(start, piece.size, end) && SameRun<kInOneStep>(start, piece) ? start + piece.size - 1
-                                                                                          : nullptr;
+  return static_cast<size_t>(end - start) >= shape.leastText && SameRun<kInOneStep>(start, piece)
+             ? start + piece.size - 1
+             : nullptr;
 }
 
 template <bool kInOneStep>
