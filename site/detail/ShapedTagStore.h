@@ -73,8 +73,9 @@ template <bool kInOneStep>
   // Every value read is copied into the room: with its pieces in whole steps the tag reads no
   // further from its start than the room has characters. Cut to what the text has, the room
   // spares every comparison and search a test of the end of the text. The least room and text
-  // hold a step for the values, so that the last may start at `copy` at least.
-  const size_t roomLeft = (roomBytes - pairBytes) / sizeof(char16_t) - nameSize - characters::kStep;
+  // hold a step for the values, so that the last may start at `copy` at least, and as much
+  // later as both have beyond their least.
+  const size_t roomLeft = (roomBytes - shape.leastRoom) / sizeof(char16_t);
   const char16_t* const lastStep = copy + std::min(roomLeft, textLeft - shape.leastText);
 
   const char16_t* at = start;
