@@ -44,7 +44,7 @@ template <bool kInOneStep>
 template <bool kInOneStep>
 [[gnu::always_inline]] inline const char16_t* ReadShapedClosing(const TagShape& shape, const char16_t* start,
                                                                 const char16_t* end) {
-  // Its least text is its one piece in whole steps.
+  // Its least text holds its one piece in whole steps.
   const TagShape::Run& piece = shape.pieces[0];
   return static_cast<size_t>(end - start) >= shape.leastText && SameRun<kInOneStep>(start, piece)
              ? start + piece.size - 1

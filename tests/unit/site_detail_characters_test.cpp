@@ -28,13 +28,23 @@ TEST(SiteDetailCharacters, SameFindsADifferenceAnywhere) {
     std::u16string b = a;
     // What lies past `count` does not count.
     std::fill(b.begin() + static_cast<std::ptrdiff_t>(count), b.end(), u'?');
+    // Up to a step, the characters of `a` kept apart compare alike.
+    KeptStep kept;
+    std::copy_n(a.begin(), std::min(count, kStep), kept.characters);
+    const bool inOneStep = count != 0 && count <= kStep;
     EXPECT_TRUE(Same(a.data(), b.data(), count)) << count;
     EXPECT_TRUE(SameInSteps(a.data(), b.data(), count)) << count;
+    if (inOneStep) {
+      EXPECT_TRUE(SameAsKept(b.data(), kept, count, LastStepBits(count))) << count;
+    }
     for (size_t at = 0; at < count; ++at) {
       std::u16string other = b;
       other[at] = u'\u4E2D';
       EXPECT_FALSE(Same(a.data(), other.data(), count)) << count << " at " << at;
       EXPECT_FALSE(SameInSteps(a.data(), other.data(), count)) << count << " at " << at;
+      if (inOneStep) {
+        EXPECT_FALSE(SameAsKept(other.data(), kept, count, LastStepBits(count))) << count << " at " << at;
+      }
     }
   }
 }
