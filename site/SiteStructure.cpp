@@ -86,7 +86,8 @@ struct CSiteStructure::OpenPath {
   if (!stored.stop) return nullptr;
   CSiteNode& node = path.Append(m_nodes);
   node.m_strName = SiteName(stored.name, shape.name.size);
-  if (shape.keptCount != 0) node.m_Attributes = SiteAttributes(std::span<const SiteAttribute>(stored.pairs, shape.keptCount));
+  // Written with no test of whether the tag has values: those of a tag without are an empty view.
+  node.m_Attributes = SiteAttributes(std::span<const SiteAttribute>(stored.pairs, shape.keptCount));
   path.Enter(node, shape.kind);
   return stored.stop;
 }

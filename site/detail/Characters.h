@@ -84,32 +84,65 @@ inline bool StepsFit(const char16_t* at, size_t count, const char16_t* end) {
 }
 
 #if defined(__SSE2__)
+// A bit for each of the sixteen characters of a step, in its `low` and `high` eight, that is the
+// same as in `otherLow` and `otherHigh`, the first lowest.
+inline unsigned SameOfStep(__m128i low, __m128i high, __m128i otherLow, __m128i otherHigh) {
+  // Each comparison gives a word of ones or of zeros, which narrows to a byte of the same.
+  const __m128i same = _mm_packs_epi16(_mm_cmpeq_epi16(low, otherLow), _mm_cmpeq_epi16(high, otherHigh));
+  return static_cast<unsigned>(_mm_movemask_epi8(same));
+}
+
 // A bit for each of the sixteen characters at `a` and at `b`, the first lowest: set where the
 // two are the same.
 inline unsigned SameOfStep(const char16_t* a, const char16_t* b) {
   const auto load = [](const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
-  // Each comparison gives a word of ones or of zeros, which narrows to a byte of the same.
-  const __m128i same = _mm_packs_epi16(_mm_cmpeq_epi16(load(a), load(b)), _mm_cmpeq_epi16(load(a + 8), load(b + 8)));
-  return static_cast<unsigned>(_mm_movemask_epi8(same));
+  return SameOfStep(load(a), load(a + 8), load(b), load(b + 8));
 }
 #endif
 
+// A step of characters kept apart from the text, aligned, so that a comparison takes it straight
+// from memory.
+struct alignas(16) KeptStep {
+  char16_t characters[kStep] = {};
+};
+
 // A bit for each character of the last step of `count` characters, one or more.
 constexpr unsigned LastStepBits(size_t count) { return (2u << ((count - 1) % kStep)) - 1; }
+
+// Whether the `count` characters, one to a step, at `a` and at `b` are the same, `bits` being
+// LastStepBits(count); reads a step of each.
+inline bool SameInOneStep(const char16_t* a, const char16_t* b, size_t count, unsigned bits) {
+#if defined(__SSE2__)
+  (void)count;
+  return (~SameOfStep(a, b) & bits) == 0;
+#else
+  (void)bits;
+  return Same(a, b, count);
+#endif
+}
+
+// Whether the `count` characters, one to a step, at `a` are the first `count` of `kept`, `bits`
+// being LastStepBits(count); reads a step at `a`.
+inline bool SameAsKept(const char16_t* a, const KeptStep& kept, size_t count, unsigned bits) {
+#if defined(__SSE2__)
+  (void)count;
+  const auto load = [](const char16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  const auto* const keptHalves = reinterpret_cast<const __m128i*>(kept.characters);
+  return (~SameOfStep(load(a), load(a + 8), _mm_load_si128(keptHalves), _mm_load_si128(keptHalves + 1)) & bits) == 0;
+#else
+  (void)bits;
+  return Same(a, kept.characters, count);
+#endif
+}
 
 // Whether the `count` characters, one or more, at `a` and at `b` are the same, those of the last
 // step being `lastStep` (LastStepBits(count), which a caller comparing the same count time and
 // again may keep); reads InSteps(count) of each.
 inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count, unsigned lastStep) {
-#if defined(__SSE2__)
   size_t i = 0;
   for (; count - i > kStep; i += kStep)
-    if (SameOfStep(a + i, b + i) != 0xFFFFu) return false;
-  return (~SameOfStep(a + i, b + i) & lastStep) == 0;
-#else
-  (void)lastStep;
-  return Same(a, b, count);
-#endif
+    if (!SameInOneStep(a + i, b + i, kStep, LastStepBits(kStep))) return false;
+  return SameInOneStep(a + i, b + i, count - i, lastStep);
 }
 
 // Whether the `count` characters at `a` and at `b` are the same; reads InSteps(count) of each.
@@ -117,11 +150,13 @@ inline bool SameInSteps(const char16_t* a, const char16_t* b, size_t count) {
   return count == 0 || SameInSteps(a, b, count, LastStepBits(count));
 }
 
+// Copies the step at `from` to `to`.
+inline void CopyStep(char16_t* to, const char16_t* from) { std::memcpy(to, from, kStep * sizeof(char16_t)); }
+
 // Copies the `count` characters at `from` to `to`; reads InSteps(count) characters and writes
 // as many.
 inline void CopyInSteps(char16_t* to, const char16_t* from, size_t count) {
-  for (const char16_t* const end = from + count; from < end; from += kStep, to += kStep)
-    std::memcpy(to, from, kStep * sizeof(char16_t));
+  for (const char16_t* const end = from + count; from < end; from += kStep, to += kStep) CopyStep(to, from);
 }
 
 // Copies `piece` to `to`: in whole steps where `inSteps` says the text it is in goes on far
@@ -213,13 +248,15 @@ template <char16_t... kMarks>
 }
 
 // As FindOneOf, but copying the characters it looks at, in whole steps, to `to` as it goes, the
-// step with the mark included, writing nothing at or past `toLimit`: the mark, or null where the
-// room to copy to ends first. Reads as many characters from `from` as it may write, which the
-// caller knows the text to have. One pass over a value both finds its end and copies it.
+// step with the mark included, none starting past `lastStep`: the mark, or null where the room
+// to copy to ends first. Reads as many characters from `from` as it may write, which the caller
+// knows the text to have. One pass over a value both finds its end and copies it. The caller
+// works out where the last step may start once for all the values it copies, so that each step
+// takes a single comparison of addresses.
 template <char16_t... kMarks>
 [[gnu::always_inline]] inline const char16_t* FindOneOfCopying(const char16_t* from, char16_t* to,
-                                                                const char16_t* toLimit) {
-  for (; toLimit - to >= static_cast<std::ptrdiff_t>(kStep); from += kStep, to += kStep)
+                                                                const char16_t* lastStep) {
+  for (; to <= lastStep; from += kStep, to += kStep)
     if (const unsigned bits = CopyStepFindingMarks<kMarks...>(from, to)) return from + __builtin_ctz(bits);
   return nullptr;
 }

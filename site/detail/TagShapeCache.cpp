@@ -16,7 +16,9 @@ TagShape::Piece PieceOf(const char16_t* start, const char16_t* first, const char
 // A piece around the values: never empty, for each starts or ends with a quote or a bracket.
 TagShape::Run RunOf(const char16_t* first, const char16_t* last) {
   const auto size = static_cast<uint32_t>(last - first);
-  return {first, size, characters::LastStepBits(size)};
+  TagShape::Run run{first, size, characters::LastStepBits(size), {}, {}};
+  std::copy_n(first, std::min<size_t>(size, characters::kStep), run.first.characters);
+  return run;
 }
 
 // Whether each value of `attributes`, of a tag ending at `stop`, lies between two quotes, after
@@ -38,9 +40,10 @@ void TagShape::Keep(const AttributeLayout& layout) {
   const std::vector<AttributeLayout::Kept>& all = layout.KeptAttributes();
   std::copy(all.begin(), all.end(), kept.begin());
   keptCount = all.size();
-  roomBeforeValues = keptCount * sizeof(SiteAttribute) + characters::InSteps(name.size) * sizeof(char16_t);
+  leastRoom = keptCount * sizeof(SiteAttribute) + (characters::InSteps(name.size) + characters::kStep) * sizeof(char16_t);
   storedAsRead = keptCount == values;
-  for (size_t slot = 0; slot < keptCount; ++slot) keptSlots[all[slot].position] = static_cast<uint8_t>(slot);
+  for (size_t slot = 0; slot < keptCount; ++slot)
+    pieces[all[slot].position].value = {slot * sizeof(SiteAttribute), all[slot].name};
 }
 
 void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
@@ -63,8 +66,13 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
     at = value.data() + value.size();
   }
   shape.pieces[attributes.size()] = RunOf(at, stop + 1);
-  shape.piecesInSteps = 0;
-  for (size_t i = 0; i <= attributes.size(); ++i) shape.piecesInSteps += characters::InSteps(shape.pieces[i].size);
+  shape.leastText = characters::kStep;
+  // The name lies in the first piece; one copied in a step has a character at least.
+  shape.inOneStep = shape.name.size != 0;
+  for (size_t i = 0; i <= attributes.size(); ++i) {
+    shape.leastText += characters::InSteps(shape.pieces[i].size);
+    shape.inOneStep = shape.inOneStep && shape.pieces[i].size <= characters::kStep;
+  }
   shape.keptCount = TagShape::kNoLayout;
   shape.storedAsRead = tag.kind == TagKind::Closing && attributes.empty();
   tag.shape = &shape;

@@ -24,12 +24,23 @@ struct TagShape {
     uint32_t offset = 0;
     uint32_t size = 0;
   };
-  // A piece around the values as compared: its characters in the tag learnt from, how many, and
-  // a bit for each of them in its last step.
+  // For a tag stored as read, where a value goes: how many bytes after the first pair its pair
+  // is, and the name it is kept under; worked out once, as the shape takes its layout, rather
+  // than looked up in `kept` for every value.
+  struct KeptValue {
+    size_t pairOffset = 0;
+    const TextView* name = nullptr;
+  };
+  // A piece around the values as compared: its characters in the tag learnt from, how many, a
+  // bit for each of them in its last step, and those of its first step kept in the shape, for the
+  // shapes inOneStep; for a piece before a value, where that value goes. All that a tag stored as
+  // read needs of a value, together, so that one address walks them.
   struct Run {
     const char16_t* learnt = nullptr;
     uint32_t size = 0;
     uint32_t lastStep = 0;
+    characters::KeptStep first;
+    KeptValue value;
   };
 
   static constexpr size_t kMostValues = 16;
@@ -43,8 +54,12 @@ struct TagShape {
   // first value, its opening quote included, and every other starts with the closing quote of
   // the value before; values + 1 of them.
   std::array<Run, kMostValues + 1> pieces;
-  // How many characters the pieces take compared in whole steps, all together.
-  size_t piecesInSteps = 0;
+  // How many characters a tag stored as read takes from its start at least: its pieces,
+  // compared in whole steps, all together, and a step of its values, copied in whole steps.
+  size_t leastText = 0;
+  // Whether the name and every piece take one step each, as in nearly every tag: then a tag of
+  // the shape is compared and its name copied without a loop.
+  bool inOneStep = false;
   // The attribute names, each in the piece before its value, from that piece's start.
   std::array<Piece, kMostValues> names;
   size_t values = 0;
@@ -53,15 +68,13 @@ struct TagShape {
   static constexpr size_t kNoLayout = ~size_t{0};
   std::array<AttributeLayout::Kept, kMostValues> kept;
   size_t keptCount = kNoLayout;
-  // What the pairs of the attributes kept take, and the name after them in whole steps: the
-  // room a tag stored as read needs before its values.
-  size_t roomBeforeValues = 0;
+  // What the pairs of the attributes kept take, the name after them in whole steps and a step
+  // of the values: the least room a tag stored as read needs.
+  size_t leastRoom = 0;
   // Whether a tag of the shape may be stored as it is read (ShapedTagStore): a closing tag
   // without values, which makes no node, or one whose node keeps every value written, once the
   // shape has its layout, so that each value goes to the place of its own in the node's piece.
   bool storedAsRead = false;
-  // For a tag stored as read, the place in `kept` of each value, in text order.
-  std::array<uint8_t, kMostValues> keptSlots{};
 
   // The tags read by their shapes after one of this shape, by the slot of the shape read before
   // it: the shape of the next, and how many characters more its "<" was after this one's ">"

@@ -28,13 +28,23 @@ TEST(SiteDetailCharacters, SameFindsADifferenceAnywhere) {
     std::u16string b = a;
     // What lies past `count` does not count.
     std::fill(b.begin() + static_cast<std::ptrdiff_t>(count), b.end(), u'?');
+    // Up to a step, the characters of `a` kept apart compare alike.
+    KeptStep kept;
+    std::copy_n(a.begin(), std::min(count, kStep), kept.characters);
+    const bool inOneStep = count != 0 && count <= kStep;
     EXPECT_TRUE(Same(a.data(), b.data(), count)) << count;
     EXPECT_TRUE(SameInSteps(a.data(), b.data(), count)) << count;
+    if (inOneStep) {
+      EXPECT_TRUE(SameAsKept(b.data(), kept, count, LastStepBits(count))) << count;
+    }
     for (size_t at = 0; at < count; ++at) {
       std::u16string other = b;
       other[at] = u'\u4E2D';
       EXPECT_FALSE(Same(a.data(), other.data(), count)) << count << " at " << at;
       EXPECT_FALSE(SameInSteps(a.data(), other.data(), count)) << count << " at " << at;
+      if (inOneStep) {
+        EXPECT_FALSE(SameAsKept(other.data(), kept, count, LastStepBits(count))) << count << " at " << at;
+      }
     }
   }
 }
@@ -108,15 +118,19 @@ TEST(SiteDetailCharacters, FindOneOfCopyingStopsWhereTheRoomEnds) {
       // Exactly as long as the room or the mark asks, so that a read past it would leave the allocation.
       std::u16string run(std::max(room, at + 1), u'a');
       run[at] = u'"';
-      std::u16string to(room + kStep, kUntouched);
-      const char16_t* found = FindOneOfCopying<u'"', u'<', u'>'>(run.data(), to.data(), to.data() + room);
+      // A step before the room, so that where the last step may start is in the buffer for
+      // rooms of less than a step too.
+      std::u16string buffer(kStep + room + kStep, kUntouched);
+      char16_t* const to = buffer.data() + kStep;
+      const char16_t* found = FindOneOfCopying<u'"', u'<', u'>'>(run.data(), to, to + room - kStep);
       if (InSteps(at + 1) <= room) {
         EXPECT_EQ(found, run.data() + at) << room << " at " << at;
-        EXPECT_EQ(to.substr(0, at), run.substr(0, at)) << room << " at " << at;
+        EXPECT_EQ(std::u16string(to, at), run.substr(0, at)) << room << " at " << at;
       } else {
         EXPECT_EQ(found, nullptr) << room << " at " << at;
       }
-      EXPECT_EQ(to.substr(room), std::u16string(kStep, kUntouched)) << room << " at " << at;
+      EXPECT_EQ(buffer.substr(0, kStep) + buffer.substr(kStep + room), std::u16string(2 * kStep, kUntouched))
+          << room << " at " << at;
     }
   }
 }

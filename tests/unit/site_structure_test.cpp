@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -245,22 +246,39 @@ std::string Indented(const std::string& tree) {
 
 const Text kShapedTag = u"<page name=\"Home\" url=\"index.html\" title=\"A title of more than sixteen characters\"/>";
 
-TEST(SiteStructureShapes, ATagUnlikeTheOneBeforeReadsAsAlone) {
-  const char16_t changes[] = {u'x', u'"', u'=', u' ', u'/', u'\t', u'<', u'>', u'\u4E2D'};
+// Expects `shaped`, self-closing, changed or added to anywhere by each of `changes`, to read after
+// `shaped` as it does alone; blanks after the site keep the second tag from the end of the text,
+// near which it would be read in full.
+void ExpectUnlikeTheOneBeforeReadsAsAlone(const Text& shaped, std::initializer_list<char16_t> changes) {
+  const Text after(100, u' ');
   // From the third character on: the first two choose the shape a tag is compared with.
-  for (size_t at = 2; at < kShapedTag.size(); ++at) {
+  for (size_t at = 2; at < shaped.size(); ++at) {
     for (const char16_t c : changes) {
-      Text changed = kShapedTag;
+      Text changed = shaped;
       changed[at] = c;
-      Text added = kShapedTag;
+      Text added = shaped;
       added.insert(at, 1, c);
       for (const Text& second : {changed, added}) {
         // The tag before, self-closing, leaves the site the current element, as if it were not there.
         const std::string alone = Parsed(u"<site>" + second + u"</site>");
-        const std::string expected = "[site]\n" + Indented(Parsed(kShapedTag)) + alone.substr(std::string("[site]\n").size());
-        EXPECT_EQ(Parsed(u"<site>" + kShapedTag + second + u"</site>"), expected) << text::ToUtf8(second);
+        const std::string expected = "[site]\n" + Indented(Parsed(shaped)) + alone.substr(std::string("[site]\n").size());
+        EXPECT_EQ(Parsed(u"<site>" + shaped + second + u"</site>" + after), expected) << text::ToUtf8(second);
       }
     }
+  }
+}
+
+TEST(SiteStructureShapes, ATagUnlikeTheOneBeforeReadsAsAlone) {
+  ExpectUnlikeTheOneBeforeReadsAsAlone(kShapedTag, {u'x', u'"', u'=', u' ', u'/', u'\t', u'<', u'>', u'\u4E2D'});
+}
+
+// The same for names and pieces between the values of about a step, the most a shape compares
+// and copies without a loop, and longer.
+TEST(SiteStructureShapes, ATagUnlikeTheOneBeforeReadsAsAloneAroundAStep) {
+  for (const size_t length : {12, 13, 14, 15, 16, 17, 18, 31, 32, 33}) {
+    // The first piece four characters longer than the name, the second as long as `length`.
+    const Text shaped = u"<" + Text(length, u'n') + u" a=\"1\" " + Text(length - 4, u'b') + u"=\"2\"/>";
+    ExpectUnlikeTheOneBeforeReadsAsAlone(shaped, {u'x', u'"', u'>'});
   }
 }
 
