@@ -247,10 +247,9 @@ std::string Indented(const std::string& tree) {
 const Text kShapedTag = u"<page name=\"Home\" url=\"index.html\" title=\"A title of more than sixteen characters\"/>";
 
 // Expects `shaped`, self-closing, changed or added to anywhere by each of `changes`, to read after
-// `shaped` as it does alone; blanks after the site keep the second tag from the end of the text,
-// near which it would be read in full.
+// `shaped` as it does alone: with the site ending the text, and with blanks after it that keep
+// the second tag from the end of the text, near which it is read in full.
 void ExpectUnlikeTheOneBeforeReadsAsAlone(const Text& shaped, std::initializer_list<char16_t> changes) {
-  const Text after(100, u' ');
   // From the third character on: the first two choose the shape a tag is compared with.
   for (size_t at = 2; at < shaped.size(); ++at) {
     for (const char16_t c : changes) {
@@ -262,7 +261,8 @@ void ExpectUnlikeTheOneBeforeReadsAsAlone(const Text& shaped, std::initializer_l
         // The tag before, self-closing, leaves the site the current element, as if it were not there.
         const std::string alone = Parsed(u"<site>" + second + u"</site>");
         const std::string expected = "[site]\n" + Indented(Parsed(shaped)) + alone.substr(std::string("[site]\n").size());
-        EXPECT_EQ(Parsed(u"<site>" + shaped + second + u"</site>" + after), expected) << text::ToUtf8(second);
+        for (const Text& after : {Text(), Text(100, u' ')})
+          EXPECT_EQ(Parsed(u"<site>" + shaped + second + u"</site>" + after), expected) << text::ToUtf8(second);
       }
     }
   }
