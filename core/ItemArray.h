@@ -9,6 +9,12 @@
 template <typename Item>
 class ItemTreeBuilder;
 
+// What one block of an item tree was made to hold (see ItemTreeBuilder); the block opens with it.
+struct ItemTreeSize {
+  uint64_t items = 0;
+  uint64_t characters = 0;
+};
+
 // The growable array that holds menu items by value. Its elements lie in one of three places:
 // - storage of the array's own, which grows in steps (the grow step when one is set, else an
 //   eighth of the size, between 4 and 1024) so that appending one at a time does not
@@ -27,12 +33,6 @@ class ItemTreeBuilder;
 // one whatever binary asks for the change, every operation that changes the shape is defined in
 // the module alone and exported: a host that edits an item tree runs the module's code. Only the
 // reading operations are inline.
-// What one block of an item tree was made to hold (see ItemTreeBuilder); the block opens with it.
-struct ItemTreeSize {
-  uint64_t items = 0;
-  uint64_t characters = 0;
-};
-
 namespace item_array {
 // The generation of every item array's shape, in the module.
 SPOKEWISE_EXPORT unsigned long long ShapeGeneration();

@@ -14,9 +14,9 @@
 
 // Builds an item tree in one block: what it was made to hold (ItemTreeSize), every item of the
 // tree in one array, each item list a contiguous range of it, and after the items the
-// characters of all their texts. The caller
-// counts the items and characters first; the block is allocated once, at exactly that size and
-// the arena's spare bytes after it, which copies in chunks run into (see CopyBytesInChunks).
+// characters of all their texts. The caller counts the items and characters first; the block
+// is allocated once, at exactly that size and the arena's spare bytes after it, which copies in
+// chunks run into (see CopyBytesInChunks).
 // The items then come in pre-order (an item, then its sub-items, each followed by its own), as
 // a record lists them and as VisitPreorder walks a tree:
 //

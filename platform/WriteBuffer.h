@@ -65,8 +65,9 @@ class WriteBuffer {
   // A text has its own way to grow without writing its new characters; a byte buffer of an
   // allocator that leaves new elements unset grows so by resizing.
   void ResizeUnset(size_t size) {
-    if constexpr (requires { buffer_.resize_and_overwrite(size, [](Unit*, size_t n) { return n; }); })
-      buffer_.resize_and_overwrite(size, [](Unit*, size_t n) { return n; });
+    constexpr auto kLeaveUnset = [](Unit*, size_t units) { return units; };
+    if constexpr (requires { buffer_.resize_and_overwrite(size, kLeaveUnset); })
+      buffer_.resize_and_overwrite(size, kLeaveUnset);
     else buffer_.resize(size);
   }
 

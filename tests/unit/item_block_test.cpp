@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ItemRecords.h"
 #include "TreeBuilders.h"
 #include "core/ItemFields.h"
 #include "core/PavixExtension.h"
@@ -17,30 +18,17 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using test_records::LoadedItems;
+using test_records::StoredItems;
 using test_trees::FillSmallTree;
 using test_trees::Item;
-
-Bytes Stored(const CMenuItemArray& items) {
-  Archive ar;
-  StoreItems(ar, items);
-  return ar.TakeBytes();
-}
-
-CMenuItemArray Loaded(const Bytes& record) {
-  CMenuItemArray items;
-  Archive ar(record.data(), record.size());
-  LoadItems(ar, items);
-  return items;
-}
 
 // The record of an element that holds `items`, whose room is worked out before it is written:
 // for a tree as loaded, from what its block holds, which edits may have outgrown.
 Bytes ElementRecordOf(CMenuItemArray items) {
   CPavixExtension element;
   element.m_MenuItems = std::move(items);
-  Archive ar;
-  element.Serialize(ar);
-  return ar.TakeBytes();
+  return test_records::StoredRecord(element);
 }
 
 // A (A1 (A1a), A2), B, built item by item, so in storage of each list's own.
@@ -51,7 +39,7 @@ CMenuItemArray Built() {
 }
 
 // The same tree as a record loads it, in one block.
-CMenuItemArray LoadedTree() { return Loaded(Stored(Built())); }
+CMenuItemArray LoadedTree() { return LoadedItems<CMenuItemArray>(StoredItems(Built())); }
 
 // Holds `items` as an item's sub-items, for copying them as a whole.
 CMenuItem Holding(CMenuItemArray items) {
@@ -114,12 +102,12 @@ TEST_P(ItemBlockEdit, GivesTheTreeTheSameEditOfABuiltTreeGives) {
   CMenuItemArray loaded = LoadedTree();
   GetParam().apply(built);
   GetParam().apply(loaded);
-  const Bytes expected = Stored(built);
-  EXPECT_EQ(Stored(loaded), expected);
+  const Bytes expected = StoredItems(built);
+  EXPECT_EQ(StoredItems(loaded), expected);
   // Edited again, in the shape the first edit left (every edit above has what it edits there).
   GetParam().apply(built);
   GetParam().apply(loaded);
-  EXPECT_EQ(Stored(loaded), Stored(built));
+  EXPECT_EQ(StoredItems(loaded), StoredItems(built));
 }
 
 TEST_P(ItemBlockEdit, GivesTheElementTheRecordOfTheBuiltTree) {
@@ -133,16 +121,16 @@ TEST_P(ItemBlockEdit, GivesTheElementTheRecordOfTheBuiltTree) {
 TEST_P(ItemBlockEdit, CopyOfTheEditedTreeStandsOnItsOwn) {
   CMenuItemArray loaded = LoadedTree();
   GetParam().apply(loaded);
-  const Bytes expected = Stored(loaded);
+  const Bytes expected = StoredItems(loaded);
   CMenuItem copy = Holding(std::move(loaded));
   {
     const CMenuItem original = copy;
     copy.m_SubItems[0].m_strText = u"changed";
-    EXPECT_EQ(Stored(original.m_SubItems), expected);
+    EXPECT_EQ(StoredItems(original.m_SubItems), expected);
   }
   // The copy's own copy, made after its source went, is the same tree.
   const CMenuItem again = copy;
-  EXPECT_EQ(Stored(again.m_SubItems), Stored(copy.m_SubItems));
+  EXPECT_EQ(StoredItems(again.m_SubItems), StoredItems(copy.m_SubItems));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ItemBlockEdit, ::testing::ValuesIn(kEdits),
@@ -150,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, ItemBlockEdit, ::testing::ValuesIn(kEdits),
 
 // What is moved out of a loaded tree keeps its texts and sub-items when the tree goes.
 TEST(ItemBlockTest, WhatIsMovedOutOutlivesTheTree) {
-  const Bytes subtreeOfA = Stored(Built()[0].m_SubItems);
+  const Bytes subtreeOfA = StoredItems(Built()[0].m_SubItems);
   CMenuItem item;
   CMenuItemArray subItems;
   CMenuItemArray grown;
@@ -166,8 +154,8 @@ TEST(ItemBlockTest, WhatIsMovedOutOutlivesTheTree) {
   }
   EXPECT_EQ(item.m_strText, u"A");
   EXPECT_EQ(item.m_strURL, u"a.html");
-  EXPECT_EQ(Stored(item.m_SubItems), subtreeOfA);
-  EXPECT_EQ(Stored(subItems), subtreeOfA);
+  EXPECT_EQ(StoredItems(item.m_SubItems), subtreeOfA);
+  EXPECT_EQ(StoredItems(subItems), subtreeOfA);
   ASSERT_EQ(grown.GetSize(), 3);
   EXPECT_EQ(grown[0].m_SubItems[0].m_strText, u"A1a");
   EXPECT_EQ(grown[2].m_strText, u"A3");
@@ -179,12 +167,12 @@ TEST(ItemBlockTest, TextsTooLongForTheArenaKeepTheirCharacters) {
   CMenuItemArray built = Built();
   const Text longest(70000, u'w');
   built[0].m_SubItems[0].m_strTitle = longest;
-  const Bytes record = Stored(built);
-  CMenuItemArray loaded = Loaded(record);
+  const Bytes record = StoredItems(built);
+  CMenuItemArray loaded = LoadedItems<CMenuItemArray>(record);
   EXPECT_EQ(loaded[0].m_SubItems[0].m_strTitle, longest);
-  EXPECT_EQ(Stored(loaded), record);
+  EXPECT_EQ(StoredItems(loaded), record);
   const CMenuItem copy = Holding(std::move(loaded));
-  EXPECT_EQ(Stored(copy.m_SubItems), record);
+  EXPECT_EQ(StoredItems(copy.m_SubItems), record);
 }
 
 // A loaded tree's texts are stored in wide moves that may read and write past a text's end: the
@@ -208,8 +196,8 @@ TEST(ItemBlockTest, StoresTextsOfEveryLengthAsTheBuiltTreeDoes) {
           *field = Text(lengthOf(length, text), static_cast<char16_t>(u'a' + text % 26)), ++text;
         return true;
       });
-      const Bytes record = Stored(built);
-      EXPECT_EQ(Stored(Loaded(record)), record) << kLengths[length];
+      const Bytes record = StoredItems(built);
+      EXPECT_EQ(StoredItems(LoadedItems<CMenuItemArray>(record)), record) << kLengths[length];
     }
   }
 }

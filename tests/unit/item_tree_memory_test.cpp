@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "ItemRecords.h"
 #include "TreeBuilders.h"
 #include "core/MenuItem.h"
 #include "platform/Archive.h"
@@ -15,18 +16,13 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using test_records::StoredItems;
 
 // What the allocator may add to a block's size: its header and rounding, for a large block a
 // page.
 constexpr size_t kAllocatorSlack = 4096;
 constexpr size_t kSmallBlockSlack = 32;
 constexpr int kItems = 1000;
-
-Bytes Stored(const CMenuItemArray& items) {
-  Archive ar;
-  StoreItems(ar, items);
-  return ar.TakeBytes();
-}
 
 size_t CharactersOf(const CMenuItemArray& items) {
   size_t characters = 0;
@@ -46,7 +42,7 @@ class ItemTreeMemoryTest : public ::testing::Test {
   void SetUp() override {
     CMenuItemArray built;
     test_trees::FillLevelByLevel(built, kItems, 10);
-    record_ = Stored(built);
+    record_ = StoredItems(built);
     characters_ = CharactersOf(built);
   }
 
@@ -107,7 +103,7 @@ TEST_F(ItemTreeMemoryTest, RunningOutOfMemoryMidTreeFreesWhatWasMade) {
   test_trees::FillLevelByLevel(holder.m_SubItems, 200, 3);
   const Text tooLong(70000, u'x');
   holder.m_SubItems[0].m_SubItems[1].m_SubItems[1].m_strURL = tooLong;
-  const Bytes record = Stored(holder.m_SubItems);
+  const Bytes record = StoredItems(holder.m_SubItems);
   const auto load = [&] {
     CMenuItemArray items;
     Archive ar(record.data(), record.size());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ItemRecords.h"
 #include "TreeBuilders.h"
 #include "core/ItemFields.h"
 #include "core/PavixExtension.h"
@@ -8,33 +9,14 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using test_records::LoadedItems;
+using test_records::StoredItems;
+using test_records::StoredRecord;
 using test_trees::Item;
-
-Bytes Store(CPavixExtension& extension) {
-  Archive ar;
-  extension.Serialize(ar);
-  return ar.TakeBytes();
-}
 
 void Load(CPavixExtension& extension, const Bytes& bytes) {
   Archive ar(bytes.data(), bytes.size());
   extension.Serialize(ar);
-}
-
-// The record of an item list, and a list loaded from one.
-template <typename Items>
-Bytes StoredItems(const Items& items) {
-  Archive ar;
-  StoreItems(ar, items);
-  return ar.TakeBytes();
-}
-
-template <typename Items>
-Items LoadedItems(const Bytes& bytes) {
-  Items items;
-  Archive ar(bytes.data(), bytes.size());
-  LoadItems(ar, items);
-  return items;
 }
 
 int32_t IntAt(const Bytes& bytes, size_t offset) {
@@ -83,7 +65,7 @@ void MakeRich(CPavixExtension& extension) {
 
 TEST(RecordTest, NewElementStores352Bytes) {
   CPavixExtension extension;
-  const Bytes bytes = Store(extension);
+  const Bytes bytes = StoredRecord(extension);
   ASSERT_EQ(bytes.size(), 352u);
   const Bytes head(bytes.begin(), bytes.begin() + 24);
   Bytes expected = {0x65, 0, 0, 0, 0, 0, 0, 0, 0x05, 0};
@@ -116,7 +98,7 @@ TEST(RecordTest, StoresTheSettingsInStreamOrder) {
   for (auto* f : ints2) *f = next++;
   for (auto* f : colours2) *f = static_cast<uint32_t>(next++);
   for (auto* f : ints3) *f = next++;
-  const Bytes bytes = Store(extension);
+  const Bytes bytes = StoredRecord(extension);
   // Version, id, no items, empty font name, then fields 5 to 31.
   const size_t first = 4 + 4 + 2 + 4;
   for (int32_t field = 5; field <= 31; ++field)
@@ -126,11 +108,11 @@ TEST(RecordTest, StoresTheSettingsInStreamOrder) {
 TEST(RecordTest, RoundTripRestoresEverything) {
   CPavixExtension original;
   MakeRich(original);
-  const Bytes bytes = Store(original);
+  const Bytes bytes = StoredRecord(original);
 
   CPavixExtension loaded;
   Load(loaded, bytes);
-  EXPECT_EQ(Store(loaded), bytes);
+  EXPECT_EQ(StoredRecord(loaded), bytes);
   ASSERT_EQ(loaded.m_MenuItems.GetSize(), 2);
   const CMenuItem& deep = loaded.m_MenuItems[0].m_SubItems[0].m_SubItems[0];
   EXPECT_EQ(deep.m_strText, Text(300, u'd'));
@@ -146,7 +128,7 @@ TEST(RecordTest, LoadingMergesTheBreakpointMap) {
   CPavixExtension source;
   source.m_BreakpointData.Set(u"-1", u"12");
   source.m_BreakpointData.Set(u"768", u"14");
-  const Bytes bytes = Store(source);
+  const Bytes bytes = StoredRecord(source);
   CPavixExtension target;
   target.m_BreakpointData.Set(u"480", u"8");
   Load(target, bytes);
@@ -159,7 +141,7 @@ TEST(RecordTest, VersionDecidesWhetherTheMapFollows) {
   CPavixExtension source;
   source.m_nRadius = 123;
   source.m_BreakpointData.Set(u"768", u"14");
-  Bytes bytes = Store(source);
+  Bytes bytes = StoredRecord(source);
   // Without the map, as a version 100 record is written.
   const size_t mapBytes = 2 + 2 * (4 + 4) + (4 + 6) + (4 + 4);
   Bytes old(bytes.begin(), bytes.end() - static_cast<long>(mapBytes));
@@ -179,7 +161,7 @@ TEST(RecordTest, VersionDecidesWhetherTheMapFollows) {
 
 TEST(RecordTest, ReadsEightBitTexts) {
   CPavixExtension source;
-  const Bytes wide = Store(source);
+  const Bytes wide = StoredRecord(source);
   // The first caption written without the marker, one byte a character.
   Bytes narrow(wide.begin(), wide.begin() + 10);
   narrow.insert(narrow.end(), {0x05, 'E', 'm', 0x80, 'i', 'l'});
@@ -194,15 +176,15 @@ TEST(RecordTest, ReadsEightBitTexts) {
 TEST(RecordTest, EveryTruncationFailsCleanly) {
   CPavixExtension source;
   MakeRich(source);
-  const Bytes bytes = Store(source);
+  const Bytes bytes = StoredRecord(source);
   CPavixExtension target;
   target.m_nRadius = 99;
   target.m_BreakpointData.Set(u"1", u"2");
-  const Bytes before = Store(target);
+  const Bytes before = StoredRecord(target);
   for (size_t cut = 0; cut < bytes.size(); ++cut) {
     const Bytes part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
     EXPECT_THROW(Load(target, part), ArchiveEndOfFile) << "cut at " << cut;
-    ASSERT_EQ(Store(target), before) << "cut at " << cut;
+    ASSERT_EQ(StoredRecord(target), before) << "cut at " << cut;
   }
 }
 
@@ -216,7 +198,7 @@ TEST(RecordTest, RefusesCountsTheRecordCannotHold) {
   };
   // The map count: a whole record that announces four billion pairs.
   CPavixExtension plain;
-  Bytes withHugeMap = Store(plain);
+  Bytes withHugeMap = StoredRecord(plain);
   withHugeMap.resize(withHugeMap.size() - 18);
   withHugeMap.insert(withHugeMap.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0});
   cases[1].bytes = withHugeMap;
