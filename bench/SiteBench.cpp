@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "SiteText.h"
+#include "support/SiteText.h"
 #include "platform/Text.h"
 #include "site/SiteStructure.h"
 
