@@ -407,7 +407,7 @@ class PublishCommand : public Publishing {
 
 TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   const std::string project = (base_ / "demo.swp").string();
-  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", project}).exitCode, 0);
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
   const ProgramResult result = Run({project, out_.string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   std::string pages;
@@ -455,7 +455,7 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"one"}, {"one", "two", "three"}}) {
     const ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] publish [--allow-outside-files] PROJECT OUTDIR"), std::string::npos)
+    EXPECT_NE(result.err.find("(spokewise help publish shows its usage)"), std::string::npos)
         << result.err;
   }
 }

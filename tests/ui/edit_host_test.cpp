@@ -380,12 +380,15 @@ class EditHostTest : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit opens one project";
+    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "one word too many: b.swp";
     QTest::newRow("an unknown option") << QStringList{"edit", "--new"} << 2 << "unknown option --new";
     QTest::newRow("a shot of a damaged project") << QStringList{"screenshot", "editor", "@damaged.swp", "@out.png"} << 1
                                                  << "damaged.swp: the project is damaged";
     QTest::newRow("a shot without its project") << QStringList{"screenshot", "editor", "@out.png"} << 2
-                                                << "name the project and the PNG file to write";
+                                                << "missing the PNG file to write";
+    QTest::newRow("a record for the editor's shot")
+        << QStringList{"screenshot", "editor", "--record", "@damaged.swp", "@damaged.swp", "@out.png"} << 2
+        << "--record does not apply to the editor's shot";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
