@@ -108,7 +108,7 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   if (!problem.empty()) return UsageError("screenshot", problem);
   if (request.shot == kEditorShot) return ShootEditor(options, request);
   if (std::find(std::begin(kShots), std::end(kShots), request.shot) == std::end(kShots))
-    return UsageError("screenshot", "there is no shot " + request.shot);
+    return UsageError("screenshot", "unknown shot " + request.shot);
 
   std::optional<Text> siteText;
   if (request.siteFile && !(siteText = ReadSiteTextOrReport(*request.siteFile))) return 1;

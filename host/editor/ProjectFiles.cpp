@@ -133,9 +133,10 @@ QString ProjectFiles::Choose(bool forSaving) {
   const FileChooser::Request request{forSaving ? FileChooser::Kind::SaveFile : FileChooser::Kind::OpenFile,
                                      forSaving ? tr("Save Project As") : tr("Open Project"),
                                      forSaving && !path_.isEmpty() ? path_ : folder,
-                                     tr("Spokewise projects (*.swp);;All files (*)")};
+                                     tr("Spokewise projects (*.spokewise *.swp);;All files (*)")};
   const QString chosen = ChooseFile(window_, request);
-  // A name typed without an extension gets the project's.
-  if (forSaving && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) return chosen + QStringLiteral(".swp");
+  // A name typed without an extension gets the project's (projects of earlier versions, .swp,
+  // keep theirs: Save writes to the file's own name).
+  if (forSaving && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) return chosen + QStringLiteral(".spokewise");
   return chosen;
 }

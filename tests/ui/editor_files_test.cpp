@@ -154,14 +154,28 @@ class EditorFilesTest : public QObject {
       QCOMPARE(saveAs.asked.front().start, second);
     }
     // A name chosen without an extension gets the project's.
-    QCOMPARE(window.Files().Path(), PathOf("third.swp"));
-    QCOMPARE(RecentFiles().Paths(), (QStringList{PathOf("third.swp"), second, first}));
+    QCOMPARE(window.Files().Path(), PathOf("third.spokewise"));
+    QCOMPARE(RecentFiles().Paths(), (QStringList{PathOf("third.spokewise"), second, first}));
     auto* recent = window.findChild<QMenu*>("recent");
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().size(), 3);
     QCOMPARE(recent->actions()[2]->text(), QString("first.swp"));
     recent->actions()[2]->trigger();
     QCOMPARE(window.Files().Path(), first);
+  }
+
+  // A project of an earlier version, named .swp, opens and saves under its own name.
+  void anOlderProjectSavesUnderItsOwnName() {
+    const QString path = WriteProject("older.swp");
+    EditorWindow window(m_fixture.Module(), path);
+    window.show();
+    Trigger(window, "add");
+    const FileChoices none({});
+    Trigger(window, "save");
+    QVERIFY(none.asked.isEmpty());
+    QCOMPARE(window.Files().Path(), path);
+    QCOMPARE(ElementsOf(path), size_t(2));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"older.swp"});
   }
 
   void recentProjectsKeepTheNewestOnce() {

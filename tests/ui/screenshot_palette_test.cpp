@@ -87,7 +87,7 @@ class ScreenshotPaletteTest : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown shot") << QStringList{"kitchen", "out.png"} << 2 << "there is no shot kitchen";
+    QTest::newRow("unknown shot") << QStringList{"kitchen", "out.png"} << 2 << "unknown shot kitchen";
     QTest::newRow("no output file") << QStringList{"palette"} << 2 << "missing the PNG file to write";
     QTest::newRow("--record without a file") << QStringList{"palette", "out.png", "--record"} << 2 << "--record needs a file";
     QTest::newRow("unknown option") << QStringList{"palette", "--big", "out.png"} << 2 << "unknown option --big";
