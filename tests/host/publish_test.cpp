@@ -288,7 +288,7 @@ TEST_F(Publishing, EscapesTheTitleAndTheFontNames) {
   const std::string page = Page();
   EXPECT_NE(page.find("<title>Tom &amp; Jerry's &lt;Home&gt;</title>\r\n"), std::string::npos);
   EXPECT_NE(page.find("<!-- Fonts: Odd-&#45;Font &lt;x&gt; &amp; &quot;y&quot; -->\r\n"), std::string::npos);
-  EXPECT_NE(page.find("   font-family: Odd--Font <x> & \"y\";\r\n"), std::string::npos);
+  EXPECT_NE(page.find("   font-family: Odd--Font x & y;\r\n"), std::string::npos);
 }
 
 // Smart links become plain links; the site is the project's pages, the first its home.
