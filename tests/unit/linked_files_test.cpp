@@ -237,8 +237,9 @@ TEST_F(LinkedFiles, FilesThatCannotBeCopiedLeaveTheOthersAndNothingPartial) {
 }
 
 // A copy goes through a temporary file of its own, so a file named like another's partial copy
-// is no partial copy; a link is never followed, neither to the source nor at the destination.
-TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndFollowsNoLink) {
+// is no partial copy; a linked source is copied from the file it leads to, as the page links it,
+// and a link at the destination is replaced, never written through.
+TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndWritesThroughNoLink) {
   Write(base_ / "src" / "x.pdf.partial", "the partial one");
   Write(base_ / "src" / "x.pdf", "the whole one");
   Write(base_ / "private", "private");
@@ -251,7 +252,9 @@ TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndFollowsNoLink) {
   element.m_MenuItems[2].m_strURL = Link("shortcut.txt");
   element.m_MenuItems[3].m_strURL = Link("notes.txt");
   EXPECT_EQ(CopyFiles(element), 1);
-  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt", "x.pdf", "x.pdf.partial"}));
+  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt", "shortcut.txt", "x.pdf", "x.pdf.partial"}));
+  EXPECT_FALSE(fs::is_symlink(Site() / "shortcut.txt"));
+  EXPECT_EQ(Read(Site() / "shortcut.txt"), "private");
   EXPECT_EQ(Read(Site() / "x.pdf.partial"), "the partial one");
   EXPECT_EQ(Read(Site() / "x.pdf"), "the whole one");
   EXPECT_FALSE(fs::is_symlink(Site() / "notes.txt"));
