@@ -249,13 +249,15 @@ void EditorWindow::Publish() {
   PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   PublishReport report;
   try {
-    const TextList outside = publisher.FilesOutsideTheProject(session_.Current(), options.projectFile);
+    // One reading of every element serves the question and the publish.
+    const SitePreparation prepared = publisher.Prepare(session_.Current());
+    const TextList outside = publisher.FilesOutsideTheProject(prepared, options.projectFile);
     if (!outside.empty()) {
       const auto consent = AskToCopyOutsideFiles(outside);
       if (consent == QMessageBox::Cancel) return;
       options.allowOutsideFiles = consent == QMessageBox::Yes;
     }
-    report = publisher.Publish(session_.Current(), folder.toStdString(), options);
+    report = publisher.Publish(session_.Current(), prepared, folder.toStdString(), options);
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
@@ -285,10 +287,12 @@ QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& 
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();
   if (!selected) return;
-  Project before = session_.Current();
+  const size_t page = view_->Page(), index = static_cast<size_t>(view_->SelectedIndex());
+  session_.GiveSiteStructure(page, index);
   selected->element->Properties(this);
   // OK is one step; Cancel leaves the element as it was, and so records nothing.
-  history_.Record(QStringLiteral("Edit Radial Menu"), std::move(before));
+  session_.ElementEdited(page, index);
+  history_.Record(QStringLiteral("Edit Radial Menu"));
   view_->update();
   OnProjectChanged();
 }
