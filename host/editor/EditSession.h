@@ -78,6 +78,9 @@ class EditSession {
   // Gives the element its page's current site structure text, unless it has it: before its
   // property sheet opens, whose dialogs read it.
   void GiveSiteStructure(size_t page, size_t index);
+  // Changes whenever the folders, pages or bookmarks change: what shows them is up to date while
+  // it shows the same version.
+  uint64_t SiteVersion() const { return siteVersion_; }
   // How many elements have been made alive from their records since the session began.
   size_t ElementsLoaded() const { return elementsLoaded_; }
 

@@ -70,7 +70,13 @@ void EditorWindow::BuildActions() {
     auto* created = new QAction(icon, text, this);
     created->setObjectName(QString::fromLatin1(name));
     created->setShortcut(keys);
-    connect(created, &QAction::triggered, this, command);
+    connect(created, &QAction::triggered, this, [this, command] {
+      try {
+        command();
+      } catch (const std::bad_alloc&) {
+        ReportOutOfMemory();
+      }
+    });
     return created;
   };
   QAction* newProject = action("new", QStringLiteral("&New"), QKeySequence::New,
@@ -209,9 +215,12 @@ void EditorWindow::ShowSite() {
   sitePanel_->ShowSite(page);
   {
     const QSignalBlocker quiet(pageList_);
-    pageList_->clear();
-    for (size_t index = 0; index < session_.PageCount(); ++index)
-      pageList_->addItem(ToQString(session_.Page(index).title));
+    if (listedSite_ != session_.SiteVersion()) {
+      listedSite_ = session_.SiteVersion();
+      pageList_->clear();
+      for (size_t index = 0; index < session_.PageCount(); ++index)
+        pageList_->addItem(ToQString(session_.Page(index).title));
+    }
     pageList_->setCurrentIndex(static_cast<int>(page));
   }
   folderList_->clear();
@@ -358,6 +367,14 @@ void EditorWindow::OnProjectChanged() {
                                .arg(at.top)
                                .arg(at.Width())
                                .arg(at.Height()));
+}
+
+void EditorWindow::ReportOutOfMemory() {
+  history_.Abandon();
+  ShowProject(false);
+  QMessageBox::warning(this, QStringLiteral("Spokewise"),
+                       QStringLiteral("There is not enough memory for that. The project is as it was before it: "
+                                      "save it, close other programs and try again."));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
