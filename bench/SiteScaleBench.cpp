@@ -126,7 +126,8 @@ void EditorOpen(benchmark::State& state) {
   }
 }
 
-// The editor's memory with every page shown once and the site's text made.
+// Every page shown once (its elements made alive) and the site's text made: the time, per page,
+// of showing a page not shown before, and the editor's memory then.
 void EditorAllPagesShown(benchmark::State& state) {
   const Project project = Site(kEditorPages);
   for (auto _ : state) {
@@ -200,14 +201,6 @@ void EditorUndoRedo(benchmark::State& state) {
   state.counters["per operation"] = 4;
 }
 
-// Another page shown and a menu of it selected: its elements made alive.
-void EditorShowPage(benchmark::State& state) {
-  const Project project = Site(kEditorPages);
-  EditSession session(Module(), project);
-  size_t page = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(session.Elements(page++ % kEditorPages).size());
-}
-
 }  // namespace
 
 BENCHMARK(PublishPages)->Arg(100)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -219,4 +212,3 @@ BENCHMARK(EditorRename)->Unit(benchmark::kMillisecond);
 BENCHMARK(EditorNudge)->Unit(benchmark::kMillisecond);
 BENCHMARK(EditorSheetOk)->Unit(benchmark::kMillisecond);
 BENCHMARK(EditorUndoRedo)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorShowPage)->Unit(benchmark::kMillisecond);

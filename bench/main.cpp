@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Figure{"editor, 2000 pages: nudge", "EditorNudge", "", "ms", 1000, 20});
   table.Add(RatioTable::Figure{"editor, 2000 pages: property sheet's OK", "EditorSheetOk", "", "ms", 1000, 20});
   table.Add(RatioTable::Figure{"editor, 2000 pages: Undo or Redo", "EditorUndoRedo", "", "ms", 4000, 20});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: show another page", "EditorShowPage", "", "ms", 1000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: show a page not shown before", "EditorAllPagesShown", "", "ms",
+                               2000 * 1000, 20});
   table.Add(RatioTable::Figure{"editor: memory of a nudge's undo step", "EditorNudge", "step bytes", "bytes", 1, 4096});
   table.Add(RatioTable::Figure{"editor, 2000 pages: memory once opened", "EditorOpen", "memory MB", "MB"});
   table.Add(RatioTable::Figure{"editor, 2000 pages: memory with every page shown", "EditorAllPagesShown", "memory MB",
