@@ -79,7 +79,9 @@ void EditorWindow::BuildActions() {
                          look->standardIcon(QStyle::SP_DialogOpenButton), [this] { files_->OpenChosen(); });
   QAction* save = action("save", QStringLiteral("&Save"), QKeySequence::Save,
                          look->standardIcon(QStyle::SP_DialogSaveButton), [this] { files_->Save(); });
-  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), QKeySequence::SaveAs, QIcon(),
+  // Where the desktop has no key for Save As, the one most desktops use.
+  const QKeySequence saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs).value(0, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), saveAsKeys, QIcon(),
                            [this] { files_->SaveAs(); });
   QAction* preview = action("preview", QStringLiteral("Preview in &Browser"), QKeySequence(Qt::Key_F12),
                             look->standardIcon(QStyle::SP_MediaPlay), [this] { PreviewInBrowser(); });
@@ -192,7 +194,7 @@ void EditorWindow::FillRecentMenu() {
   recentMenu_->clear();
   const QStringList paths = files_->Recent().Paths();
   for (const QString& path : paths)
-    recentMenu_->addAction(QFileInfo(path).fileName(), this, [this, path] { files_->Open(path); })->setToolTip(path);
+    recentMenu_->addAction(RecentFiles::MenuText(path), this, [this, path] { files_->Open(path); })->setToolTip(path);
   if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("No Recent Projects"))->setEnabled(false);
 }
 

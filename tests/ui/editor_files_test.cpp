@@ -143,6 +143,7 @@ class EditorFilesTest : public QObject {
     }
     QCOMPARE(window.Files().Path(), second);
     QVERIFY(window.windowTitle().startsWith("second.swp"));
+    QVERIFY(!window.findChild<QAction*>("save as")->shortcut().isEmpty());
     {
       const WhenModalOpens saveAs([&](QWidget* modal) { PickFile(modal, PathOf("third")); });
       Trigger(window, "save as");
@@ -153,7 +154,7 @@ class EditorFilesTest : public QObject {
     auto* recent = window.findChild<QMenu*>("recent");
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().size(), 3);
-    QCOMPARE(recent->actions()[2]->text(), QString("first.swp"));
+    QCOMPARE(recent->actions()[2]->text(), "first.swp \u2014 " + QFileInfo(first).absolutePath());
     recent->actions()[2]->trigger();
     QCOMPARE(window.Files().Path(), first);
   }
@@ -169,6 +170,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(!paths.contains(PathOf("p0.swp")));
     recent.Remove(PathOf("p5.swp"));
     QVERIFY(!recent.Paths().contains(PathOf("p5.swp")));
+    QCOMPARE(RecentFiles::MenuText("/home/me/R&D/site.swp"), QString("site.swp \u2014 /home/me/R&&D"));
   }
 
   // New asks about unsaved changes first and starts a project of its own, with no file yet.
