@@ -176,8 +176,10 @@ PublishReport SitePublisher::Publish(const Project& project, const fs::path& out
     output.AddBytes(Utf8(page.page->fileName), RenderPage(ContentOf(page, common)), PageLabel(*page.page));
     report.pages.push_back(root / PathOf(page.page->fileName));
   }
-  for (const Text& resource : resources)
+  for (const Text& resource : resources) {
     output.AddCopy(Utf8(resource), resourceFolder_ / PathOf(resource), "the page file " + Utf8(resource));
+    report.resources.push_back(root / PathOf(resource));
+  }
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
     report.copied.push_back({copy.source, root / copy.destination});

@@ -210,6 +210,21 @@ class EditorFilesTest : public QObject {
     QVERIFY(window.windowTitle().startsWith("Untitled[*]"));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(ElementsOf(path), size_t(1));
+    // A blank site: one page, Home, with nothing on it.
+    QCOMPARE(window.Session().Current().pages.size(), size_t(1));
+    QCOMPARE(window.Session().Current().pages[0].title, std::u16string(u"Home"));
+    QCOMPARE(window.Session().Elements(0).size(), size_t(0));
+    // Save As proposes a new project's name in a folder that is there.
+    {
+      const FileChoices cancel({});
+      Trigger(window, "save as");
+      const QFileInfo proposed(cancel.asked.value(0).start);
+      QCOMPARE(proposed.fileName(), QString("Untitled.spokewise"));
+      QVERIFY(proposed.absoluteDir().exists());
+    }
+    Trigger(window, "new from demo");
+    QCOMPARE(window.Session().Current().pages.size(), MakeDefaultProject(m_fixture.Module()).pages.size());
+    QCOMPARE(window.Session().Elements(0).size(), size_t(1));
   }
 };
 
