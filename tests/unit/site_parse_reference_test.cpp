@@ -177,9 +177,11 @@ std::vector<Text> GeneratedTexts() {
   return texts;
 }
 
-// The characters that shape tags and attributes, and some that do not, in runs.
-const TextView kPieces[] = {u"<", u">", u"/", u"!", u"?", u"=", u"\"", u" ", u"\t", u"\r\n", u"a", u"page", u"name",
-                            u"url", u"x y", u"\u4E2D", u"</", u"/>", u"=\"", u"\" "};
+// The characters that shape tags and attributes, and some that do not, in runs: among them ones
+// whose low byte is "<", ">", "=" or '"', and ones past 0x8000.
+const TextView kPieces[] = {u"<",  u">",      u"/",  u"!",      u"?",      u"=",   u"\"",  u" ",
+                            u"\t", u"\r\n",   u"a",  u"page",   u"name",   u"url", u"x y", u"\u4E2D",
+                            u"</", u"/>",     u"=\"", u"\" ",    u"\u013C", u"\u023E", u"\u013D\u0122", u"\uFF1C\uFF1E"};
 
 Text RandomText(std::mt19937& random) {
   std::uniform_int_distribution<size_t> length(0, 120), piece(0, std::size(kPieces) - 1);
