@@ -176,6 +176,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   SafeOutput output(root, fs_ops::FoldsCase(root.string()));
   PublishReport report;
   for (size_t index = 0; index < project.pages.size(); ++index) {
+    if (!options.pagesToWrite.empty() && !options.pagesToWrite[index]) continue;
     const ProjectPage& page = project.pages[index];
     std::vector<PreparedElement> elements = LoadPage(module_, project, index);
     // As the designer does: the links' files are asked for before the page's texts.
