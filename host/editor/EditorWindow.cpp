@@ -137,6 +137,20 @@ void EditorWindow::BuildActions() {
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
   siteMenu->addActions({folders, site});
+  QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+  // The menus drawn open, as the page shows them in the layout: all of them, or one by one.
+  QAction* openMenus = viewMenu->addAction(QStringLiteral("Show &Open Menus"), this, [this](bool all) {
+    view_->ShowOpenMenus(module_, all);
+  });
+  openMenus->setObjectName(QStringLiteral("show open menus"));
+  openMenus->setCheckable(true);
+  QAction* openMenu = viewMenu->addAction(QStringLiteral("Show Open Menu of the &Selected"), this, [this, openMenus] {
+    const PlacedElement* selected = view_->Selected();
+    if (!selected) return;
+    view_->ShowOpenMenus(module_, openMenus->isChecked());
+    view_->ToggleOpenMenu(selected->id);
+  });
+  openMenu->setObjectName(QStringLiteral("show open menu"));
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
   tools->setObjectName(QStringLiteral("tools"));
