@@ -189,7 +189,6 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
   if (grip == Grip::kNone && (dragBookmark_ = BookmarkAt(at)) >= 0) {
     dragStart_ = at;
     dragBookmarkAt_ = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at;
-    dragBefore_ = session_.Current();
     return;
   }
   if (grip == Grip::kNone) {
@@ -198,10 +197,7 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
   }
   dragGrip_ = grip;
   dragStart_ = at;
-  if (const PlacedElement* selected = Selected()) {
-    dragRect_ = selected->rect;
-    dragBefore_ = session_.Current();
-  }
+  if (const PlacedElement* selected = Selected()) dragRect_ = selected->rect;
 }
 
 void DesignView::mouseMoveEvent(QMouseEvent* event) {
@@ -221,7 +217,7 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
   }
   const RECT dragged = design_geometry::Dragged(dragRect_, dragGrip_, at.x - dragStart_.x, at.y - dragStart_.y,
                                                 MinimumSizeOf(*selected->element));
-  if (dragged != selected->rect) session_.MoveElement(*selected, dragged);
+  if (dragged != selected->rect) session_.MoveElement(page_, static_cast<size_t>(selected_), dragged);
   update();
 }
 
@@ -231,7 +227,7 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     const bool placed = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at != dragBookmarkAt_;
     dragBookmark_ = -1;
     if (!placed) return;
-    history_.Record(tr("Move Bookmark"), std::move(dragBefore_));
+    history_.Record(tr("Move Bookmark"));
     emit elementChanged();
     return;
   }
@@ -240,7 +236,7 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
   const bool changed = grip != Grip::kNone && selected && selected->rect != dragRect_;
   dragGrip_ = Grip::kNone;
   if (!changed) return;
-  history_.Record(grip == Grip::kBody ? tr("Move Radial Menu") : tr("Resize Radial Menu"), std::move(dragBefore_));
+  history_.Record(grip == Grip::kBody ? tr("Move Radial Menu") : tr("Resize Radial Menu"));
   UpdateExtent();
   emit elementChanged();
 }
@@ -270,9 +266,8 @@ void DesignView::keyPressEvent(QKeyEvent* event) {
 void DesignView::MoveSelectedTo(const RECT& rect) {
   PlacedElement* selected = Selected();
   if (rect == selected->rect) return;
-  Project before = session_.Current();
-  session_.MoveElement(*selected, rect);
-  history_.Record(tr("Move Radial Menu"), std::move(before), selected->id);
+  session_.MoveElement(page_, static_cast<size_t>(selected_), rect);
+  history_.Record(tr("Move Radial Menu"), selected->id);
   UpdateExtent();
   update();
   emit elementChanged();
