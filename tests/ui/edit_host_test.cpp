@@ -164,7 +164,7 @@ class EditHostTest : public QObject {
                  });
                  Trigger(window, "properties");
                }
-               QCOMPARE(caption, QString("Spokewise"));
+               QCOMPARE(caption, QString("Radial Menu 1 \u2014 Desktop"));
                QCOMPARE(owner, static_cast<QWidget*>(&window));
                QVERIFY(window.isWindowModified());
                Trigger(window, "save");
