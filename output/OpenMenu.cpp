@@ -21,7 +21,7 @@ double PixelsOf(TextView written) {
 
 }  // namespace
 
-OpenMenu OpenMenuOf(const CPavixExtension& element) {
+OpenMenu OpenMenuOf(const ElementData& element) {
   const int side = stylesheet::SquareSide(element.m_rect);
   const int border = element.m_nBorderWidth;
   // Closed, a button's border box starts at the offset; its circle's centre lies a border and

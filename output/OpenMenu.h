@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/PavixExtension.h"
+#include "element/ElementData.h"
 
 // An element's menu as the published page shows it open, in the element's current layout:
 // the trigger and every top-level item's button where the stylesheet puts it, worked out from
@@ -35,4 +35,4 @@ struct OpenMenu {
 };
 
 // Views into `element`, valid while it is unchanged.
-OpenMenu OpenMenuOf(const CPavixExtension& element);
+OpenMenu OpenMenuOf(const ElementData& element);

@@ -1,6 +1,6 @@
 #include "ui/dialogs/MenuItemDlgState.h"
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "site/SitePageLookup.h"
 #include "site/SiteStructure.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "ui/sheet/MenuItemTree.h"
 #include "ui/sheet/PropertyPage.h"
 

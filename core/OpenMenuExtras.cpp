@@ -1,5 +1,6 @@
 // The extra that shows a host an element's open menu (see EntryPoints.h and OpenMenu.h).
 #include "core/EntryPoints.h"
+#include "core/PavixExtension.h"
 #include "output/OpenMenu.h"
 
 extern "C" {
