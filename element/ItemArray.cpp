@@ -180,7 +180,9 @@ void ItemArray<Item>::MoveToOwnStorage(size_t capacity) {
   const Place place = WhereHeld();
   OwnStorage* const old = place == kOwnStorage ? Storage() : nullptr;
   OwnStorage* storage = OwnStorage::Make(capacity, old ? old->growStep : 0,
-                                         old ? old->formerBlock : place == kOwnsBlock ? BlockOf(Items()) : nullptr,
+                                         old                   ? old->formerBlock
+                                         : place == kOwnsBlock ? BlockOf(Items())
+                                                               : nullptr,
                                          old ? old->holdsRanges : place == kInBlock);
   const int size = GetSize();
   Item* from = Items();

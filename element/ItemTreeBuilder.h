@@ -126,8 +126,10 @@ class ItemTreeBuilder {
   }
   static ItemArray<Item> TopList(ItemTreeSize* block, uint32_t count) {
     ItemArray<Item> top;
-    if (count > 0) top.Hold(ItemArray<Item>::ItemsOf(block), static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
-    else ::operator delete(block);
+    if (count > 0)
+      top.Hold(ItemArray<Item>::ItemsOf(block), static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
+    else
+      ::operator delete(block);
     return top;
   }
   // The places not yet reached become empty items, so that the tree can go.

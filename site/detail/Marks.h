@@ -63,10 +63,10 @@ class Marks {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
     const __m128i bytes = _mm_packus_epi16(low, high);
-    const __m128i brackets = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')),
-                                          _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
-    const __m128i values = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')),
-                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
+    const __m128i brackets =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
+    const __m128i values =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(brackets, values)));
   }
 #endif
