@@ -2,6 +2,7 @@
 // drives its elements through their operations only.
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "host/commands/Commands.h"
 #include "host/module/ExtensionModule.h"
@@ -55,6 +56,12 @@ int main(int argc, char** argv) {
   }
   if (next >= argc) return UsageError("", "");
   const std::string name = argv[next];
-  if (const Command* command = FindCommand(name)) return command->run(options, Arguments(argv + next + 1, argv + argc));
-  return UsageError("", "unknown command " + name);
+  const Command* command = FindCommand(name);
+  if (!command) return UsageError("", "unknown command " + name);
+  try {
+    return command->run(options, Arguments(argv + next + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "spokewise: " << name << ": there is not enough memory\n";
+    return 1;
+  }
 }

@@ -34,12 +34,13 @@ int RunImport(const HostOptions& options, const Arguments& arguments) {
   const std::string& source = line->Operands()[0];
   const std::string& path = line->Operands()[1];
   const bool replace = !line->Options().empty();
+  const auto bytes = ReadFileOrReport(source);
+  if (!bytes) return 1;
   Project project;
   try {
-    const std::vector<uint8_t> bytes = ReadFileBytes(source);
-    project = ProjectFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    project = ProjectFromJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << source << ": " << error.what() << "\n";
+    ReportProblem(source + ": " + error.what());
     return 1;
   }
   auto module = LoadModuleOrReport(options);
