@@ -101,6 +101,22 @@ TEST(UntrustedInput, EveryCommandRefusesADeviceAFifoOrAHugeFileWithOneLine) {
   }
 }
 
+// 30 MB of empty arrays take twenty times that as a tree, more than 400 MB of address space holds.
+TEST(UntrustedInput, RunningOutOfMemoryGivesOneLine) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' shadow memory takes no limit";
+  const TemporaryFolder folder("spokewise-memory");
+  std::string json = "[";
+  for (int i = 0; i < 10'000'000; ++i) json += "[],";
+  Write(folder.Path() / "huge.json", json + "[]]");
+  std::vector<std::string> arguments = {"-c", "ulimit -v 409600 && exec \"$0\" \"$@\"", SPOKEWISE_PROGRAM,
+                                        "--module", SPOKEWISE_MODULE, "import", folder.Path() / "huge.json",
+                                        folder.Path() / "made.swp"};
+  const ProgramResult result = RunProgram("/bin/bash", arguments);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "spokewise: import: there is not enough memory\n");
+  EXPECT_FALSE(fs::exists(folder.Path() / "made.swp"));
+}
+
 // Only a newline ends a line, and every line on stderr is the program's own.
 void ExpectNoControlCharacters(const std::string& printed, bool ownLines) {
   for (size_t at = 0; at < printed.size(); ++at) {
