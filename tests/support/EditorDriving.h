@@ -37,8 +37,10 @@ inline void AnswerWith(QWidget* modal, const QString& text) {
 inline void PickFile(QWidget* modal, const QString& path) {
   auto* files = qobject_cast<QFileDialog*>(modal);
   QVERIFY(files);
-  files->setDirectory(QFileInfo(path).absolutePath());
-  files->selectFile(path);
+  // Typed, as a person types it: a selection in the list waits for the folder to be read.
+  auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY(name);
+  name->setText(path);
   QMetaObject::invokeMethod(files, "accept");
 }
 

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -43,8 +43,10 @@ WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
   return [&folder](QWidget* modal) {
     auto* files = qobject_cast<QFileDialog*>(modal);
     QVERIFY(files);
-    files->setDirectory(folder.path());
-    files->selectFile(folder.path());
+    // Typed, as a person types it: a selection in the list waits for the folder to be read.
+    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(folder.path());
     QMetaObject::invokeMethod(files, "accept");
   };
 }
