@@ -15,11 +15,13 @@ namespace {
 
 constexpr TextView kFileLink = u"file://";
 
-// Whether `path` is `folder` or lies in its tree; both are real paths.
-bool InsideTree(const fs::path& path, const fs::path& folder) {
+// Whether `path` lies in `folder`'s tree with no part of its way below the folder hidden (a name
+// beginning with "."), as private files are: both are real paths.
+bool OpenlyInsideTree(const fs::path& path, const fs::path& folder) {
   if (folder.empty()) return false;
   const fs::path relative = path.lexically_relative(folder);
-  return !relative.empty() && *relative.begin() != "..";
+  if (relative.empty() || *relative.begin() == "..") return false;
+  return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().front() == '.'; });
 }
 
 // The one regular file under `folder`, relative to it, or nothing.
@@ -52,10 +54,14 @@ fs::path RealProjectFolder(const fs::path& projectFile) {
   return fs::weakly_canonical(fs::absolute(projectFile, error).parent_path(), error);
 }
 
+Text LinkedFilePath(const Text& source, const fs::path& projectFolder) {
+  if (projectFolder.empty() || fs::path(fs_ops::NativePath(source)).is_absolute()) return source;
+  return text::FromUtf8OrWindows1252((projectFolder / "").string()) + source;
+}
+
 std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, bool& outside) {
   outside = false;
-  // The path as the element reads it.
-  const fs::path path = fs_ops::NativePath(source);
+  const fs::path path = fs_ops::NativePath(LinkedFilePath(source, projectFolder));
   const fs::path name = path.filename();
   if (name.empty() || name == "." || name == "..") return "it names no file";
   std::error_code error;
@@ -64,7 +70,7 @@ std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, b
   if (fs::is_symlink(status)) return "it is a symbolic link, which publishing never follows";
   if (!fs::is_regular_file(status)) return "it is not a regular file";
   const fs::path folder = fs::canonical(fs::absolute(path).parent_path(), error);
-  outside = error || !InsideTree(folder / name, projectFolder);
+  outside = error || !OpenlyInsideTree(folder / name, projectFolder);
   return {};
 }
 
@@ -73,7 +79,10 @@ LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& 
     : module_(module), publishFolders_(publishFolders), projectFolder_(RealProjectFolder(projectFile)),
       allowOutsideFiles_(allowOutsideFiles) {
   std::error_code error;
-  std::string pattern = (fs::temp_directory_path(error) / "spokewise-publish-XXXXXX").string();
+  // A temporary folder that is not one (TMPDIR naming nothing) is taken to be the system's.
+  fs::path temporary = fs::temp_directory_path(error);
+  if (error) temporary = "/tmp";
+  std::string pattern = (temporary / "spokewise-publish-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw PublishError("cannot make a private folder for the linked files in " + pattern);
   folder_ = pattern;
 }
@@ -89,13 +98,14 @@ void LinkedFileStage::Add(const Text& source) {
   bool outside = false;
   std::string reason = CheckLinkedFile(source, projectFolder_, outside);
   if (reason.empty() && outside && !allowOutsideFiles_)
-    reason = "it is outside the project's folder " + projectFolder_.string() + " and copying it was not allowed";
+    reason = "it is outside the project's folder " + projectFolder_.string() +
+             " or hidden in it, and copying it was not allowed";
   if (!reason.empty()) {
     skips_.push_back({source, std::move(reason)});
     return;
   }
   const fs::path into = folder_ / std::to_string(seen_.size());
-  const std::string destination = CopyAlone(source, into);
+  const std::string destination = CopyAlone(LinkedFilePath(source, projectFolder_), into);
   if (destination.empty()) {
     skips_.push_back({source, "it could not be copied"});
     return;

@@ -214,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {"copied PRIVATE/secret.txt -> OUT/secret.txt"},
                     [](const Scene& s, const std::string&) { EXPECT_EQ(Read(s.out / "secret.txt"), "private"); }},
+        // A project saved in a home folder: its hidden folders hold what is private.
+        HostileCase{"HiddenFilesBesideTheProjectNeedConsent",
+                    [](Scene& s) {
+                      Write(s.projectFolder / ".ssh" / "id_rsa", "private key");
+                      Write(s.projectFolder / "docs" / ".env", "password");
+                      s.OnePage({"file://.ssh/id_rsa", s.Link(s.projectFolder / "docs" / ".env")});
+                    },
+                    0,
+                    "spokewise: skipped .ssh/id_rsa: it is outside the project's folder",
+                    {"OUT/index.html"},
+                    [](const Scene& s, const std::string&) {
+                      EXPECT_FALSE(fs::exists(s.out / "id_rsa"));
+                      EXPECT_FALSE(fs::exists(s.out / ".env"));
+                    }},
+        // The program runs in another folder: a relative link is read against the project's.
+        HostileCase{"RelativeLinksAreReadInTheProjectFolder",
+                    [](Scene& s) {
+                      Write(s.projectFolder / "docs" / "guide.pdf", "guide");
+                      s.OnePage({"file://docs/guide.pdf"});
+                    },
+                    0,
+                    "",
+                    {"copied docs/guide.pdf -> OUT/guide.pdf"},
+                    [](const Scene& s, const std::string&) { EXPECT_EQ(Read(s.out / "guide.pdf"), "guide"); }},
         HostileCase{"PdfThatIsALinkIsSkipped",
                     [](Scene& s) {
                       fs::create_directories(s.projectFolder / "docs");
