@@ -1,8 +1,12 @@
 #include "host/publish/LinkedFileStage.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "core/PavixExtension.h"
@@ -104,12 +108,20 @@ void LinkedFileStage::Add(const Text& source) {
     skips_.push_back({source, std::move(reason)});
     return;
   }
-  const fs::path into = folder_ / std::to_string(seen_.size());
-  const std::string destination = CopyAlone(LinkedFilePath(source, projectFolder_), into);
-  if (destination.empty()) {
-    skips_.push_back({source, "it could not be copied"});
+  const Text path = LinkedFilePath(source, projectFolder_);
+  const int readable = ::open(fs_ops::NativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (readable < 0) {
+    skips_.push_back({source, std::string("it cannot be read: ") + std::strerror(errno)});
     return;
   }
+  ::close(readable);
+  const fs::path into = folder_ / std::to_string(seen_.size());
+  const std::string destination = CopyAlone(path, into);
+  // A file that can be read and is not copied whole met a write that failed: a full disk.
+  std::error_code error;
+  if (destination.empty() || fs::file_size(into / destination, error) != fs::file_size(fs_ops::NativePath(path), error))
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.string() +
+                       " (is the disk full?)");
   copies_.push_back({source, destination, into / destination});
 }
 

@@ -35,7 +35,8 @@ class LinkedFileStage {
   LinkedFileStage(const LinkedFileStage&) = delete;
   LinkedFileStage& operator=(const LinkedFileStage&) = delete;
 
-  // Checks and copies the file behind `source`, once however often it is added.
+  // Checks and copies the file behind `source`, once however often it is added. A file that
+  // cannot be read is skipped; one read but not copied whole (a full disk) throws PublishError.
   void Add(const Text& source);
 
   const std::vector<Copy>& Copies() const { return copies_; }
