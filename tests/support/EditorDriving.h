@@ -37,10 +37,8 @@ inline void AnswerWith(QWidget* modal, const QString& text) {
 inline void PickFile(QWidget* modal, const QString& path) {
   auto* files = qobject_cast<QFileDialog*>(modal);
   QVERIFY(files);
-  // Typed, as a person types it: a selection in the list waits for the folder to be read.
-  auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-  QVERIFY(name);
-  name->setText(path);
+  files->setDirectory(QFileInfo(path).absolutePath());
+  files->selectFile(path);
   QMetaObject::invokeMethod(files, "accept");
 }
 
