@@ -28,7 +28,8 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   const auto line = CommandLine::Read(arguments, {{kAllowOutsideFiles, ""}}, problem);
   if (!line) return UsageError("publish", problem);
   const Arguments& paths = line->Operands();
-  if (paths.size() != 2) return UsageError("publish", "publish needs the project and the output folder");
+  if (const std::string count = line->OperandsProblem({"the project", "the output folder"}, 2); !count.empty())
+    return UsageError("publish", count);
   PublishOptions publishOptions;
   publishOptions.allowOutsideFiles = !line->Options().empty();
   publishOptions.projectFile = paths[0];
@@ -43,7 +44,7 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   if (!module) return 1;
   for (const std::string& warning : PublishWarnings(*module, project)) ReportProblem("warning: " + warning);
   try {
-    const SitePublisher publisher(*module, ProgramFolder());
+    const SitePublisher publisher(*module, ModuleFolder());
     List(publisher.Publish(project, paths[1], publishOptions));
   } catch (const PublishError& error) {
     ReportProblem(error.what());

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,6 +19,7 @@
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
+#include "host/editor/FileChooser.h"
 #include "host/editor/LayoutSwitcher.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/PublishDialog.h"
@@ -70,16 +70,26 @@ void EditorWindow::BuildActions() {
     auto* created = new QAction(icon, text, this);
     created->setObjectName(QString::fromLatin1(name));
     created->setShortcut(keys);
-    connect(created, &QAction::triggered, this, command);
+    connect(created, &QAction::triggered, this, [this, command] {
+      try {
+        command();
+      } catch (const std::bad_alloc&) {
+        ReportOutOfMemory();
+      }
+    });
     return created;
   };
   QAction* newProject = action("new", QStringLiteral("&New"), QKeySequence::New,
                                look->standardIcon(QStyle::SP_FileIcon), [this] { files_->New(); });
+  QAction* newFromDemo = action("new from demo", QStringLiteral("New from &Demo..."), QKeySequence(), QIcon(),
+                                [this] { files_->NewFromDemo(); });
   QAction* open = action("open", QStringLiteral("&Open..."), QKeySequence::Open,
                          look->standardIcon(QStyle::SP_DialogOpenButton), [this] { files_->OpenChosen(); });
   QAction* save = action("save", QStringLiteral("&Save"), QKeySequence::Save,
                          look->standardIcon(QStyle::SP_DialogSaveButton), [this] { files_->Save(); });
-  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), QKeySequence::SaveAs, QIcon(),
+  // Where the desktop has no key for Save As, the one most desktops use.
+  const QKeySequence saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs).value(0, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), saveAsKeys, QIcon(),
                            [this] { files_->SaveAs(); });
   QAction* preview = action("preview", QStringLiteral("Preview in &Browser"), QKeySequence(Qt::Key_F12),
                             look->standardIcon(QStyle::SP_MediaPlay), [this] { PreviewInBrowser(); });
@@ -116,7 +126,7 @@ void EditorWindow::BuildActions() {
                             [this] { EditPublishFolders(); });
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addActions({newProject, open});
+  file->addActions({newProject, newFromDemo, open});
   recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   recentMenu_->setObjectName(QStringLiteral("recent"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
@@ -192,7 +202,7 @@ void EditorWindow::FillRecentMenu() {
   recentMenu_->clear();
   const QStringList paths = files_->Recent().Paths();
   for (const QString& path : paths)
-    recentMenu_->addAction(QFileInfo(path).fileName(), this, [this, path] { files_->Open(path); })->setToolTip(path);
+    recentMenu_->addAction(RecentFiles::MenuText(path), this, [this, path] { files_->Open(path); })->setToolTip(path);
   if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("No Recent Projects"))->setEnabled(false);
 }
 
@@ -209,9 +219,12 @@ void EditorWindow::ShowSite() {
   sitePanel_->ShowSite(page);
   {
     const QSignalBlocker quiet(pageList_);
-    pageList_->clear();
-    for (size_t index = 0; index < session_.PageCount(); ++index)
-      pageList_->addItem(ToQString(session_.Page(index).title));
+    if (listedSite_ != session_.SiteVersion()) {
+      listedSite_ = session_.SiteVersion();
+      pageList_->clear();
+      for (size_t index = 0; index < session_.PageCount(); ++index)
+        pageList_->addItem(ToQString(session_.Page(index).title));
+    }
     pageList_->setCurrentIndex(static_cast<int>(page));
   }
   folderList_->clear();
@@ -226,36 +239,26 @@ void EditorWindow::ShowPage(size_t page) {
   pageList_->setCurrentIndex(static_cast<int>(page));
 }
 
-bool EditorWindow::AcceptWarnings(const QStringList& lines) {
-  if (lines.isEmpty()) return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Publish"),
-                  QStringLiteral("Some of the site will not reach the published pages as it stands:"),
-                  QMessageBox::Cancel, this);
-  box.setObjectName(QStringLiteral("publish warnings"));
-  box.setInformativeText(lines.join(u'\n'));
-  QPushButton* publish = box.addButton(QStringLiteral("&Publish Anyway"), QMessageBox::AcceptRole);
-  box.exec();
-  return box.clickedButton() == publish;
-}
-
 void EditorWindow::Publish() {
   QStringList warnings;
   for (const std::string& warning : PublishWarnings(module_, session_.Current())) warnings << QString::fromStdString(warning);
-  if (!AcceptWarnings(warnings)) return;
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
-                                                           QFileInfo(files_->Path()).absolutePath());
+  if (!AcceptPublishWarnings(warnings, this)) return;
+  const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
+                                           QFileInfo(files_->Path()).absolutePath(), {}});
   if (folder.isEmpty()) return;
-  const SitePublisher publisher(module_, ProgramFolder());
+  const SitePublisher publisher(module_, ModuleFolder());
   PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   PublishReport report;
   try {
-    const TextList outside = publisher.FilesOutsideTheProject(session_.Current(), options.projectFile);
+    // One reading of every element serves the question and the publish.
+    const SitePreparation prepared = publisher.Prepare(session_.Current());
+    const TextList outside = publisher.FilesOutsideTheProject(prepared, options.projectFile);
     if (!outside.empty()) {
-      const auto consent = AskToCopyOutsideFiles(outside);
+      const auto consent = AskToCopyOutsideFiles(outside, this);
       if (consent == QMessageBox::Cancel) return;
       options.allowOutsideFiles = consent == QMessageBox::Yes;
     }
-    report = publisher.Publish(session_.Current(), folder.toStdString(), options);
+    report = publisher.Publish(session_.Current(), prepared, folder.toStdString(), options);
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
@@ -266,29 +269,15 @@ void EditorWindow::Publish() {
 
 void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
 
-QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& files) {
-  QStringList names;
-  for (const Text& file : files) names << ToQString(file);
-  QMessageBox ask(QMessageBox::Warning, QStringLiteral("Publish"),
-                  QStringLiteral("Links of this project lead to %1 file(s) outside the project's folder. "
-                                 "Copy them into the published site, where anyone who gets the site can read them?")
-                      .arg(files.size()),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-  ask.setObjectName(QStringLiteral("outside files"));
-  ask.setInformativeText(names.join(u'\n'));
-  ask.button(QMessageBox::Yes)->setText(QStringLiteral("&Copy Them"));
-  ask.button(QMessageBox::No)->setText(QStringLiteral("&Skip Them"));
-  ask.setDefaultButton(QMessageBox::No);
-  return static_cast<QMessageBox::StandardButton>(ask.exec());
-}
-
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();
   if (!selected) return;
-  Project before = session_.Current();
+  const size_t page = view_->Page(), index = static_cast<size_t>(view_->SelectedIndex());
+  session_.GiveSiteStructure(page, index);
   selected->element->Properties(this);
   // OK is one step; Cancel leaves the element as it was, and so records nothing.
-  history_.Record(QStringLiteral("Edit Radial Menu"), std::move(before));
+  session_.ElementEdited(page, index);
+  history_.Record(QStringLiteral("Edit Radial Menu"));
   view_->update();
   OnProjectChanged();
 }
@@ -308,9 +297,9 @@ void EditorWindow::DeleteElement() {
 }
 
 void EditorWindow::ExportSiteStructure() {
-  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export Site Structure Text"),
-                                                    QFileInfo(files_->Path()).absolutePath(),
-                                                    QStringLiteral("Site structure text (*.xml *.txt)"));
+  const QString file = ChooseFile(this, {FileChooser::Kind::SaveFile, QStringLiteral("Export Site Structure Text"),
+                                         QFileInfo(files_->Path()).absolutePath(),
+                                         QStringLiteral("Site structure text (*.xml *.txt)")});
   if (file.isEmpty()) return;
   QFile out(file);
   const std::string bytes = text::ToUtf8(session_.SiteStructureOf(view_->Page()));
@@ -354,6 +343,14 @@ void EditorWindow::OnProjectChanged() {
                                .arg(at.top)
                                .arg(at.Width())
                                .arg(at.Height()));
+}
+
+void EditorWindow::ReportOutOfMemory() {
+  history_.Abandon();
+  ShowProject(false);
+  QMessageBox::warning(this, QStringLiteral("Spokewise"),
+                       QStringLiteral("There is not enough memory for that. The project is as it was before it: "
+                                      "save it, close other programs and try again."));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

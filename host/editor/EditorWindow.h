@@ -40,6 +40,8 @@ class EditorWindow : public QMainWindow {
   void DeleteElement();
   void ExportSiteStructure();
   void EditPublishFolders();
+  // Memory ran out in a command: what it changed is taken back and the window says so.
+  void ReportOutOfMemory();
 
   EditSession& Session() { return session_; }
   EditHistory& History() { return history_; }
@@ -59,14 +61,9 @@ class EditorWindow : public QMainWindow {
   void ShowProject(bool anew);
   void ShowSite();
   void ShowPage(size_t page);
-  // Whether the user, told what will not reach the pages (`warnings`), still wants them published.
-  bool AcceptWarnings(const QStringList& warnings);
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
-  // Lists the linked files from outside the project's folder and asks whether to copy them:
-  // Yes copies, No skips them, Cancel publishes nothing.
-  QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files);
 
   const ExtensionModule& module_;
   EditSession session_;
@@ -76,6 +73,8 @@ class EditorWindow : public QMainWindow {
   BrowserPreview preview_;
   QMenu* recentMenu_ = nullptr;
   QComboBox* pageList_ = nullptr;
+  // The site's version (EditSession::SiteVersion) the page list shows.
+  uint64_t listedSite_ = 0;
   SitePanel* sitePanel_ = nullptr;
   LayoutSwitcher* layouts_ = nullptr;
   QListWidget* folderList_ = nullptr;

@@ -36,14 +36,24 @@ ProjectElement DemoMenu(const ExtensionModule& module, int32_t id) {
   return {id, kMenuPlaces, RecordBytes(*element)};
 }
 
+// Where linked files of the common kinds are published: documents and pictures in folders of their own.
+const TextList kPublishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
+
 }  // namespace
 
 Project MakeDefaultProject(const ExtensionModule& module) {
   Project project;
   project.folders = {u"Help"};
-  project.publishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
+  project.publishFolders = kPublishFolders;
   project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}}});
   project.pages.push_back({u"About us", u"about.html", {DemoMenu(module, 2)}, u"", {{u"team", {40, 640}}}});
   project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {}});
+  return project;
+}
+
+Project MakeBlankProject() {
+  Project project;
+  project.publishFolders = kPublishFolders;
+  project.pages.push_back({u"Home", u"index.html", {}});
   return project;
 }

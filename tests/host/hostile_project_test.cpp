@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::permissions(s.projectFolder / "real.swp", fs::perms::owner_read | fs::perms::owner_write);
                       fs::create_symlink("real.swp", s.projectFile);
                       fs::create_symlink(s.privateFolder / "victim.html", s.projectFolder / "site.swp.saving");
-                      s.command = {"new", "--force", s.projectFile.string()};
+                      s.command = {"new", "--demo", "--force", s.projectFile.string()};
                       s.changes = {s.projectFolder / "real.swp"};
                     },
                     0,
@@ -439,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](const Scene& s, const std::string&) {
                       EXPECT_TRUE(fs::is_symlink(s.projectFile));
-                      // The demo site `new` makes.
+                      // The demo site `new --demo` makes.
                       EXPECT_EQ(LoadProject(s.projectFile.string()).pages.size(), 3u);
                       EXPECT_EQ(fs::status(s.projectFolder / "real.swp").permissions(),
                                 fs::perms::owner_read | fs::perms::owner_write);

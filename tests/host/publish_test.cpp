@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
+#include "support/HeapCounter.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -407,7 +409,7 @@ class PublishCommand : public Publishing {
 
 TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   const std::string project = (base_ / "demo.swp").string();
-  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", project}).exitCode, 0);
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
   const ProgramResult result = Run({project, out_.string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   std::string pages;
@@ -455,9 +457,44 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"one"}, {"one", "two", "three"}}) {
     const ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] publish [--allow-outside-files] PROJECT OUTDIR"), std::string::npos)
+    EXPECT_NE(result.err.find("(spokewise help publish shows its usage)"), std::string::npos)
         << result.err;
   }
+}
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? Read(entry.path()) : "(folder)";
+  return files;
+}
+
+// Memory running out at any moment of a publish fails it, and the site published before stays
+// as it was, every file of it.
+TEST_F(Publishing, MemoryRunningOutHalfWayLeavesTheOutputFolderAsItWas) {
+  const auto site = [](const char16_t* caption) {
+    Project project;
+    for (const char16_t* name : {u"index", u"about", u"guide"}) {
+      const std::vector<uint8_t> record = Record([&](CPavixExtension& e) { e.m_MenuItems[0].m_strText = caption; });
+      project.pages.push_back({name, Text(name) + u".html", {{1, kRect, record}, {2, kRect, record}}});
+    }
+    return project;
+  };
+  Publish(site(u"Old"));
+  const auto before = FilesUnder(out_);
+  const Project changed = site(u"New");
+  const size_t start = heap_counter::Allocations();
+  SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(changed, base_ / "scratch", {base_ / "project.swp", false});
+  const size_t allocations = heap_counter::Allocations() - start;
+  for (size_t eighth = 1; eighth < 8; ++eighth) {
+    heap_counter::FailAllocationAfter(allocations * eighth / 8);
+    EXPECT_ANY_THROW(Publish(changed)) << eighth << "/8";
+    heap_counter::FailAllocationAfter(0);
+    EXPECT_EQ(FilesUnder(out_), before) << eighth << "/8";
+  }
+  Publish(changed);
+  EXPECT_NE(FilesUnder(out_), before);
 }
 
 }  // namespace

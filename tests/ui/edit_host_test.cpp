@@ -2,14 +2,17 @@
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
 #include <QAction>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -38,25 +41,14 @@ constexpr int kRadiusField = 5082;
 constexpr int kOk = 1;
 
 
-// Chooses `folder` in the folder dialog.
-WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
-  return [&folder](QWidget* modal) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    QVERIFY(files);
-    // Typed, as a person types it: a selection in the list waits for the folder to be read.
-    auto* name = files->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(name);
-    name->setText(folder.path());
-    QMetaObject::invokeMethod(files, "accept");
-  };
-}
-
 // What the publish dialog lists, a line each; its warnings; and what its buttons opened.
 struct Published {
   QString folder;
   QStringList written;
   QStringList warnings;
   QList<QUrl> opened;
+  // Whether a warning longer than the list is wide shows on more than one line.
+  bool wrapped = false;
 };
 
 QStringList Lines(QWidget* dialog, const char* list) {
@@ -73,6 +65,19 @@ WhenModalOpens::Act ReadPublished(Published& published) {
     published.folder = dialog->findChild<QLabel*>()->text();
     published.written = Lines(dialog, "written");
     published.warnings = Lines(dialog, "warnings");
+    // Narrowed, every warning still shows whole, on the lines it needs.
+    dialog->resize(300, dialog->height());
+    if (auto* list = dialog->findChild<QListWidget*>("warnings")) {
+      list->doItemsLayout();
+      const int line = list->fontMetrics().height();
+      int longer = 0, onMoreLines = 0;
+      for (int i = 0; i < list->count(); ++i) {
+        if (list->fontMetrics().horizontalAdvance(list->item(i)->text()) <= list->viewport()->width()) continue;
+        ++longer;
+        if (list->visualItemRect(list->item(i)).height() >= 2 * line) ++onMoreLines;
+      }
+      published.wrapped = longer > 0 && onMoreLines == longer;
+    }
     DesktopStandIn desktop;
     dialog->findChild<QPushButton*>("open folder")->click();
     dialog->findChild<QPushButton*>("open page")->click();
@@ -87,6 +92,8 @@ WhenModalOpens::Act PublishAnyway(QString& warnings) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box);
     QCOMPARE(box->objectName(), QString("publish warnings"));
+    // Page titles and file names in a warning are shown as typed, never read as markup.
+    for (const QLabel* label : box->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
     warnings = box->informativeText();
     AnswerWith(modal, "&Publish Anyway");
   };
@@ -253,16 +260,21 @@ class EditHostTest : public QObject {
     QString warnings;
     Published published;
     QCOMPARE(Edit([&](EditorWindow& window) {
-               const WhenModalOpens answer(
-                   std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ChooseFolder(out), ReadPublished(published)});
+               const FileChoices folder({out.path()});
+               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ReadPublished(published)});
                Trigger(window, "publish");
+               QCOMPARE(folder.asked.size(), qsizetype(1));
+               QCOMPARE(folder.asked.front().kind, FileChooser::Kind::Folder);
                window.close();
              }),
              0);
     QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
     QCOMPARE(warnings.count('\n'), 4);
     QCOMPARE(published.folder, "The site was published to " + out.path());
-    QCOMPARE(published.written, QStringList{"index.html (page)"});
+    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-1.12.4.min.js (loaded by the pages)",
+                                             "spokewise-access.css (loaded by the pages)",
+                                             "spokewise-access.js (loaded by the pages)"}));
+    QVERIFY(published.wrapped);
     QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));
@@ -294,9 +306,9 @@ class EditHostTest : public QObject {
     QString listed, warnings;
     Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
+               const FileChoices folder({out.path()});
                std::vector<WhenModalOpens::Act> acts = {
                    PublishAnyway(warnings),
-                   ChooseFolder(out),
                    [&](QWidget* modal) {
                      listed = qobject_cast<QMessageBox*>(modal)->informativeText();
                      Answer(modal, QMessageBox::StandardButton(answer));
@@ -338,8 +350,25 @@ class EditHostTest : public QObject {
     QVERIFY(page.absolutePath() != QFileInfo(QString::fromStdString(m_path)).absolutePath());
     QVERIFY(folderPermissions & QFile::ReadOwner);
     QCOMPARE(folderPermissions & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QVERIFY2(page.absolutePath().startsWith(QDir::tempPath() + "/spokewise-preview-"), qPrintable(page.absolutePath()));
     // The folder goes with the window.
-    QVERIFY(!page.exists());
+    QVERIFY(!QFileInfo::exists(page.absolutePath()));
+  }
+
+  // A preview folder that no running program holds (its editor crashed) goes when the next
+  // editor starts; one that a running program holds stays.
+  void previewFoldersLeftByADeadProgramGoAtStartUp() {
+    const QDir temporary(QDir::tempPath());
+    QVERIFY(temporary.mkpath("spokewise-preview-dead/docs"));
+    std::ofstream(temporary.filePath("spokewise-preview-dead/index.html").toStdString()) << "old";
+    QVERIFY(temporary.mkpath("spokewise-preview-alive"));
+    const int held = open(QFile::encodeName(temporary.filePath("spokewise-preview-alive")).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0 && flock(held, LOCK_EX | LOCK_NB) == 0);
+    EditorWindow window(*m_module, QString::fromStdString(m_path));
+    QVERIFY(!temporary.exists("spokewise-preview-dead"));
+    QVERIFY(temporary.exists("spokewise-preview-alive"));
+    close(held);
+    QVERIFY(QDir(temporary.filePath("spokewise-preview-alive")).removeRecursively());
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {
@@ -371,12 +400,15 @@ class EditHostTest : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit opens one project";
+    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "one word too many: b.swp";
     QTest::newRow("an unknown option") << QStringList{"edit", "--new"} << 2 << "unknown option --new";
     QTest::newRow("a shot of a damaged project") << QStringList{"screenshot", "editor", "@damaged.swp", "@out.png"} << 1
                                                  << "damaged.swp: the project is damaged";
     QTest::newRow("a shot without its project") << QStringList{"screenshot", "editor", "@out.png"} << 2
-                                                << "name the project and the PNG file to write";
+                                                << "missing the PNG file to write";
+    QTest::newRow("a record for the editor's shot")
+        << QStringList{"screenshot", "editor", "--record", "@damaged.swp", "@damaged.swp", "@out.png"} << 2
+        << "--record does not apply to the editor's shot";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
