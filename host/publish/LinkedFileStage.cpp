@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <new>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -92,8 +93,12 @@ LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& 
 }
 
 LinkedFileStage::~LinkedFileStage() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
+  // Removing takes memory; should there be none, the folder stays in the temporary folder.
+  try {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 void LinkedFileStage::Add(const Text& source) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <utility>
 
 #include "host/publish/PublishError.h"
@@ -275,8 +276,13 @@ class SiteBuilder {
       : parent_(parent), parentPath_(std::move(parentPath)), prefix_(std::move(prefix)), root_(std::move(root)) {}
   ~SiteBuilder() {
     folders_.clear();
-    std::error_code ignored;
-    if (!name_.empty()) fs::remove_all(parentPath_ / name_, ignored);
+    if (name_.empty()) return;
+    // Removing takes memory; should there be none, the next publish removes the folder.
+    try {
+      std::error_code ignored;
+      fs::remove_all(parentPath_ / name_, ignored);
+    } catch (const std::bad_alloc&) {
+    }
   }
   SiteBuilder(const SiteBuilder&) = delete;
   SiteBuilder& operator=(const SiteBuilder&) = delete;
