@@ -32,11 +32,16 @@ bool OpenlyInsideTree(const fs::path& path, const fs::path& folder) {
 // The one regular file under `folder`, relative to it, or nothing.
 std::string OnlyFileIn(const fs::path& folder) {
   std::string found;
-  std::error_code error;
-  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->is_directory(error)) continue;
-    if (!entry->is_regular_file(error) || entry->is_symlink(error) || !found.empty()) return {};
-    found = fs::relative(entry->path(), folder).generic_string();
+  // The iterator that throws, for the one that takes an error code ends the program when
+  // memory runs out.
+  try {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_directory()) continue;
+      if (!entry.is_regular_file() || entry.is_symlink() || !found.empty()) return {};
+      found = fs::relative(entry.path(), folder).generic_string();
+    }
+  } catch (const fs::filesystem_error&) {
+    return {};
   }
   return found;
 }

@@ -120,11 +120,20 @@ bool StartsWith(const std::string& text, const std::string& start) { return text
 
 // Removes what earlier publishes that were killed left beside the output folder: a new site
 // never put in place, or an old one not yet removed.
-void RemoveLeftovers(const fs::path& parent, const std::string& prefix) {
-  std::error_code error;
-  for (fs::directory_iterator entry(parent, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (StartsWith(name, prefix + "new-") || StartsWith(name, prefix + "old-")) fs::remove_all(entry->path(), error);
+void RemoveLeftovers(int parent, const fs::path& parentPath, const std::string& prefix) {
+  // Read with the system's calls: the library's folder iterator ends the program when memory
+  // runs out.
+  DIR* listing = ::fdopendir(::dup(parent));
+  if (!listing) return;
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (StartsWith(name, prefix + "new-") || StartsWith(name, prefix + "old-")) leftovers.push_back(name);
+  }
+  ::closedir(listing);
+  for (const std::string& name : leftovers) {
+    std::error_code ignored;
+    fs::remove_all(parentPath / name, ignored);
   }
 }
 
@@ -604,7 +613,7 @@ void SafeOutput::Commit() const {
                          " was changed");
     const std::string prefix = SiblingPrefix(outName);
     const OutputLock lock(parent.Get(), prefix + "lock", folder_);
-    RemoveLeftovers(real.parent_path(), prefix);
+    RemoveLeftovers(parent.Get(), real.parent_path(), prefix);
     CheckTheWay();
     if (!CommitBeside(parent.Get(), real.parent_path(), outName, prefix)) CommitInPlace();
   }
