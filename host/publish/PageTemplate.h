@@ -9,10 +9,11 @@
 // What one published page holds, gathered from its elements; RenderPage lays it out. Every
 // text here is final: the elements' "$ID$" has been replaced already.
 struct PageContent {
-  // One element's markup and the id of its box, which the style places in each layout.
+  // One element's markup, UTF-8 (a menu's markup is most of a page, and is kept in one form
+  // only), and the id of its box, which the style places in each layout.
   struct Placed {
     Text boxId;
-    Text markup;
+    std::string markup;
   };
   // A bookmark's anchor: its name and where on the page it is.
   struct Anchor {
@@ -27,10 +28,10 @@ struct PageContent {
   // (IncludeResource), then what the host adds around them.
   TextList stylesheets;
   TextList scripts;
-  // Every element's box places, stylesheet and breakpoint rules (ElementStyle.h).
-  Text style;
-  // Every element's document-ready lines.
-  Text readyScript;
+  // Every element's box places, stylesheet and breakpoint rules (ElementStyle.h), UTF-8.
+  std::string style;
+  // Every element's document-ready lines, UTF-8.
+  std::string readyScript;
   std::vector<Anchor> anchors;
   std::vector<Placed> elements;
 };

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -21,6 +20,7 @@
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -31,11 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPages = 150;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -89,7 +84,7 @@ std::string WholeSite(const fs::path& out) {
     const std::string name = entry.path().filename().string();
     EXPECT_NE(name.rfind(".spokewise-", 0), 0u) << name << " left in the output folder";
     if (entry.path().extension() != ".html") continue;
-    const std::string page = Read(entry.path());
+    const std::string page = ReadFile(entry.path());
     const size_t at = page.find("<title>");
     const std::string shown = at == std::string::npos ? "" : page.substr(at + 7, 3);
     if (title.empty()) title = shown;
@@ -99,7 +94,7 @@ std::string WholeSite(const fs::path& out) {
     }
     ++pages;
   }
-  EXPECT_EQ(Read(out / "mine.txt"), "the user's own");
+  EXPECT_EQ(ReadFile(out / "mine.txt"), "the user's own");
   if (pages != kPages) {
     ADD_FAILURE() << pages << " pages of the " << title << " site, not " << kPages;
     return {};
@@ -147,7 +142,7 @@ TEST_F(PublishInterrupted, AKillLeavesTheOldSiteOrTheNewOneWhole) {
   std::uniform_int_distribution<long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(publishTime).count());
   int sawOld = 0, sawNew = 0;
   for (int kill = 0; kill < kills; ++kill) {
-    ASSERT_EQ(Publish(oldSite_), 0) << Read(folder_.Path() / "log");
+    ASSERT_EQ(Publish(oldSite_), 0) << ReadFile(folder_.Path() / "log");
     EXPECT_EQ(LeftBeside(out_), std::vector<std::string>{});
     const pid_t publishing = Start(PublishCommand(newSite_, out_), folder_.Path() / "log");
     ASSERT_GT(publishing, 0);
@@ -173,7 +168,7 @@ TEST_F(PublishInterrupted, TwoPublishesAtOnceNeverMixTheSites) {
     const pid_t second = Start(PublishCommand(newSite_, out_), folder_.Path() / "second.log");
     const int firstExit = ExitCode(first), secondExit = ExitCode(second);
     for (const auto& [exit, log] : {std::pair{firstExit, "first.log"}, std::pair{secondExit, "second.log"}}) {
-      const std::string said = Read(folder_.Path() / log);
+      const std::string said = ReadFile(folder_.Path() / log);
       if (exit == 0) continue;
       EXPECT_EQ(exit, 1);
       EXPECT_EQ(said, "spokewise: " + out_.string() +
