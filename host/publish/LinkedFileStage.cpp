@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "core/PavixExtension.h"
+#include "host/publish/FolderEntries.h"
 #include "host/publish/PublishError.h"
 #include "platform/FileSystem.h"
 
@@ -29,21 +31,21 @@ bool OpenlyInsideTree(const fs::path& path, const fs::path& folder) {
   return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().front() == '.'; });
 }
 
-// The one regular file under `folder`, relative to it, or nothing.
-std::string OnlyFileIn(const fs::path& folder) {
-  std::string found;
-  // The iterator that throws, for the one that takes an error code ends the program when
-  // memory runs out.
-  try {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-      if (entry.is_directory()) continue;
-      if (!entry.is_regular_file() || entry.is_symlink() || !found.empty()) return {};
-      found = fs::relative(entry.path(), folder).generic_string();
-    }
-  } catch (const fs::filesystem_error&) {
-    return {};
-  }
-  return found;
+// The one regular file under the open folder `folder`, relative to it ("/" between
+// components), or nothing.
+std::string OnlyFileIn(int folder) {
+  const auto names = EntryNames(folder);
+  if (!names || names->size() != 1) return {};
+  const std::string& name = names->front();
+  struct stat status;
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (S_ISREG(status.st_mode)) return name;
+  if (!S_ISDIR(status.st_mode)) return {};
+  const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (inner < 0) return {};
+  const std::string found = OnlyFileIn(inner);
+  ::close(inner);
+  return found.empty() ? found : name + "/" + found;
 }
 
 }  // namespace
@@ -98,12 +100,14 @@ LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& 
 }
 
 LinkedFileStage::~LinkedFileStage() {
+  const int temporary = ::open(folder_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (temporary < 0) return;
   // Removing takes memory; should there be none, the folder stays in the temporary folder.
   try {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    RemoveTree(temporary, folder_.filename().string());
   } catch (const std::bad_alloc&) {
   }
+  ::close(temporary);
 }
 
 void LinkedFileStage::Add(const Text& source) {
@@ -146,5 +150,9 @@ std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into)
   std::error_code error;
   if (!fs::create_directory(into, error)) return {};
   element->CopyFiles(text::FromUtf8OrWindows1252((into / "").string()).c_str(), u"");
-  return OnlyFileIn(into);
+  const int folder = ::open(into.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return {};
+  const std::string found = OnlyFileIn(folder);
+  ::close(folder);
+  return found;
 }

@@ -1,6 +1,5 @@
 #include "host/publish/SafeOutput.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,6 +14,7 @@
 #include <new>
 #include <utility>
 
+#include "host/publish/FolderEntries.h"
 #include "host/publish/PublishError.h"
 #include "platform/FileSystem.h"
 
@@ -120,21 +120,10 @@ bool StartsWith(const std::string& text, const std::string& start) { return text
 
 // Removes what earlier publishes that were killed left beside the output folder: a new site
 // never put in place, or an old one not yet removed.
-void RemoveLeftovers(int parent, const fs::path& parentPath, const std::string& prefix) {
-  // Read with the system's calls: the library's folder iterator ends the program when memory
-  // runs out.
-  DIR* listing = ::fdopendir(::dup(parent));
-  if (!listing) return;
-  std::vector<std::string> leftovers;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (StartsWith(name, prefix + "new-") || StartsWith(name, prefix + "old-")) leftovers.push_back(name);
-  }
-  ::closedir(listing);
-  for (const std::string& name : leftovers) {
-    std::error_code ignored;
-    fs::remove_all(parentPath / name, ignored);
-  }
+void RemoveLeftovers(int parent, const std::string& prefix) {
+  if (const auto names = EntryNames(parent))
+    for (const std::string& name : *names)
+      if (StartsWith(name, prefix + "new-") || StartsWith(name, prefix + "old-")) RemoveTree(parent, name);
 }
 
 // The files put in place one by one, where the output folder cannot be exchanged whole (it is
@@ -281,15 +270,14 @@ class Transaction {
 // folder beside goes at the end: the new site's, had it not been put in place, else the old one.
 class SiteBuilder {
  public:
-  SiteBuilder(int parent, fs::path parentPath, std::string prefix, fs::path root)
-      : parent_(parent), parentPath_(std::move(parentPath)), prefix_(std::move(prefix)), root_(std::move(root)) {}
+  SiteBuilder(int parent, std::string prefix, fs::path root)
+      : parent_(parent), prefix_(std::move(prefix)), root_(std::move(root)) {}
   ~SiteBuilder() {
     folders_.clear();
     if (name_.empty()) return;
     // Removing takes memory; should there be none, the next publish removes the folder.
     try {
-      std::error_code ignored;
-      fs::remove_all(parentPath_ / name_, ignored);
+      RemoveTree(parent_, name_);
     } catch (const std::bad_alloc&) {
     }
   }
@@ -378,19 +366,12 @@ class SiteBuilder {
     throw PublishError(where.string() + ": " + Reason(error) + "; nothing in " + root_.string() + " was changed");
   }
 
+  // The entries to carry over: leftovers of this program's earlier publishes stay behind.
   std::vector<std::string> Names(int folder, const std::string& path) const {
-    DIR* listing = ::fdopendir(::dup(folder));
-    if (!listing) Fail(path, errno);
-    std::vector<std::string> names;
-    errno = 0;
-    while (const dirent* entry = ::readdir(listing)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != ".." && !StartsWith(name, kMark)) names.push_back(name);
-    }
-    const int error = errno;
-    ::closedir(listing);
-    if (error != 0) Fail(path, error);
-    return names;
+    std::optional<std::vector<std::string>> names = EntryNames(folder);
+    if (!names) Fail(path, errno);
+    std::erase_if(*names, [](const std::string& name) { return StartsWith(name, kMark); });
+    return *names;
   }
 
   // Carries one entry over; true when it is a folder whose entries are to follow. An entry the
@@ -449,7 +430,6 @@ class SiteBuilder {
   }
 
   int parent_;
-  fs::path parentPath_;
   std::string prefix_;
   fs::path root_;
   std::string name_;
@@ -567,15 +547,14 @@ mode_t NewFolderMode() {
 
 }  // namespace
 
-bool SafeOutput::CommitBeside(int parent, const fs::path& parentPath, const std::string& outName,
-                              const std::string& prefix) const {
+bool SafeOutput::CommitBeside(int parent, const std::string& outName, const std::string& prefix) const {
   const Descriptor old(::openat(parent, outName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!old.Open() && errno != ENOENT) return false;
   struct stat oldStatus {}, parentStatus {};
   if (old.Open() && (::fstat(old.Get(), &oldStatus) != 0 || ::fstat(parent, &parentStatus) != 0 ||
                      oldStatus.st_dev != parentStatus.st_dev))
     return false;  // A volume of its own: nothing beside it can take its place.
-  SiteBuilder builder(parent, parentPath, prefix, folder_);
+  SiteBuilder builder(parent, prefix, folder_);
   if (!builder.Make()) return false;
   for (const Entry& entry : entries_)
     if (!entry.kept) builder.Write(entry.name, entry.bytes, entry.from);
@@ -613,9 +592,9 @@ void SafeOutput::Commit() const {
                          " was changed");
     const std::string prefix = SiblingPrefix(outName);
     const OutputLock lock(parent.Get(), prefix + "lock", folder_);
-    RemoveLeftovers(parent.Get(), real.parent_path(), prefix);
+    RemoveLeftovers(parent.Get(), prefix);
     CheckTheWay();
-    if (!CommitBeside(parent.Get(), real.parent_path(), outName, prefix)) CommitInPlace();
+    if (!CommitBeside(parent.Get(), outName, prefix)) CommitInPlace();
   }
   made.Keep();
 }

@@ -60,8 +60,7 @@ class SafeOutput {
   void CheckTheWay() const;
   // Builds the new site beside the output folder and exchanges the two; false, with nothing
   // changed, where that cannot be done.
-  bool CommitBeside(int parent, const std::filesystem::path& parentPath, const std::string& outName,
-                    const std::string& prefix) const;
+  bool CommitBeside(int parent, const std::string& outName, const std::string& prefix) const;
   void CommitInPlace() const;
 
   std::filesystem::path folder_;

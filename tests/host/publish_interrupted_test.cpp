@@ -1,8 +1,8 @@
 // A publish as whoever reads the output folder sees it: killed at any moment, or run twice at
 // once, it leaves the old site whole or the new one whole, the user's own files in place, and
 // nothing of its own that a later publish does not remove.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -106,7 +106,8 @@ std::string WholeSite(const fs::path& out) {
 std::vector<std::string> LeftBeside(const fs::path& out) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(out.parent_path()))
-    if (entry.path().filename().string().find(".spokewise-") != std::string::npos) left.push_back(entry.path().filename());
+    if (entry.path().filename().string().find(".spokewise-") != std::string::npos)
+      left.push_back(entry.path().filename());
   return left;
 }
 
@@ -139,7 +140,8 @@ TEST_F(PublishInterrupted, AKillLeavesTheOldSiteOrTheNewOneWhole) {
   ASSERT_EQ(Publish(newSite_), 0);
   const auto publishTime = std::chrono::steady_clock::now() - started;
   std::mt19937 random(27);
-  std::uniform_int_distribution<long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(publishTime).count());
+  std::uniform_int_distribution<long> moment(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(publishTime).count());
   int sawOld = 0, sawNew = 0;
   for (int kill = 0; kill < kills; ++kill) {
     ASSERT_EQ(Publish(oldSite_), 0) << ReadFile(folder_.Path() / "log");

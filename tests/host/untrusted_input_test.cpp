@@ -48,8 +48,10 @@ class EnvironmentSetting {
     setenv(name, value.c_str(), 1);
   }
   ~EnvironmentSetting() {
-    if (before_) setenv(name_, before_->c_str(), 1);
-    else unsetenv(name_);
+    if (before_)
+      setenv(name_, before_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -79,11 +81,8 @@ TEST(UntrustedInput, EveryCommandRefusesADeviceAFifoOrAHugeFileWithOneLine) {
     fs::remove(file);
     c.make(file);
     std::vector<std::vector<std::string>> commands = {
-        {"export", file},
-        {"publish", file, out},
-        {"import", file, folder.Path() / "made.swp"},
-        {"render", "--html", file},
-        {"parse-site", file},
+        {"export", file},           {"publish", file, out}, {"import", file, folder.Path() / "made.swp"},
+        {"render", "--html", file}, {"parse-site", file},
     };
 #ifdef SPOKEWISE_WITH_UI
     commands.push_back({"screenshot", "editor", file, folder.Path() / "shot.png"});
@@ -108,8 +107,13 @@ TEST(UntrustedInput, RunningOutOfMemoryGivesOneLine) {
   std::string json = "[";
   for (int i = 0; i < 10'000'000; ++i) json += "[],";
   Write(folder.Path() / "huge.json", json + "[]]");
-  std::vector<std::string> arguments = {"-c", "ulimit -v 409600 && exec \"$0\" \"$@\"", SPOKEWISE_PROGRAM,
-                                        "--module", SPOKEWISE_MODULE, "import", folder.Path() / "huge.json",
+  std::vector<std::string> arguments = {"-c",
+                                        "ulimit -v 409600 && exec \"$0\" \"$@\"",
+                                        SPOKEWISE_PROGRAM,
+                                        "--module",
+                                        SPOKEWISE_MODULE,
+                                        "import",
+                                        folder.Path() / "huge.json",
                                         folder.Path() / "made.swp"};
   const ProgramResult result = RunProgram("/bin/bash", arguments);
   EXPECT_EQ(result.exitCode, 1);
@@ -121,7 +125,8 @@ TEST(UntrustedInput, RunningOutOfMemoryGivesOneLine) {
 void ExpectNoControlCharacters(const std::string& printed, bool ownLines) {
   for (size_t at = 0; at < printed.size(); ++at) {
     const auto byte = static_cast<unsigned char>(printed[at]);
-    EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F) << "byte " << int(byte) << " at " << at << " in\n" << printed;
+    EXPECT_FALSE((byte < 0x20 && byte != '\n') || byte == 0x7F) << "byte " << int(byte) << " at " << at << " in\n"
+                                                                << printed;
     EXPECT_FALSE(byte == 0xC2 && at + 1 < printed.size() && static_cast<unsigned char>(printed[at + 1]) >= 0x80 &&
                  static_cast<unsigned char>(printed[at + 1]) <= 0x9F)
         << printed;
@@ -137,7 +142,8 @@ TEST(UntrustedInput, TitlesAndNamesReachTheTerminalWithoutControlCharacters) {
   CPavixExtension element;
   // A link to a page the site does not have, so that the warning names the page's title.
   element.m_MenuItems[0].m_strURL = u"./missing" + steering + u".html";
-  element.m_MenuItems[1].m_strURL = u"file://" + text::FromUtf8OrWindows1252(folder.Path().string()) + u"/gone" + steering;
+  element.m_MenuItems[1].m_strURL =
+      u"file://" + text::FromUtf8OrWindows1252(folder.Path().string()) + u"/gone" + steering;
   Project project;
   project.pages.push_back({u"Home" + steering, u"index.html", {{1, RECT{240, 240, 312, 312}, RecordBytes(element)}}});
   const fs::path projectFile = folder.Path() / "site.swp";
