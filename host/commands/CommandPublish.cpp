@@ -6,6 +6,7 @@
 #include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "host/project/Project.h"
+#include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishWarnings.h"
 #include "host/publish/SitePublisher.h"
 
@@ -50,7 +51,8 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   }
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
-  for (const std::string& warning : PublishWarnings(*module, project)) std::cerr << "spokewise: warning: " << warning << "\n";
+  for (const auto& found : {PublishWarnings(*module, project), OpenMenuWarnings(*module, project)})
+    for (const std::string& warning : found) std::cerr << "spokewise: warning: " << warning << "\n";
   try {
     const SitePublisher publisher(*module, ModuleFolder());
     List(publisher.Publish(project, paths[1], publishOptions));

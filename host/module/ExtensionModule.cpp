@@ -93,6 +93,8 @@ void ExtensionModule::ResolveExtras() {
   renderDialog_ = reinterpret_cast<entry_points::RenderDialogFn>(dlsym(handle_, entry_points::kRenderDialog));
   visitMenuItems_ = reinterpret_cast<entry_points::VisitMenuItemsFn>(dlsym(handle_, entry_points::kVisitMenuItems));
   setMenuItemText_ = reinterpret_cast<entry_points::SetMenuItemTextFn>(dlsym(handle_, entry_points::kSetMenuItemText));
+  visitOpenMenu_ = reinterpret_cast<entry_points::VisitOpenMenuFn>(dlsym(handle_, entry_points::kVisitOpenMenu));
+  setArc_ = reinterpret_cast<entry_points::SetArcFn>(dlsym(handle_, entry_points::kSetArc));
 }
 
 ExtensionModule::~ExtensionModule() { dlclose(handle_); }
@@ -120,6 +122,19 @@ bool ExtensionModule::VisitMenuItems(CPavixExtension& element,
                                      const std::function<void(const SpokewiseMenuItem&)>& visit) const {
   if (!visitMenuItems_) return false;
   visitMenuItems_(&element, ForwardTo<SpokewiseMenuItem>, ContextOf(visit));
+  return true;
+}
+
+bool ExtensionModule::VisitOpenMenu(CPavixExtension& element,
+                                    const std::function<void(const SpokewiseOpenMenu&)>& visit) const {
+  if (!visitOpenMenu_) return false;
+  visitOpenMenu_(&element, ForwardTo<SpokewiseOpenMenu>, ContextOf(visit));
+  return true;
+}
+
+bool ExtensionModule::SetArc(CPavixExtension& element, int startAngle, int endAngle, int radius) const {
+  if (!setArc_) return false;
+  setArc_(&element, startAngle, endAngle, radius);
   return true;
 }
 

@@ -7,6 +7,10 @@
 //   borderWidth= mainBorderWidth= closeOnClick=   the stored setting of that name
 //
 //   e2e_make_project OUT.swp "items=3 animation=2 rect=100,100,161,175" "items=1"
+//
+// Beside the project, OUT.swp.open-menu.json holds where the module's open menu (the extra the
+// design view draws) puts each element's buttons on the page: [[{"x":X,"y":Y},...],...].
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -15,6 +19,7 @@
 #include "host/commands/CommandSupport.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "output/OpenMenu.h"
 
 namespace {
 
@@ -64,6 +69,21 @@ bool Apply(CPavixExtension& element, RECT& rect, const std::string& setting) {
   return false;
 }
 
+// The page's places of the element's open buttons, as a JSON array.
+std::string OpenCentres(CPavixExtension& element, const RECT& rect) {
+  element.m_rect = rect;
+  std::ostringstream json;
+  json.precision(17);
+  json << "[";
+  const char* comma = "";
+  for (const OpenMenuButton& button : OpenMenuOf(element).buttons) {
+    json << comma << "{\"x\":" << rect.left + button.centreX << ",\"y\":" << rect.top + button.centreY << "}";
+    comma = ",";
+  }
+  json << "]";
+  return json.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +92,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   ProjectPage page{u"Radial menu test", u"index.html", {}};
+  std::ostringstream openMenus;
+  openMenus << "[";
   for (int i = 2; i < argc; ++i) {
     CPavixExtension element;
     RECT rect{240, 240, 312, 312};
@@ -83,11 +105,14 @@ int main(int argc, char** argv) {
       }
     }
     page.elements.push_back({i - 1, rect, RecordBytes(element)});
+    openMenus << (i > 2 ? "," : "") << OpenCentres(element, rect);
   }
+  openMenus << "]\n";
   Project project;
   project.pages.push_back(std::move(page));
   try {
     SaveProject(argv[1], project);
+    std::ofstream(std::string(argv[1]) + ".open-menu.json") << openMenus.str();
   } catch (const ProjectError& error) {
     std::cerr << "e2e_make_project: " << error.what() << "\n";
     return 1;

@@ -17,6 +17,7 @@
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
+#include "support/FileBytes.h"
 #include "support/HeapCounter.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -24,11 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Utf8(const Text& value) { return text::ToUtf8(value); }
 
@@ -86,7 +82,7 @@ class Publishing : public testing::Test {
     return SitePublisher(*module_, resources).Publish(project, out_, {base_ / "project.swp", false}).pages;
   }
 
-  std::string Page(const std::string& name = "index.html") const { return Read(out_ / name); }
+  std::string Page(const std::string& name = "index.html") const { return ReadFile(out_ / name); }
 
   std::unique_ptr<ExtensionModule> module_;
   TemporaryFolder folder_{"spokewise-publish"};
@@ -144,10 +140,10 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "</div>\r\n"
                 "</body>\r\n"
                 "</html>\r\n");
-  EXPECT_EQ(Read(out_ / "jquery-1.12.4.min.js"), Read(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery/dist/jquery.min.js"));
-  EXPECT_NE(Read(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
+  EXPECT_EQ(ReadFile(out_ / "jquery-1.12.4.min.js"), ReadFile(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery/dist/jquery.min.js"));
+  EXPECT_NE(ReadFile(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
   for (const char* file : {"spokewise-access.css", "spokewise-access.js"})
-    EXPECT_EQ(Read(out_ / file), Read(fs::path(SPOKEWISE_SOURCE_DIR "/host/publish/page") / file)) << file;
+    EXPECT_EQ(ReadFile(out_ / file), ReadFile(fs::path(SPOKEWISE_SOURCE_DIR "/host/publish/page") / file)) << file;
 }
 
 // The host's own files go, once, into the pages that hold a menu, and only into those.
@@ -265,7 +261,7 @@ TEST_F(Publishing, CopiesLinkedFilesWhereTheLinksPoint) {
                                })}});
   project.publishFolders = {u"PDF|Papers"};
   Publish(project);
-  EXPECT_EQ(Read(out_ / "papers" / "Report.PDF"), "report");
+  EXPECT_EQ(ReadFile(out_ / "papers" / "Report.PDF"), "report");
   EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./papers/Report.PDF", "about.html"}));
 }
 
@@ -381,8 +377,8 @@ TEST_F(Publishing, NamesDifferingInCaseCollideWhereTheVolumeFoldsCase) {
     output.AddBytes("DOCS/a.pdf", "b", "the linked file b");
     if (!folds) {
       output.Commit();
-      EXPECT_EQ(Read(out_ / "Index.html"), "one");
-      EXPECT_EQ(Read(out_ / "DOCS" / "a.pdf"), "b");
+      EXPECT_EQ(ReadFile(out_ / "Index.html"), "one");
+      EXPECT_EQ(ReadFile(out_ / "DOCS" / "a.pdf"), "b");
       continue;
     }
     try {
@@ -466,7 +462,7 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
 std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? Read(entry.path()) : "(folder)";
+    files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "(folder)";
   return files;
 }
 

@@ -167,7 +167,7 @@ class EditHostTest : public QObject {
                  });
                  Trigger(window, "properties");
                }
-               QCOMPARE(caption, QString("Spokewise"));
+               QCOMPARE(caption, QString("Radial Menu 1 \u2014 Desktop"));
                QCOMPARE(owner, static_cast<QWidget*>(&window));
                QVERIFY(window.isWindowModified());
                Trigger(window, "save");
@@ -272,7 +272,9 @@ class EditHostTest : public QObject {
              }),
              0);
     QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
-    QCOMPARE(warnings.count('\n'), 4);
+    // Five items without a link, and the menu open beyond a phone's width (its captions fit).
+    QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
+    QCOMPARE(warnings.count('\n'), 5);
     QCOMPARE(published.folder, "The site was published to " + out.path());
     QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-1.12.4.min.js (loaded by the pages)",
                                              "spokewise-access.css (loaded by the pages)",
@@ -377,6 +379,36 @@ class EditHostTest : public QObject {
     // A page renamed: every page is written again.
     QVERIFY(seen[2][0] != seen[1][0]);
     QVERIFY(seen[2][1] != seen[1][1]);
+  }
+
+  // View > Show Open Menus draws each button where the module's open menu puts it, in its
+  // colour; the selected element's alone with Show Open Menu of the Selected.
+  void openMenusAreDrawnWhereThePagePutsThem() {
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               window.resize(1400, 1000);
+               PlacedElement& placed = window.Session().Elements(0)[0];
+               SpokewiseOpenMenuButton first{};
+               QVERIFY(m_module->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
+                 QVERIFY(menu.buttonCount > 0);
+                 first = menu.buttons[0];
+               }));
+               // Inside the circle, below its caption.
+               const QPoint probe(placed.rect.left + int(first.centreX),
+                                  placed.rect.top + int(first.centreY) + first.side / 2 - first.borderWidth - 4);
+               const QColor background(first.backgroundColor & 0xFF, (first.backgroundColor >> 8) & 0xFF,
+                                       (first.backgroundColor >> 16) & 0xFF);
+               auto shown = [&] { return window.View()->grab().toImage().pixelColor(probe); };
+               QVERIFY(shown() != background);
+               window.findChild<QAction*>("show open menus")->trigger();
+               QCOMPARE(shown(), background);
+               window.findChild<QAction*>("show open menus")->trigger();
+               QVERIFY(shown() != background);
+               window.View()->Select(0);
+               window.findChild<QAction*>("show open menu")->trigger();
+               QCOMPARE(shown(), background);
+               window.close();
+             }),
+             0);
   }
 
   // Preview publishes into a folder of its own, mode 0700, and opens the page being edited.
