@@ -6,13 +6,14 @@
 #include <vector>
 
 // What the last publish into a folder wrote there, kept in the folder itself as
-// ".spokewise-published": the names of the pages, the files they load and the linked files,
+// ".spokewise.published": the names of the pages, the files they load and the linked files,
 // relative to the folder, one a line. The next publish reads it to tell the files it put there
 // from the user's own (asked about before a publish into a folder that holds others) and to
 // remove the pages the project no longer has.
 namespace publish_record {
 
-inline constexpr char kFileName[] = ".spokewise-published";
+// Not ".spokewise-…": names of that form in the folder are what a publish left half-way.
+inline constexpr char kFileName[] = ".spokewise.published";
 
 // The record's text for `names`. A name with a line end in it is left out: the next publish
 // then takes that file for one it did not write, which is the safe side.
