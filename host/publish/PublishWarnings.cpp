@@ -24,7 +24,8 @@ bool HasBookmark(const ProjectPage& page, TextView name) {
                      [&](const ProjectBookmark& bookmark) { return bookmark.name == name; });
 }
 
-// Why the published link `url` may not lead where it should, or an empty text.
+}  // namespace
+
 std::string LinkProblem(const Project& project, TextView url) {
   if (url.empty()) return "has no link, so that it reloads the page";
   if (url.starts_with(kLocalFile)) {
@@ -44,6 +45,8 @@ std::string LinkProblem(const Project& project, TextView url) {
            Quoted(target.substr(hash + 1));
   return {};
 }
+
+namespace {
 
 struct ItemView {
   int depth;

@@ -16,3 +16,7 @@
 // Elements are read through the module's menu item extra; a module without it, or an element
 // whose record cannot be loaded (which the publish itself refuses), gives no findings.
 std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project);
+
+// Why the published link `url` of an item or a text may not lead where it should (no link, a
+// missing local file, a page or bookmark the site does not have), or an empty text.
+std::string LinkProblem(const Project& project, TextView url);
