@@ -1,5 +1,7 @@
 #include "host/project/DefaultProject.h"
 
+#include <string_view>
+
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 
@@ -36,14 +38,26 @@ ProjectElement DemoMenu(const ExtensionModule& module, int32_t id) {
   return {id, kMenuPlaces, RecordBytes(*element)};
 }
 
+// The site's icon, made here: the menu's trigger, three white bars on a dark disc.
+constexpr std::string_view kDemoIcon =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+    "<circle cx=\"16\" cy=\"16\" r=\"16\" fill=\"#333333\"/>"
+    "<path d=\"M9 10h14M9 16h14M9 22h14\" stroke=\"#ffffff\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>"
+    "</svg>\n";
+
 }  // namespace
 
 Project MakeDefaultProject(const ExtensionModule& module) {
   Project project;
   project.folders = {u"Help"};
   project.publishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
-  project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}}});
-  project.pages.push_back({u"About us", u"about.html", {DemoMenu(module, 2)}, u"", {{u"team", {40, 640}}}});
-  project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {}});
+  project.iconFile = u"favicon.svg";
+  project.icon.assign(kDemoIcon.begin(), kDemoIcon.end());
+  project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}},
+                           u"A small demo site made with Spokewise: three pages joined by a radial menu."});
+  project.pages.push_back({u"About us", u"about.html", {DemoMenu(module, 2)}, u"", {{u"team", {40, 640}}},
+                           u"Who made this demo site, and the team behind it."});
+  project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {},
+                           u"How to find your way around the demo site with its radial menu."});
   return project;
 }

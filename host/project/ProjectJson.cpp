@@ -12,7 +12,11 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kFormat = "spokewise-project";
-constexpr int kVersion = 2;
+// 3: the site's language, icon and script library, the pages' descriptions. Version 2 reads
+// with their defaults.
+constexpr int kVersion = 3;
+constexpr int kSecondVersion = 2;
+constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
 
 Json RectJson(const RECT& rect) { return Json::array({rect.left, rect.top, rect.right, rect.bottom}); }
 
@@ -40,6 +44,7 @@ Json PageJson(const ProjectPage& page) {
           {"file", text::ToUtf8(page.fileName)},
           {"folder", text::ToUtf8(page.folder)},
           {"bookmarks", std::move(bookmarks)},
+          {"description", text::ToUtf8(page.description)},
           {"elements", std::move(elements)}};
 }
 
@@ -118,8 +123,9 @@ ProjectElement ElementFrom(const Place& place) {
   return element;
 }
 
-ProjectPage PageFrom(const Place& place) {
-  place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
+ProjectPage PageFrom(const Place& place, int version) {
+  if (version == kSecondVersion) place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
+  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "elements"});
   ProjectPage page;
   page.title = place.Member("title").Wide();
   page.fileName = place.Member("file").Wide();
@@ -128,8 +134,26 @@ ProjectPage PageFrom(const Place& place) {
     bookmark.AllowOnly({"name", "x", "y"});
     page.bookmarks.push_back({bookmark.Member("name").Wide(), {bookmark.Member("x").Int(), bookmark.Member("y").Int()}});
   });
+  if (version > kSecondVersion) page.description = place.Member("description").Wide();
   place.Member("elements").ForEach([&](const Place& element) { page.elements.push_back(ElementFrom(element)); });
   return page;
+}
+
+void SiteFrom(const Place& root, Project& project) {
+  project.language = root.Member("language").Wide();
+  if (root.Has("icon")) {
+    const Place icon = root.Member("icon");
+    icon.AllowOnly({"file", "data"});
+    project.iconFile = icon.Member("file").Wide();
+    const auto bytes = DecodeBase64(icon.Member("data").Utf8());
+    if (!bytes) icon.Member("data").Fail("is not base64");
+    project.icon = *bytes;
+  }
+  const Place library = root.Member("scriptLibrary");
+  const std::string name = library.Utf8();
+  const auto known = std::find(std::begin(kScriptLibraries), std::end(kScriptLibraries), name);
+  if (known == std::end(kScriptLibraries)) library.Fail("is not \"maintained\" or \"as-named\"");
+  project.scriptLibrary = static_cast<ScriptLibrary>(known - std::begin(kScriptLibraries));
 }
 
 Json Parse(std::string_view text) {
@@ -148,24 +172,33 @@ Json Parse(std::string_view text) {
 std::string ProjectToJson(const Project& project) {
   Json pages = Json::array();
   for (const ProjectPage& page : project.pages) pages.push_back(PageJson(page));
-  const Json json{{"format", kFormat},
-                  {"version", kVersion},
-                  {"folders", TextsJson(project.folders)},
-                  {"publishFolders", TextsJson(project.publishFolders)},
-                  {"pages", std::move(pages)}};
+  Json json{{"format", kFormat},
+            {"version", kVersion},
+            {"folders", TextsJson(project.folders)},
+            {"publishFolders", TextsJson(project.publishFolders)},
+            {"language", text::ToUtf8(project.language)}};
+  if (!project.iconFile.empty())
+    json["icon"] = {{"file", text::ToUtf8(project.iconFile)}, {"data", EncodeBase64(project.icon)}};
+  json["scriptLibrary"] = kScriptLibraries[static_cast<int>(project.scriptLibrary)];
+  json["pages"] = std::move(pages);
   return json.dump(2) + "\n";
 }
 
 Project ProjectFromJson(std::string_view text) {
   const Json json = Parse(text);
   const Place root(json, "");
-  root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
+  if (!json.is_object()) root.Fail("is not an object");
   if (root.Member("format").Utf8() != kFormat) root.Member("format").Fail(std::string("is not \"") + kFormat + "\"");
-  if (root.Member("version").Int() != kVersion) root.Member("version").Fail("is not 2, the version this program reads");
+  const int version = root.Member("version").Int();
+  if (version != kVersion && version != kSecondVersion)
+    root.Member("version").Fail("is not 2 or 3, the versions this program reads");
+  if (version == kSecondVersion) root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
+  else root.AllowOnly({"format", "version", "folders", "publishFolders", "language", "icon", "scriptLibrary", "pages"});
   Project project;
   project.folders = root.Member("folders").Texts();
   project.publishFolders = root.Member("publishFolders").Texts();
-  root.Member("pages").ForEach([&](const Place& page) { project.pages.push_back(PageFrom(page)); });
+  if (version > kSecondVersion) SiteFrom(root, project);
+  root.Member("pages").ForEach([&](const Place& page) { project.pages.push_back(PageFrom(page, version)); });
   CheckSite(project);
   return project;
 }

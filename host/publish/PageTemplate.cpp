@@ -59,6 +59,9 @@ void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"<meta charset=\"utf-8\">");
   page.Line(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
   page.Line(u"<title>" + EscapeHtml(content.title) + u"</title>");
+  if (!content.description.empty())
+    page.Line(u"<meta name=\"description\" content=\"" + EscapeHtml(content.description) + u"\">");
+  if (!content.iconFile.empty()) page.Line(u"<link rel=\"icon\" href=\"" + EscapeHtml(content.iconFile) + u"\">");
   if (!content.fonts.empty()) {
     Text fonts;
     for (const Text& font : content.fonts) fonts += (fonts.empty() ? u"" : u", ") + CommentText(font);
@@ -69,6 +72,8 @@ void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"body { margin: 0; }");
   page.Line(u".spokewise-element { position: absolute; }");
   page.Line(u".spokewise-bookmark { position: absolute; }");
+  page.Line(u".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
+            u"overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }");
   page.Block(Embedded(content.style));
   page.Line(u"</style>");
   for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");
@@ -88,9 +93,11 @@ void WriteHead(HostPageText& page, const PageContent& content) {
 std::string RenderPage(const PageContent& content) {
   HostPageText page;
   page.Line(u"<!DOCTYPE html>");
-  page.Line(u"<html lang=\"en\">");
+  page.Line(u"<html lang=\"" + EscapeHtml(content.language) + u"\">");
   WriteHead(page, content);
   page.Line(u"<body>");
+  page.Line(u"<main>");
+  if (!content.hasMainHeading) page.Line(u"<h1 class=\"spokewise-title\">" + EscapeHtml(content.title) + u"</h1>");
   for (const PageContent::Anchor& anchor : content.anchors)
     page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\" style=\"" +
               AnchorStyle(anchor.at) + u"\"></span>");
@@ -99,6 +106,7 @@ std::string RenderPage(const PageContent& content) {
     page.Block(element.markup);
     page.Line(u"</div>");
   }
+  page.Line(u"</main>");
   page.Line(u"</body>");
   page.Line(u"</html>");
   return page.Utf8();

@@ -74,6 +74,9 @@ std::vector<ItemView> ItemsOf(const ExtensionModule& module, const ProjectElemen
 std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project) {
   std::vector<std::string> warnings;
   for (const ProjectPage& page : project.pages) {
+    if (page.description.empty())
+      warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
+                         ") has no description, which search engines show under its title");
     for (const ProjectElement& stored : page.elements) {
       const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
                                 std::to_string(stored.id) + ": the item ";

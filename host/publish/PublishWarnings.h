@@ -8,6 +8,7 @@
 
 // What a publish would not bring to the page as its designer may expect, said before publishing,
 // one line per finding, naming the page, the element and the item:
+// - a page without a description;
 // - an item with nested items: the nested ones are kept in the project but not published;
 // - a published item without a link: its href="" reloads the page;
 // - a published item linked to a local file ("file://") that is not there;

@@ -11,6 +11,7 @@
 #include "host/publish/LinkedFileStage.h"
 #include "host/publish/PageTemplate.h"
 #include "host/publish/SafeOutput.h"
+#include "host/publish/ScriptLibrary.h"
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
 
@@ -76,6 +77,8 @@ std::vector<PreparedPage> PreparePages(const ExtensionModule& module, const Proj
   } catch (const ProjectError& error) {
     throw PublishError(error.what());
   }
+  if (!project.iconFile.empty() && !IsPlainFileName(project.iconFile))
+    throw PublishError("the site icon's file name \"" + Utf8(project.iconFile) + "\" is not a plain file name");
   std::vector<PreparedPage> pages;
   for (size_t index = 0; index < project.pages.size(); ++index) {
     const ProjectPage& page = project.pages[index];
@@ -141,6 +144,7 @@ void StageLinkedFiles(std::vector<PreparedPage>& pages, const Project& project, 
 PageContent ContentOf(PreparedPage& page, const PageContent& common) {
   PageContent content = common;
   content.title = page.page->title;
+  content.description = page.page->description;
   for (const ProjectBookmark& bookmark : page.page->bookmarks) content.anchors.push_back({bookmark.name, bookmark.at});
   if (!page.elements.empty()) {
     content.stylesheets.push_back(kMenuStylesheet);
@@ -160,6 +164,9 @@ PublishReport SitePublisher::Publish(const Project& project, const fs::path& out
   TextList resources;
   PageContent common;
   std::vector<PreparedPage> pages = PreparePages(module_, project, resources, common.fonts);
+  for (Text& file : resources) file = PublishedScript(file, project.scriptLibrary);
+  common.language = project.language;
+  common.iconFile = project.iconFile;
   for (const Text& file : resources)
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
   if (HoldsAMenu(pages)) resources.insert(resources.end(), {kMenuStylesheet, kMenuScript});
@@ -178,6 +185,8 @@ PublishReport SitePublisher::Publish(const Project& project, const fs::path& out
   }
   for (const Text& resource : resources)
     output.AddCopy(Utf8(resource), resourceFolder_ / PathOf(resource), "the page file " + Utf8(resource));
+  if (!project.iconFile.empty())
+    output.AddBytes(Utf8(project.iconFile), std::string(project.icon.begin(), project.icon.end()), "the site icon");
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
     report.copied.push_back({copy.source, root / copy.destination});

@@ -105,7 +105,10 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
 }
 
 TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
-  SaveProject(project_.string(), ThreePages());
+  Project project = ThreePages();
+  project.pages[0].description = u"The home page";
+  project.pages[2].description = u"A guide";
+  SaveProject(project_.string(), project);
   const ProgramResult result = Host({"publish", project_.string(), out_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string where = "spokewise: warning: page \"Home\" (index.html), radial menu 1: the item ";
@@ -115,6 +118,8 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
             where + "\"Gone\" links to the local file /nonexistent/gone.pdf, which is not there\n" +
             where + "\"Lost\" links to ./lost.html, a page the site does not have\n" +
             where + "\"Nobody\" links to ./about.html#nobody, but the page \"About\" has no bookmark \"nobody\"\n" +
+            "spokewise: warning: page \"About\" (about.html) has no description, which search engines show under "
+            "its title\n" +
             // What the publish then did.
             "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
 }

@@ -43,8 +43,10 @@ WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
   return [&folder](QWidget* modal) {
     auto* files = qobject_cast<QFileDialog*>(modal);
     QVERIFY(files);
+    // The folder shown, with no name typed, is the folder chosen; selecting it by name instead
+    // depends on the dialog having listed its parent, which it does in the background.
     files->setDirectory(folder.path());
-    files->selectFile(folder.path());
+    files->selectFile(QString());
     QMetaObject::invokeMethod(files, "accept");
   };
 }
@@ -258,13 +260,14 @@ class EditHostTest : public QObject {
              }),
              0);
     QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
-    QCOMPARE(warnings.count('\n'), 4);
+    QVERIFY2(warnings.contains("page \"Home\" (index.html) has no description"), qPrintable(warnings));
+    QCOMPARE(warnings.count('\n'), 5);
     QCOMPARE(published.folder, "The site was published to " + out.path());
     QCOMPARE(published.written, QStringList{"index.html (page)"});
     QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));
-    QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
+    QVERIFY(QFile::exists(out.filePath("jquery-3.8.0.min.js")));
   }
 
   // A linked file from outside the project's folder is copied only when the dialog that lists
