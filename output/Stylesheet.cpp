@@ -7,6 +7,19 @@ namespace {
 // The menu occupies the square whose side is the smaller of the element's width and height.
 int SquareSide(const RECT& rect) { return rect.Width() >= rect.Height() ? rect.Height() : rect.Width(); }
 
+// The family goes into the stylesheet unquoted, so a character that could end the declaration,
+// the block or the page's <style> is dropped; no real font name holds one, so theirs stay as
+// they are.
+Text FamilyForCss(TextView name) {
+  const auto ends_something = [](char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || TextView(u";{}<>\"\\").find(c) != TextView::npos;
+  };
+  Text family;
+  for (char16_t c : name)
+    if (!ends_something(c)) family += c;
+  return family;
+}
+
 void WriteContainer(CssWriter& css, int size) {
   css.Open(u"#$ID$");
   css.Declare(u"top", u"0");
@@ -36,7 +49,7 @@ void WriteButtons(CssWriter& css, const CPavixExtension& element, int size) {
   css.Declare(u"border-radius", u"50%");
   css.Declare(u"position", u"absolute");
   css.Declare(u"text-align", u"center");
-  css.Declare(u"font-family", element.m_strFontName);
+  css.Declare(u"font-family", FamilyForCss(element.m_strFontName));
   css.Declare(u"font-size", PointsToPixels(element.m_nFontSize), u"px");
   css.Declare(u"font-weight", bold ? u"bold" : u"normal");
   css.Declare(u"font-style", italic ? u"italic" : u"normal");

@@ -11,7 +11,8 @@ int RunEdit(const HostOptions& options, const Arguments& arguments) {
   std::string problem;
   const auto line = CommandLine::Read(arguments, {}, problem);
   if (!line) return UsageError("edit", problem);
-  if (line->Operands().size() > 1) return UsageError("edit", "edit opens one project");
+  if (const std::string count = line->OperandsProblem({"the project"}, 0); !count.empty())
+    return UsageError("edit", count);
   // Without a path the editor starts a new project, saved where the user says.
   const std::string path = line->Operands().empty() ? std::string() : line->Operands()[0];
   if (!DisplayAvailable()) {

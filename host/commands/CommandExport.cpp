@@ -10,7 +10,8 @@ int RunExport(const HostOptions&, const Arguments& arguments) {
   std::string problem;
   const auto line = CommandLine::Read(arguments, {}, problem);
   if (!line) return UsageError("export", problem);
-  if (line->Operands().size() != 1) return UsageError("export", "export needs the project's path");
+  if (const std::string count = line->OperandsProblem({"the project"}, 1); !count.empty())
+    return UsageError("export", count);
   try {
     std::cout << ProjectToJson(LoadProject(line->Operands()[0]));
   } catch (const ProjectError& error) {

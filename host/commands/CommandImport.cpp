@@ -30,13 +30,20 @@ int RunImport(const HostOptions& options, const Arguments& arguments) {
   std::string problem;
   const auto line = CommandLine::Read(arguments, {{"--force", ""}}, problem);
   if (!line) return UsageError("import", problem);
-  if (line->Operands().size() != 2) return UsageError("import", "import needs the JSON file and the project's path");
+  if (const std::string count = line->OperandsProblem({"the JSON file", "the project file to make"}, 2); !count.empty())
+    return UsageError("import", count);
   const std::string& source = line->Operands()[0];
   const std::string& path = line->Operands()[1];
   const bool replace = !line->Options().empty();
+  std::vector<uint8_t> bytes;
   Project project;
   try {
-    const std::vector<uint8_t> bytes = ReadFileBytes(source);
+    bytes = ReadFileBytes(source);
+  } catch (const ProjectError& error) {  // names the file
+    std::cerr << "spokewise: " << error.what() << "\n";
+    return 1;
+  }
+  try {
     project = ProjectFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   } catch (const ProjectError& error) {
     std::cerr << "spokewise: " << source << ": " << error.what() << "\n";

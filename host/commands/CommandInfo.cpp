@@ -1,12 +1,16 @@
 #include <iostream>
 
 #include "core/PavixExtension.h"
+#include "host/commands/CommandLine.h"
 #include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "platform/Text.h"
 
 int RunInfo(const HostOptions& options, const Arguments& arguments) {
-  if (!arguments.empty()) return UsageError("info", "info takes no arguments");
+  std::string problem;
+  const auto line = CommandLine::Read(arguments, {}, problem);
+  if (!line) return UsageError("info", problem);
+  if (const std::string count = line->OperandsProblem({}, 0); !count.empty()) return UsageError("info", count);
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   auto element = module->CreateElement();

@@ -42,3 +42,12 @@ std::vector<std::string> CommandLine::Values(std::string_view name) const {
     if (option == name) values.push_back(given);
   return values;
 }
+
+std::string CommandLine::OperandsProblem(std::initializer_list<std::string_view> names, size_t required) const {
+  if (operands_.size() < required) return "missing " + std::string(names.begin()[operands_.size()]);
+  if (operands_.size() <= names.size()) return {};
+  const size_t extra = operands_.size() - names.size();
+  std::string problem = extra == 1 ? "one word too many:" : std::to_string(extra) + " words too many:";
+  for (size_t i = names.size(); i < operands_.size(); ++i) problem += " " + operands_[i];
+  return problem;
+}

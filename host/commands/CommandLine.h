@@ -29,6 +29,10 @@ class CommandLine {
   // The options given, in order, each with its value (empty for a flag).
   const std::vector<std::pair<std::string, std::string>>& Options() const { return options_; }
   const std::vector<std::string>& Operands() const { return operands_; }
+  // What is wrong with the number of operands, empty when it is right: they are `names` in
+  // order ("the output folder"), the first `required` of them needed. Says which one is
+  // missing, or which words are too many.
+  std::string OperandsProblem(std::initializer_list<std::string_view> names, size_t required) const;
   // The value of the last `name` given, or null.
   const std::string* Value(std::string_view name) const;
   // The values of every `name` given, in order.

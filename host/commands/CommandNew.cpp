@@ -6,14 +6,18 @@
 #include "host/project/DefaultProject.h"
 #include "host/project/Project.h"
 
-// A project that is there is kept unless the user asks to replace it with --force.
+// A blank project, or with --demo the demo site. A project that is there is kept unless the
+// user asks to replace it with --force.
 int RunNew(const HostOptions& options, const Arguments& arguments) {
   std::string problem;
-  const auto line = CommandLine::Read(arguments, {{"--force", ""}}, problem);
+  const auto line = CommandLine::Read(arguments, {{"--demo", ""}, {"--force", ""}}, problem);
   if (!line) return UsageError("new", problem);
-  const bool replace = !line->Options().empty();
-  if (line->Operands().size() != 1) return UsageError("new", "new needs the project's path");
+  if (const std::string count = line->OperandsProblem({"the project file to make"}, 1); !count.empty())
+    return UsageError("new", count);
   const std::string& path = line->Operands()[0];
+  const bool replace = line->Value("--force") != nullptr;
+  if (!line->Value("--demo")) return SaveProjectOrReport(path, MakeBlankProject(), replace);
+  // The demo's menus are made by the module.
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   return SaveProjectOrReport(path, MakeDefaultProject(*module), replace);

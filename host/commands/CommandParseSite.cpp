@@ -12,7 +12,8 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   std::string problem;
   const auto line = CommandLine::Read(arguments, {}, problem);
   if (!line) return UsageError("parse-site", problem);
-  if (line->Operands().size() != 1) return UsageError("parse-site", "name one site structure file");
+  if (const std::string count = line->OperandsProblem({"the site structure file"}, 1); !count.empty())
+    return UsageError("parse-site", count);
   const std::string& path = line->Operands()[0];
 
   const std::optional<Text> siteText = ReadSiteTextOrReport(path);

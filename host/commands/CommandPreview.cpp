@@ -32,12 +32,11 @@ std::string ParseRequest(const Arguments& arguments, PreviewRequest& request) {
   if (!line) return problem;
   if (const std::string* rect = line->Value("--rect"); rect && !ParseRect(*rect, request.rect))
     return "--rect needs L,T,R,B";
+  if (std::string problem = RectProblem(request.rect); !problem.empty()) return problem;
   if (const std::string* record = line->Value("--record")) request.recordFile = *record;
-  if (line->Operands().size() > 1) return "one image file only";
-  if (line->Operands().empty()) return "name the image file";
+  if (std::string count = line->OperandsProblem({"the image file to write"}, 1); !count.empty()) return count;
   request.outFile = line->Operands()[0];
   const RECT& rect = request.rect;
-  if (rect.right < rect.left || rect.bottom < rect.top) return "--rect needs L <= R and T <= B";
   // The image runs from the origin to the rectangle's right and bottom edges.
   if (rect.right < 1 || rect.bottom < 1 || rect.right > kLargestSide || rect.bottom > kLargestSide)
     return "--rect needs R and B from 1 to " + std::to_string(kLargestSide);
@@ -70,9 +69,5 @@ int RunPreview(const HostOptions& options, const Arguments& arguments) {
   char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
   char* argv[] = {program, platformOption, platform, nullptr};
   QGuiApplication application(argc, argv);
-  if (!SavePng(DrawElement(element, request.rect), request.outFile)) {
-    std::cerr << "spokewise: " << request.outFile << ": the image cannot be written\n";
-    return 1;
-  }
-  return 0;
+  return SavePngOrReport(DrawElement(element, request.rect), request.outFile) ? 0 : 1;
 }

@@ -36,7 +36,8 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   const auto line = CommandLine::Read(arguments, {{kAllowOutsideFiles, ""}}, problem);
   if (!line) return UsageError("publish", problem);
   const Arguments& paths = line->Operands();
-  if (paths.size() != 2) return UsageError("publish", "publish needs the project and the output folder");
+  if (const std::string count = line->OperandsProblem({"the project", "the output folder"}, 2); !count.empty())
+    return UsageError("publish", count);
   PublishOptions publishOptions;
   publishOptions.allowOutsideFiles = !line->Options().empty();
   publishOptions.projectFile = paths[0];

@@ -46,8 +46,10 @@ std::string ParseRequest(const Arguments& arguments, RenderRequest& request) {
                                        {"--html", ""}, {"--css", ""}, {"--script", ""}, {"--record", ""}, {"--urls", ""}},
                                       problem);
   if (!line) return problem;
-  if (const std::string* rect = line->Value("--rect"); rect && !ParseRect(*rect, request.rect))
-    return "--rect needs L,T,R,B";
+  if (const std::string* rect = line->Value("--rect")) {
+    if (!ParseRect(*rect, request.rect)) return "--rect needs L,T,R,B";
+    if (std::string problem = RectProblem(request.rect); !problem.empty()) return problem;
+  }
   for (const std::string& folder : line->Values("--folder")) request.folders.push_back(text::FromUtf8OrWindows1252(folder));
   int key = 0;
   if (const std::string* value = line->Value("--load-breakpoint")) {
@@ -62,8 +64,8 @@ std::string ParseRequest(const Arguments& arguments, RenderRequest& request) {
       return "--breakpoint-css needs an integer key";
   }
   if (request.output.empty()) return "choose an output";
-  if (line->Operands().size() > 1) return "one record file only";
-  if (line->Operands().empty()) return "name the record file, or - for the defaults";
+  if (std::string count = line->OperandsProblem({"the record file (or - for the defaults)"}, 1); !count.empty())
+    return count;
   request.recordFile = line->Operands()[0];
   return {};
 }

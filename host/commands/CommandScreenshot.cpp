@@ -64,18 +64,18 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
   if (const std::string* site = line->Value("--site")) request.siteFile = *site;
   const std::vector<std::string>& operands = line->Operands();
   const bool editor = !operands.empty() && operands[0] == kEditorShot;
-  if (editor && operands.size() != 3) return "name the project and the PNG file to write";
-  if (operands.size() != (editor ? 3 : 2)) return "name the shot and the PNG file to write";
+  if (editor) {
+    if (std::string count = line->OperandsProblem({"the shot", "the project", "the PNG file to write"}, 3); !count.empty())
+      return count;
+    // The window draws the project's own elements and site.
+    if (!line->Options().empty()) return line->Options()[0].first + " does not apply to the editor's shot";
+  } else if (std::string count = line->OperandsProblem({"the shot", "the PNG file to write"}, 2); !count.empty()) {
+    return count;
+  }
   request.shot = operands[0];
   if (editor) request.projectFile = operands[1];
   request.outFile = operands.back();
   return {};
-}
-
-bool WriteShot(const QImage& image, const std::string& outFile) {
-  if (SavePng(image, outFile)) return true;
-  std::cerr << "spokewise: " << outFile << ": the image cannot be written\n";
-  return false;
 }
 
 // The editor's window on the project as it opens, its first radial menu selected.
@@ -97,7 +97,7 @@ int ShootEditor(const HostOptions& options, const ScreenshotRequest& request) {
   if (!window.Session().Elements(0).empty()) window.View()->Select(0);
   window.show();
   QApplication::processEvents();
-  return WriteShot(window.grab().toImage(), request.outFile) ? 0 : 1;
+  return SavePngOrReport(window.grab().toImage(), request.outFile) ? 0 : 1;
 }
 
 }  // namespace
@@ -124,5 +124,5 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
     std::cerr << "spokewise: the module " << options.modulePath << " cannot draw the " << request.shot << " dialog\n";
     return 1;
   }
-  return WriteShot(ToImage(*picture), request.outFile) ? 0 : 1;
+  return SavePngOrReport(ToImage(*picture), request.outFile) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "core/PavixExtension.h"
@@ -20,6 +21,16 @@ std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
   }
 }
 
+// Whether `bytes` are a whole project file, which is given where a record belongs.
+bool IsProject(const std::vector<uint8_t>& bytes) {
+  try {
+    DecodeProject(bytes);
+    return true;
+  } catch (const ProjectError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
@@ -35,7 +46,10 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
     element.Serialize(ar);
     return true;
   } catch (const std::exception& error) {
-    std::cerr << "spokewise: " << source << ": the record cannot be loaded: " << error.what() << "\n";
+    if (IsProject(record))
+      std::cerr << "spokewise: " << source << ": is a project, not an element's record (export shows its records)\n";
+    else
+      std::cerr << "spokewise: " << source << ": the record cannot be loaded: " << error.what() << "\n";
     return false;
   }
 }
@@ -65,6 +79,10 @@ bool ParseInt(const std::string& text, int& value) {
   return error == std::errc() && stop == end && !text.empty();
 }
 
+std::string RectProblem(const RECT& rect) {
+  return rect.right < rect.left || rect.bottom < rect.top ? "--rect needs L <= R and T <= B" : "";
+}
+
 bool ParseRect(const std::string& text, RECT& rect) {
   int32_t* edges[] = {&rect.left, &rect.top, &rect.right, &rect.bottom};
   size_t start = 0;
@@ -78,6 +96,12 @@ bool ParseRect(const std::string& text, RECT& rect) {
 }
 
 int SaveProjectOrReport(const std::string& path, const Project& project, bool replace) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    std::cerr << "spokewise: " << path << ": is a folder; name the project file to make in it, as "
+              << (std::filesystem::path(path) / "site.spokewise").string() << "\n";
+    return 1;
+  }
   try {
     SaveProject(path, project, replace ? SaveMode::Replace : SaveMode::CreateOnly);
   } catch (const ProjectExistsError& error) {

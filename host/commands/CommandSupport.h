@@ -39,10 +39,14 @@ std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, con
 std::optional<Text> ReadSiteTextOrReport(const std::string& path);
 
 // Saves `project` at `path` as a new file, or over the one there when `replace` is set; returns
-// 0, or 1 after saying on stderr why it failed (and that --force replaces a project that is there).
+// 0, or 1 after saying on stderr why it failed (a folder at `path`, or a project there, which
+// --force replaces).
 int SaveProjectOrReport(const std::string& path, const Project& project, bool replace);
 
 // "L,T,R,B" as four integers; false when it is not that.
 bool ParseRect(const std::string& text, RECT& rect);
+// What is wrong with `rect` as an element's rectangle (its right left of its left, its bottom
+// above its top); empty when nothing is.
+std::string RectProblem(const RECT& rect);
 // A whole decimal integer; false when it is not one.
 bool ParseInt(const std::string& text, int& value);

@@ -4,9 +4,9 @@
 #include <vector>
 
 // The host program's commands. Each gets the words after its name and returns the exit code:
-// 0 done, 1 failed (a message on stderr), 2 usage error.
+// 0 done, 1 failed (one line on stderr), 2 usage error (one line on stderr).
 struct HostOptions {
-  // The module to load: --module PATH, else the one beside the program.
+  // The module to load: --module PATH, else the one the program was installed with.
   std::string modulePath;
 };
 
@@ -14,17 +14,22 @@ using Arguments = std::vector<std::string>;
 
 struct Command {
   const char* name;
+  // The words after the name.
   const char* usage;
+  // What it does, for the list of commands.
+  const char* summary;
+  // Its operands and options, a line each, for `spokewise help NAME`.
+  const char* details;
   int (*run)(const HostOptions& options, const Arguments& arguments);
 };
 
-// Every command, in the order the usage lists them.
+// Every command, in the order the help lists them.
 const std::vector<Command>& AllCommands();
 // The command of that name, or null.
 const Command* FindCommand(const std::string& name);
 
-// Prints `problem` and the usage of the command named `commandName` (of the whole program when
-// empty) on stderr and returns 2.
+// Says on stderr, in one line, what is wrong with the words given to the command named
+// `commandName` (to the program when empty) and where its usage is; returns 2.
 int UsageError(const std::string& commandName, const std::string& problem);
 
 int RunInfo(const HostOptions& options, const Arguments& arguments);

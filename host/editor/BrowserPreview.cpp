@@ -1,15 +1,20 @@
 #include "host/editor/BrowserPreview.h"
 
+#include <QFile>
 #include <QMessageBox>
 
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/DesktopOpen.h"
 
+BrowserPreview::BrowserPreview(const ExtensionModule& module) : module_(module) { PreviewFolder::RemoveStale(); }
+
 QString BrowserPreview::Show(const Project& project, size_t page, QWidget* parent) {
   PublishReport report;
   try {
-    if (!folder_.isValid()) throw PublishError("no folder for the preview: " + folder_.errorString().toStdString());
-    report = SitePublisher(module_, ProgramFolder()).Publish(project, folder_.path().toStdString(), {{}, true});
+    QString problem;
+    const QString folder = folder_.Path(problem);
+    if (folder.isEmpty()) throw PublishError("no folder for the preview: " + problem.toStdString());
+    report = SitePublisher(module_, ProgramFolder()).Publish(project, QFile::encodeName(folder).toStdString(), {{}, true});
   } catch (const PublishError& error) {
     QMessageBox::warning(parent, QObject::tr("Preview"),
                          QObject::tr("The preview cannot be made: %1").arg(QString::fromStdString(error.what())));

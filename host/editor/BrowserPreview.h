@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <cstddef>
 
+#include "host/editor/PreviewFolder.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
 
 class QWidget;
 
 // The site as a browser shows it, before it is published anywhere: the project published into
-// a private folder of its own, which lasts as long as the preview, and one of its pages opened
-// with the desktop's browser. Every preview publishes anew into the same folder, so the
-// browser's reload shows the latest one.
+// a private folder of its own (PreviewFolder), which lasts as long as the preview, and one of
+// its pages opened with the desktop's browser. Every preview publishes anew into the same
+// folder, so the browser's reload shows the latest one.
 class BrowserPreview {
  public:
-  explicit BrowserPreview(const ExtensionModule& module) : module_(module) {}
+  // Removes what previews of programs that died left behind.
+  explicit BrowserPreview(const ExtensionModule& module);
 
   // Publishes `project` and opens its page `page`; whatever goes wrong is said over `parent`.
   // Linked files from outside the project's folder are copied without asking: the folder is
@@ -23,5 +24,5 @@ class BrowserPreview {
 
  private:
   const ExtensionModule& module_;
-  QTemporaryDir folder_;
+  PreviewFolder folder_;
 };

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,6 +19,7 @@
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
+#include "host/editor/FileChooser.h"
 #include "host/editor/LayoutSwitcher.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/PublishDialog.h"
@@ -242,8 +242,8 @@ void EditorWindow::Publish() {
   QStringList warnings;
   for (const std::string& warning : PublishWarnings(module_, session_.Current())) warnings << QString::fromStdString(warning);
   if (!AcceptWarnings(warnings)) return;
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Publish To"),
-                                                           QFileInfo(files_->Path()).absolutePath());
+  const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
+                                           QFileInfo(files_->Path()).absolutePath(), {}});
   if (folder.isEmpty()) return;
   const SitePublisher publisher(module_, ProgramFolder());
   PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
@@ -308,9 +308,9 @@ void EditorWindow::DeleteElement() {
 }
 
 void EditorWindow::ExportSiteStructure() {
-  const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Export Site Structure Text"),
-                                                    QFileInfo(files_->Path()).absolutePath(),
-                                                    QStringLiteral("Site structure text (*.xml *.txt)"));
+  const QString file = ChooseFile(this, {FileChooser::Kind::SaveFile, QStringLiteral("Export Site Structure Text"),
+                                         QFileInfo(files_->Path()).absolutePath(),
+                                         QStringLiteral("Site structure text (*.xml *.txt)")});
   if (file.isEmpty()) return;
   QFile out(file);
   const std::string bytes = text::ToUtf8(session_.SiteStructureOf(view_->Page()));

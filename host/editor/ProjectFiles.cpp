@@ -1,7 +1,6 @@
 #include "host/editor/ProjectFiles.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
+#include "host/editor/FileChooser.h"
 #include "host/project/DefaultProject.h"
 
 namespace {
@@ -130,12 +130,13 @@ bool ProjectFiles::SaveTo(const QString& path) {
 QString ProjectFiles::Choose(bool forSaving) {
   const QString folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                          : QFileInfo(path_).absolutePath();
-  QFileDialog dialog(window_, forSaving ? tr("Save Project As") : tr("Open Project"), folder,
-                     tr("Spokewise projects (*.swp);;All files (*)"));
-  dialog.setObjectName(forSaving ? QStringLiteral("save as") : QStringLiteral("open"));
-  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QStringLiteral("swp"));
-  if (forSaving && !path_.isEmpty()) dialog.selectFile(path_);
-  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  const FileChooser::Request request{forSaving ? FileChooser::Kind::SaveFile : FileChooser::Kind::OpenFile,
+                                     forSaving ? tr("Save Project As") : tr("Open Project"),
+                                     forSaving && !path_.isEmpty() ? path_ : folder,
+                                     tr("Spokewise projects (*.spokewise *.swp);;All files (*)")};
+  const QString chosen = ChooseFile(window_, request);
+  // A name typed without an extension gets the project's (projects of earlier versions, .swp,
+  // keep theirs: Save writes to the file's own name).
+  if (forSaving && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) return chosen + QStringLiteral(".spokewise");
+  return chosen;
 }

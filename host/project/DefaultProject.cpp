@@ -38,6 +38,9 @@ ProjectElement DemoMenu(const ExtensionModule& module, int32_t id) {
   return {id, kMenuPlaces, RecordBytes(*element)};
 }
 
+// Where linked files of the common kinds are published: documents and pictures in folders of their own.
+const TextList kPublishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
+
 // The site's icon, made here: the menu's trigger, three white bars on a dark disc.
 constexpr std::string_view kDemoIcon =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
@@ -50,7 +53,7 @@ constexpr std::string_view kDemoIcon =
 Project MakeDefaultProject(const ExtensionModule& module) {
   Project project;
   project.folders = {u"Help"};
-  project.publishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
+  project.publishFolders = kPublishFolders;
   project.iconFile = u"favicon.svg";
   project.icon.assign(kDemoIcon.begin(), kDemoIcon.end());
   project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}},
@@ -59,5 +62,12 @@ Project MakeDefaultProject(const ExtensionModule& module) {
                            u"Who made this demo site, and the team behind it."});
   project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {},
                            u"How to find your way around the demo site with its radial menu."});
+  return project;
+}
+
+Project MakeBlankProject() {
+  Project project;
+  project.publishFolders = kPublishFolders;
+  project.pages.push_back({u"Home", u"index.html", {}});
   return project;
 }

@@ -52,6 +52,9 @@ void TagShapeCache::Learn(const char16_t* start, const char16_t* stop, Tag& tag,
       static_cast<size_t>(stop - start) >= std::numeric_limits<uint32_t>::max() ||
       !ValuesAreQuoted(start, stop, attributes))
     return;
+  // A tag stored by its shape makes a node named from its very first character: a self-closing
+  // tag written with a slash after its "<" does not, and is read in full each time.
+  if (tag.kind != TagKind::Closing && tag.name.data() != start) return;
   TagShape& shape = Of(start);
   shape.text = start;
   shape.kind = tag.kind;

@@ -50,7 +50,7 @@ class Checks {
 
 // Writes the project into a fresh folder of the work folder and publishes it with the program;
 // returns the path of the home page, which publish prints first. `elements` lists each element's settings for e2e_make_project,
-// or is 'demo' for the project `spokewise new` makes.
+// or is 'demo' for the project `spokewise new --demo` makes.
 function publish(options, checks, folderName, elements) {
   const folder = path.join(options.work, folderName);
   fs.rmSync(folder, { recursive: true, force: true });
@@ -58,7 +58,7 @@ function publish(options, checks, folderName, elements) {
   const project = path.join(folder, 'project.swp');
   const site = path.join(folder, 'site');
   const asNamed = options.library === 'as-named' ? ['--library=as-named'] : [];
-  if (elements === 'demo') execFileSync(options.program, ['new', project]);
+  if (elements === 'demo') execFileSync(options.program, ['new', '--demo', project]);
   else execFileSync(options['make-project'], [project, ...asNamed, ...elements.map(settingsArgument)]);
   const printed = execFileSync(options.program, ['publish', project, site], { encoding: 'utf8' }).trim().split('\n');
   const pagePath = path.join(path.resolve(site), 'index.html');

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// The demo site (`spokewise new`) published and opened from disk in headless Chromium at the
+// The demo site (`spokewise new --demo`) published and opened from disk in headless Chromium at the
 // widths of its three layouts: a desktop window (1280 px), a tablet (768 px) and a phone (375 px,
 // with touch). On every page and at every width the menu's box must stand where that layout
 // placed it, the trigger and, once opened, every item's centre inside the window; on the phone a

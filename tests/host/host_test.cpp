@@ -101,7 +101,8 @@ TEST_F(HostTest, UsageErrorsExitWithTwo) {
   for (const auto& arguments : cases) {
     const ProgramResult result = Host(arguments);
     EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(arguments);
-    EXPECT_NE(result.err.find("usage: spokewise"), std::string::npos) << result.err;
+    // Where the usage is, or with no command at all the list of commands.
+    EXPECT_NE(result.err.find("help"), std::string::npos) << result.err;
     EXPECT_TRUE(result.out.empty());
   }
 }
@@ -117,9 +118,23 @@ TEST_F(HostTest, RefusesAModuleItCannotDrive) {
   EXPECT_NE(result.err.find("lacks GetToolbarBitmap"), std::string::npos) << result.err;
 }
 
-TEST_F(HostTest, NewWritesAProjectWithOneDefaultElement) {
-  const std::string path = (folder_ / "site.swp").string();
+TEST_F(HostTest, NewWritesABlankProject) {
+  const std::string path = (folder_ / "site.spokewise").string();
   const ProgramResult result = Host({"new", path});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out + result.err, "");
+  const Project project = LoadProject(path);
+  ASSERT_EQ(project.pages.size(), 1u);
+  EXPECT_EQ(project.pages[0].title, u"Home");
+  EXPECT_EQ(project.pages[0].fileName, u"index.html");
+  EXPECT_TRUE(project.pages[0].elements.empty());
+  EXPECT_TRUE(project.folders.empty());
+  EXPECT_NO_THROW(CheckSite(project));
+}
+
+TEST_F(HostTest, NewDemoWritesTheDemoSiteWithOneMenuAPage) {
+  const std::string path = (folder_ / "demo.spokewise").string();
+  const ProgramResult result = Host({"new", "--demo", path});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const Project project = LoadProject(path);
   ASSERT_EQ(project.pages.size(), 3u);

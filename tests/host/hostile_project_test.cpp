@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The one end of the style is the host's own; inside it, the rest is text.
                       EXPECT_EQ(Count(page, "</style"), 1u);
                       EXPECT_EQ(page.find("</style"), page.find("</style>\r\n<script src=\"jquery-3.8.0.min.js\">"));
-                      EXPECT_NE(page.find("font-family: Arial;}<\\/style><script>alert(1)<\\/script>;"), std::string::npos);
+                      EXPECT_NE(page.find("font-family: Arial/stylescriptalert(1)/script;"), std::string::npos);
                       EXPECT_NE(page.find("<!-- Fonts: Arial;}&lt;/style&gt;&lt;script&gt;alert(1)&lt;/script&gt; -->"),
                                 std::string::npos);
                     }},
@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::permissions(s.projectFolder / "real.swp", fs::perms::owner_read | fs::perms::owner_write);
                       fs::create_symlink("real.swp", s.projectFile);
                       fs::create_symlink(s.privateFolder / "victim.html", s.projectFolder / "site.swp.saving");
-                      s.command = {"new", "--force", s.projectFile.string()};
+                      s.command = {"new", "--demo", "--force", s.projectFile.string()};
                       s.changes = {s.projectFolder / "real.swp"};
                     },
                     0,
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](const Scene& s, const std::string&) {
                       EXPECT_TRUE(fs::is_symlink(s.projectFile));
-                      // The demo site `new` makes.
+                      // The demo site `new --demo` makes.
                       EXPECT_EQ(LoadProject(s.projectFile.string()).pages.size(), 3u);
                       EXPECT_EQ(fs::status(s.projectFolder / "real.swp").permissions(),
                                 fs::perms::owner_read | fs::perms::owner_write);

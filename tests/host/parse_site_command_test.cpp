@@ -81,7 +81,7 @@ TEST(ParseSiteCommand, WrongWordsAreUsageErrors) {
   for (const auto& words : cases) {
     const ProgramResult result = ParseSite(words);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] parse-site FILE"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("(spokewise help parse-site shows its usage)"), std::string::npos) << result.err;
   }
 }
 

@@ -135,12 +135,21 @@ TEST(PreviewCommand, FailureWritesNoImage) {
   }
 }
 
+// Qt's own notes at start-up (no runtime folder, the offscreen plugin's limits) stay off stderr.
+TEST(PreviewCommand, SucceedsSilently) {
+  const TemporaryFolder folder("spokewise-preview");
+  unsetenv("XDG_RUNTIME_DIR");
+  const ProgramResult result = Preview({InFolder(folder, "out.png")});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out + result.err, "");
+}
+
 TEST(PreviewCommand, UnwritableImageFailsWithAMessage) {
   const TemporaryFolder folder("spokewise-preview");
   const std::string out = InFolder(folder, "no-such-folder/out.png");
   const ProgramResult result = Preview({out});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.err.find(out + ": the image cannot be written"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err, "spokewise: " + out + ": the image cannot be written: No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -149,7 +158,7 @@ TEST(PreviewCommand, NeedsExactlyOneImageFile) {
   for (const auto& words : cases) {
     const ProgramResult result = Preview(words);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] preview"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("(spokewise help preview shows its usage)"), std::string::npos) << result.err;
   }
 }
 

@@ -332,7 +332,7 @@ TEST_F(Publishing, EscapesTheTitleAndTheFontNames) {
   const std::string page = Page();
   EXPECT_NE(page.find("<title>Tom &amp; Jerry's &lt;Home&gt;</title>\r\n"), std::string::npos);
   EXPECT_NE(page.find("<!-- Fonts: Odd-&#45;Font &lt;x&gt; &amp; &quot;y&quot; -->\r\n"), std::string::npos);
-  EXPECT_NE(page.find("   font-family: Odd--Font <x> & \"y\";\r\n"), std::string::npos);
+  EXPECT_NE(page.find("   font-family: Odd--Font x & y;\r\n"), std::string::npos);
 }
 
 // Smart links become plain links; the site is the project's pages, the first its home.
@@ -451,7 +451,7 @@ class PublishCommand : public Publishing {
 
 TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   const std::string project = (base_ / "demo.swp").string();
-  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", project}).exitCode, 0);
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
   const ProgramResult result = Run({project, out_.string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   std::string pages;
@@ -499,7 +499,7 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"one"}, {"one", "two", "three"}}) {
     const ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("usage: spokewise [--module PATH] publish [--allow-outside-files] PROJECT OUTDIR"), std::string::npos)
+    EXPECT_NE(result.err.find("(spokewise help publish shows its usage)"), std::string::npos)
         << result.err;
   }
 }

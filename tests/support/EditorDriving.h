@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include "host/editor/FileChooser.h"
 #include "support/ModalDriver.h"
 #include "support/MouseDrag.h"
 
@@ -33,14 +33,25 @@ inline void AnswerWith(QWidget* modal, const QString& text) {
   QFAIL(qPrintable("no button " + text));
 }
 
-// Picks `path` in a file dialog and accepts it.
-inline void PickFile(QWidget* modal, const QString& path) {
-  auto* files = qobject_cast<QFileDialog*>(modal);
-  QVERIFY(files);
-  files->setDirectory(QFileInfo(path).absolutePath());
-  files->selectFile(path);
-  QMetaObject::invokeMethod(files, "accept");
-}
+// Stands in for the editor's file and folder dialogs while it exists: each question gets the
+// next of `answers` (none left: cancelled), and is kept in `asked`.
+class FileChoices : public FileChooser {
+ public:
+  explicit FileChoices(QStringList answers) : answers_(std::move(answers)) { UseFileChooser(this); }
+  ~FileChoices() override { UseFileChooser(nullptr); }
+  FileChoices(const FileChoices&) = delete;
+  FileChoices& operator=(const FileChoices&) = delete;
+
+  QString Choose(QWidget*, const Request& request) override {
+    asked << request;
+    return answers_.isEmpty() ? QString() : answers_.takeFirst();
+  }
+
+  QList<Request> asked;
+
+ private:
+  QStringList answers_;
+};
 
 // Clicks the push button of that object name.
 inline void Click(QWidget* parent, const char* button) {

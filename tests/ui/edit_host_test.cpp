@@ -2,7 +2,6 @@
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
 #include <QAction>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -10,6 +9,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -37,19 +40,6 @@ constexpr RECT kElementRect{240, 240, 312, 312};
 constexpr int kRadiusField = 5082;
 constexpr int kOk = 1;
 
-
-// Chooses `folder` in the folder dialog.
-WhenModalOpens::Act ChooseFolder(const QTemporaryDir& folder) {
-  return [&folder](QWidget* modal) {
-    auto* files = qobject_cast<QFileDialog*>(modal);
-    QVERIFY(files);
-    // The folder shown, with no name typed, is the folder chosen; selecting it by name instead
-    // depends on the dialog having listed its parent, which it does in the background.
-    files->setDirectory(folder.path());
-    files->selectFile(QString());
-    QMetaObject::invokeMethod(files, "accept");
-  };
-}
 
 // What the publish dialog lists, a line each; its warnings; and what its buttons opened.
 struct Published {
@@ -253,9 +243,11 @@ class EditHostTest : public QObject {
     QString warnings;
     Published published;
     QCOMPARE(Edit([&](EditorWindow& window) {
-               const WhenModalOpens answer(
-                   std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ChooseFolder(out), ReadPublished(published)});
+               const FileChoices folder({out.path()});
+               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ReadPublished(published)});
                Trigger(window, "publish");
+               QCOMPARE(folder.asked.size(), qsizetype(1));
+               QCOMPARE(folder.asked.front().kind, FileChooser::Kind::Folder);
                window.close();
              }),
              0);
@@ -295,9 +287,9 @@ class EditHostTest : public QObject {
     QString listed, warnings;
     Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
+               const FileChoices folder({out.path()});
                std::vector<WhenModalOpens::Act> acts = {
                    PublishAnyway(warnings),
-                   ChooseFolder(out),
                    [&](QWidget* modal) {
                      listed = qobject_cast<QMessageBox*>(modal)->informativeText();
                      Answer(modal, QMessageBox::StandardButton(answer));
@@ -339,8 +331,25 @@ class EditHostTest : public QObject {
     QVERIFY(page.absolutePath() != QFileInfo(QString::fromStdString(m_path)).absolutePath());
     QVERIFY(folderPermissions & QFile::ReadOwner);
     QCOMPARE(folderPermissions & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QVERIFY2(page.absolutePath().startsWith(QDir::tempPath() + "/spokewise-preview-"), qPrintable(page.absolutePath()));
     // The folder goes with the window.
-    QVERIFY(!page.exists());
+    QVERIFY(!QFileInfo::exists(page.absolutePath()));
+  }
+
+  // A preview folder that no running program holds (its editor crashed) goes when the next
+  // editor starts; one that a running program holds stays.
+  void previewFoldersLeftByADeadProgramGoAtStartUp() {
+    const QDir temporary(QDir::tempPath());
+    QVERIFY(temporary.mkpath("spokewise-preview-dead/docs"));
+    std::ofstream(temporary.filePath("spokewise-preview-dead/index.html").toStdString()) << "old";
+    QVERIFY(temporary.mkpath("spokewise-preview-alive"));
+    const int held = open(QFile::encodeName(temporary.filePath("spokewise-preview-alive")).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(held >= 0 && flock(held, LOCK_EX | LOCK_NB) == 0);
+    EditorWindow window(*m_module, QString::fromStdString(m_path));
+    QVERIFY(!temporary.exists("spokewise-preview-dead"));
+    QVERIFY(temporary.exists("spokewise-preview-alive"));
+    close(held);
+    QVERIFY(QDir(temporary.filePath("spokewise-preview-alive")).removeRecursively());
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {
@@ -372,12 +381,15 @@ class EditHostTest : public QObject {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "edit opens one project";
+    QTest::newRow("two projects") << QStringList{"edit", "a.swp", "b.swp"} << 2 << "one word too many: b.swp";
     QTest::newRow("an unknown option") << QStringList{"edit", "--new"} << 2 << "unknown option --new";
     QTest::newRow("a shot of a damaged project") << QStringList{"screenshot", "editor", "@damaged.swp", "@out.png"} << 1
                                                  << "damaged.swp: the project is damaged";
     QTest::newRow("a shot without its project") << QStringList{"screenshot", "editor", "@out.png"} << 2
-                                                << "name the project and the PNG file to write";
+                                                << "missing the PNG file to write";
+    QTest::newRow("a record for the editor's shot")
+        << QStringList{"screenshot", "editor", "--record", "@damaged.swp", "@damaged.swp", "@out.png"} << 2
+        << "--record does not apply to the editor's shot";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);

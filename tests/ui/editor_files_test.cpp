@@ -79,7 +79,7 @@ class EditorFilesTest : public QObject {
       if (openAnother) AnswerWith(modal, "&Open Another...");
       else Answer(modal, QMessageBox::Close);
     })};
-    if (openAnother) acts.push_back([&](QWidget* modal) { PickFile(modal, other); });
+    const FileChoices chosen(openAnother ? QStringList{other} : QStringList());
     const WhenModalOpens answers(acts);
     EditorWindow window(m_fixture.Module(), damaged);
     window.show();
@@ -92,7 +92,7 @@ class EditorFilesTest : public QObject {
     Trigger(window, "add");
     QCOMPARE(window.Session().Elements(0).size(), size_t(2));
     if (!openAnother) {
-      const WhenModalOpens saveAs([&](QWidget* modal) { PickFile(modal, PathOf("rescued.swp")); });
+      const FileChoices saveAs({PathOf("rescued.swp")});
       Trigger(window, "save");
       QCOMPARE(ElementsOf(PathOf("rescued.swp")), size_t(2));
     }
@@ -122,9 +122,10 @@ class EditorFilesTest : public QObject {
       if (saveAs) AnswerWith(modal, "Save &As...");
       else Answer(modal, QMessageBox::Cancel);
     })};
-    if (saveAs) acts.push_back([&](QWidget* modal) { PickFile(modal, PathOf("elsewhere.swp")); });
+    const FileChoices chosen(saveAs ? QStringList{PathOf("elsewhere.swp")} : QStringList());
     const WhenModalOpens answers(acts);
     Trigger(window, "save");
+    QCOMPARE(chosen.asked.size(), qsizetype(saveAs ? 1 : 0));
     QCOMPARE(text, "The project cannot be saved to " + path + ".");
     QVERIFY2(details.contains("No such file or directory"), qPrintable(details));
     QCOMPARE(window.Session().Elements(0).size(), size_t(2));
@@ -138,24 +139,43 @@ class EditorFilesTest : public QObject {
     EditorWindow window(m_fixture.Module(), first);
     window.show();
     {
-      const WhenModalOpens open([&](QWidget* modal) { PickFile(modal, second); });
+      const FileChoices open({second});
       Trigger(window, "open");
+      QCOMPARE(open.asked.front().kind, FileChooser::Kind::OpenFile);
+      QCOMPARE(open.asked.front().start, QFileInfo(first).absolutePath());
     }
     QCOMPARE(window.Files().Path(), second);
     QVERIFY(window.windowTitle().startsWith("second.swp"));
     {
-      const WhenModalOpens saveAs([&](QWidget* modal) { PickFile(modal, PathOf("third")); });
+      const FileChoices saveAs({PathOf("third")});
       Trigger(window, "save as");
+      // Save As proposes the project's own file.
+      QCOMPARE(saveAs.asked.front().kind, FileChooser::Kind::SaveFile);
+      QCOMPARE(saveAs.asked.front().start, second);
     }
-    // The dialog gives a name without an extension the project's.
-    QCOMPARE(window.Files().Path(), PathOf("third.swp"));
-    QCOMPARE(RecentFiles().Paths(), (QStringList{PathOf("third.swp"), second, first}));
+    // A name chosen without an extension gets the project's.
+    QCOMPARE(window.Files().Path(), PathOf("third.spokewise"));
+    QCOMPARE(RecentFiles().Paths(), (QStringList{PathOf("third.spokewise"), second, first}));
     auto* recent = window.findChild<QMenu*>("recent");
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().size(), 3);
     QCOMPARE(recent->actions()[2]->text(), QString("first.swp"));
     recent->actions()[2]->trigger();
     QCOMPARE(window.Files().Path(), first);
+  }
+
+  // A project of an earlier version, named .swp, opens and saves under its own name.
+  void anOlderProjectSavesUnderItsOwnName() {
+    const QString path = WriteProject("older.swp");
+    EditorWindow window(m_fixture.Module(), path);
+    window.show();
+    Trigger(window, "add");
+    const FileChoices none({});
+    Trigger(window, "save");
+    QVERIFY(none.asked.isEmpty());
+    QCOMPARE(window.Files().Path(), path);
+    QCOMPARE(ElementsOf(path), size_t(2));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"older.swp"});
   }
 
   void recentProjectsKeepTheNewestOnce() {

@@ -318,7 +318,10 @@ class MenuItemDlgTest : public QObject {
     const WhenModalOpens watch([&](QWidget* modal) {
       auto* files = qobject_cast<QFileDialog*>(modal);
       QVERIFY(files);
-      files->selectFile(path);
+      // Typed into the name field: selectFile leaves the field alone once it has the focus.
+      auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(name);
+      name->setText(path);
       QMetaObject::invokeMethod(files, "accept");
     });
     Button(dialog, Dlg::IDC_BROWSE)->click();

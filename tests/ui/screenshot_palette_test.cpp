@@ -88,13 +88,13 @@ class ScreenshotPaletteTest : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown shot") << QStringList{"kitchen", "out.png"} << 2 << "unknown shot kitchen";
-    QTest::newRow("no output file") << QStringList{"palette"} << 2 << "name the shot and the PNG file";
+    QTest::newRow("no output file") << QStringList{"palette"} << 2 << "missing the PNG file to write";
     QTest::newRow("--record without a file") << QStringList{"palette", "out.png", "--record"} << 2 << "--record needs a file";
     QTest::newRow("unknown option") << QStringList{"palette", "--big", "out.png"} << 2 << "unknown option --big";
     QTest::newRow("missing record") << QStringList{"palette", "--record", "@missing.rec", "@out.png"} << 1 << "missing.rec";
     QTest::newRow("truncated record") << QStringList{"palette", "--record", "@short.rec", "@out.png"} << 1
                                       << "cannot be loaded";
-    QTest::newRow("unwritable output") << QStringList{"palette", "/nonexistent-folder/out.png"} << 1 << "the image cannot be written";
+    QTest::newRow("unwritable output") << QStringList{"palette", "/nonexistent-folder/out.png"} << 1 << "the image cannot be written: No such file or directory";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);

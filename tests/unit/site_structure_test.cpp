@@ -77,6 +77,13 @@ const TreeCase kTreeCases[] = {
     {"StrayClosingBracketOpensAnUnnamedElement", u"<site>a > b</site><page/>", "[site]\n  []\n  [page]\n"},
     {"EmptyTagsBeforeTheRootLeaveItUnnamed", u"<>< x=\"1\"><site b=\"2\">", "[site] b=\"2\"\n"},
     {"SlashAloneIsSelfClosing", u"<site><page></></page>", "[site]\n  [page]\n    []\n"},
+    // A slash after "<" makes the tag closing and is not kept; a slash before ">" then makes it
+    // self-closing, however often the tag comes.
+    {"SlashAtBothEndsIsSelfClosing",
+     u"<site></page name=\"p\" url=\"./p.html\" />\n</page name=\"p\" url=\"./p.html\" />\n"
+     u"</page name=\"p\" url=\"./p.html\" /></x /></x /></x />after",
+     "[site]\n  [page] name=\"p\" url=\"./p.html\"\n  [page] name=\"p\" url=\"./p.html\"\n"
+     "  [page] name=\"p\" url=\"./p.html\"\n  [x]\n  [x]\n  [x]\n"},
     {"SlashesInsideTheNameAreKept", u"<site><a/b/>", "[site]\n  [a/b]\n"},
     {"BlankBeforeBangIsNoComment", u"<site>< !x=\"1\">", "[site]\n  [] !x=\"1\"\n"},
     {"NonAsciiTextIsKept", u"<site><page name=\"\u00DCber \u4E2D\U0001F600\"/></site>",

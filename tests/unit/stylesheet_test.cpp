@@ -586,6 +586,43 @@ INSTANTIATE_TEST_SUITE_P(
                              Font("Times New Roman", "8px", "normal", "normal")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string FamilyWritten(const std::u16string& name) {
+  CPavixExtension element;
+  PlaceOnSquare(element, 72);
+  element.m_strFontName = name;
+  const std::string block = BlocksNamed(element, "#$ID$ .button");
+  const std::string start = "   font-family: ";
+  const size_t from = block.find(start) + start.size();
+  return block.substr(from, block.find(";\r\n", from) - from);
+}
+
+TEST(Stylesheet, WritesRealFontNamesAsTheyAre) {
+  for (const char16_t* name :
+       {u"Arial", u"Times New Roman", u"Segoe UI Semibold", u"Font Awesome 5 Free", u"Noto Sans CJK JP",
+        u"MS \u30B4\u30B7\u30C3\u30AF", u"\u5FAE\u8F6F\u96C5\u9ED1", u"M+ 1p", u"Arial (Hebrew)", u"Lucida Sans Unicode",
+        u"Bodoni 72 Oldstyle", u"Gill Sans MT Condensed", u"Harrington's Hand", u"Fira Code, monospace",
+        u"sans-serif", u"Apple Color Emoji", u"\U0001F600 Emoji One", u""})
+    EXPECT_EQ(FamilyWritten(name), text::ToUtf8(name)) << text::ToUtf8(name);
+}
+
+// What could end the declaration, the block or the page's <style> is dropped, nothing else.
+TEST(Stylesheet, DropsFromTheFamilyWhatCouldEndItsDeclaration) {
+  using namespace std::string_literals;
+  const struct {
+    std::u16string name;
+    const char* written;
+  } cases[] = {
+      {u"Arial;} body{background:red} .x{", "Arial bodybackground:red .x"},
+      {u"Arial</style><script>alert(1)</script>", "Arial/stylescriptalert(1)/script"},
+      {u"\"Arial\"", "Arial"},
+      {u"Ari\\al", "Arial"},
+      {u"Arial\n}\r\t\x7F\x85\x1B[2J", "Arial[2J"},
+      {u"Arial\0; color: red"s, "Arial color: red"},
+      {u";{}<>\"\\", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FamilyWritten(c.name), c.written) << c.written;
+}
+
 TEST(Stylesheet, WritesEveryColourAndKeepsTheSignOfWidths) {
   CPavixExtension element;
   PlaceOnSquare(element, 72);

@@ -1,0 +1,21 @@
+#include "host/commands/QtRuntime.h"
+
+#include <QtGlobal>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qtDefault = nullptr;
+
+void DropNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) qtDefault(type, context, message);
+}
+
+}  // namespace
+
+void QuietQtMessages() {
+  if (std::getenv("SPOKEWISE_DEBUG")) return;
+  qtDefault = qInstallMessageHandler(DropNotes);
+}
+
+const char* QtRuntimeVersion() { return qVersion(); }
