@@ -1,7 +1,9 @@
 // The stylesheet and the markup of an element with 1 000 top-level items, and the baseline for
-// each: appending the very same lines, one at a time, to a text.
+// each: appending the very same lines, one at a time, to a text; and both of a menu of 10 items,
+// the size a radial menu has.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "BenchTrees.h"
@@ -10,14 +12,26 @@ namespace {
 
 constexpr int kItems = 1000;
 
+std::unique_ptr<CPavixExtension> PlacedElement(int items) {
+  auto made = ElementWithItems(items, items);
+  const RECT rect{0, 0, 400, 400};
+  made->Move(&rect);
+  return made;
+}
+
 CPavixExtension& Element() {
-  static const auto element = [] {
-    auto made = ElementWithItems(kItems, kItems);
-    const RECT rect{0, 0, 400, 400};
-    made->Move(&rect);
-    return made;
-  }();
+  static const auto element = PlacedElement(kItems);
   return *element;
+}
+
+void SmallMenuCss(benchmark::State& state) {
+  const auto element = PlacedElement(10);
+  for (auto _ : state) benchmark::DoNotOptimize(element->GetCSS());
+}
+
+void SmallMenuHtml(benchmark::State& state) {
+  const auto element = PlacedElement(10);
+  for (auto _ : state) benchmark::DoNotOptimize(element->GetHtml(u""));
 }
 
 std::vector<Text> LinesOf(const Text& text) {
@@ -59,3 +73,5 @@ BENCHMARK(PageCss)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PageCssAppend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PageHtml)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PageHtmlAppend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SmallMenuCss)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SmallMenuHtml)->Unit(benchmark::kMicrosecond);

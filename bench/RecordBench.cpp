@@ -1,11 +1,12 @@
-// Storing and loading the record of a 100 000-item element, and the baseline: copying the same
-// bytes into a new buffer, as a store has to obtain one too. Only that work is timed: building
+// Storing and loading the record of an element of 15, 1000 and 100 000 items, and the baseline:
+// copying the same bytes into a new buffer, as a store has to obtain one too. Only that work is timed: building
 // the element to load into and freeing what was made happen off the clock. Two more show what
 // the tree itself costs, with no record at all: making the same items and texts (a deep copy
 // in memory) and reading every character of every text.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,13 +17,15 @@ namespace {
 
 constexpr int kItems = 100000;
 
-const std::vector<uint8_t>& Record() {
-  static const std::vector<uint8_t> record = RecordOf(*ElementWithItems(kItems));
+const std::vector<uint8_t>& Record(int items) {
+  static std::map<int, std::vector<uint8_t>> records;
+  std::vector<uint8_t>& record = records[items];
+  if (record.empty()) record = RecordOf(*ElementWithItems(items));
   return record;
 }
 
 void RecordStore(benchmark::State& state) {
-  const auto element = ElementWithItems(kItems);
+  const auto element = ElementWithItems(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Archive ar;
     Stopwatch stopwatch;
@@ -33,7 +36,7 @@ void RecordStore(benchmark::State& state) {
 }
 
 void RecordLoad(benchmark::State& state) {
-  const std::vector<uint8_t>& record = Record();
+  const std::vector<uint8_t>& record = Record(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     CPavixExtension element;
     Archive ar(record.data(), record.size());
@@ -44,7 +47,7 @@ void RecordLoad(benchmark::State& state) {
 }
 
 void RecordCopy(benchmark::State& state) {
-  const std::vector<uint8_t>& record = Record();
+  const std::vector<uint8_t>& record = Record(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Stopwatch stopwatch;
     std::unique_ptr<uint8_t[]> copy(new uint8_t[record.size()]);
@@ -83,6 +86,6 @@ void TreeRead(benchmark::State& state) {
 
 BENCHMARK(TreeCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TreeRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(RecordStore)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RecordLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RecordCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordStore)->UseManualTime()->Arg(15)->Arg(1000)->Arg(kItems);
+BENCHMARK(RecordLoad)->UseManualTime()->Arg(15)->Arg(1000)->Arg(kItems);
+BENCHMARK(RecordCopy)->UseManualTime()->Arg(15)->Arg(1000)->Arg(kItems);

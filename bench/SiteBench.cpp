@@ -1,4 +1,5 @@
-// Parsing the same 50 MB site structure text with the element's parser and with pugixml. Each
+// Parsing the site structure text the host makes for 10 to 5000 pages, and the same 50 MB text,
+// with the element's parser and with pugixml. Each
 // gets the text in its own form: the element as the UTF-16 text the host hands over, pugixml as
 // UTF-8, its native form, through load_buffer, which, like the element, leaves the text as it
 // is. Both keep what they parse, so each also reports the memory it holds per element.
@@ -7,10 +8,13 @@
 
 #include <pugixml.hpp>
 
+#include <map>
 #include <memory>
 #include <vector>
 
-#include "SiteText.h"
+#include "host/project/SiteStructureText.h"
+#include "support/SiteOfPages.h"
+#include "support/SiteText.h"
 #include "platform/Text.h"
 #include "site/SiteStructure.h"
 
@@ -99,8 +103,51 @@ void PugixmlParseUtf16(benchmark::State& state) {
   PugixmlParse(state, Utf16Site().data(), 2 * Utf16Site().size(), pugi::encoding_utf16_le);
 }
 
+// The site structure text the host makes for a site of `pages` pages, in UTF-16 as it hands it
+// over and in UTF-8 for pugixml.
+const Text& HostSite(size_t pages) {
+  static std::map<size_t, Text> sites;
+  Text& site = sites[pages];
+  if (site.empty()) site = SiteStructureText(SiteOfPages(pages), pages / 2);
+  return site;
+}
+
+// At the sizes users have the element parses the text again into the same document on every
+// call, and pugixml's load_buffer reuses its document too.
+void SiteParseHost(benchmark::State& state) {
+  const Text& site = HostSite(static_cast<size_t>(state.range(0)));
+  CSiteStructure document;
+  for (auto _ : state) {
+    document.Parse(site);
+    benchmark::DoNotOptimize(document.m_Root.m_Children.First());
+  }
+  state.counters["bytes"] = static_cast<double>(site.size());
+}
+
+void PugixmlHost(benchmark::State& state, const void* text, size_t bytes, pugi::xml_encoding encoding) {
+  pugi::xml_document document;
+  for (auto _ : state) {
+    const pugi::xml_parse_result result = document.load_buffer(text, bytes, pugi::parse_default, encoding);
+    if (!result) state.SkipWithError(result.description());
+    benchmark::DoNotOptimize(document.first_child());
+  }
+}
+
+void PugixmlHostUtf8(benchmark::State& state) {
+  const std::string site = text::ToUtf8(HostSite(static_cast<size_t>(state.range(0))));
+  PugixmlHost(state, site.data(), site.size(), pugi::encoding_utf8);
+}
+
+void PugixmlHostUtf16(benchmark::State& state) {
+  const Text& site = HostSite(static_cast<size_t>(state.range(0)));
+  PugixmlHost(state, site.data(), 2 * site.size(), pugi::encoding_utf16_le);
+}
+
 }  // namespace
 
+BENCHMARK(SiteParseHost)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(PugixmlHostUtf8)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
+BENCHMARK(PugixmlHostUtf16)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
 BENCHMARK(SiteParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlParseUtf16)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlParseUtf8)->Unit(benchmark::kMillisecond);

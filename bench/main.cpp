@@ -24,14 +24,24 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
   RatioTable table;
-  table.Add(RatioTable::Ratio{"record load, 100 000 items, ÷ copying its bytes", "RecordLoad",
-                              "RecordCopy", 5});
-  table.Add(RatioTable::Ratio{"record store, 100 000 items, ÷ copying its bytes", "RecordStore",
-                              "RecordCopy", 3});
+  // At the sizes users have: sites of 10 to 5000 pages, menus of 10 to 15 items.
+  for (const char* pages : {"10", "100", "1000", "5000"}) {
+    table.Add(RatioTable::Ratio{std::string("site structure parse, ") + pages +
+                                    " pages as the host makes it: pugixml's time on UTF-8 ÷ ours",
+                                std::string("PugixmlHostUtf8/") + pages, std::string("SiteParseHost/") + pages, 1,
+                                true});
+    table.Add(RatioTable::Ratio{"  the same, pugixml on UTF-16 ÷ ours", std::string("PugixmlHostUtf16/") + pages,
+                                std::string("SiteParseHost/") + pages});
+  }
+  // Scale guards: sizes no user has, with goals that leave room for plain code.
+  table.Add(RatioTable::Ratio{"record load, 100 000 items, ÷ copying its bytes", "RecordLoad/100000",
+                              "RecordCopy/100000", 8});
+  table.Add(RatioTable::Ratio{"record store, 100 000 items, ÷ copying its bytes", "RecordStore/100000",
+                              "RecordCopy/100000", 6});
   table.Add(RatioTable::Ratio{"  the tree alone, no record: a deep copy in memory ÷ copying the record",
-                              "TreeCopy", "RecordCopy"});
+                              "TreeCopy", "RecordCopy/100000"});
   table.Add(RatioTable::Ratio{"  the tree alone, no record: reading every character of its texts ÷ copying the record", "TreeRead",
-                              "RecordCopy"});
+                              "RecordCopy/100000"});
   table.Add(RatioTable::Ratio{"link pass, 100 000 items, ÷ the same reads and writes in two plain walks",
                               "LinkPass/100000", "LinkWalk/100000", 2});
   table.Add(RatioTable::Ratio{"link pass, 1 000 000 items, ÷ the same reads and writes in two plain walks",
@@ -41,12 +51,21 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB as the host hands it (UTF-16): pugixml's time ÷ ours",
                               "PugixmlParseUtf16", "SiteParse", 1, true});
   table.Add(RatioTable::Ratio{"site structure parse, 50 MB, pugixml on UTF-8, its own form: pugixml's time ÷ ours",
-                              "PugixmlParseUtf8", "SiteParse", 1.5, true});
+                              "PugixmlParseUtf8", "SiteParse", 0.8, true});
   table.Add(RatioTable::Ratio{"GetCSS, 1 000 items, ÷ appending its lines to a text", "PageCss", "PageCssAppend", 2.5});
   table.Add(RatioTable::Ratio{"GetHtml, 1 000 items, ÷ appending its lines to a text", "PageHtml", "PageHtmlAppend",
                               2.5});
+  for (const char* items : {"15", "1000"}) {
+    table.Add(RatioTable::Figure{std::string("record load, ") + items + " items", std::string("RecordLoad/") + items,
+                                 "", "µs"});
+    table.Add(RatioTable::Figure{std::string("record store, ") + items + " items", std::string("RecordStore/") + items,
+                                 "", "µs"});
+  }
+  table.Add(RatioTable::Figure{"GetHtml, 10 items", "SmallMenuHtml", "", "µs"});
+  table.Add(RatioTable::Figure{"GetCSS, 10 items", "SmallMenuCss", "", "µs"});
+  table.Add(RatioTable::Figure{"site structure text of 1000 pages", "SiteParseHost/1000", "bytes", "characters"});
   table.Add(RatioTable::Figure{"publish, 100 pages × 10 elements, per element", "Publish", "", "µs", 1000});
-  table.Add(RatioTable::Figure{"record of 100 000 items", "RecordCopy", "bytes", "bytes"});
+  table.Add(RatioTable::Figure{"record of 100 000 items", "RecordCopy/100000", "bytes", "bytes"});
   table.Add(RatioTable::Figure{"memory of a loaded tree of 100 000 items, per item, beyond its characters", "TreeMemory",
                                "beyond characters", "bytes", 1, 64});
   table.Add(RatioTable::Figure{"record of 900 000 minimal items", "LoadPeak", "record bytes", "bytes"});

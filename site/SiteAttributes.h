@@ -5,16 +5,16 @@
 
 #include "platform/Text.h"
 
-// One attribute of a site node. Its name is kept once for the nodes of a document that share it.
+// One attribute of a site node: its name and value, views into the document's copy of the text.
 class SiteAttribute {
  public:
-  SiteAttribute(const TextView& name, TextView value) : name_(&name), value_(value) {}
+  SiteAttribute(TextView name, TextView value) : name_(name), value_(value) {}
 
-  TextView name() const { return *name_; }
+  TextView name() const { return name_; }
   const TextView& value() const { return value_; }
 
  private:
-  const TextView* name_;
+  TextView name_;
   TextView value_;
 };
 

@@ -1,122 +1,112 @@
 #include "site/SiteStructure.h"
 
-#include "site/detail/AttributeLayoutCache.h"
-#include "site/detail/AttributeStorage.h"
-#include "site/detail/ShapedTagStore.h"
-#include "site/detail/TagReader.h"
-#include "site/detail/TagShapeCache.h"
+#include <algorithm>
+#include <new>
 
-using site::detail::AttributeLayout;
-using site::detail::AttributeLayoutCache;
-using site::detail::ShapedTag;
+#include "site/detail/Marks.h"
+#include "site/detail/SiteStorage.h"
+
 using site::detail::Tag;
 using site::detail::TagKind;
-using site::detail::TagShape;
-using site::detail::WrittenAttributes;
+using site::detail::WrittenAttribute;
+
+namespace {
+
+bool ByName(const WrittenAttribute& a, const WrittenAttribute& b) { return a.name < b.name; }
+
+// Sorts `attributes` by name, keeping those of one name in text order: an insertion sort for the
+// few a tag writes, which std::stable_sort would spend an allocation on.
+void SortByName(std::vector<WrittenAttribute>& attributes) {
+  if (attributes.size() > 16) return std::stable_sort(attributes.begin(), attributes.end(), ByName);
+  for (size_t i = 1; i < attributes.size(); ++i) {
+    const WrittenAttribute moving = attributes[i];
+    size_t at = i;
+    for (; at > 0 && ByName(moving, attributes[at - 1]); --at) attributes[at] = attributes[at - 1];
+    attributes[at] = moving;
+  }
+}
+
+// Of the sorted `attributes`, the last of each name alone, the later value replacing the earlier.
+void KeepLastOfEachName(std::vector<WrittenAttribute>& attributes) {
+  size_t kept = 0;
+  for (size_t i = 0; i < attributes.size(); ++i) {
+    if (kept > 0 && attributes[kept - 1].name == attributes[i].name) --kept;
+    attributes[kept++] = attributes[i];
+  }
+  attributes.resize(kept);
+}
+
+}  // namespace
+
+CSiteStructure::CSiteStructure() : m_pStorage(std::make_unique<site::detail::SiteStorage>()) {}
+
+CSiteStructure::~CSiteStructure() = default;
 
 void CSiteStructure::Reset() {
   m_Root.Clear();
-  m_nodes.Reuse();
-  m_arena.Reuse();
+  m_pStorage->Reuse();
   m_pCurrent = &m_Root;
   m_pLastChild = nullptr;
 }
 
-// Where the parse adds to the tree: the node that receives new children and its last child so
-// far. A local of Parse, so that the compiler can keep it in registers, which the members of the
-// document, written for every tag, are not.
-struct CSiteStructure::OpenPath {
-  CSiteNode* current;
-  CSiteNode* lastChild;
-
-  // A new node from `nodes` below the current one, after its last child.
-  [[gnu::always_inline]] CSiteNode& Append(site::detail::NodePool& nodes) {
-    CSiteNode& node = nodes.New();
-    node.m_pParent = current;
-    current->m_Children.Append(&node, lastChild);
-    return node;
-  }
-
-  // Makes `node`, of a tag of `kind` that opens it, current; a self-closing tag closes it again.
-  [[gnu::always_inline]] void Enter(CSiteNode& node, TagKind kind) {
-    current = &node;
-    lastChild = nullptr;
-    if (kind == TagKind::SelfClosing) Close();
-  }
-
-  // Closes the current node, unless it is the root: the element closed is the last child of the
-  // one that is current again.
-  [[gnu::always_inline]] void Close() {
-    if (current->m_pParent) {
-      lastChild = current;
-      current = current->m_pParent;
-    }
-  }
-};
-
-// Inlined into the loop of Parse, its one caller: a call for every tag costs more than most of
-// its work.
-[[gnu::always_inline]] inline void CSiteStructure::AddTag(const Tag& tag, WrittenAttributes attributes,
-                                                          AttributeLayoutCache& layouts, OpenPath& path) {
-  if (tag.kind == TagKind::Ignored) return;
-  if (tag.kind == TagKind::Closing) return path.Close();
-  // Until the root has a name nothing has been opened below it: the tag names the root, and
-  // what an earlier nameless tag gave it goes.
-  CSiteNode* node = &m_Root;
-  if (m_Root.m_strName.empty()) {
-    m_arena.Reuse();
-    layouts.Forget();
-  } else {
-    node = &path.Append(m_nodes);
-  }
-  site::detail::StoreTag(tag, attributes, LayoutOf(tag, attributes, layouts), m_arena, *node);
-  path.Enter(*node, tag.kind);
-}
-
-[[gnu::always_inline]] inline const char16_t* CSiteStructure::ReadShaped(const TagShape& shape, const char16_t* start,
-                                                                         const char16_t* end, OpenPath& path) {
-  if (shape.kind == TagKind::Closing) {
-    const char16_t* stop = site::detail::ReadShapedClosing(shape, start, end);
-    if (stop) path.Close();
-    return stop;
-  }
-  // No test of whether the tag names the root: a shape has its layout, and so is stored as read,
-  // only once the root has its name (LayoutOf).
-  const ShapedTag stored = site::detail::StoreShapedTag(shape, start, end, m_arena);
-  if (!stored.stop) return nullptr;
-  CSiteNode& node = path.Append(m_nodes);
-  node.m_strName = SiteName(stored.name, shape.name.size);
-  // Written with no test of whether the tag has values: those of a tag without are an empty view.
-  node.m_Attributes = SiteAttributes(std::span<const SiteAttribute>(stored.pairs, shape.keptCount));
-  path.Enter(node, shape.kind);
-  return stored.stop;
-}
-
-[[gnu::always_inline]] inline std::span<const AttributeLayout::Kept> CSiteStructure::LayoutOf(
-    const Tag& tag, WrittenAttributes attributes, AttributeLayoutCache& layouts) {
-  TagShape* shape = tag.shape;
-  if (shape && shape->HasLayout()) return shape->Kept();
-  const AttributeLayout& layout = layouts.Of(attributes, m_arena);
-  // Until the root has a name the storage of the names may be reused.
-  if (shape && !m_Root.m_strName.empty()) shape->Keep(layout);
-  return layout.KeptAttributes();
-}
-
 void CSiteStructure::Parse(TextView text) {
   Reset();
-  AttributeLayoutCache layouts(text);
-  site::detail::TagReader reader(text);
-  const char16_t* const end = text.data() + text.size();
-  OpenPath path{m_pCurrent, m_pLastChild};
-  reader.ReadAll(
-      [&](const Tag& tag, WrittenAttributes attributes)
-          __attribute__((always_inline)) { AddTag(tag, attributes, layouts, path); },
-      [&](const TagShape& shape, const char16_t* start)
-          __attribute__((always_inline)) { return ReadShaped(shape, start, end, path); });
-  m_pCurrent = path.current;
-  m_pLastChild = path.lastChild;
-  m_nodes.FreeUnused();
-  m_arena.FreeUnused();
+  // The tree's names and values are views into one copy of the text, which costs less than a
+  // copy of each.
+  auto* copy = static_cast<char16_t*>(m_pStorage->arena.Allocate(text.size() * sizeof(char16_t), alignof(char16_t)));
+  std::copy(text.begin(), text.end(), copy);
+  const char16_t* const end = copy + text.size();
+  // A "<" starts a tag afresh, a ">" ends one, even where none started; a tag still open at the
+  // end is dropped.
+  site::detail::TagReader& tag = m_pStorage->tag;
+  tag.Start(nullptr);
+  site::detail::Marks marks(copy, end);
+  for (const char16_t* mark = marks.Next(); mark != end; mark = marks.Next()) {
+    if (*mark == u'<') {
+      tag.Start(mark);
+    } else if (*mark == u'>') {
+      AddTag(tag.Finish(mark), tag.Written());
+      tag.Start(nullptr);
+    } else {
+      tag.Mark(mark);
+    }
+  }
+  m_pStorage->FreeUnused();
+}
+
+void CSiteStructure::AddTag(const Tag& tag, std::vector<WrittenAttribute>& written) {
+  if (tag.kind == TagKind::Ignored) return;
+  if (tag.kind == TagKind::Closing) return Close();
+  // Until the root has a name nothing has been opened below it: the tag names the root, and
+  // what an earlier nameless tag gave it goes.
+  if (m_Root.m_strName.empty()) {
+    Store(tag.name, written, m_Root);
+  } else {
+    CSiteNode& node = m_pStorage->nodes.New();
+    node.m_pParent = m_pCurrent;
+    m_pCurrent->m_Children.Append(&node, m_pLastChild);
+    Store(tag.name, written, node);
+    m_pCurrent = &node;
+    m_pLastChild = nullptr;
+  }
+  if (tag.kind == TagKind::SelfClosing) Close();
+}
+
+void CSiteStructure::Close() {
+  if (!m_pCurrent->m_pParent) return;
+  m_pLastChild = m_pCurrent;
+  m_pCurrent = m_pCurrent->m_pParent;
+}
+
+void CSiteStructure::Store(TextView name, std::vector<WrittenAttribute>& written, CSiteNode& node) {
+  SortByName(written);
+  KeepLastOfEachName(written);
+  auto* pairs = static_cast<SiteAttribute*>(
+      m_pStorage->arena.Allocate(written.size() * sizeof(SiteAttribute), alignof(SiteAttribute)));
+  for (size_t i = 0; i < written.size(); ++i) new (&pairs[i]) SiteAttribute(written[i].name, written[i].value);
+  // The name is in the document's own copy of the text, which the node may change.
+  node.m_strName = SiteName(const_cast<char16_t*>(name.data()), name.size());
+  node.m_Attributes = SiteAttributes(std::span<const SiteAttribute>(pairs, written.size()));
 }
 
 CSiteNode* CSiteStructure::GetFirstChild(CSiteNode* node) {

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <span>
+#include <memory>
 #include <vector>
 
 #include "platform/Text.h"
 #include "site/SiteNode.h"
-#include "site/detail/Arena.h"
-#include "site/detail/AttributeLayout.h"
-#include "site/detail/NodePool.h"
-#include "site/detail/Tag.h"
 
 namespace site::detail {
-class AttributeLayoutCache;
-struct TagShape;
+struct SiteStorage;
+struct Tag;
+struct WrittenAttribute;
 }  // namespace site::detail
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
 class CSiteStructure {
  public:
-  CSiteStructure() = default;
-  virtual ~CSiteStructure() = default;
+  CSiteStructure();
+  virtual ~CSiteStructure();
   // The root's children point back at the root by address.
   CSiteStructure(const CSiteStructure&) = delete;
   CSiteStructure& operator=(const CSiteStructure&) = delete;
@@ -42,27 +39,17 @@ class CSiteStructure {
   CSiteNode* m_pCurrent = &m_Root;
 
  private:
-  // Where the parse adds to the tree, kept in registers while it goes.
-  struct OpenPath;
   void Reset();
-  // Adds the element of `tag`, with `attributes` as it writes them, of which `layouts` keeps those
-  // that count, where `path` is open; all views into the text parsed.
-  void AddTag(const site::detail::Tag& tag, site::detail::WrittenAttributes attributes,
-              site::detail::AttributeLayoutCache& layouts, OpenPath& path);
-  // Reads and stores the tag at `start`, just after its "<", of `shape`, which is storedAsRead,
-  // in a text ending at `end`, where `path` is open: the ">" it ends at, or null, having done
-  // nothing, for the general path to take it.
-  const char16_t* ReadShaped(const site::detail::TagShape& shape, const char16_t* start, const char16_t* end,
-                             OpenPath& path);
-
-  // The attributes kept of `attributes`, of `tag`, in order of name: as its shape keeps them,
-  // else as the layout `layouts` has, which the shape keeps from then on.
-  std::span<const site::detail::AttributeLayout::Kept> LayoutOf(const site::detail::Tag& tag,
-                                                                site::detail::WrittenAttributes attributes,
-                                                                site::detail::AttributeLayoutCache& layouts);
+  // Adds the element of `tag`, which writes `attributes`, where m_pCurrent is.
+  void AddTag(const site::detail::Tag& tag, std::vector<site::detail::WrittenAttribute>& attributes);
+  // Closes the current node, unless it is the root.
+  void Close();
+  // Gives `node` the name and attributes of its tag, views into the document's copy of the text.
+  void Store(TextView name, std::vector<site::detail::WrittenAttribute>& attributes, CSiteNode& node);
 
   // While parsing, the last child of m_pCurrent, which a new one follows.
   CSiteNode* m_pLastChild = nullptr;
-  site::detail::NodePool m_nodes;
-  site::detail::Arena m_arena;
+  // The nodes below the root, their names and values: kept apart, so that a user of the tree
+  // needs none of the parser's headers.
+  std::unique_ptr<site::detail::SiteStorage> m_pStorage;
 };

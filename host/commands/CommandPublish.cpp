@@ -52,7 +52,7 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   if (!module) return 1;
   for (const std::string& warning : PublishWarnings(*module, project)) std::cerr << "spokewise: warning: " << warning << "\n";
   try {
-    const SitePublisher publisher(*module, ProgramFolder());
+    const SitePublisher publisher(*module, ModuleFolder());
     List(publisher.Publish(project, paths[1], publishOptions));
   } catch (const PublishError& error) {
     std::cerr << "spokewise: " << error.what() << "\n";

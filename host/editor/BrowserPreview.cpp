@@ -14,7 +14,7 @@ QString BrowserPreview::Show(const Project& project, size_t page, QWidget* paren
     QString problem;
     const QString folder = folder_.Path(problem);
     if (folder.isEmpty()) throw PublishError("no folder for the preview: " + problem.toStdString());
-    report = SitePublisher(module_, ProgramFolder()).Publish(project, QFile::encodeName(folder).toStdString(), {{}, true});
+    report = SitePublisher(module_, ModuleFolder()).Publish(project, QFile::encodeName(folder).toStdString(), {{}, true});
   } catch (const PublishError& error) {
     QMessageBox::warning(parent, QObject::tr("Preview"),
                          QObject::tr("The preview cannot be made: %1").arg(QString::fromStdString(error.what())));

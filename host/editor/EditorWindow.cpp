@@ -245,7 +245,7 @@ void EditorWindow::Publish() {
   const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
                                            QFileInfo(files_->Path()).absolutePath(), {}});
   if (folder.isEmpty()) return;
-  const SitePublisher publisher(module_, ProgramFolder());
+  const SitePublisher publisher(module_, ModuleFolder());
   PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   PublishReport report;
   try {

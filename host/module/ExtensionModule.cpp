@@ -40,7 +40,14 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::current_path() : program.parent_path();
 }
 
-std::string ExtensionModule::DefaultPath() { return (ProgramFolder() / "Spokewise.pvx").string(); }
+std::filesystem::path ModuleFolder() {
+  const std::filesystem::path program = ProgramFolder();
+  std::error_code error;
+  if (std::filesystem::exists(program / "Spokewise.pvx", error)) return program;
+  return (program / SPOKEWISE_INSTALLED_MODULE_FOLDER).lexically_normal();
+}
+
+std::string ExtensionModule::DefaultPath() { return (ModuleFolder() / "Spokewise.pvx").string(); }
 
 std::unique_ptr<ExtensionModule> ExtensionModule::Load(const std::string& path, std::string& error) {
   // The module stays mapped after dlclose: the Qt libraries it brings along keep memory from

@@ -10,8 +10,11 @@
 
 class CPavixExtension;
 
-// The folder of the running program: the module and the page scripts sit there.
+// The folder of the running program.
 std::filesystem::path ProgramFolder();
+// The folder of the module and of the files the published pages load: the program's own in the
+// build tree, else the one it was installed with (lib/spokewise beside bin/).
+std::filesystem::path ModuleFolder();
 
 // A loaded extension module, driven only through its entry points and the element's virtual
 // operations, as the designer drives it.
@@ -26,7 +29,7 @@ class ExtensionModule {
   // Loads the module at `path` and checks that it is one this host can drive; on failure
   // returns null and says why in `error`.
   static std::unique_ptr<ExtensionModule> Load(const std::string& path, std::string& error);
-  // The module beside the running program.
+  // The module in ModuleFolder().
   static std::string DefaultPath();
 
   ~ExtensionModule();

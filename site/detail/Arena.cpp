@@ -18,15 +18,15 @@ void Arena::Fill(size_t index) {
   end_ = free_ + bytes;
 }
 
-void* Arena::AllocateElsewhere(size_t bytes, size_t alignment, size_t headroom) {
-  if (bytes + headroom > kLargePieceBytes) {
-    large_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + headroom));
+void* Arena::AllocateElsewhere(size_t bytes, size_t alignment) {
+  if (bytes > kLargePieceBytes) {
+    large_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
     return large_.back().get();
   }
   // A piece larger than the next block goes on to a later, larger one: blocks grow to four
   // times the largest piece.
   std::byte* start = AlignUp(free_, alignment);
-  while (bytes + headroom > static_cast<size_t>(end_ - start)) {
+  while (bytes > static_cast<size_t>(end_ - start)) {
     Fill(end_ ? current_ + 1 : 0);
     start = free_;
   }

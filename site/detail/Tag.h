@@ -1,31 +1,14 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "platform/Text.h"
 
-// A tag of a site structure text as the tag reader hands it out: views into the text.
+// One tag of a site structure text, read as the parser meets its marks: from its "<" through
+// each "=" and '"' in it to its ">". What it says are views into the text.
 namespace site::detail {
 
-struct TagShape;
-
 enum class TagKind { Ignored, Opening, Closing, SelfClosing };
-
-struct Tag {
-  TagKind kind = TagKind::Ignored;
-  // Up to the first blank; kept as written.
-  TextView name;
-  // The shape the tag has, shared with the tags of its shape before and after it; null for a tag
-  // whose shape is not remembered.
-  TagShape* shape = nullptr;
-  // Whether the text goes on for a step past the tag's ">", so that its name and values, which
-  // lie before it, may be copied in whole steps.
-  bool stepsFit = false;
-  // How many characters the values written take together, where the reader has counted them
-  // anyway; kUncounted where it has not.
-  static constexpr size_t kUncounted = ~size_t{0};
-  size_t valuesLength = kUncounted;
-};
 
 // An attribute as a tag writes it.
 struct WrittenAttribute {
@@ -33,7 +16,124 @@ struct WrittenAttribute {
   TextView value;
 };
 
-// The attributes of a tag in text order.
-using WrittenAttributes = std::span<const WrittenAttribute>;
+struct Tag {
+  TagKind kind = TagKind::Ignored;
+  // Up to the first blank, kept as written.
+  TextView name;
+};
+
+// A tag starting with "!" or "?" is ignored; a "/" at its start makes it closing and one at its
+// end self-closing, and neither slash belongs to its name or its attributes. The name runs up to
+// the first blank; after it, each attribute name, trimmed, runs up to an "="; its value lies
+// between the next two double quotes, is empty when no quote follows (and ends the attributes),
+// and runs to the end of the tag, trimmed, when no closing quote does.
+class TagReader {
+ public:
+  // A tag starting just after `open`, its "<"; null for a ">" with no "<" before it.
+  void Start(const char16_t* open);
+  // The "=" or '"' at `mark`, inside the tag.
+  void Mark(const char16_t* mark);
+  // The tag, which ends at its ">" at `close`; its attributes in Written().
+  Tag Finish(const char16_t* close);
+  std::vector<WrittenAttribute>& Written() { return written_; }
+
+ private:
+  // What the attributes wait for next.
+  enum class Seek { Equals, OpeningQuote, ClosingQuote, Nothing };
+
+  // The first blank of the name from `searched_` to `before`, which is remembered; null when
+  // there is none yet.
+  const char16_t* FindNameEnd(const char16_t* before);
+
+  // Just after the "<"; null for a tag with none.
+  const char16_t* start_ = nullptr;
+  // The blank after the name once found, and how far it has been looked for.
+  const char16_t* nameEnd_ = nullptr;
+  const char16_t* searched_ = nullptr;
+  // Where the name of the next attribute starts; null until the name's end is found.
+  const char16_t* at_ = nullptr;
+  Seek seek_ = Seek::Equals;
+  TextView name_;
+  const char16_t* quote_ = nullptr;
+  std::vector<WrittenAttribute> written_;
+};
+
+// Inline: they run for every mark of the text, and a call costs more than most of their work.
+namespace tag_text {
+
+inline bool IsWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+inline TextView TrimmedEnd(const char16_t* first, const char16_t* last) {
+  while (last > first && IsWhite(last[-1])) --last;
+  return TextView(first, static_cast<size_t>(last - first));
+}
+
+inline TextView Trimmed(const char16_t* first, const char16_t* last) {
+  while (first < last && IsWhite(*first)) ++first;
+  return TrimmedEnd(first, last);
+}
+
+inline bool IsIgnored(const char16_t* start) { return *start == u'!' || *start == u'?'; }
+
+}  // namespace tag_text
+
+inline void TagReader::Start(const char16_t* open) {
+  start_ = open ? open + 1 : nullptr;
+  nameEnd_ = nullptr;
+  searched_ = start_;
+  at_ = nullptr;
+  seek_ = Seek::Equals;
+  written_.clear();
+}
+
+inline const char16_t* TagReader::FindNameEnd(const char16_t* before) {
+  while (searched_ < before && *searched_ != u' ') ++searched_;
+  if (searched_ < before) nameEnd_ = searched_;
+  return nameEnd_;
+}
+
+inline void TagReader::Mark(const char16_t* mark) {
+  // A mark lies after the "<", so the tag has a first character.
+  if (!start_ || tag_text::IsIgnored(start_)) return;
+  if (*mark == u'=') {
+    if (seek_ != Seek::Equals) return;
+    if (!at_) {
+      // An "=" in the tag's name is part of it.
+      if (!FindNameEnd(mark)) return;
+      at_ = nameEnd_ + 1;
+    }
+    name_ = tag_text::Trimmed(at_, mark);
+    seek_ = Seek::OpeningQuote;
+  } else if (seek_ == Seek::OpeningQuote) {
+    quote_ = mark;
+    seek_ = Seek::ClosingQuote;
+  } else if (seek_ == Seek::ClosingQuote) {
+    written_.push_back({name_, TextView(quote_ + 1, static_cast<size_t>(mark - quote_ - 1))});
+    at_ = mark + 1;
+    seek_ = Seek::Equals;
+  }
+}
+
+inline Tag TagReader::Finish(const char16_t* close) {
+  if (!start_ || start_ == close) return {TagKind::Opening};
+  if (tag_text::IsIgnored(start_)) return {};
+  Tag tag{TagKind::Opening};
+  const char16_t* nameStart = start_;
+  if (*start_ == u'/') {
+    tag.kind = TagKind::Closing;
+    ++nameStart;
+  }
+  const char16_t* contentEnd = close;
+  if (close[-1] == u'/') {
+    tag.kind = TagKind::SelfClosing;
+    // In "</>" one slash is both.
+    if (contentEnd > nameStart) --contentEnd;
+  }
+  if (!nameEnd_) FindNameEnd(contentEnd);
+  tag.name = TextView(nameStart, static_cast<size_t>((nameEnd_ ? nameEnd_ : contentEnd) - nameStart));
+  if (seek_ == Seek::OpeningQuote) written_.push_back({name_, TextView()});
+  if (seek_ == Seek::ClosingQuote) written_.push_back({name_, tag_text::TrimmedEnd(quote_ + 1, contentEnd)});
+  return tag;
+}
 
 }  // namespace site::detail
