@@ -52,7 +52,10 @@ class HostPageText {
 
 Text Pixels(int32_t value) { return text::FromAscii(std::to_string(value)) + u"px"; }
 
-Text AnchorStyle(const POINT& at) { return u"left: " + Pixels(at.x) + u"; top: " + Pixels(at.y) + u";"; }
+// A bookmark's place, by its name, which the site's rules keep a plain identifier.
+Text AnchorRule(const PageContent::Anchor& anchor) {
+  return u"#" + EscapeHtml(anchor.name) + u" { left: " + Pixels(anchor.at.x) + u"; top: " + Pixels(anchor.at.y) + u"; }";
+}
 
 void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"<head>");
@@ -74,6 +77,7 @@ void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u".spokewise-bookmark { position: absolute; }");
   page.Line(u".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
             u"overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }");
+  for (const PageContent::Anchor& anchor : content.anchors) page.Line(AnchorRule(anchor));
   page.Block(Embedded(content.style));
   page.Line(u"</style>");
   for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");
@@ -99,8 +103,7 @@ std::string RenderPage(const PageContent& content) {
   page.Line(u"<main>");
   if (!content.hasMainHeading) page.Line(u"<h1 class=\"spokewise-title\">" + EscapeHtml(content.title) + u"</h1>");
   for (const PageContent::Anchor& anchor : content.anchors)
-    page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\" style=\"" +
-              AnchorStyle(anchor.at) + u"\"></span>");
+    page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\"></span>");
   for (const PageContent::Placed& element : content.elements) {
     page.Line(u"<div class=\"spokewise-element\" id=\"" + EscapeHtml(element.boxId) + u"\">");
     page.Block(element.markup);

@@ -61,6 +61,7 @@ struct PageContent {
 //   .spokewise-element { position: absolute; }
 //   .spokewise-bookmark { position: absolute; }
 //   .spokewise-title { ... }                              the title's <h1>, shown to no eye
+//   #NAME { left: Xpx; top: Ypx; }                        one per bookmark
 //   STYLE
 //   </style>
 //   <script src="FILE"></script>                          one per script
@@ -74,7 +75,7 @@ struct PageContent {
 //   <body>
 //   <main>
 //   <h1 class="spokewise-title">TITLE</h1>               only when no text gives the heading
-//   <span class="spokewise-bookmark" id="NAME" style="left: Xpx; top: Ypx;"></span>  one per bookmark
+//   <span class="spokewise-bookmark" id="NAME"></span>   one per bookmark
 //   <div class="spokewise-element" id="BOX">
 //   MARKUP                                                one such box per element
 //   </div>

@@ -80,7 +80,7 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
   const std::string home = Read(out_ / "index.html");
   EXPECT_NE(home.find("<a class=\"button button1\" href=\"./about.html\">About</a>"), std::string::npos);
   EXPECT_NE(home.find("<a class=\"button button2\" href=\"./about.html#team\">Team</a>"), std::string::npos);
-  EXPECT_NE(home.find("<span class=\"spokewise-bookmark\" id=\"top\" style=\"left: 0px; top: 0px;\"></span>"),
+  EXPECT_NE(home.find("#top { left: 0px; top: 0px; }\r\n"),
             std::string::npos);
   // Each narrower layout's place inside its query, before that layout's font-size rule.
   const std::string box = "#spokewise-menu-1-box\r\n{\r\n   left: ";
@@ -94,7 +94,7 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
   // About has no Tablet place of its own: the tablet query leaves the box where it is; the phone
   // one moves it and, at its smaller size, gives the element's stylesheet for 48 pixels.
   const std::string about = Read(out_ / "about.html");
-  EXPECT_NE(about.find("<span class=\"spokewise-bookmark\" id=\"team\" style=\"left: 40px; top: 900px;\"></span>"),
+  EXPECT_NE(about.find("#team { left: 40px; top: 900px; }\r\n"),
             std::string::npos);
   EXPECT_NE(about.find("@media (max-width: 768px)\r\n{\r\n#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n}\r\n"),
             std::string::npos);
