@@ -75,6 +75,30 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Figure{"site structure memory per element, pugixml (with its copy of the text)",
                                "PugixmlParseUtf8", "bytes per element", "bytes"});
 
+  table.Add(RatioTable::Ratio{"publish, 5000 pages × 5 menus ÷ 100 pages × 5 menus, per page", "PublishPages/5000",
+                              "PublishPages/100", 1.5});
+  table.Add(RatioTable::Figure{"publish, 100 pages × 5 menus, per page", "PublishPages/100", "", "µs"});
+  table.Add(RatioTable::Figure{"the most memory a publish of 5000 pages × 5 menus holds", "PublishPages/5000", "peak MB",
+                               "MB", 1, 300});
+  table.Add(RatioTable::Figure{"a project of one menu of 1 000 000 items", "PublishMillionItems", "project MB", "MB"});
+  table.Add(RatioTable::Figure{"  its published page", "PublishMillionItems", "page MB", "MB"});
+  table.Add(RatioTable::Figure{"  the most memory its publish holds", "PublishMillionItems", "peak MB", "MB"});
+  table.Add(RatioTable::Figure{"  that ÷ (4 × its page + the project)", "PublishMillionItems", "peak per bound", "",
+                               1, 1});
+  table.Add(RatioTable::Figure{"editor, 2000 pages × 5 menus: open", "EditorOpen", "", "ms", 1000, 1000});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: Add Page", "EditorAddPage", "", "ms", 1000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: rename a page three menus link to", "EditorRename", "", "ms", 1000,
+                               20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: nudge", "EditorNudge", "", "ms", 1000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: property sheet's OK", "EditorSheetOk", "", "ms", 1000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: Undo or Redo", "EditorUndoRedo", "", "ms", 4000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: show a page not shown before", "EditorAllPagesShown", "", "ms",
+                               2000 * 1000, 20});
+  table.Add(RatioTable::Figure{"editor: memory of a nudge's undo step", "EditorNudge", "step bytes", "bytes", 1, 4096});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: memory once opened", "EditorOpen", "memory MB", "MB"});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: memory with every page shown", "EditorAllPagesShown", "memory MB",
+                               "MB", 1, 400});
+
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();
   return table.Print(std::cout) ? 0 : 1;

@@ -172,7 +172,6 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
   if (grip == Grip::kNone && (dragBookmark_ = BookmarkAt(at)) >= 0) {
     dragStart_ = at;
     dragBookmarkAt_ = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at;
-    dragBefore_ = session_.Current();
     return;
   }
   if (grip == Grip::kNone) {
@@ -181,10 +180,7 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
   }
   dragGrip_ = grip;
   dragStart_ = at;
-  if (const PlacedElement* selected = Selected()) {
-    dragRect_ = selected->rect;
-    dragBefore_ = session_.Current();
-  }
+  if (const PlacedElement* selected = Selected()) dragRect_ = selected->rect;
 }
 
 void DesignView::mouseMoveEvent(QMouseEvent* event) {
@@ -204,7 +200,7 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
   }
   const RECT dragged = design_geometry::Dragged(dragRect_, dragGrip_, at.x - dragStart_.x, at.y - dragStart_.y,
                                                 MinimumSizeOf(*selected->element));
-  if (dragged != selected->rect) session_.MoveElement(*selected, dragged);
+  if (dragged != selected->rect) session_.MoveElement(page_, static_cast<size_t>(selected_), dragged);
   update();
 }
 
@@ -214,7 +210,7 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     const bool placed = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at != dragBookmarkAt_;
     dragBookmark_ = -1;
     if (!placed) return;
-    history_.Record(tr("Move Bookmark"), std::move(dragBefore_));
+    history_.Record(tr("Move Bookmark"));
     emit elementChanged();
     return;
   }
@@ -223,7 +219,7 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
   const bool changed = grip != Grip::kNone && selected && selected->rect != dragRect_;
   dragGrip_ = Grip::kNone;
   if (!changed) return;
-  history_.Record(grip == Grip::kBody ? tr("Move Radial Menu") : tr("Resize Radial Menu"), std::move(dragBefore_));
+  history_.Record(grip == Grip::kBody ? tr("Move Radial Menu") : tr("Resize Radial Menu"));
   UpdateExtent();
   emit elementChanged();
 }
@@ -253,9 +249,8 @@ void DesignView::keyPressEvent(QKeyEvent* event) {
 void DesignView::MoveSelectedTo(const RECT& rect) {
   PlacedElement* selected = Selected();
   if (rect == selected->rect) return;
-  Project before = session_.Current();
-  session_.MoveElement(*selected, rect);
-  history_.Record(tr("Move Radial Menu"), std::move(before), selected->id);
+  session_.MoveElement(page_, static_cast<size_t>(selected_), rect);
+  history_.Record(tr("Move Radial Menu"), selected->id);
   UpdateExtent();
   update();
   emit elementChanged();

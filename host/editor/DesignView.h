@@ -64,12 +64,10 @@ class DesignView : public QWidget {
   EditHistory& history_;
   size_t page_ = 0;
   int selected_ = -1;
-  // The drag under way: where it started, the rectangle then, what is dragged, and the project
-  // before it, for its step in the history.
+  // The drag under way: where it started, the rectangle then and what is dragged.
   design_geometry::Grip dragGrip_ = design_geometry::Grip::kNone;
   POINT dragStart_;
   RECT dragRect_;
-  Project dragBefore_;
   // The bookmark dragged, or -1, and where it was when the drag started.
   int dragBookmark_ = -1;
   POINT dragBookmarkAt_;

@@ -1,13 +1,15 @@
 #include "host/editor/EditSession.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/SiteNames.h"
-#include "host/project/SiteStructureText.h"
 #include "platform/Archive.h"
 #include "platform/Text.h"
+
+using namespace project_edit;
 
 namespace {
 
@@ -18,66 +20,136 @@ constexpr int32_t kNewElementOffset = 24;
 
 Text PageLink(const Text& fileName) { return u"./" + fileName; }
 
+// Whether the record may hold `text`: records keep their texts in the characters' own bytes, so
+// one that lacks those bytes holds no link with that text in it.
+bool MayHold(const std::vector<uint8_t>& record, const Text& text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const std::boyer_moore_horspool_searcher search(bytes, bytes + text.size() * sizeof(char16_t));
+  return std::search(record.begin(), record.end(), search) != record.end();
+}
+
+bool IsSetting(const ProjectEdit& edit) {
+  return std::holds_alternative<SetElementRects>(edit) || std::holds_alternative<SetElementRecord>(edit) ||
+         std::holds_alternative<SetPageFields>(edit) || std::holds_alternative<SetFolders>(edit) ||
+         std::holds_alternative<SetPublishFolders>(edit);
+}
+
+// Whether taking back `edits` would leave `project` as it is: settings only (which move no
+// place), each to the value there.
+bool LeavesAsItWas(const Project& project, const std::vector<ProjectEdit>& edits) {
+  return std::all_of(edits.begin(), edits.end(),
+                     [&](const ProjectEdit& edit) { return IsSetting(edit) && ChangesNothing(project, edit); });
+}
+
+// Drops each edit that sets what the one before it set: the earlier holds the older value.
+void DropRepeatedSettings(std::vector<ProjectEdit>& edits) {
+  edits.erase(std::unique(edits.begin(), edits.end(), SetsTheSameAs), edits.end());
+}
+
+template <class List>
+auto At(List& list, size_t index) {
+  return list.begin() + static_cast<std::ptrdiff_t>(index);
+}
+
 }  // namespace
 
-EditSession::EditSession(const ExtensionModule& module, Project project)
-    : module_(module), saved_(EncodeProject(project)) {
+size_t EditStep::BytesHeld() const {
+  size_t bytes = sizeof *this;
+  for (const auto* edits : {&undo, &redo})
+    for (const ProjectEdit& edit : *edits) bytes += ::BytesHeld(edit);
+  return bytes;
+}
+
+void EditStep::Merge(EditStep later) {
+  for (ProjectEdit& edit : later.undo) undo.push_back(std::move(edit));
+  DropRepeatedSettings(undo);
+  redo.clear();
+  after = later.after;
+}
+
+EditSession::EditSession(const ExtensionModule& module, Project project) : module_(module) {
   Restore(std::move(project));
+  saved_ = state_;
 }
 
 void EditSession::Restore(Project project) {
   // The design view always shows a page.
   if (project.pages.empty()) throw EditError("the project has no page");
-  std::vector<std::vector<PlacedElement>> pages = LoadElements(project);
-  project_ = std::move(project);
-  pages_ = std::move(pages);
-  GiveSiteStructure();
-}
-
-std::vector<std::vector<PlacedElement>> EditSession::LoadElements(Project& project) const {
-  std::vector<std::vector<PlacedElement>> pages;
-  for (ProjectPage& page : project.pages) {
-    std::vector<PlacedElement>& placed = pages.emplace_back();
-    for (const ProjectElement& stored : page.elements) {
-      PlacedElement& each =
-          placed.emplace_back(PlacedElement{module_.CreateElement(), stored.id, stored.rects, stored.rects.desktop});
-      Introduce(each, project.publishFolders);
+  // Every record is loaded once, so that a project that cannot be edited is refused whole; the
+  // elements are made alive again when their page is shown.
+  for (size_t page = 0; page < project.pages.size(); ++page)
+    for (const ProjectElement& stored : project.pages[page].elements) {
+      auto element = module_.CreateElement();
       Archive ar(stored.record.data(), stored.record.size());
       try {
-        each.element->Serialize(ar);
+        element->Serialize(ar);
       } catch (const std::exception& error) {
-        throw EditError("page \"" + text::ToUtf8(page.title) + "\", element " + std::to_string(stored.id) +
-                        ": the record cannot be loaded: " + error.what());
+        throw EditError("page \"" + text::ToUtf8(project.pages[page].title) + "\", element " +
+                        std::to_string(stored.id) + ": the record cannot be loaded: " + error.what());
       }
-      // As a switch to the layout shown leaves it (the project opens in Desktop).
-      if (layout_ != Layout::kDesktop) each.element->LoadBreakpointData(BreakpointKey(layout_), 0);
     }
-    page.elements.clear();
-  }
-  return pages;
+  live_.clear();
+  live_.resize(project.pages.size());
+  project_ = std::move(project);
+  gathered_.clear();
+  siteTexts_.reset();
+  ++siteVersion_;
+  state_ = ++lastState_;
 }
 
-void EditSession::Introduce(PlacedElement& placed, const TextList& publishFolders) const {
-  placed.rect = placed.rects.In(layout_);
+PlacedElement EditSession::Load(size_t page, const ProjectElement& stored) {
+  PlacedElement placed{module_.CreateElement(), stored.id, stored.rects, stored.rects.In(layout_)};
   placed.element->Move(&placed.rect);
   placed.element->SetID(placed.id);
-  placed.element->SetPublishFolders(publishFolders);
+  placed.element->SetPublishFolders(project_.publishFolders);
+  Archive ar(stored.record.data(), stored.record.size());
+  try {
+    placed.element->Serialize(ar);
+  } catch (const std::exception& error) {
+    throw EditError("page \"" + text::ToUtf8(project_.pages[page].title) + "\", element " + std::to_string(stored.id) +
+                    ": the record cannot be loaded: " + error.what());
+  }
+  // As a switch to the layout shown leaves it (records keep the Desktop layout's values).
+  if (layout_ != Layout::kDesktop) placed.element->LoadBreakpointData(BreakpointKey(layout_), 0);
+  ++elementsLoaded_;
+  return placed;
 }
 
-Project EditSession::Current() const {
-  Project current = project_;
-  for (size_t page = 0; page < pages_.size(); ++page)
-    for (const PlacedElement& placed : pages_[page])
-      current.pages[page].elements.push_back({placed.id, placed.rects, RecordBytes(*placed.element)});
-  return current;
+std::vector<uint8_t> EditSession::RecordOf(CPavixExtension& element) const {
+  if (layout_ == Layout::kDesktop) return RecordBytes(element);
+  element.LoadBreakpointData(BreakpointKey(Layout::kDesktop), 0);
+  std::vector<uint8_t> record = RecordBytes(element);
+  element.LoadBreakpointData(BreakpointKey(layout_), 0);
+  return record;
 }
 
-Text EditSession::SiteStructureOf(size_t page) const { return SiteStructureText(project_, page); }
+std::vector<PlacedElement>& EditSession::Elements(size_t page) {
+  LivePage& live = live_[page];
+  if (!live.loaded) {
+    std::vector<PlacedElement> elements;
+    for (const ProjectElement& stored : project_.pages[page].elements) elements.push_back(Load(page, stored));
+    live.elements = std::move(elements);
+    live.loaded = true;
+  }
+  return live.elements;
+}
+
+Text EditSession::SiteStructureOf(size_t page) {
+  if (!siteTexts_) siteTexts_.emplace(project_);
+  return siteTexts_->For(page);
+}
+
+void EditSession::GiveSiteStructure(size_t page, size_t index) {
+  PlacedElement& placed = Elements(page)[index];
+  if (placed.siteVersion == siteVersion_) return;
+  placed.element->SetSiteStructure(SiteStructureOf(page).c_str());
+  placed.siteVersion = siteVersion_;
+}
 
 void EditSession::SwitchLayout(Layout layout) {
   layout_ = layout;
-  for (auto& elements : pages_) {
-    for (PlacedElement& placed : elements) {
+  for (LivePage& live : live_) {
+    for (PlacedElement& placed : live.elements) {
       placed.element->LoadBreakpointData(BreakpointKey(layout), 0);
       placed.rect = placed.rects.In(layout);
       placed.element->Move(&placed.rect);
@@ -87,144 +159,244 @@ void EditSession::SwitchLayout(Layout layout) {
 
 PlacedElement& EditSession::AddElement(size_t page) {
   int32_t id = 0;
-  for (const auto& elements : pages_)
-    for (const PlacedElement& placed : elements) id = std::max(id, placed.id);
+  for (const ProjectPage& each : project_.pages)
+    for (const ProjectElement& stored : each.elements) id = std::max(id, stored.id);
+  std::vector<PlacedElement>& elements = Elements(page);
   RECT rect{kNewElementOffset, kNewElementOffset, kNewElementOffset + kNewElementSide, kNewElementOffset + kNewElementSide};
-  if (!pages_[page].empty()) {
-    const RECT& last = pages_[page].back().rect;
+  if (!elements.empty()) {
+    const RECT& last = elements.back().rect;
     rect = RECT{last.left + kNewElementOffset, last.top + kNewElementOffset, last.left + kNewElementOffset + kNewElementSide,
                 last.top + kNewElementOffset + kNewElementSide};
   }
-  PlacedElement& added = pages_[page].emplace_back(PlacedElement{module_.CreateElement(), id + 1, {rect}, rect});
-  Introduce(added, project_.publishFolders);
-  added.element->SetSiteStructure(SiteStructureOf(page).c_str());
-  added.element->LoadBreakpointData(BreakpointKey(layout_), 0);
-  return added;
+  auto fresh = module_.CreateElement();
+  Change(InsertElement{{page, elements.size()}, {id + 1, {rect}, RecordBytes(*fresh)}});
+  return elements.back();
 }
 
-void EditSession::RemoveElement(size_t page, size_t index) {
-  pages_[page].erase(pages_[page].begin() + static_cast<std::ptrdiff_t>(index));
+void EditSession::RemoveElement(size_t page, size_t index) { Change(project_edit::RemoveElement{{page, index}}); }
+
+void EditSession::MoveElement(size_t page, size_t index, const RECT& rect) {
+  LayoutRects rects = project_.pages[page].elements[index].rects;
+  rects.Set(layout_, rect);
+  Change(SetElementRects{{page, index}, rects});
 }
 
-void EditSession::MoveElement(PlacedElement& placed, const RECT& rect) {
-  placed.rects.Set(layout_, rect);
-  placed.rect = rect;
-  placed.element->Move(&rect);
+void EditSession::ElementEdited(size_t page, size_t index) {
+  // The live element is what the record is taken from: it stays as it is.
+  Change(SetElementRecord{{page, index}, RecordOf(*Elements(page)[index].element)}, false);
 }
 
-size_t EditSession::AddPage(const Text& title, const Text& fileName, const Text& folder) {
-  Project site = project_;
-  site.pages.push_back({title, fileName, {}, folder, {}});
-  ChangeSite(std::move(site), [this] { pages_.emplace_back(); });
-  return pages_.size() - 1;
-}
-
-void EditSession::ChangePage(size_t page, const Text& title, const Text& fileName, const Text& folder) {
-  Project site = project_;
-  const Text oldFileName = site.pages[page].fileName;
-  site.pages[page].title = title;
-  site.pages[page].fileName = fileName;
-  site.pages[page].folder = folder;
-  ChangeSite(std::move(site));
-  if (oldFileName != fileName) RelinkPages(PageLink(oldFileName), PageLink(fileName));
-}
-
-void EditSession::DeletePage(size_t page) {
-  if (pages_.size() == 1) throw EditError("a site keeps at least one page");
-  Project site = project_;
-  site.pages.erase(site.pages.begin() + static_cast<std::ptrdiff_t>(page));
-  ChangeSite(std::move(site), [&] { pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(page)); });
-}
-
-void EditSession::MovePage(size_t page, size_t to) {
-  if (page == to) return;
-  Project site = project_;
-  const auto rotate = [&](auto& list) {
-    auto first = list.begin();
-    if (page < to) std::rotate(first + page, first + page + 1, first + to + 1);
-    else std::rotate(first + to, first + page, first + page + 1);
-  };
-  rotate(site.pages);
-  ChangeSite(std::move(site), [&] { rotate(pages_); });
-}
-
-void EditSession::AddFolder(const Text& name) {
-  Project site = project_;
-  site.folders.push_back(name);
-  ChangeSite(std::move(site));
-}
-
-void EditSession::RenameFolder(const Text& name, const Text& newName) {
-  Project site = project_;
-  std::replace(site.folders.begin(), site.folders.end(), name, newName);
-  for (ProjectPage& page : site.pages)
-    if (page.folder == name) page.folder = newName;
-  ChangeSite(std::move(site));
-}
-
-void EditSession::DeleteFolder(const Text& name) {
-  Project site = project_;
-  std::erase(site.folders, name);
-  for (ProjectPage& page : site.pages)
-    if (page.folder == name) page.folder.clear();
-  ChangeSite(std::move(site));
-}
-
-void EditSession::AddBookmark(size_t page, const Text& name, POINT at) {
-  Project site = project_;
-  site.pages[page].bookmarks.push_back({name, at});
-  ChangeSite(std::move(site));
-}
-
-void EditSession::MoveBookmark(size_t page, size_t bookmark, POINT at) {
-  // A place is no name: the site structure text stays as it is.
-  project_.pages[page].bookmarks[bookmark].at = POINT{std::max(at.x, 0), std::max(at.y, 0)};
-}
-
-void EditSession::DeleteBookmark(size_t page, size_t bookmark) {
-  Project site = project_;
-  auto& bookmarks = site.pages[page].bookmarks;
-  bookmarks.erase(bookmarks.begin() + static_cast<std::ptrdiff_t>(bookmark));
-  ChangeSite(std::move(site));
-}
-
-void EditSession::ChangeSite(Project site, const std::function<void()>& alongside) {
+void EditSession::Check(const Project& site) {
   try {
     CheckSite(site);
   } catch (const ProjectError& error) {
     throw EditError(error.what());
   }
-  if (alongside) alongside();
-  project_ = std::move(site);
-  GiveSiteStructure();
 }
 
-void EditSession::GiveSiteStructure() {
-  for (size_t page = 0; page < pages_.size(); ++page) {
-    const Text site = SiteStructureOf(page);
-    for (PlacedElement& placed : pages_[page]) placed.element->SetSiteStructure(site.c_str());
+size_t EditSession::AddPage(const Text& title, const Text& fileName, const Text& folder) {
+  Project site = SiteOf(project_);
+  site.pages.push_back({title, fileName, {}, folder, {}});
+  Check(site);
+  Change(InsertPage{PageCount(), std::move(site.pages.back())});
+  return PageCount() - 1;
+}
+
+void EditSession::ChangePage(size_t page, const Text& title, const Text& fileName, const Text& folder) {
+  Project site = SiteOf(project_);
+  ProjectPage& changed = site.pages[page];
+  const Text oldFileName = changed.fileName;
+  changed.title = title;
+  changed.fileName = fileName;
+  changed.folder = folder;
+  Check(site);
+  Change(SetPageFields{page, std::move(changed)});
+  if (oldFileName != fileName) RelinkPages(PageLink(oldFileName), PageLink(fileName));
+}
+
+void EditSession::DeletePage(size_t page) {
+  if (PageCount() == 1) throw EditError("a site keeps at least one page");
+  Change(RemovePage{page});
+}
+
+void EditSession::MovePage(size_t page, size_t to) {
+  if (page != to) Change(project_edit::MovePage{page, to});
+}
+
+void EditSession::AddFolder(const Text& name) {
+  Project site = SiteOf(project_);
+  site.folders.push_back(name);
+  Check(site);
+  Change(SetFolders{std::move(site.folders)});
+}
+
+void EditSession::RenameFolder(const Text& name, const Text& newName) {
+  Project site = SiteOf(project_);
+  std::replace(site.folders.begin(), site.folders.end(), name, newName);
+  for (ProjectPage& page : site.pages)
+    if (page.folder == name) page.folder = newName;
+  Check(site);
+  Change(SetFolders{std::move(site.folders)});
+  for (size_t page = 0; page < site.pages.size(); ++page)
+    if (project_.pages[page].folder == name) Change(SetPageFields{page, std::move(site.pages[page])});
+}
+
+void EditSession::DeleteFolder(const Text& name) {
+  Project site = SiteOf(project_);
+  std::erase(site.folders, name);
+  for (ProjectPage& page : site.pages)
+    if (page.folder == name) page.folder.clear();
+  Check(site);
+  Change(SetFolders{std::move(site.folders)});
+  for (size_t page = 0; page < site.pages.size(); ++page) {
+    if (project_.pages[page].folder == name) Change(SetPageFields{page, std::move(site.pages[page])});
   }
 }
 
+void EditSession::AddBookmark(size_t page, const Text& name, POINT at) {
+  Project site = SiteOf(project_);
+  site.pages[page].bookmarks.push_back({name, at});
+  Check(site);
+  Change(SetPageFields{page, std::move(site.pages[page])});
+}
+
+void EditSession::MoveBookmark(size_t page, size_t bookmark, POINT at) {
+  const ProjectPage& shown = project_.pages[page];
+  ProjectPage fields{shown.title, shown.fileName, {}, shown.folder, shown.bookmarks};
+  fields.bookmarks[bookmark].at = POINT{std::max(at.x, 0), std::max(at.y, 0)};
+  Change(SetPageFields{page, std::move(fields)});
+}
+
+void EditSession::DeleteBookmark(size_t page, size_t bookmark) {
+  Project site = SiteOf(project_);
+  auto& bookmarks = site.pages[page].bookmarks;
+  bookmarks.erase(At(bookmarks, bookmark));
+  Check(site);
+  Change(SetPageFields{page, std::move(site.pages[page])});
+}
+
 void EditSession::RelinkPages(const Text& from, const Text& to) {
-  for (auto& elements : pages_) {
-    for (PlacedElement& placed : elements) {
-      const int count = placed.element->GetURLCount();
-      for (int index = 0; index < count; ++index) {
-        const Text url = placed.element->GetURL(index);
-        if (url == from || url.starts_with(from + u"#"))
-          placed.element->SetURL(index, (to + url.substr(from.size())).c_str());
+  const auto relink = [&](CPavixExtension& element) {
+    const int count = element.GetURLCount();
+    for (int index = 0; index < count; ++index) {
+      const Text url = element.GetURL(index);
+      if (url == from || url.starts_with(from + u"#")) element.SetURL(index, (to + url.substr(from.size())).c_str());
+    }
+  };
+  for (size_t page = 0; page < PageCount(); ++page) {
+    for (size_t index = 0; index < project_.pages[page].elements.size(); ++index) {
+      const ProjectElement& stored = project_.pages[page].elements[index];
+      if (!MayHold(stored.record, from)) continue;
+      if (live_[page].loaded) {
+        relink(*live_[page].elements[index].element);
+        ElementEdited(page, index);
+        continue;
       }
+      PlacedElement apart = Load(page, stored);
+      relink(*apart.element);
+      Change(SetElementRecord{{page, index}, RecordOf(*apart.element)}, false);
     }
   }
 }
 
-void EditSession::SetPublishFolders(const TextList& folders) {
-  project_.publishFolders = folders;
-  for (auto& elements : pages_)
-    for (PlacedElement& placed : elements) placed.element->SetPublishFolders(folders);
+void EditSession::SetPublishFolders(const TextList& folders) { Change(project_edit::SetPublishFolders{folders}); }
+
+void EditSession::Change(ProjectEdit edit, bool follow) {
+  if (gathered_.empty()) gatheredFrom_ = state_;
+  state_ = ++lastState_;
+  ProjectEdit undo = follow ? Make(std::move(edit)) : ApplyEdit(project_, std::move(edit));
+  if (!gathered_.empty() && SetsTheSameAs(gathered_.back(), undo)) return;
+  gathered_.push_back(std::move(undo));
 }
 
-bool EditSession::IsModified() const { return EncodeProject(Current()) != saved_; }
+ProjectEdit EditSession::Make(ProjectEdit edit) {
+  ProjectEdit undo = ApplyEdit(project_, std::move(edit));
+  Follow(undo);
+  return undo;
+}
 
-void EditSession::MarkSaved() { saved_ = EncodeProject(Current()); }
+void EditSession::Follow(const ProjectEdit& undo) {
+  const auto siteChanged = [this] {
+    siteTexts_.reset();
+    ++siteVersion_;
+  };
+  const auto liveElements = [this](size_t page) -> std::vector<PlacedElement>* {
+    return live_[page].loaded ? &live_[page].elements : nullptr;
+  };
+  // Each edit is known here by the one that takes it back.
+  std::visit(
+      [&](const auto& taken) {
+        using Kind = std::decay_t<decltype(taken)>;
+        if constexpr (std::is_same_v<Kind, SetElementRects>) {
+          if (auto* elements = liveElements(taken.at.page)) {
+            PlacedElement& placed = (*elements)[taken.at.index];
+            placed.rects = project_.pages[taken.at.page].elements[taken.at.index].rects;
+            placed.rect = placed.rects.In(layout_);
+            placed.element->Move(&placed.rect);
+          }
+        } else if constexpr (std::is_same_v<Kind, SetElementRecord>) {
+          if (auto* elements = liveElements(taken.at.page))
+            (*elements)[taken.at.index] = Load(taken.at.page, project_.pages[taken.at.page].elements[taken.at.index]);
+        } else if constexpr (std::is_same_v<Kind, project_edit::RemoveElement>) {
+          if (auto* elements = liveElements(taken.at.page))
+            elements->insert(At(*elements, taken.at.index),
+                             Load(taken.at.page, project_.pages[taken.at.page].elements[taken.at.index]));
+        } else if constexpr (std::is_same_v<Kind, InsertElement>) {
+          if (auto* elements = liveElements(taken.at.page)) elements->erase(At(*elements, taken.at.index));
+        } else if constexpr (std::is_same_v<Kind, RemovePage>) {
+          live_.insert(At(live_, taken.page), LivePage{});
+          siteChanged();
+        } else if constexpr (std::is_same_v<Kind, InsertPage>) {
+          live_.erase(At(live_, taken.page));
+          siteChanged();
+        } else if constexpr (std::is_same_v<Kind, project_edit::MovePage>) {
+          // Taking it back moves the page from `from` to `to`: it moved from `to` to `from`.
+          if (taken.to < taken.from) std::rotate(At(live_, taken.to), At(live_, taken.to + 1), At(live_, taken.from + 1));
+          else std::rotate(At(live_, taken.from), At(live_, taken.to), At(live_, taken.to + 1));
+          siteChanged();
+        } else if constexpr (std::is_same_v<Kind, project_edit::SetPublishFolders>) {
+          for (LivePage& live : live_)
+            for (PlacedElement& placed : live.elements) placed.element->SetPublishFolders(project_.publishFolders);
+        } else {
+          siteChanged();
+        }
+      },
+      undo);
+}
+
+EditStep EditSession::TakeStep() {
+  if (gathered_.empty()) return {};
+  EditStep step{std::move(gathered_), {}, gatheredFrom_, state_};
+  gathered_.clear();
+  if (LeavesAsItWas(project_, step.undo)) {
+    state_ = step.before;
+    return {};
+  }
+  return step;
+}
+
+bool EditSession::EndsWhereItBegan(const EditStep& step) const { return LeavesAsItWas(project_, step.undo); }
+
+std::vector<ProjectEdit> EditSession::MakeAll(std::vector<ProjectEdit> edits, bool backwards) {
+  std::vector<ProjectEdit> taken;
+  taken.reserve(edits.size());
+  if (backwards) {
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) taken.push_back(Make(std::move(*edit)));
+    std::reverse(taken.begin(), taken.end());
+  } else {
+    for (ProjectEdit& edit : edits) taken.push_back(Make(std::move(edit)));
+  }
+  return taken;
+}
+
+void EditSession::Undo(EditStep& step) {
+  step.redo = MakeAll(std::move(step.undo), true);
+  step.undo.clear();
+  state_ = step.before;
+}
+
+void EditSession::Redo(EditStep& step) {
+  step.undo = MakeAll(std::move(step.redo), false);
+  step.redo.clear();
+  state_ = step.after;
+}

@@ -1,21 +1,26 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "host/module/ExtensionModule.h"
 #include "host/project/Layout.h"
 #include "host/project/Project.h"
+#include "host/project/ProjectEdit.h"
+#include "host/project/SiteStructureText.h"
 
-// An element of the project as the desktop host holds it while the project is open: alive,
-// placed in the layout shown, and given its page's site structure and the publish folders.
+// An element of a page as the desktop host shows it: alive, made from its record, placed in the
+// layout shown.
 struct PlacedElement {
   ExtensionModule::Element element;
   int32_t id = 0;
   LayoutRects rects;
   // Where it is in the layout the session shows, rects.In(that layout): what it was last moved to.
   RECT rect;
+  // The site's version whose structure text the element holds; 0: none yet.
+  uint64_t siteVersion = 0;
 };
 
 class EditError : public std::runtime_error {
@@ -23,39 +28,67 @@ class EditError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The project being edited, without its window: every page's elements loaded from their
-// records, the layout shown, the changes made to the site and the elements, and the project they
-// make when it is saved or published. Each change is one operation, named for what a person
-// does; a change the site's rules (SiteNames.h) refuse throws EditError saying why and changes
-// nothing. Whenever the site's folders, pages or bookmarks change, every element is given its
-// page's new site structure text (SiteStructureText.h).
+// What one step of the history changed: the edits that take it back, in the order the changes
+// were made, and the states (EditSession::IsModified) before and after it.
+struct EditStep {
+  std::vector<ProjectEdit> undo;
+  // The edits that make it again, in order; filled when it is undone.
+  std::vector<ProjectEdit> redo;
+  uint64_t before = 0;
+  uint64_t after = 0;
+
+  size_t BytesHeld() const;
+  // `later` made after this one: one step that takes both back.
+  void Merge(EditStep later);
+};
+
+// The project being edited, without its window. The project (Current) is the truth: every
+// element's record, rectangles and id, every page's fields. An element is made alive from its
+// record only when its page is shown (Elements), and its record is taken from it again only when
+// it changed itself (the property sheet's OK, a link following a renamed page). Each change is
+// one operation, named for what a person does, made through ProjectEdit.h's edits; a change the
+// site's rules (SiteNames.h) refuse throws EditError saying why and changes nothing. The edits
+// that take the changes back gather until the history takes them as a step (TakeStep).
+//
+// The site structure text is made once per change of the folders, pages or bookmarks, and an
+// element is given its page's text only before its property sheet opens (GiveSiteStructure):
+// only the sheet's dialogs read it.
 class EditSession {
  public:
   // Throws EditError naming the page and element whose record cannot be loaded.
   EditSession(const ExtensionModule& module, Project project);
 
-  // The session holds `project` instead, its elements loaded anew from their records and shown
-  // in the current layout; the saved state stays as it was. Throws EditError as the constructor
-  // does, and then nothing changed.
+  // The session holds `project` instead, shown in the current layout, with nothing gathered for
+  // the history; the saved state stays as it was. Throws EditError as the constructor does, and
+  // then nothing changed.
   void Restore(Project project);
 
-  // The project as it stands now: each element's record as it stores itself, at its places.
-  Project Current() const;
+  // The project as it stands now.
+  const Project& Current() const { return project_; }
 
-  size_t PageCount() const { return pages_.size(); }
-  // A page's title, file, folder and bookmarks (its elements are in Elements).
+  size_t PageCount() const { return project_.pages.size(); }
+  // A page's title, file, folder and bookmarks (its live elements are in Elements).
   const ProjectPage& Page(size_t page) const { return project_.pages[page]; }
   const TextList& Folders() const { return project_.folders; }
   const TextList& PublishFolders() const { return project_.publishFolders; }
-  std::vector<PlacedElement>& Elements(size_t page) { return pages_[page]; }
-  // The site structure text the elements of `page` have.
-  Text SiteStructureOf(size_t page) const;
+  // The page's elements, made alive from their records the first time they are asked for.
+  std::vector<PlacedElement>& Elements(size_t page);
+  // The site structure text of `page`.
+  Text SiteStructureOf(size_t page);
+  // Gives the element its page's current site structure text, unless it has it: before its
+  // property sheet opens, whose dialogs read it.
+  void GiveSiteStructure(size_t page, size_t index);
+  // Changes whenever the folders, pages or bookmarks change: what shows them is up to date while
+  // it shows the same version.
+  uint64_t SiteVersion() const { return siteVersion_; }
+  // How many elements have been made alive from their records since the session began.
+  size_t ElementsLoaded() const { return elementsLoaded_; }
 
   // The layout shown; Desktop when the project opens.
   Layout CurrentLayout() const { return layout_; }
-  // Shows every element in `layout`: each loads that layout's values (LoadBreakpointData with its
-  // key, so that the property sheet's OK stores the font size under it) and moves to that
-  // layout's rectangle.
+  // Shows every live element in `layout`: each loads that layout's values (LoadBreakpointData
+  // with its key, so that the property sheet's OK stores the font size under it) and moves to
+  // that layout's rectangle. Not a change of the project.
   void SwitchLayout(Layout layout);
 
   // A new element at its defaults on `page`, right of and below the last one, with the next id,
@@ -63,7 +96,9 @@ class EditSession {
   PlacedElement& AddElement(size_t page);
   void RemoveElement(size_t page, size_t index);
   // Moves or resizes the element in the current layout only.
-  void MoveElement(PlacedElement& placed, const RECT& rect);
+  void MoveElement(size_t page, size_t index, const RECT& rect);
+  // The element changed itself (its property sheet's OK): its record is taken from it again.
+  void ElementEdited(size_t page, size_t index);
 
   // Pages, listed in project order within their folders. A new page has no elements and is
   // listed last; its index is returned.
@@ -86,31 +121,65 @@ class EditSession {
   void MoveBookmark(size_t page, size_t bookmark, POINT at);
   void DeleteBookmark(size_t page, size_t bookmark);
 
-  // Hands every element the new publish folders.
+  // Hands every live element the new publish folders.
   void SetPublishFolders(const TextList& folders);
 
+  // The changes made since the last step was taken, as one step; empty when they leave the
+  // project as it was.
+  EditStep TakeStep();
+  // Takes the step back, or makes it again, as it was taken or last undone.
+  void Undo(EditStep& step);
+  void Redo(EditStep& step);
+  // Whether taking the step back would leave the project as it is, as a run of nudges that
+  // ends where it began; then the project is in the step's state before.
+  bool EndsWhereItBegan(const EditStep& step) const;
+  void ReturnTo(const EditStep& step) { state_ = step.before; }
+
   // Whether the project differs from the one last saved (or opened).
-  bool IsModified() const;
+  bool IsModified() const { return state_ != saved_; }
   // The current project is the one saved.
-  void MarkSaved();
+  void MarkSaved() { saved_ = state_; }
 
  private:
-  // Every page's elements of `project`, loaded from their records; the records leave `project`.
-  std::vector<std::vector<PlacedElement>> LoadElements(Project& project) const;
-  // Gives `placed` its place in the current layout, its id and the publish folders.
-  void Introduce(PlacedElement& placed, const TextList& publishFolders) const;
-  // Takes `site` (the project's folders and pages without their elements) once SiteNames.h
-  // allows it, with what `alongside` does to the pages' elements, and gives every element its
-  // page's new site structure text.
-  void ChangeSite(Project site, const std::function<void()>& alongside = {});
-  void GiveSiteStructure();
+  struct LivePage {
+    bool loaded = false;
+    std::vector<PlacedElement> elements;
+  };
+
+  // `stored` made alive and shown in the current layout; throws EditError naming it.
+  PlacedElement Load(size_t page, const ProjectElement& stored);
+  // The element's record as the project keeps it: in the Desktop layout's values.
+  std::vector<uint8_t> RecordOf(CPavixExtension& element) const;
+  // Makes `edit`, brings what the session keeps beside the project up to date with it, and
+  // returns the edit that takes it back.
+  ProjectEdit Make(ProjectEdit edit);
+  // Makes `edit` as a new change, gathered for the next step; `follow`: the live elements are
+  // brought up to date with it (not when one of them is what it was taken from).
+  void Change(ProjectEdit edit, bool follow = true);
+  // Makes the edits of a step, the last first when `backwards`, and returns what takes them
+  // back, in the order of the changes.
+  std::vector<ProjectEdit> MakeAll(std::vector<ProjectEdit> edits, bool backwards);
+  // Brings the live elements and the site's texts up to date with an edit made, known by the
+  // edit that takes it back.
+  void Follow(const ProjectEdit& undo);
+  // Checks `site` (SiteOf the project, changed) against the site's rules.
+  static void Check(const Project& site);
   // Every element's link to `from` (and its bookmarks) made one to `to`.
   void RelinkPages(const Text& from, const Text& to);
 
   const ExtensionModule& module_;
-  // The project's folders, pages and publish folders; the pages' elements live in pages_.
   Project project_;
-  std::vector<std::vector<PlacedElement>> pages_;
+  std::vector<LivePage> live_;
   Layout layout_ = Layout::kDesktop;
-  std::vector<uint8_t> saved_;
+  // The site structure texts, made when asked for after each change of the site.
+  uint64_t siteVersion_ = 1;
+  std::optional<SiteStructureTexts> siteTexts_;
+  // The changes not yet taken as a step, and the state before them.
+  std::vector<ProjectEdit> gathered_;
+  uint64_t gatheredFrom_ = 0;
+  // Every change gets a state of its own; undo and redo give back a step's states.
+  uint64_t lastState_ = 0;
+  uint64_t state_ = 0;
+  uint64_t saved_ = 0;
+  size_t elementsLoaded_ = 0;
 };

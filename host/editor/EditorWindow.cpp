@@ -70,7 +70,13 @@ void EditorWindow::BuildActions() {
     auto* created = new QAction(icon, text, this);
     created->setObjectName(QString::fromLatin1(name));
     created->setShortcut(keys);
-    connect(created, &QAction::triggered, this, command);
+    connect(created, &QAction::triggered, this, [this, command] {
+      try {
+        command();
+      } catch (const std::bad_alloc&) {
+        ReportOutOfMemory();
+      }
+    });
     return created;
   };
   QAction* newProject = action("new", QStringLiteral("&New"), QKeySequence::New,
@@ -209,9 +215,12 @@ void EditorWindow::ShowSite() {
   sitePanel_->ShowSite(page);
   {
     const QSignalBlocker quiet(pageList_);
-    pageList_->clear();
-    for (size_t index = 0; index < session_.PageCount(); ++index)
-      pageList_->addItem(ToQString(session_.Page(index).title));
+    if (listedSite_ != session_.SiteVersion()) {
+      listedSite_ = session_.SiteVersion();
+      pageList_->clear();
+      for (size_t index = 0; index < session_.PageCount(); ++index)
+        pageList_->addItem(ToQString(session_.Page(index).title));
+    }
     pageList_->setCurrentIndex(static_cast<int>(page));
   }
   folderList_->clear();
@@ -249,13 +258,15 @@ void EditorWindow::Publish() {
   PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   PublishReport report;
   try {
-    const TextList outside = publisher.FilesOutsideTheProject(session_.Current(), options.projectFile);
+    // One reading of every element serves the question and the publish.
+    const SitePreparation prepared = publisher.Prepare(session_.Current());
+    const TextList outside = publisher.FilesOutsideTheProject(prepared, options.projectFile);
     if (!outside.empty()) {
       const auto consent = AskToCopyOutsideFiles(outside);
       if (consent == QMessageBox::Cancel) return;
       options.allowOutsideFiles = consent == QMessageBox::Yes;
     }
-    report = publisher.Publish(session_.Current(), folder.toStdString(), options);
+    report = publisher.Publish(session_.Current(), prepared, folder.toStdString(), options);
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
@@ -285,10 +296,12 @@ QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& 
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();
   if (!selected) return;
-  Project before = session_.Current();
+  const size_t page = view_->Page(), index = static_cast<size_t>(view_->SelectedIndex());
+  session_.GiveSiteStructure(page, index);
   selected->element->Properties(this);
   // OK is one step; Cancel leaves the element as it was, and so records nothing.
-  history_.Record(QStringLiteral("Edit Radial Menu"), std::move(before));
+  session_.ElementEdited(page, index);
+  history_.Record(QStringLiteral("Edit Radial Menu"));
   view_->update();
   OnProjectChanged();
 }
@@ -354,6 +367,14 @@ void EditorWindow::OnProjectChanged() {
                                .arg(at.top)
                                .arg(at.Width())
                                .arg(at.Height()));
+}
+
+void EditorWindow::ReportOutOfMemory() {
+  history_.Abandon();
+  ShowProject(false);
+  QMessageBox::warning(this, QStringLiteral("Spokewise"),
+                       QStringLiteral("There is not enough memory for that. The project is as it was before it: "
+                                      "save it, close other programs and try again."));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,8 @@ class EditorWindow : public QMainWindow {
   void DeleteElement();
   void ExportSiteStructure();
   void EditPublishFolders();
+  // Memory ran out in a command: what it changed is taken back and the window says so.
+  void ReportOutOfMemory();
 
   EditSession& Session() { return session_; }
   EditHistory& History() { return history_; }
@@ -76,6 +78,8 @@ class EditorWindow : public QMainWindow {
   BrowserPreview preview_;
   QMenu* recentMenu_ = nullptr;
   QComboBox* pageList_ = nullptr;
+  // The site's version (EditSession::SiteVersion) the page list shows.
+  uint64_t listedSite_ = 0;
   SitePanel* sitePanel_ = nullptr;
   LayoutSwitcher* layouts_ = nullptr;
   QListWidget* folderList_ = nullptr;

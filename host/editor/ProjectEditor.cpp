@@ -7,9 +7,30 @@
 #include "host/editor/EditorWindow.h"
 #include "host/project/DefaultProject.h"
 
+namespace {
+
+// The editor's application: memory running out in any command is said in the window, and the
+// change under way is taken back, so the project stays as it was and can be saved.
+class EditorApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      for (QWidget* window : topLevelWidgets())
+        if (auto* editor = qobject_cast<EditorWindow*>(window)) editor->ReportOutOfMemory();
+      return false;
+    }
+  }
+};
+
+}  // namespace
+
 int EditProject(const ExtensionModule& module, const std::string& path) {
   // A host that already runs an application (a test driving the window) shares it.
-  std::optional<QApplication> ownApplication;
+  std::optional<EditorApplication> ownApplication;
   int argc = 1;
   char program[] = "spokewise";
   char* argv[] = {program, nullptr};

@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
@@ -32,7 +35,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
 }  // namespace
 
 SitePanel::SitePanel(EditSession& session, EditHistory& history, QWidget* parent)
-    : QWidget(parent), session_(session), history_(history), tree_(new QTreeWidget(this)) {
+    : QWidget(parent), session_(session), history_(history), tree_(new QTreeWidget(this)),
+      pageIcon_(style()->standardIcon(QStyle::SP_FileIcon)), folderIcon_(style()->standardIcon(QStyle::SP_DirIcon)),
+      bookmarkIcon_(style()->standardIcon(QStyle::SP_ArrowRight)) {
   tree_->setObjectName(QStringLiteral("site pages"));
   tree_->setHeaderHidden(true);
   connect(tree_, &QTreeWidget::currentItemChanged, this, [this] {
@@ -64,13 +69,14 @@ QTreeWidgetItem* SitePanel::AddPageItem(QTreeWidgetItem* parent, size_t page) {
   const ProjectPage& shown = session_.Page(page);
   auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
   item->setText(0, QStringLiteral("%1 (%2)").arg(ToQString(shown.title), ToQString(shown.fileName)));
-  item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+  item->setIcon(0, pageIcon_);
   item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kPage));
   item->setData(0, kEntryRole, static_cast<qulonglong>(page));
+  pageRows_[page] = item;
   for (size_t index = 0; index < shown.bookmarks.size(); ++index) {
     auto* bookmark = new QTreeWidgetItem(item);
     bookmark->setText(0, QStringLiteral("#") + ToQString(shown.bookmarks[index].name));
-    bookmark->setIcon(0, style()->standardIcon(QStyle::SP_ArrowRight));
+    bookmark->setIcon(0, bookmarkIcon_);
     bookmark->setData(0, kKindRole, static_cast<int>(Entry::Kind::kBookmark));
     bookmark->setData(0, kEntryRole, static_cast<qulonglong>(page));
     bookmark->setData(0, kBookmarkRole, static_cast<qulonglong>(index));
@@ -81,27 +87,33 @@ QTreeWidgetItem* SitePanel::AddPageItem(QTreeWidgetItem* parent, size_t page) {
 void SitePanel::ShowSite(size_t page) {
   const QSignalBlocker quiet(tree_);
   shownPage_ = page;
+  // The rows are made again only when the site changed, not for a change of a page's menus.
+  if (shownSite_ != session_.SiteVersion()) {
+    shownSite_ = session_.SiteVersion();
+    FillRows();
+  }
+  if (page < pageRows_.size()) tree_->setCurrentItem(pageRows_[page]);
+}
+
+void SitePanel::FillRows() {
   tree_->clear();
-  QTreeWidgetItem* current = nullptr;
-  const auto remember = [&](QTreeWidgetItem* item, size_t index) {
-    if (index == page) current = item;
-  };
+  pageRows_.assign(session_.PageCount(), nullptr);
+  const std::unordered_set<Text> folders(session_.Folders().begin(), session_.Folders().end());
+  std::unordered_map<Text, std::vector<size_t>> inFolder;
   for (size_t index = 0; index < session_.PageCount(); ++index) {
     const Text& folder = session_.Page(index).folder;
-    if (folder.empty() || std::find(session_.Folders().begin(), session_.Folders().end(), folder) == session_.Folders().end())
-      remember(AddPageItem(nullptr, index), index);
+    if (folder.empty() || !folders.contains(folder)) AddPageItem(nullptr, index);
+    else inFolder[folder].push_back(index);
   }
   for (const Text& folder : session_.Folders()) {
     auto* item = new QTreeWidgetItem(tree_);
     item->setText(0, ToQString(folder));
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    item->setIcon(0, folderIcon_);
     item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kFolder));
     item->setData(0, kEntryRole, ToQString(folder));
-    for (size_t index = 0; index < session_.PageCount(); ++index)
-      if (session_.Page(index).folder == folder) remember(AddPageItem(item, index), index);
+    for (size_t index : std::exchange(inFolder[folder], {})) AddPageItem(item, index);
   }
   tree_->expandAll();
-  if (current) tree_->setCurrentItem(current);
 }
 
 std::optional<SitePanel::Entry> SitePanel::SelectedEntry() const {

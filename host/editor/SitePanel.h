@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -51,6 +53,8 @@ class SitePanel : public QWidget {
   // The page the selection is or is in; the page last shown when a folder or nothing is selected.
   size_t SelectedPage() const;
   QTreeWidgetItem* AddPageItem(QTreeWidgetItem* parent, size_t page);
+  // The rows of every folder, page and bookmark, made anew.
+  void FillRows();
   // Runs a session operation; shows why it was refused, or the site as it is now, with `page`
   // selected, and says the site changed.
   void Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page = {});
@@ -61,4 +65,9 @@ class SitePanel : public QWidget {
   EditHistory& history_;
   QTreeWidget* tree_;
   size_t shownPage_ = 0;
+  // The site's version the rows show (EditSession::SiteVersion), and each page's row.
+  uint64_t shownSite_ = 0;
+  std::vector<QTreeWidgetItem*> pageRows_;
+  // The style's icons, fetched once.
+  QIcon pageIcon_, folderIcon_, bookmarkIcon_;
 };

@@ -1,6 +1,7 @@
 #include "host/project/SiteStructureText.h"
 
-#include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "host/project/SiteNames.h"
 
@@ -16,52 +17,80 @@ Text AttributeValue(TextView value) {
 
 Text Attribute(TextView name, TextView value) { return u" " + Text(name) + u"=\"" + AttributeValue(value) + u"\""; }
 
+constexpr TextView kCurrentPageMark = u" current_page=\"true\"";
+
+// Writes the text with no page marked and notes where each page's mark goes. Pages are grouped
+// by their folder once, so the text takes one pass over the pages.
 class SiteWriter {
  public:
-  SiteWriter(const Project& project, size_t currentPage) : project_(project), currentPage_(currentPage) {}
+  explicit SiteWriter(const Project& project) : project_(project), markAt_(project.pages.size()) {}
 
   Text Write() {
+    std::unordered_map<Text, std::vector<size_t>> inFolder;
+    for (const Text& folder : project_.folders) inFolder.try_emplace(folder);
     Line(0, u"<site>");
-    for (size_t page = 0; page < project_.pages.size(); ++page)
-      if (!InKnownFolder(project_.pages[page])) Page(1, page);
+    for (size_t page = 0; page < project_.pages.size(); ++page) {
+      const auto listed = project_.pages[page].folder.empty() ? inFolder.end() : inFolder.find(project_.pages[page].folder);
+      if (listed == inFolder.end()) Page(1, page);
+      else listed->second.push_back(page);
+    }
     for (const Text& folder : project_.folders) {
       Line(1, u"<folder" + Attribute(u"name", folder) + u">");
-      for (size_t page = 0; page < project_.pages.size(); ++page)
-        if (project_.pages[page].folder == folder) Page(2, page);
+      // A folder named twice lists its pages under its first entry, as the site panel does.
+      for (size_t page : std::exchange(inFolder[folder], {})) Page(2, page);
       Line(1, u"</folder>");
     }
     Line(0, u"</site>");
     return std::move(text_);
   }
 
- private:
-  bool InKnownFolder(const ProjectPage& page) const {
-    return !page.folder.empty() &&
-           std::find(project_.folders.begin(), project_.folders.end(), page.folder) != project_.folders.end();
-  }
+  std::vector<size_t> TakeMarks() { return std::move(markAt_); }
 
+ private:
   void Page(int depth, size_t index) {
     const ProjectPage& page = project_.pages[index];
-    Text tag = u"<page" + Attribute(u"name", PageName(page.fileName)) + Attribute(u"url", u"./" + page.fileName);
-    if (index == currentPage_) tag += Attribute(u"current_page", u"true");
-    if (page.bookmarks.empty()) return Line(depth, tag + u"/>");
-    Line(depth, tag + u">");
+    const Text tag = u"<page" + Attribute(u"name", PageName(page.fileName)) + Attribute(u"url", u"./" + page.fileName);
+    Indent(depth);
+    text_ += tag;
+    markAt_[index] = text_.size();
+    if (page.bookmarks.empty()) return End(u"/>");
+    End(u">");
     for (const ProjectBookmark& bookmark : page.bookmarks)
       Line(depth + 1, u"<bookmark" + Attribute(u"name", bookmark.name) + u"/>");
     Line(depth, u"</page>");
   }
 
-  void Line(int depth, TextView line) {
-    text_.append(static_cast<size_t>(depth) * 2, u' ');
-    text_ += line;
+  void Indent(int depth) { text_.append(static_cast<size_t>(depth) * 2, u' '); }
+  void End(TextView rest) {
+    text_ += rest;
     text_ += u'\n';
+  }
+  void Line(int depth, TextView line) {
+    Indent(depth);
+    End(line);
   }
 
   const Project& project_;
-  const size_t currentPage_;
+  std::vector<size_t> markAt_;
   Text text_;
 };
 
 }  // namespace
 
-Text SiteStructureText(const Project& project, size_t currentPage) { return SiteWriter(project, currentPage).Write(); }
+SiteStructureTexts::SiteStructureTexts(const Project& project) {
+  SiteWriter writer(project);
+  text_ = writer.Write();
+  markAt_ = writer.TakeMarks();
+}
+
+Text SiteStructureTexts::For(size_t page) const {
+  if (page >= markAt_.size()) return text_;
+  Text text;
+  text.reserve(text_.size() + kCurrentPageMark.size());
+  text.append(text_, 0, markAt_[page]);
+  text += kCurrentPageMark;
+  text.append(text_, markAt_[page]);
+  return text;
+}
+
+Text SiteStructureText(const Project& project, size_t currentPage) { return SiteStructureTexts(project).For(currentPage); }

@@ -26,3 +26,18 @@ inline constexpr size_t kNoCurrentPage = std::numeric_limits<size_t>::max();
 // top. The text has no escapes, so a double quote, "<" or ">" in a name, which SiteNames.h does
 // not let a site have, is left out rather than let it end the value or the tag.
 Text SiteStructureText(const Project& project, size_t currentPage = kNoCurrentPage);
+
+// The site structure texts of every page of a project at once, made in one pass: the text with
+// no page marked, and where each page's tag takes the mark, so that a page's own text costs one
+// copy of it. Made again whenever the folders, pages or bookmarks change.
+class SiteStructureTexts {
+ public:
+  explicit SiteStructureTexts(const Project& project);
+  // SiteStructureText(project, page) of the project it was made from.
+  Text For(size_t page) const;
+
+ private:
+  Text text_;
+  // For each page, the offset in text_ where its current-page mark goes.
+  std::vector<size_t> markAt_;
+};

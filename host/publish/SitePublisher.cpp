@@ -1,11 +1,12 @@
 #include "host/publish/SitePublisher.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_set>
 #include <system_error>
 
 #include "core/PavixExtension.h"
 #include "host/project/SiteNames.h"
-#include "host/project/SiteStructureText.h"
 #include "host/publish/ElementStyle.h"
 #include "host/publish/LinkPass.h"
 #include "host/publish/LinkedFileStage.h"
@@ -23,16 +24,11 @@ namespace {
 constexpr const char16_t* kMenuStylesheet = u"spokewise-access.css";
 constexpr const char16_t* kMenuScript = u"spokewise-access.js";
 
-// An element made ready for its page, before anything is written.
+// An element made ready for its page.
 struct PreparedElement {
   ExtensionModule::Element element;
   Text id;
   LayoutRects rects;
-};
-
-struct PreparedPage {
-  const ProjectPage* page;
-  std::vector<PreparedElement> elements;
 };
 
 std::string Utf8(TextView value) { return text::ToUtf8(value); }
@@ -49,15 +45,14 @@ Text WithId(Text generated, const Text& id) {
   return generated;
 }
 
-// An element as the designer sets it up: placed, given its id, its page's site structure and the
-// publish folders, then loaded from its record.
-ExtensionModule::Element LoadElement(const ExtensionModule& module, const Project& project, size_t pageIndex,
+// An element as the designer sets it up for a publish: placed, given its id and the publish
+// folders, then loaded from its record. Nothing a page is written from reads the site
+// structure, so a published element is given none.
+ExtensionModule::Element LoadElement(const ExtensionModule& module, const Project& project, const ProjectPage& page,
                                      const ProjectElement& stored) {
-  const ProjectPage& page = project.pages[pageIndex];
   auto element = module.CreateElement();
   element->Move(&stored.rects.desktop);
   element->SetID(stored.id);
-  element->SetSiteStructure(SiteStructureText(project, pageIndex).c_str());
   element->SetPublishFolders(project.publishFolders);
   Archive ar(stored.record.data(), stored.record.size());
   try {
@@ -69,35 +64,30 @@ ExtensionModule::Element LoadElement(const ExtensionModule& module, const Projec
   return element;
 }
 
-// Makes every element of every page ready, refusing what cannot be published; writes nothing.
-std::vector<PreparedPage> PreparePages(const ExtensionModule& module, const Project& project, TextList& resources,
-                                       TextList& fonts) {
-  try {
-    CheckSite(project);
-  } catch (const ProjectError& error) {
-    throw PublishError(error.what());
+// The page's elements, alive, their links resolved: what the page is written from. They go when
+// the page is written, so a publish holds one page's elements at a time.
+std::vector<PreparedElement> LoadPage(const ExtensionModule& module, const Project& project, size_t index) {
+  const ProjectPage& page = project.pages[index];
+  std::vector<PreparedElement> elements;
+  elements.reserve(page.elements.size());
+  for (const ProjectElement& stored : page.elements) {
+    auto element = LoadElement(module, project, page, stored);
+    ResolveLinks(*element, project, index);
+    const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(elements.size() + 1));
+    elements.push_back({std::move(element), id, stored.rects});
   }
-  if (!project.iconFile.empty() && !IsPlainFileName(project.iconFile))
-    throw PublishError("the site icon's file name \"" + Utf8(project.iconFile) + "\" is not a plain file name");
-  std::vector<PreparedPage> pages;
-  for (size_t index = 0; index < project.pages.size(); ++index) {
-    const ProjectPage& page = project.pages[index];
-    PreparedPage& prepared = pages.emplace_back(PreparedPage{&page, {}});
-    for (const ProjectElement& stored : page.elements) {
-      auto element = LoadElement(module, project, index, stored);
-      element->IncludeResource(resources);
-      element->IncludeFonts(fonts);
-      const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(prepared.elements.size() + 1));
-      prepared.elements.push_back({std::move(element), id, stored.rects});
-    }
-  }
-  return pages;
+  return elements;
 }
 
-bool HoldsAMenu(const std::vector<PreparedPage>& pages) {
-  for (const PreparedPage& page : pages)
-    if (!page.elements.empty()) return true;
-  return false;
+// Adds what is not there yet, keeping the order of first appearance.
+void AddNew(TextList& list, std::unordered_set<Text>& seen, const TextList& more) {
+  for (const Text& entry : more)
+    if (seen.insert(entry).second) list.push_back(entry);
+}
+
+bool HoldsAMenu(const Project& project) {
+  return std::any_of(project.pages.begin(), project.pages.end(),
+                     [](const ProjectPage& page) { return !page.elements.empty(); });
 }
 
 void CheckResources(const fs::path& resourceFolder, const TextList& resources) {
@@ -129,28 +119,18 @@ void AddElement(PageContent& content, PreparedElement& prepared) {
   content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
 }
 
-// Every element's links resolved and the local files they point to made ready.
-void StageLinkedFiles(std::vector<PreparedPage>& pages, const Project& project, LinkedFileStage& stage) {
-  for (size_t index = 0; index < pages.size(); ++index) {
-    for (PreparedElement& prepared : pages[index].elements) {
-      ResolveLinks(*prepared.element, project, index);
-      for (const Text& source : LocalFileSources(*prepared.element)) stage.Add(source);
-    }
-  }
-}
-
 // What the page shows: what every page has, the host's files where it holds a menu, and the
 // texts of its elements.
-PageContent ContentOf(PreparedPage& page, const PageContent& common) {
+PageContent ContentOf(const ProjectPage& page, std::vector<PreparedElement>& elements, const PageContent& common) {
   PageContent content = common;
-  content.title = page.page->title;
-  content.description = page.page->description;
-  for (const ProjectBookmark& bookmark : page.page->bookmarks) content.anchors.push_back({bookmark.name, bookmark.at});
-  if (!page.elements.empty()) {
+  content.title = page.title;
+  content.description = page.description;
+  for (const ProjectBookmark& bookmark : page.bookmarks) content.anchors.push_back({bookmark.name, bookmark.at});
+  if (!elements.empty()) {
     content.stylesheets.push_back(kMenuStylesheet);
     content.scripts.push_back(kMenuScript);
   }
-  for (PreparedElement& prepared : page.elements) AddElement(content, prepared);
+  for (PreparedElement& prepared : elements) AddElement(content, prepared);
   return content;
 }
 
@@ -159,29 +139,61 @@ PageContent ContentOf(PreparedPage& page, const PageContent& common) {
 SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
     : module_(module), resourceFolder_(std::move(resourceFolder)) {}
 
-PublishReport SitePublisher::Publish(const Project& project, const fs::path& outDir,
+SitePreparation SitePublisher::Prepare(const Project& project) const {
+  try {
+    CheckSite(project);
+  } catch (const ProjectError& error) {
+    throw PublishError(error.what());
+  }
+  if (!project.iconFile.empty() && !IsPlainFileName(project.iconFile))
+    throw PublishError("the site icon's file name \"" + Utf8(project.iconFile) + "\" is not a plain file name");
+  SitePreparation prepared;
+  std::unordered_set<Text> resources, fonts, linked;
+  for (size_t index = 0; index < project.pages.size(); ++index) {
+    for (PreparedElement& each : LoadPage(module_, project, index)) {
+      TextList more;
+      each.element->IncludeResource(more);
+      AddNew(prepared.resources, resources, more);
+      more.clear();
+      each.element->IncludeFonts(more);
+      AddNew(prepared.fonts, fonts, more);
+      AddNew(prepared.linkedFiles, linked, LocalFileSources(*each.element));
+    }
+  }
+  return prepared;
+}
+
+PublishReport SitePublisher::Publish(const Project& project, const fs::path& outDir, const PublishOptions& options) const {
+  return Publish(project, Prepare(project), outDir, options);
+}
+
+PublishReport SitePublisher::Publish(const Project& project, const SitePreparation& prepared, const fs::path& outDir,
                                      const PublishOptions& options) const {
   TextList resources;
+  for (const Text& file : prepared.resources) resources.push_back(PublishedScript(file, project.scriptLibrary));
   PageContent common;
-  std::vector<PreparedPage> pages = PreparePages(module_, project, resources, common.fonts);
-  for (Text& file : resources) file = PublishedScript(file, project.scriptLibrary);
+  common.fonts = prepared.fonts;
   common.language = project.language;
   common.iconFile = project.iconFile;
   for (const Text& file : resources)
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
-  if (HoldsAMenu(pages)) resources.insert(resources.end(), {kMenuStylesheet, kMenuScript});
+  if (HoldsAMenu(project)) resources.insert(resources.end(), {kMenuStylesheet, kMenuScript});
   CheckResources(resourceFolder_, resources);
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
-  StageLinkedFiles(pages, project, linkedFiles);
+  for (const Text& source : prepared.linkedFiles) linkedFiles.Add(source);
 
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
   SafeOutput output(root, fs_ops::FoldsCase(root.string()));
   PublishReport report;
-  for (PreparedPage& page : pages) {
-    output.AddBytes(Utf8(page.page->fileName), RenderPage(ContentOf(page, common)), PageLabel(*page.page));
-    report.pages.push_back(root / PathOf(page.page->fileName));
+  for (size_t index = 0; index < project.pages.size(); ++index) {
+    const ProjectPage& page = project.pages[index];
+    std::vector<PreparedElement> elements = LoadPage(module_, project, index);
+    // As the designer does: the links' files are asked for before the page's texts.
+    for (PreparedElement& each : elements) LocalFileSources(*each.element);
+    output.AddBytes(Utf8(page.fileName), RenderPage(ContentOf(page, elements, common)), PageLabel(page));
+    report.pages.push_back(root / PathOf(page.fileName));
   }
   for (const Text& resource : resources)
     output.AddCopy(Utf8(resource), resourceFolder_ / PathOf(resource), "the page file " + Utf8(resource));
@@ -198,20 +210,16 @@ PublishReport SitePublisher::Publish(const Project& project, const fs::path& out
   return report;
 }
 
-TextList SitePublisher::FilesOutsideTheProject(const Project& project, const fs::path& projectFile) const {
-  TextList resources, fonts;
-  std::vector<PreparedPage> pages = PreparePages(module_, project, resources, fonts);
+TextList SitePublisher::FilesOutsideTheProject(const SitePreparation& prepared, const fs::path& projectFile) const {
   const fs::path projectFolder = RealProjectFolder(projectFile);
   TextList outside;
-  for (PreparedPage& page : pages) {
-    for (PreparedElement& prepared : page.elements) {
-      for (const Text& source : LocalFileSources(*prepared.element)) {
-        bool isOutside = false;
-        const bool usable = CheckLinkedFile(source, projectFolder, isOutside).empty();
-        if (usable && isOutside && std::find(outside.begin(), outside.end(), source) == outside.end())
-          outside.push_back(source);
-      }
-    }
+  for (const Text& source : prepared.linkedFiles) {
+    bool isOutside = false;
+    if (CheckLinkedFile(source, projectFolder, isOutside).empty() && isOutside) outside.push_back(source);
   }
   return outside;
+}
+
+TextList SitePublisher::FilesOutsideTheProject(const Project& project, const fs::path& projectFile) const {
+  return FilesOutsideTheProject(Prepare(project), projectFile);
 }

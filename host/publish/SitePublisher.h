@@ -33,12 +33,23 @@ struct PublishReport {
   std::vector<Skipped> skipped;
 };
 
+// What a publish needs to know of every element before it writes the first page, made in one
+// pass over the pages with one page's elements alive at a time: the script files and fonts
+// every page includes, and the local files the links point to, each once, in the order the
+// elements name them.
+struct SitePreparation {
+  TextList resources;
+  TextList fonts;
+  TextList linkedFiles;
+};
+
 // Publishes a project as the designer publishes a site: one page file per project page in one
 // folder, with the script files the elements ask for and the local files their links point to.
 // Each element is driven through its operations only, in the order the designer uses: placed,
-// given its id, the site structure and the publish folders, loaded from its record; its links
-// resolved (LinkPass.h) and its linked files copied (LinkedFileStage.h); then asked for its
-// markup, stylesheet, breakpoint rules and script. "$ID$" becomes "spokewise-menu-N", N counting the page's
+// given its id and the publish folders, loaded from its record; its links resolved (LinkPass.h)
+// and its linked files copied (LinkedFileStage.h); then asked for its markup, stylesheet,
+// breakpoint rules and script. Pages are written one at a time, each from its own elements,
+// which go before the next page's are loaded, so a publish holds one page's elements. "$ID$" becomes "spokewise-menu-N", N counting the page's
 // elements from 1, so every id on a page is unique and valid as it stands in a selector.
 //
 // The page's layouts, by breakpoint key: -1 is the default layout, at every width; any other
@@ -70,9 +81,16 @@ class SitePublisher {
   // files, the project file itself) would be one (LinkedFileStage.h says which linked files go).
   PublishReport Publish(const Project& project, const std::filesystem::path& outDir,
                         const PublishOptions& options = {}) const;
+  // The same with the project's preparation made already (Prepare of this very project).
+  PublishReport Publish(const Project& project, const SitePreparation& prepared, const std::filesystem::path& outDir,
+                        const PublishOptions& options = {}) const;
+
+  // Checks the site's names and reads every element; throws PublishError as Publish does.
+  SitePreparation Prepare(const Project& project) const;
 
   // The linked local files that a publish copies only with consent: regular files outside the
   // folder tree of `projectFile`, each once.
+  TextList FilesOutsideTheProject(const SitePreparation& prepared, const std::filesystem::path& projectFile) const;
   TextList FilesOutsideTheProject(const Project& project, const std::filesystem::path& projectFile) const;
 
  private:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 
@@ -40,7 +42,11 @@ TEST_F(EditSessionTest, ARenamedPageTakesItsLinksAlong) {
   EXPECT_EQ(menu.GetURL(1), u"./about-us.html#team");
   EXPECT_EQ(menu.GetURL(2), u"./about.htmlx");
   EXPECT_NE(session.SiteStructureOf(0).find(u"<page name=\"about-us\" url=\"./about-us.html\">"), Text::npos);
-  EXPECT_NE(menu.m_SiteStructure.GetFirstChild(&menu.m_SiteStructure.m_Root), nullptr);
+  // The element is given the site as it stands before its sheet opens.
+  session.GiveSiteStructure(0, 0);
+  const CSiteNode* home = menu.m_SiteStructure.GetFirstChild(&menu.m_SiteStructure.m_Root);
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(menu.m_SiteStructure.GetAttribute(home, u"name"), u"index");
 }
 
 TEST_F(EditSessionTest, ARefusedChangeChangesNothing) {
@@ -90,7 +96,7 @@ TEST_F(EditSessionTest, EachLayoutMovesOnlyItsOwnRectangleAndLoadsItsFontSize) {
   PlacedElement& placed = session.Elements(0)[0];
   session.SwitchLayout(Layout::kTablet);
   EXPECT_EQ(placed.element->m_nCurrentBreakpoint, 768);
-  session.MoveElement(placed, RECT{10, 10, 82, 82});
+  session.MoveElement(0, 0, RECT{10, 10, 82, 82});
   session.SwitchLayout(Layout::kPhone);
   EXPECT_EQ(placed.rect, (RECT{10, 10, 82, 82}));
   EXPECT_EQ(placed.element->m_rect, (RECT{10, 10, 82, 82}));
@@ -104,6 +110,109 @@ TEST_F(EditSessionTest, EachLayoutMovesOnlyItsOwnRectangleAndLoadsItsFontSize) {
   const PlacedElement& added = session.AddElement(1);
   EXPECT_EQ(added.element->m_nCurrentBreakpoint, 480);
   EXPECT_FALSE(added.rects.tablet || added.rects.phone);
+}
+
+// Pages p0.html ... p(N-1).html, each with a menu linking to the next page.
+Project Pages(size_t count) {
+  Project project;
+  for (size_t page = 0; page < count; ++page) {
+    CPavixExtension element;
+    element.m_MenuItems[0].m_strURL = u"./p" + text::FromAscii(std::to_string((page + 1) % count)) + u".html";
+    const Text name = u"p" + text::FromAscii(std::to_string(page));
+    project.pages.push_back({name, name + u".html", {{int32_t(page + 1), RECT{0, 0, 72, 72}, RecordBytes(element)}}});
+  }
+  return project;
+}
+
+// The names of the pages an element's site structure lists, in order, and the one marked current.
+std::string SiteSeenBy(CPavixExtension& element) {
+  std::string seen;
+  CSiteStructure& site = element.m_SiteStructure;
+  for (CSiteNode* node = site.GetFirstChild(&site.m_Root); node; node = site.GetNextChild(&site.m_Root)) {
+    seen += text::ToUtf8(site.GetAttribute(node, u"name"));
+    if (site.GetAttribute(node, u"current_page") == u"true") seen += "*";
+    seen += " ";
+  }
+  return seen;
+}
+
+TEST_F(EditSessionTest, AChangeLoadsOnlyTheElementsItChanges) {
+  EditSession session(*module_, Pages(6));
+  session.Elements(0);
+  session.Elements(1);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    size_t loads;
+  } cases[] = {
+      {"a nudge", [&] { session.MoveElement(0, 0, RECT{1, 0, 73, 72}); }, 0},
+      {"a new page", [&] { session.AddPage(u"New", u"new.html", u""); }, 0},
+      {"a bookmark", [&] { session.AddBookmark(2, u"top", {}); }, 0},
+      {"a page no link leads to renamed", [&] { session.ChangePage(6, u"New", u"newer.html", u""); }, 0},
+      // p4's menu, on a page not shown, links to p5; p0's, shown, to p1.
+      {"a page one hidden link leads to renamed", [&] { session.ChangePage(5, u"Five", u"five.html", u""); }, 1},
+      {"a page one shown link leads to renamed", [&] { session.ChangePage(1, u"One", u"one.html", u""); }, 0},
+      {"the sheet's OK", [&] { session.ElementEdited(1, 0); }, 0},
+      {"a page moved", [&] { session.MovePage(3, 0); }, 0},
+      {"a page deleted", [&] { session.DeletePage(0); }, 0},
+  };
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> before = EncodeProject(session.Current());
+    size_t loaded = session.ElementsLoaded();
+    c.change();
+    EXPECT_EQ(session.ElementsLoaded() - loaded, c.loads) << c.what;
+    const std::vector<uint8_t> after = EncodeProject(session.Current());
+    EditStep step = session.TakeStep();
+    loaded = session.ElementsLoaded();
+    session.Undo(step);
+    EXPECT_EQ(EncodeProject(session.Current()), before) << c.what;
+    session.Redo(step);
+    EXPECT_EQ(EncodeProject(session.Current()), after) << c.what;
+    // Only a record taken back or made again is loaded anew, and only where it is shown.
+    const bool recordOnAShownPage = std::string(c.what) == "a page one shown link leads to renamed";
+    EXPECT_EQ(session.ElementsLoaded() - loaded, recordOnAShownPage ? 2u : 0u) << c.what;
+  }
+}
+
+TEST_F(EditSessionTest, TheSheetSeesTheSiteAsItStandsAfterPagesAreAddedRenamedAndUndone) {
+  EditSession session(*module_, Pages(2));
+  // What the element's dialogs see as its sheet opens; an undo may make the element anew.
+  const auto seenBy = [&](size_t page) {
+    session.GiveSiteStructure(page, 0);
+    return SiteSeenBy(*session.Elements(page)[0].element);
+  };
+  EXPECT_EQ(seenBy(1), "p0 p1* ");
+  session.AddPage(u"Two", u"two.html", u"");
+  EditStep added = session.TakeStep();
+  session.ChangePage(0, u"Home", u"index.html", u"");
+  EditStep renamed = session.TakeStep();
+  EXPECT_EQ(seenBy(1), "index p1* two ");
+  session.Undo(renamed);
+  EXPECT_EQ(seenBy(1), "p0 p1* two ");
+  session.Undo(added);
+  EXPECT_EQ(seenBy(1), "p0 p1* ");
+  session.Redo(added);
+  session.MovePage(2, 0);
+  EXPECT_EQ(seenBy(2), "two p0 p1* ");
+}
+
+TEST_F(EditSessionTest, TheModifiedMarkFollowsTheStateNotTheBytes) {
+  EditSession session(*module_, Pages(2));
+  session.SwitchLayout(Layout::kPhone);
+  EXPECT_FALSE(session.IsModified());
+  session.MoveElement(0, 0, RECT{5, 5, 77, 77});
+  EditStep moved = session.TakeStep();
+  EXPECT_TRUE(session.IsModified());
+  session.Undo(moved);
+  EXPECT_FALSE(session.IsModified());
+  session.Redo(moved);
+  session.MarkSaved();
+  session.Undo(moved);
+  EXPECT_TRUE(session.IsModified());
+  // A move to where it is is no step.
+  session.Redo(moved);
+  session.MoveElement(0, 0, RECT{5, 5, 77, 77});
+  EXPECT_TRUE(session.TakeStep().undo.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
+#include "support/HeapCounter.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -502,6 +504,41 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
     EXPECT_NE(result.err.find("(spokewise help publish shows its usage)"), std::string::npos)
         << result.err;
   }
+}
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? Read(entry.path()) : "(folder)";
+  return files;
+}
+
+// Memory running out at any moment of a publish fails it, and the site published before stays
+// as it was, every file of it.
+TEST_F(Publishing, MemoryRunningOutHalfWayLeavesTheOutputFolderAsItWas) {
+  const auto site = [](const char16_t* caption) {
+    Project project;
+    for (const char16_t* name : {u"index", u"about", u"guide"}) {
+      const std::vector<uint8_t> record = Record([&](CPavixExtension& e) { e.m_MenuItems[0].m_strText = caption; });
+      project.pages.push_back({name, Text(name) + u".html", {{1, kRect, record}, {2, kRect, record}}});
+    }
+    return project;
+  };
+  Publish(site(u"Old"));
+  const auto before = FilesUnder(out_);
+  const Project changed = site(u"New");
+  const size_t start = heap_counter::Allocations();
+  SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(changed, base_ / "scratch", {base_ / "project.swp", false});
+  const size_t allocations = heap_counter::Allocations() - start;
+  for (size_t eighth = 1; eighth < 8; ++eighth) {
+    heap_counter::FailAllocationAfter(allocations * eighth / 8);
+    EXPECT_ANY_THROW(Publish(changed)) << eighth << "/8";
+    heap_counter::FailAllocationAfter(0);
+    EXPECT_EQ(FilesUnder(out_), before) << eighth << "/8";
+  }
+  Publish(changed);
+  EXPECT_NE(FilesUnder(out_), before);
 }
 
 }  // namespace

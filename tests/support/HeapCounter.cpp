@@ -12,6 +12,9 @@ std::atomic<size_t> g_held{0};
 std::atomic<size_t> g_peak{0};
 // 0: none to fail.
 std::atomic<size_t> g_failing{0};
+std::atomic<size_t> g_allocations{0};
+// The allocation number that fails; 0: none.
+std::atomic<size_t> g_failingNumber{0};
 
 }  // namespace
 
@@ -21,6 +24,10 @@ size_t Held() { return g_held.load(std::memory_order_relaxed); }
 void StartPeak() { g_peak.store(Held(), std::memory_order_relaxed); }
 size_t Peak() { return g_peak.load(std::memory_order_relaxed); }
 void FailAllocationOf(size_t bytes) { g_failing.store(bytes, std::memory_order_relaxed); }
+size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+void FailAllocationAfter(size_t count) {
+  g_failingNumber.store(count == 0 ? 0 : Allocations() + count + 1, std::memory_order_relaxed);
+}
 
 }  // namespace heap_counter
 
@@ -28,6 +35,10 @@ void FailAllocationOf(size_t bytes) { g_failing.store(bytes, std::memory_order_r
 void* operator new(size_t bytes) {
   if (bytes != 0 && bytes == g_failing.load(std::memory_order_relaxed)) {
     g_failing.store(0, std::memory_order_relaxed);
+    throw std::bad_alloc();
+  }
+  if (g_allocations.fetch_add(1, std::memory_order_relaxed) + 1 == g_failingNumber.load(std::memory_order_relaxed)) {
+    g_failingNumber.store(0, std::memory_order_relaxed);
     throw std::bad_alloc();
   }
   void* block = std::malloc(bytes == 0 ? 1 : bytes);

@@ -15,5 +15,9 @@ size_t Peak();
 // The next allocation of exactly `bytes` bytes throws std::bad_alloc, as an allocator that has
 // run out does.
 void FailAllocationOf(size_t bytes);
+// How many allocations the program has made.
+size_t Allocations();
+// The allocation after the next `count` throws std::bad_alloc; 0: none.
+void FailAllocationAfter(size_t count);
 
 }  // namespace heap_counter

@@ -1,0 +1,214 @@
+// Sites at the sizes users have and beyond: publishing 100 and 5000 pages of five menus each
+// (time per page and the most memory a publish holds), the editor's model over 2000 pages (open,
+// and each change a person makes, with its undo and redo), and a project of one menu of
+// 1 000 000 items. Memory is counted by the program's own operator new (tests/support/HeapCounter.h),
+// which the loaded module's allocations go through too.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/PavixExtension.h"
+#include "host/editor/EditSession.h"
+#include "host/module/ElementRecord.h"
+#include "host/module/ExtensionModule.h"
+#include "host/publish/SitePublisher.h"
+#include "support/HeapCounter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMenusPerPage = 5;
+constexpr int kEditorPages = 2000;
+constexpr double kMegabyte = 1 << 20;
+
+const ExtensionModule& Module() {
+  static const std::unique_ptr<ExtensionModule> module = [] {
+    std::string error;
+    auto loaded = ExtensionModule::Load(SPOKEWISE_MODULE, error);
+    if (!loaded) throw std::runtime_error(error);
+    return loaded;
+  }();
+  return *module;
+}
+
+Text Number(int value) { return text::FromAscii(std::to_string(value)); }
+
+// `pages` pages of five menus, each of five items leading to pages of the site.
+Project Site(int pages) {
+  Project project;
+  project.pages.reserve(static_cast<size_t>(pages));
+  for (int page = 0; page < pages; ++page) {
+    CPavixExtension element;
+    for (int i = 0; i < element.m_MenuItems.GetSize(); ++i)
+      element.m_MenuItems[i].m_strURL = u"./page" + Number((page + i + 1) % pages) + u".html";
+    const std::vector<uint8_t> record = RecordBytes(element);
+    ProjectPage& added = project.pages.emplace_back();
+    added.title = u"Page " + Number(page);
+    added.fileName = u"page" + Number(page) + u".html";
+    for (int menu = 0; menu < kMenusPerPage; ++menu)
+      added.elements.push_back({page * kMenusPerPage + menu + 1, RECT{10, 10 + 100 * menu, 82, 82 + 100 * menu}, record});
+  }
+  return project;
+}
+
+fs::path OutFolder() { return fs::temp_directory_path() / ("spokewise-bench-" + std::to_string(getpid())); }
+
+// Publishes `project` once; the iteration's time is the publish's per page, and the counters say
+// the most memory the publish held beyond what was held before it.
+void PublishOnce(benchmark::State& state, const Project& project) {
+  const SitePublisher publisher(Module(), SPOKEWISE_RESOURCES);
+  const fs::path out = OutFolder();
+  fs::remove_all(out);
+  const size_t held = heap_counter::Held();
+  heap_counter::StartPeak();
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(publisher.Publish(project, out));
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  state.SetIterationTime(took.count() / static_cast<double>(project.pages.size()));
+  state.counters["peak MB"] = static_cast<double>(heap_counter::Peak() - held) / kMegabyte;
+  fs::remove_all(out);
+}
+
+void PublishPages(benchmark::State& state) {
+  const Project project = Site(static_cast<int>(state.range(0)));
+  for (auto _ : state) PublishOnce(state, project);
+}
+
+// One page with one menu of 1 000 000 one-letter items, a project of about 36 MB.
+void PublishMillionItems(benchmark::State& state) {
+  CPavixExtension element;
+  element.m_MenuItems.RemoveAll();
+  CMenuItem item;
+  item.m_strText = u"a";
+  for (int i = 0; i < 1000000; ++i) element.m_MenuItems.Add(item);
+  Project project;
+  project.pages.push_back({u"Home", u"index.html", {{1, RECT{10, 10, 82, 82}, RecordBytes(element)}}});
+  const double projectBytes = static_cast<double>(EncodeProject(project).size());
+  const SitePublisher publisher(Module(), SPOKEWISE_RESOURCES);
+  const fs::path out = OutFolder();
+  double peak = 0, page = 0;
+  for (auto _ : state) {
+    fs::remove_all(out);
+    const size_t held = heap_counter::Held();
+    heap_counter::StartPeak();
+    publisher.Publish(project, out);
+    peak = static_cast<double>(heap_counter::Peak() - held);
+    page = static_cast<double>(fs::file_size(out / "index.html"));
+  }
+  fs::remove_all(out);
+  state.counters["project MB"] = projectBytes / kMegabyte;
+  state.counters["page MB"] = page / kMegabyte;
+  state.counters["peak MB"] = peak / kMegabyte;
+  state.counters["peak per bound"] = peak / (4 * page + projectBytes);
+}
+
+// The editor's model over the 2000-page site, made once; each benchmark below times one
+// operation on it, as the window makes it (the change, then its step taken for the history).
+EditSession& Editor() {
+  static EditSession session(Module(), Site(kEditorPages));
+  return session;
+}
+
+void EditorOpen(benchmark::State& state) {
+  const Project project = Site(kEditorPages);
+  for (auto _ : state) {
+    const size_t held = heap_counter::Held();
+    EditSession session(Module(), project);
+    session.Elements(0);
+    state.counters["memory MB"] = static_cast<double>(heap_counter::Held() - held) / kMegabyte;
+  }
+}
+
+// Every page shown once (its elements made alive) and the site's text made: the time, per page,
+// of showing a page not shown before, and the editor's memory then.
+void EditorAllPagesShown(benchmark::State& state) {
+  const Project project = Site(kEditorPages);
+  for (auto _ : state) {
+    const size_t held = heap_counter::Held();
+    EditSession session(Module(), project);
+    for (size_t page = 0; page < session.PageCount(); ++page) session.Elements(page);
+    session.GiveSiteStructure(0, 0);
+    state.counters["memory MB"] = static_cast<double>(heap_counter::Held() - held) / kMegabyte;
+  }
+}
+
+void Step(benchmark::State& state, const std::function<void(EditSession&)>& change) {
+  EditSession& session = Editor();
+  session.Elements(kEditorPages / 2);
+  for (auto _ : state) {
+    change(session);
+    EditStep step = session.TakeStep();
+    state.PauseTiming();
+    session.Undo(step);
+    state.ResumeTiming();
+  }
+}
+
+void EditorAddPage(benchmark::State& state) {
+  Step(state, [](EditSession& session) { session.AddPage(u"New", u"new.html", u""); });
+}
+
+// A page three menus link to, renamed: the links follow it.
+void EditorRename(benchmark::State& state) {
+  Step(state, [](EditSession& session) { session.ChangePage(kEditorPages / 2, u"Renamed", u"renamed.html", u""); });
+}
+
+void EditorNudge(benchmark::State& state) {
+  size_t bytes = 0;
+  Step(state, [&](EditSession& session) {
+    session.MoveElement(kEditorPages / 2, 0, RECT{11, 10, 83, 82});
+  });
+  EditSession& session = Editor();
+  session.MoveElement(kEditorPages / 2, 0, RECT{11, 10, 83, 82});
+  EditStep step = session.TakeStep();
+  bytes = step.BytesHeld();
+  session.Undo(step);
+  state.counters["step bytes"] = static_cast<double>(bytes);
+}
+
+// The property sheet's OK: its site structure given before it opens, its record taken after.
+void EditorSheetOk(benchmark::State& state) {
+  Step(state, [](EditSession& session) {
+    session.GiveSiteStructure(kEditorPages / 2, 1);
+    session.Elements(kEditorPages / 2)[1].element->m_nRadius += 1;
+    session.ElementEdited(kEditorPages / 2, 1);
+  });
+}
+
+// Undo and redo of a nudge and of a page added.
+void EditorUndoRedo(benchmark::State& state) {
+  EditSession& session = Editor();
+  session.Elements(kEditorPages / 2);
+  session.AddPage(u"New", u"new.html", u"");
+  EditStep added = session.TakeStep();
+  session.MoveElement(kEditorPages / 2, 0, RECT{11, 10, 83, 82});
+  EditStep moved = session.TakeStep();
+  for (auto _ : state) {
+    session.Undo(moved);
+    session.Undo(added);
+    session.Redo(added);
+    session.Redo(moved);
+  }
+  session.Undo(moved);
+  session.Undo(added);
+  state.counters["per operation"] = 4;
+}
+
+}  // namespace
+
+BENCHMARK(PublishPages)->Arg(100)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PublishMillionItems)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorAllPagesShown)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorAddPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorRename)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorNudge)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorSheetOk)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorUndoRedo)->Unit(benchmark::kMillisecond);
