@@ -214,6 +214,12 @@ void EditSession::ChangePage(size_t page, const Text& title, const Text& fileNam
   if (oldFileName != fileName) RelinkPages(PageLink(oldFileName), PageLink(fileName));
 }
 
+void EditSession::DescribePage(size_t page, const Text& description) {
+  ProjectPage fields = SiteOf(project_).pages[page];
+  fields.description = description;
+  Change(SetPageFields{page, std::move(fields)});
+}
+
 void EditSession::DeletePage(size_t page) {
   if (PageCount() == 1) throw EditError("a site keeps at least one page");
   Change(RemovePage{page});

@@ -23,12 +23,14 @@ void TakeFields(ProjectPage& page, ProjectPage& fields) {
   std::swap(page.fileName, fields.fileName);
   std::swap(page.folder, fields.folder);
   std::swap(page.bookmarks, fields.bookmarks);
+  std::swap(page.description, fields.description);
 }
 
 size_t TextBytes(const Text& text) { return text.size() * sizeof(char16_t); }
 
 size_t PageBytes(const ProjectPage& page) {
-  size_t bytes = sizeof(ProjectPage) + TextBytes(page.title) + TextBytes(page.fileName) + TextBytes(page.folder);
+  size_t bytes = sizeof(ProjectPage) + TextBytes(page.title) + TextBytes(page.fileName) + TextBytes(page.folder) +
+                 TextBytes(page.description);
   for (const ProjectBookmark& bookmark : page.bookmarks) bytes += sizeof bookmark + TextBytes(bookmark.name);
   for (const ProjectElement& element : page.elements) bytes += sizeof element + element.record.size();
   return bytes;
@@ -105,7 +107,8 @@ bool ChangesNothing(const Project& project, const ProjectEdit& edit) {
           [&](const SetPageFields& set) {
             const ProjectPage& page = project.pages[set.page];
             return page.title == set.fields.title && page.fileName == set.fields.fileName &&
-                   page.folder == set.fields.folder && page.bookmarks == set.fields.bookmarks;
+                   page.folder == set.fields.folder && page.bookmarks == set.fields.bookmarks &&
+                   page.description == set.fields.description;
           },
           [&](const MovePage& move) { return move.from == move.to; },
           [&](const SetFolders& set) { return project.folders == set.folders; },
@@ -146,6 +149,6 @@ Project SiteOf(const Project& project) {
   Project site{project.folders, project.publishFolders, {}};
   site.pages.reserve(project.pages.size());
   for (const ProjectPage& page : project.pages)
-    site.pages.push_back({page.title, page.fileName, {}, page.folder, page.bookmarks});
+    site.pages.push_back({page.title, page.fileName, {}, page.folder, page.bookmarks, page.description});
   return site;
 }

@@ -38,7 +38,8 @@ struct InsertElement {
 struct RemoveElement {
   ElementAt at;
 };
-// The page's title, file name, folder and bookmarks become those of `fields`; its elements stay.
+// The page's title, file name, folder, bookmarks and description become those of `fields`; its
+// elements stay.
 struct SetPageFields {
   size_t page = 0;
   ProjectPage fields;

@@ -196,6 +196,24 @@ TEST_F(EditSessionTest, TheSheetSeesTheSiteAsItStandsAfterPagesAreAddedRenamedAn
   EXPECT_EQ(seenBy(2), "two p0 p1* ");
 }
 
+// A page's description is one of its fields: a rename keeps it, and one undo takes a rename and
+// a new description back together.
+TEST_F(EditSessionTest, APageKeepsItsDescriptionThroughRenamesAndUndo) {
+  EditSession session(*module_, TwoPages());
+  session.DescribePage(1, u"Who we are");
+  session.TakeStep();
+  session.ChangePage(1, u"About us", u"about-us.html", u"");
+  session.DescribePage(1, u"The team");
+  EditStep changed = session.TakeStep();
+  EXPECT_EQ(session.Page(1).title, u"About us");
+  EXPECT_EQ(session.Page(1).description, u"The team");
+  session.Undo(changed);
+  EXPECT_EQ(session.Page(1).title, u"About");
+  EXPECT_EQ(session.Page(1).description, u"Who we are");
+  session.ChangePage(1, u"About", u"about2.html", u"");
+  EXPECT_EQ(session.Page(1).description, u"Who we are");
+}
+
 TEST_F(EditSessionTest, TheModifiedMarkFollowsTheStateNotTheBytes) {
   EditSession session(*module_, Pages(2));
   session.SwitchLayout(Layout::kPhone);
