@@ -1,6 +1,6 @@
 // The extras that show a host an element's menu items and let it name them (see EntryPoints.h).
 #include "core/EntryPoints.h"
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "core/PavixExtension.h"
 
 namespace {

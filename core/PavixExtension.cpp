@@ -1,7 +1,11 @@
 #include "core/PavixExtension.h"
 
 #include "core/PropertiesEditor.h"
+#include "output/LinkedFiles.h"
+#include "output/Markup.h"
+#include "output/Stylesheet.h"
 #include "platform/TextFormat.h"
+#include "preview/Draw.h"
 
 namespace {
 const char16_t* const kDefaultCaptions[] = {u"Email", u"Facebook", u"Instagram", u"Twitter", u"YouTube"};
@@ -96,6 +100,29 @@ Text CPavixExtension::GetURL(int index) {
 void CPavixExtension::SetURL(int index, const char16_t* url) {
   if (CMenuItem* item = ItemByNumber(index)) item->m_strURL = text::FromHost(url);
 }
+
+// The page texts, the linked files and the drawing, from the element's data.
+
+void CPavixExtension::Draw(HDC dc, const RECT* rect) { DrawElement(*this, dc, rect); }
+Text CPavixExtension::GetHtml(const char16_t*) { return MenuHtml(*this); }
+Text CPavixExtension::GetCSS() { return MenuCss(*this); }
+Text CPavixExtension::GetBreakPointCSS(int, int, int key, int) { return BreakpointCss(*this, key); }
+Text CPavixExtension::GetDocumentReadyScript() { return ToggleScript(*this); }
+void CPavixExtension::IncludeResource(TextList& resources) { AddScriptLibrary(resources); }
+void CPavixExtension::IncludeFonts(TextList& fonts) { AddFont(*this, fonts); }
+Text CPavixExtension::GetEasing() const { return Easing(*this); }
+
+int CPavixExtension::CopyFiles(const char16_t* root, const char16_t*) {
+  ::CopyFiles(*this, text::FromHost(root));
+  return 1;
+}
+
+Text CPavixExtension::GetRealURL(TextView url) { return RealURL(*this, url); }
+Text CPavixExtension::GetPublishSubFolder(TextView path) { return PublishSubFolder(*this, path); }
+Text CPavixExtension::PrepareImagesFolder(TextView root, TextView filePath) {
+  return ::PrepareImagesFolder(*this, root, filePath);
+}
+void CPavixExtension::CopyLinkedFiles(TextView root, const CMenuItem& item) { ::CopyLinkedFiles(*this, root, item); }
 
 // Constant answers.
 

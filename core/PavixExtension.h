@@ -2,20 +2,18 @@
 
 #include <vector>
 
-#include "core/MenuItem.h"
-#include "core/SettingsRecord.h"
+#include "element/ElementData.h"
 #include "platform/Archive.h"
 #include "platform/DeviceContext.h"
 #include "platform/Export.h"
 #include "platform/Geometry.h"
 #include "platform/Text.h"
 #include "platform/Window.h"
-#include "site/SiteStructure.h"
 
 // One radial menu element on a page. The host drives it through the virtual operations only,
 // in the slot order below, which a host compiled against this header shares. Texts handed in
 // are copied; texts handed out are new values the caller owns.
-class SPOKEWISE_EXPORT CPavixExtension : public SettingsRecord {
+class SPOKEWISE_EXPORT CPavixExtension : public ElementData {
  public:
   CPavixExtension();
   virtual ~CPavixExtension();                                          // slot 0
@@ -75,11 +73,6 @@ class SPOKEWISE_EXPORT CPavixExtension : public SettingsRecord {
   Text GetPublishSubFolder(TextView path);
   Text PrepareImagesFolder(TextView root, TextView filePath);
   void CopyLinkedFiles(TextView root, const CMenuItem& item);
-
-  RECT m_rect;
-  CSiteStructure m_SiteStructure;
-  TextList m_PublishFolders;
-  int m_nCurrentBreakpoint = -1;
 
  private:
   // The items in depth-first order, for the host's link pass; rebuilt after any change of shape.

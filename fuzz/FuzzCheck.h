@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 

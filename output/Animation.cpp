@@ -1,6 +1,6 @@
 #include <iterator>
 
-#include "core/PavixExtension.h"
+#include "output/Stylesheet.h"
 #include "output/StylesheetBlocks.h"
 
 namespace stylesheet {
@@ -19,9 +19,9 @@ Text OpenTransformPrefix(int animation) {
 // The transitions carry the buttons between the centre and the arc, both ways. Only slide
 // staggers them, 200 ms apart; fade fades linearly and moves with the easing. Without an
 // animation each block stays empty.
-void WriteTransitions(CssWriter& css, const CPavixExtension& element) {
+void WriteTransitions(CssWriter& css, const ElementData& element) {
   const int duration = element.m_nDuration;
-  const Text easing = element.GetEasing();
+  const Text easing = Easing(element);
   for (int k = 1; k <= element.m_MenuItems.GetSize(); ++k) {
     css.Open(u"#$ID$ .button", k);
     if (element.m_nAnimation == kSlide)
@@ -36,10 +36,10 @@ void WriteTransitions(CssWriter& css, const CPavixExtension& element) {
 
 }  // namespace stylesheet
 
-Text CPavixExtension::GetEasing() const {
+Text Easing(const ElementData& element) {
   static constexpr const char16_t* kEasings[] = {
       u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out", u"cubic-bezier(0.680, -0.550, 0.265, 1.550)",
   };
-  if (m_nEasing < 0 || m_nEasing >= static_cast<int>(std::size(kEasings))) return {};
-  return kEasings[m_nEasing];
+  if (element.m_nEasing < 0 || element.m_nEasing >= static_cast<int>(std::size(kEasings))) return {};
+  return kEasings[element.m_nEasing];
 }

@@ -1,15 +1,15 @@
-#include "core/PavixExtension.h"
+#include "output/Stylesheet.h"
 #include "output/Format.h"
 #include "output/CssWriter.h"
 #include "platform/TextFormat.h"
 
 // The item buttons' font size in one layout: the size recorded for that breakpoint, or the
 // current one when none (or 0) is recorded. The host decides where the rule goes.
-Text CPavixExtension::GetBreakPointCSS(int, int, int key, int) {
+Text BreakpointCss(const ElementData& element, int key) {
   int points = 0;
-  if (const Text* value = m_BreakpointData.Find(IntToString(key)))
+  if (const Text* value = element.m_BreakpointData.Find(IntToString(key)))
     points = text::ParseLeadingInt(ExtractField(*value, 0, u'|'));
-  if (points == 0) points = m_nFontSize;
+  if (points == 0) points = element.m_nFontSize;
   CssWriter css;
   css.Open(u"#$ID$ .button");
   css.Declare(u"font-size", PointsToPixels(points), u"px");

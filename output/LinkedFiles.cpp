@@ -1,4 +1,5 @@
-#include "core/PavixExtension.h"
+#include "output/LinkedFiles.h"
+
 #include "output/FileLink.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFormat.h"
@@ -29,19 +30,19 @@ bool NamesAFile(TextView name) { return !name.empty() && name != u"." && name !=
 
 // Copies the local file an item links to, if any, into the root or the sub-folder that its
 // extension is published to. A link whose last component names no file is not copied.
-void CopyLinkedFile(CPavixExtension& element, TextView root, const CMenuItem& item) {
+void CopyLinkedFile(ElementData& element, TextView root, const CMenuItem& item) {
   const size_t marker = FindFileMarker(item.m_strURL);
   if (marker == TextView::npos) return;
   const TextView source = TextView(item.m_strURL).substr(marker + kFileMarker.size());
   const Text name = FileNameFromPath(source);
   if (!NamesAFile(name)) return;
-  const Text destination = Text(root) + element.PrepareImagesFolder(root, source) + name;
+  const Text destination = Text(root) + PrepareImagesFolder(element, root, source) + name;
   fs_ops::CopyFileReplacing(source, destination);
 }
 
 }  // namespace
 
-Text CPavixExtension::GetPublishSubFolder(TextView path) {
+Text PublishSubFolder(ElementData& element, TextView path) {
   const size_t separator = FindLastPathSeparator(path);
   const size_t nameStart = separator == TextView::npos ? 0 : separator + 1;
   const size_t dot = path.rfind(u'.');
@@ -51,7 +52,7 @@ Text CPavixExtension::GetPublishSubFolder(TextView path) {
   const Text extension = hasDot ? text::ToLowerCopy(path.substr(dot + 1, kMaxExtensionLength - 1)) : Text();
   // Every entry is looked at, so a later match wins over an earlier one.
   Text folder;
-  for (Text& entry : m_PublishFolders) {
+  for (Text& entry : element.m_PublishFolders) {
     text::ToLowerInPlace(entry);
     if (hasDot && ExtractField(entry, 0, u'|') == extension) folder = ExtractField(entry, 1, u'|');
   }
@@ -60,38 +61,36 @@ Text CPavixExtension::GetPublishSubFolder(TextView path) {
   return folder;
 }
 
-Text CPavixExtension::PrepareImagesFolder(TextView root, TextView filePath) {
-  Text folder = WithNativeSeparators(GetPublishSubFolder(filePath));
+Text PrepareImagesFolder(ElementData& element, TextView root, TextView filePath) {
+  Text folder = WithNativeSeparators(PublishSubFolder(element, filePath));
   CreateFolderPath(Text(root) + folder);
   if (!folder.empty()) folder += kPathSeparator;
   return folder;
 }
 
-void CPavixExtension::CopyLinkedFiles(TextView root, const CMenuItem& item) {
-  CopyLinkedFile(*this, root, item);
+void CopyLinkedFiles(ElementData& element, TextView root, const CMenuItem& item) {
+  CopyLinkedFile(element, root, item);
   VisitPreorder(item.m_SubItems, [&](const CMenuItem& subItem) {
-    CopyLinkedFile(*this, root, subItem);
+    CopyLinkedFile(element, root, subItem);
     return true;
   });
 }
 
-int CPavixExtension::CopyFiles(const char16_t* root, const char16_t*) {
-  const TextView folder = text::FromHost(root);
-  for (const CMenuItem& item : m_MenuItems) CopyLinkedFiles(folder, item);
-  return 1;
+void CopyFiles(ElementData& element, TextView root) {
+  for (const CMenuItem& item : element.m_MenuItems) CopyLinkedFiles(element, root, item);
 }
 
 // A link to a file on the designer's disk becomes a relative link to the copy CopyFiles makes:
 // everything from "file://" up to the last separator turns into "./" and the sub-folder. The
 // marker's own slashes are not separators, so "file://README" stays as it is.
-Text CPavixExtension::GetRealURL(TextView url) {
+Text RealURL(ElementData& element, TextView url) {
   const size_t marker = FindFileMarker(url);
   Text real(url);
   if (marker == TextView::npos) return real;
   const size_t separator = FindLastPathSeparator(real);
   if (separator == Text::npos || separator < marker + kFileMarker.size()) return real;
   const Text prefix = real.substr(marker, separator + 1 - marker);
-  const Text folder = GetPublishSubFolder(url);
+  const Text folder = PublishSubFolder(element, url);
   text::ReplaceAll(real, prefix, folder.empty() ? Text(u"./") : u"./" + folder + u"/");
   return real;
 }

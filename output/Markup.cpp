@@ -1,8 +1,9 @@
 #include <algorithm>
 
-#include "core/PavixExtension.h"
+#include "output/Markup.h"
 #include "output/DecimalCounter.h"
 #include "output/FileLink.h"
+#include "output/LinkedFiles.h"
 #include "output/PageWriter.h"
 #include "platform/CopyBytes.h"
 #include "platform/TextFormat.h"
@@ -123,22 +124,22 @@ bool WriteLink(PageWriter& html, const DecimalCounter& number, const Href& href,
 // The container, one link per top-level item (sub-items have no button) and the trigger.
 // Captions go in as the designer wrote them: HTML in a caption is meant. URLs and targets too,
 // but for their double quotes.
-Text CPavixExtension::GetHtml(const char16_t*) {
+Text MenuHtml(ElementData& element) {
   // Room for links of a usual length, so that a long menu is mostly written without regrowing;
   // the writer grows the text for longer ones.
   constexpr size_t kCharactersPerLink = 128;
   PageWriter html;
-  html.Reserve(kCharactersPerLink * (static_cast<size_t>(m_MenuItems.GetSize()) + 1));
+  html.Reserve(kCharactersPerLink * (static_cast<size_t>(element.m_MenuItems.GetSize()) + 1));
   html.Line(u"<div id=\"$ID$\">");
   DecimalCounter number;
   // The page's address of a link to a local file, one buffer for them all.
   Text rewritten;
   const auto published = [&](TextView url) {
     if (!LinksToLocalFile(url)) return url;
-    rewritten = GetRealURL(url);
+    rewritten = RealURL(element, url);
     return TextView(rewritten);
   };
-  for (const CMenuItem& item : m_MenuItems) {
+  for (const CMenuItem& item : element.m_MenuItems) {
     number.CountOn();
     const TextView url = item.m_strURL;
     // Most URLs and targets go in as they stand, which copying them tells, with one look for a
@@ -154,14 +155,14 @@ Text CPavixExtension::GetHtml(const char16_t*) {
   return html.Take();
 }
 
-Text CPavixExtension::GetDocumentReadyScript() {
+Text ToggleScript(const ElementData& element) {
   PageWriter script;
   for (const char16_t* line : kToggleLines) script.Line(line);
-  if (m_bCloseOnClick)
+  if (element.m_bCloseOnClick)
     for (const char16_t* line : kCloseOnClickLines) script.Line(line);
   return script.Take();
 }
 
-void CPavixExtension::IncludeResource(TextList& resources) { AddUnique(resources, u"jquery-1.12.4.min.js"); }
+void AddScriptLibrary(TextList& resources) { AddUnique(resources, u"jquery-1.12.4.min.js"); }
 
-void CPavixExtension::IncludeFonts(TextList& fonts) { AddUnique(fonts, m_strFontName); }
+void AddFont(const ElementData& element, TextList& fonts) { AddUnique(fonts, element.m_strFontName); }

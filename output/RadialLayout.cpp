@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PavixExtension.h"
 #include "output/StylesheetBlocks.h"
 
 namespace stylesheet {
@@ -17,7 +16,7 @@ constexpr double kTwoThirds = 0.6666666666666666;
 // into equal sectors, one per item; item k moves from the centre to the middle of sector k at
 // two thirds of the radius. The arithmetic is double precision in a fixed order and each
 // coordinate is truncated toward zero, so every published page places its buttons alike.
-void WriteOpenPlacements(CssWriter& css, const CPavixExtension& element) {
+void WriteOpenPlacements(CssWriter& css, const ElementData& element) {
   const int sectors = std::max(element.m_MenuItems.GetSize(), 1);
   const double radius = element.m_nRadius;
   const double step = (static_cast<double>(element.m_nEndAngle) - element.m_nStartAngle) / sectors;

@@ -1,4 +1,4 @@
-#include "core/PavixExtension.h"
+#include "output/Stylesheet.h"
 #include "output/Format.h"
 #include "output/StylesheetBlocks.h"
 
@@ -35,7 +35,7 @@ void WriteContainer(CssWriter& css, int size) {
 }
 
 // Closed, every button lies in the centre of the square, under the trigger.
-void WriteButtons(CssWriter& css, const CPavixExtension& element, int size) {
+void WriteButtons(CssWriter& css, const ElementData& element, int size) {
   const int diameter = element.m_nButtonSize;
   const int offset = (size - element.m_nButtonSize) / 2;
   const bool bold = element.m_nFontStyle >= 2;
@@ -80,7 +80,7 @@ void WriteHover(CssWriter& css, TextView selector, ColorPair background, ColorPa
 }
 
 // The trigger covers the whole square and stacks above the closed buttons.
-void WriteTrigger(CssWriter& css, const CPavixExtension& element, int size) {
+void WriteTrigger(CssWriter& css, const ElementData& element, int size) {
   css.Open(u"#$ID$ .menu-trigger");
   css.Declare(u"width", size, u"px");
   css.Declare(u"height", size, u"px");
@@ -96,7 +96,7 @@ void WriteTrigger(CssWriter& css, const CPavixExtension& element, int size) {
 }
 
 // A glyph class for the trigger; the markup does not use it, designers' own pages may.
-void WriteTriggerGlyph(CssWriter& css, const CPavixExtension& element, int size) {
+void WriteTriggerGlyph(CssWriter& css, const ElementData& element, int size) {
   css.Open(u"#$ID$ .radialmenu-icon");
   css.Declare(u"font-size", element.m_nIconSize, u"px");
   css.Declare(u"line-height", size - 2 * element.m_nMainBorderWidth, u"px");
@@ -106,23 +106,23 @@ void WriteTriggerGlyph(CssWriter& css, const CPavixExtension& element, int size)
 
 }  // namespace
 
-Text CPavixExtension::GetCSS() {
-  const int size = SquareSide(m_rect);
+Text MenuCss(const ElementData& element) {
+  const int size = SquareSide(element.m_rect);
   CssWriter css;
   // The fixed blocks take about 4 000 characters, each item's two blocks about 300.
   constexpr size_t kFixedCharacters = 4096;
   constexpr size_t kCharactersPerItem = 384;
-  css.Reserve(kFixedCharacters + kCharactersPerItem * static_cast<size_t>(m_MenuItems.GetSize()));
+  css.Reserve(kFixedCharacters + kCharactersPerItem * static_cast<size_t>(element.m_MenuItems.GetSize()));
   WriteContainer(css, size);
-  WriteButtons(css, *this, size);
-  WriteHover(css, u"#$ID$ .button:hover", {m_clrBackground, m_clrBackgroundHover}, {m_clrBorder, m_clrBorderHover},
-             {m_clrText, m_clrTextHover});
-  stylesheet::WriteTransitions(css, *this);
-  WriteTrigger(css, *this, size);
-  WriteHover(css, u"#$ID$ .menu-trigger:hover", {m_clrMainBackground, m_clrMainBackgroundHover},
-             {m_clrMainBorder, m_clrMainBorderHover}, {m_clrIcon, m_clrIconHover});
-  stylesheet::WriteTriggerIcon(css, *this, size);
-  stylesheet::WriteOpenPlacements(css, *this);
-  WriteTriggerGlyph(css, *this, size);
+  WriteButtons(css, element, size);
+  WriteHover(css, u"#$ID$ .button:hover", {element.m_clrBackground, element.m_clrBackgroundHover},
+             {element.m_clrBorder, element.m_clrBorderHover}, {element.m_clrText, element.m_clrTextHover});
+  stylesheet::WriteTransitions(css, element);
+  WriteTrigger(css, element, size);
+  WriteHover(css, u"#$ID$ .menu-trigger:hover", {element.m_clrMainBackground, element.m_clrMainBackgroundHover},
+             {element.m_clrMainBorder, element.m_clrMainBorderHover}, {element.m_clrIcon, element.m_clrIconHover});
+  stylesheet::WriteTriggerIcon(css, element, size);
+  stylesheet::WriteOpenPlacements(css, element);
+  WriteTriggerGlyph(css, element, size);
   return css.Take();
 }

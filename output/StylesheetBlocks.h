@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PavixExtension.h"
+#include "element/ElementData.h"
 #include "output/CssWriter.h"
 
 // The rule blocks of the element's stylesheet that GetCSS takes from the files beside it: the
@@ -16,14 +16,14 @@ void DeclareClosedButtons(CssWriter& css, int animation);
 // What an animation puts before the open buttons' translate, with its trailing blank.
 Text OpenTransformPrefix(int animation);
 // One transition block per top-level item.
-void WriteTransitions(CssWriter& css, const CPavixExtension& element);
+void WriteTransitions(CssWriter& css, const ElementData& element);
 
 // One open-placement block per item (at least one), each item at the middle of its sector of
 // the arc; after each, for fade, the block that shows the open buttons.
-void WriteOpenPlacements(CssWriter& css, const CPavixExtension& element);
+void WriteOpenPlacements(CssWriter& css, const ElementData& element);
 
 // The three-bar icon of the trigger, its transition, and the cross it turns into when open.
 // `size` is the side of the element's square.
-void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size);
+void WriteTriggerIcon(CssWriter& css, const ElementData& element, int size);
 
 }  // namespace stylesheet

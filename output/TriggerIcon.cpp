@@ -1,4 +1,3 @@
-#include "core/PavixExtension.h"
 #include "output/Format.h"
 #include "output/StylesheetBlocks.h"
 
@@ -8,7 +7,7 @@ namespace stylesheet {
 // fifth of the icon size thick (single precision, as the sizes are written with two decimals).
 // Closed, the three bars lie one bar's thickness apart; open, the middle one vanishes and the
 // outer two cross over its place.
-void WriteTriggerIcon(CssWriter& css, const CPavixExtension& element, int size) {
+void WriteTriggerIcon(CssWriter& css, const ElementData& element, int size) {
   const float thickness = element.m_nIconSize * 0.2f;
   const float doubleThickness = thickness + thickness;
   const Text thicknessText = FloatToString(thickness, 2);

@@ -81,11 +81,15 @@ void EditorWindow::BuildActions() {
   };
   QAction* newProject = action("new", QStringLiteral("&New"), QKeySequence::New,
                                look->standardIcon(QStyle::SP_FileIcon), [this] { files_->New(); });
+  QAction* newFromDemo = action("new from demo", QStringLiteral("New from &Demo..."), QKeySequence(), QIcon(),
+                                [this] { files_->NewFromDemo(); });
   QAction* open = action("open", QStringLiteral("&Open..."), QKeySequence::Open,
                          look->standardIcon(QStyle::SP_DialogOpenButton), [this] { files_->OpenChosen(); });
   QAction* save = action("save", QStringLiteral("&Save"), QKeySequence::Save,
                          look->standardIcon(QStyle::SP_DialogSaveButton), [this] { files_->Save(); });
-  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), QKeySequence::SaveAs, QIcon(),
+  // Where the desktop has no key for Save As, the one most desktops use.
+  const QKeySequence saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs).value(0, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), saveAsKeys, QIcon(),
                            [this] { files_->SaveAs(); });
   QAction* preview = action("preview", QStringLiteral("Preview in &Browser"), QKeySequence(Qt::Key_F12),
                             look->standardIcon(QStyle::SP_MediaPlay), [this] { PreviewInBrowser(); });
@@ -122,7 +126,7 @@ void EditorWindow::BuildActions() {
                             [this] { EditPublishFolders(); });
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->addActions({newProject, open});
+  file->addActions({newProject, newFromDemo, open});
   recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   recentMenu_->setObjectName(QStringLiteral("recent"));
   connect(recentMenu_, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
@@ -198,7 +202,7 @@ void EditorWindow::FillRecentMenu() {
   recentMenu_->clear();
   const QStringList paths = files_->Recent().Paths();
   for (const QString& path : paths)
-    recentMenu_->addAction(QFileInfo(path).fileName(), this, [this, path] { files_->Open(path); })->setToolTip(path);
+    recentMenu_->addAction(RecentFiles::MenuText(path), this, [this, path] { files_->Open(path); })->setToolTip(path);
   if (paths.isEmpty()) recentMenu_->addAction(QStringLiteral("No Recent Projects"))->setEnabled(false);
 }
 
@@ -235,22 +239,10 @@ void EditorWindow::ShowPage(size_t page) {
   pageList_->setCurrentIndex(static_cast<int>(page));
 }
 
-bool EditorWindow::AcceptWarnings(const QStringList& lines) {
-  if (lines.isEmpty()) return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Publish"),
-                  QStringLiteral("Some of the site will not reach the published pages as it stands:"),
-                  QMessageBox::Cancel, this);
-  box.setObjectName(QStringLiteral("publish warnings"));
-  box.setInformativeText(lines.join(u'\n'));
-  QPushButton* publish = box.addButton(QStringLiteral("&Publish Anyway"), QMessageBox::AcceptRole);
-  box.exec();
-  return box.clickedButton() == publish;
-}
-
 void EditorWindow::Publish() {
   QStringList warnings;
   for (const std::string& warning : PublishWarnings(module_, session_.Current())) warnings << QString::fromStdString(warning);
-  if (!AcceptWarnings(warnings)) return;
+  if (!AcceptPublishWarnings(warnings, this)) return;
   const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
                                            QFileInfo(files_->Path()).absolutePath(), {}});
   if (folder.isEmpty()) return;
@@ -262,7 +254,7 @@ void EditorWindow::Publish() {
     const SitePreparation prepared = publisher.Prepare(session_.Current());
     const TextList outside = publisher.FilesOutsideTheProject(prepared, options.projectFile);
     if (!outside.empty()) {
-      const auto consent = AskToCopyOutsideFiles(outside);
+      const auto consent = AskToCopyOutsideFiles(outside, this);
       if (consent == QMessageBox::Cancel) return;
       options.allowOutsideFiles = consent == QMessageBox::Yes;
     }
@@ -276,22 +268,6 @@ void EditorWindow::Publish() {
 }
 
 void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
-
-QMessageBox::StandardButton EditorWindow::AskToCopyOutsideFiles(const TextList& files) {
-  QStringList names;
-  for (const Text& file : files) names << ToQString(file);
-  QMessageBox ask(QMessageBox::Warning, QStringLiteral("Publish"),
-                  QStringLiteral("Links of this project lead to %1 file(s) outside the project's folder. "
-                                 "Copy them into the published site, where anyone who gets the site can read them?")
-                      .arg(files.size()),
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-  ask.setObjectName(QStringLiteral("outside files"));
-  ask.setInformativeText(names.join(u'\n'));
-  ask.button(QMessageBox::Yes)->setText(QStringLiteral("&Copy Them"));
-  ask.button(QMessageBox::No)->setText(QStringLiteral("&Skip Them"));
-  ask.setDefaultButton(QMessageBox::No);
-  return static_cast<QMessageBox::StandardButton>(ask.exec());
-}
 
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();

@@ -61,14 +61,9 @@ class EditorWindow : public QMainWindow {
   void ShowProject(bool anew);
   void ShowSite();
   void ShowPage(size_t page);
-  // Whether the user, told what will not reach the pages (`warnings`), still wants them published.
-  bool AcceptWarnings(const QStringList& warnings);
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();
-  // Lists the linked files from outside the project's folder and asks whether to copy them:
-  // Yes copies, No skips them, Cancel publishes nothing.
-  QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files);
 
   const ExtensionModule& module_;
   EditSession session_;

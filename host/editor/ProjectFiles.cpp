@@ -1,5 +1,6 @@
 #include "host/editor/ProjectFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +15,13 @@
 
 namespace {
 
+// Where a project without a file is first saved or looked for: the user's documents folder
+// where there is one, else the home folder (a missing folder would be taken for a file name).
+QString NewProjectFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
@@ -24,16 +32,20 @@ ProjectFiles::ProjectFiles(const ExtensionModule& module, EditSession& session, 
 QString ProjectFiles::DisplayName() const { return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName(); }
 
 void ProjectFiles::Start(const QString& path) {
-  if (path.isEmpty() || !QFileInfo::exists(path)) return StartNew(path);
+  if (path.isEmpty() || !QFileInfo::exists(path)) return StartNew(path, MakeDefaultProject(module_));
   const QString problem = Read(path);
   if (problem.isEmpty()) return;
   // The window is not on the screen yet: it starts with a new project and says why once it is.
-  StartNew({});
+  StartNew({}, MakeDefaultProject(module_));
   QTimer::singleShot(0, this, [this, path, problem] { ReportUnreadable(path, problem); });
 }
 
 void ProjectFiles::New() {
-  if (MayLeaveProject()) StartNew({});
+  if (MayLeaveProject()) StartNew({}, MakeBlankProject());
+}
+
+void ProjectFiles::NewFromDemo() {
+  if (MayLeaveProject()) StartNew({}, MakeDefaultProject(module_));
 }
 
 void ProjectFiles::OpenChosen() {
@@ -91,8 +103,8 @@ void ProjectFiles::ReportUnreadable(const QString& path, const QString& problem)
   if (!chosen.isEmpty()) OpenFile(chosen);
 }
 
-void ProjectFiles::StartNew(const QString& path) {
-  session_.Restore(MakeDefaultProject(module_));
+void ProjectFiles::StartNew(const QString& path, Project project) {
+  session_.Restore(std::move(project));
   Adopt(path);
 }
 
@@ -128,11 +140,12 @@ bool ProjectFiles::SaveTo(const QString& path) {
 }
 
 QString ProjectFiles::Choose(bool forSaving) {
-  const QString folder = path_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                         : QFileInfo(path_).absolutePath();
+  const QString folder = path_.isEmpty() ? NewProjectFolder() : QFileInfo(path_).absolutePath();
+  // Saving proposes the project's own file, or a new project's name in that folder.
+  const QString proposed = !path_.isEmpty() ? path_ : QDir(folder).filePath(tr("Untitled") + QStringLiteral(".spokewise"));
   const FileChooser::Request request{forSaving ? FileChooser::Kind::SaveFile : FileChooser::Kind::OpenFile,
                                      forSaving ? tr("Save Project As") : tr("Open Project"),
-                                     forSaving && !path_.isEmpty() ? path_ : folder,
+                                     forSaving ? proposed : folder,
                                      tr("Spokewise projects (*.spokewise *.swp);;All files (*)")};
   const QString chosen = ChooseFile(window_, request);
   // A name typed without an extension gets the project's (projects of earlier versions, .swp,

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "host/editor/RecentFiles.h"
+#include "host/project/Project.h"
 
 class EditHistory;
 class EditSession;
@@ -32,9 +33,10 @@ class ProjectFiles : public QObject {
   // there (saved to `path`) or no path at all (saved where the user says).
   void Start(const QString& path);
 
-  // The commands of the File menu. New and Open ask about unsaved changes first; Save and
-  // Save As say whether the project was saved.
+  // The commands of the File menu. New (a blank project), New from Demo (the demo site) and
+  // Open ask about unsaved changes first; Save and Save As say whether the project was saved.
   void New();
+  void NewFromDemo();
   void OpenChosen();
   void Open(const QString& path);
   bool Save();
@@ -57,8 +59,8 @@ class ProjectFiles : public QObject {
   // The session holds the project at `path`; else what is wrong with it, and nothing changed.
   QString Read(const QString& path);
   void ReportUnreadable(const QString& path, const QString& problem);
-  // The session holds a new project, to be saved to `path` (none: where the user says).
-  void StartNew(const QString& path);
+  // The session holds `project`, new, to be saved to `path` (none: where the user says).
+  void StartNew(const QString& path, Project project);
   void Adopt(const QString& path);
   bool SaveTo(const QString& path);
   // The file the user picks to open or to save to; empty when they cancel.

@@ -22,14 +22,54 @@ QString InFolder(const std::filesystem::path& file, const std::filesystem::path&
   return Native(relative.empty() ? file : relative);
 }
 
+// A list of lines as they stand, each wrapped to the list's width rather than cut off.
 QListWidget* ListOf(const QStringList& lines, const QIcon& icon, const char* name, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
+  list->setWordWrap(true);
+  list->setTextElideMode(Qt::ElideNone);
+  list->setResizeMode(QListView::Adjust);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (const QString& line : lines) new QListWidgetItem(icon, line, list);
   return list;
 }
 
+// A question whose texts come from the project (page titles, file names): shown as they are,
+// never read as markup that could hide a line.
+QMessageBox::StandardButton Ask(QMessageBox& box, const QString& details) {
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(details);
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 }  // namespace
+
+bool AcceptPublishWarnings(const QStringList& warnings, QWidget* parent) {
+  if (warnings.isEmpty()) return true;
+  QMessageBox box(QMessageBox::Warning, QObject::tr("Publish"),
+                  QObject::tr("Some of the site will not reach the published pages as it stands:"), QMessageBox::Cancel,
+                  parent);
+  box.setObjectName(QStringLiteral("publish warnings"));
+  QPushButton* publish = box.addButton(QObject::tr("&Publish Anyway"), QMessageBox::AcceptRole);
+  Ask(box, warnings.join(u'\n'));
+  return box.clickedButton() == publish;
+}
+
+QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files, QWidget* parent) {
+  QStringList names;
+  for (const Text& file : files) names << ToQString(file);
+  QMessageBox box(QMessageBox::Warning, QObject::tr("Publish"),
+                  QObject::tr("Links of this project lead to %1 file(s) outside the project's folder. "
+                              "Copy them into the published site, where anyone who gets the site can read them?")
+                      .arg(files.size()),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  box.setObjectName(QStringLiteral("outside files"));
+  box.button(QMessageBox::Yes)->setText(QObject::tr("&Copy Them"));
+  box.button(QMessageBox::No)->setText(QObject::tr("&Skip Them"));
+  box.setDefaultButton(QMessageBox::No);
+  return Ask(box, names.join(u'\n'));
+}
 
 PublishDialog::PublishDialog(const QString& folder, const PublishReport& report, const QStringList& before,
                              QWidget* parent)
@@ -39,6 +79,7 @@ PublishDialog::PublishDialog(const QString& folder, const PublishReport& report,
   const std::filesystem::path root = folder.toStdString();
   QStringList written, warnings = before;
   for (const auto& page : report.pages) written << tr("%1 (page)").arg(InFolder(page, root));
+  for (const auto& resource : report.resources) written << tr("%1 (loaded by the pages)").arg(InFolder(resource, root));
   for (const auto& copied : report.copied)
     written << tr("%1 (copied from %2)").arg(InFolder(copied.destination, root), ToQString(copied.source));
   for (const auto& skipped : report.skipped)
@@ -47,6 +88,7 @@ PublishDialog::PublishDialog(const QString& folder, const PublishReport& report,
 
   auto* layout = new QVBoxLayout(this);
   auto* where = new QLabel(tr("The site was published to %1").arg(QDir::toNativeSeparators(folder)), this);
+  where->setTextFormat(Qt::PlainText);
   where->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(where);
   layout->addWidget(new QLabel(tr("Written:"), this));

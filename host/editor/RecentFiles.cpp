@@ -1,5 +1,6 @@
 #include "host/editor/RecentFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -24,6 +25,13 @@ void RecentFiles::Remove(const QString& path) {
   QStringList paths = Paths();
   paths.removeAll(Absolute(path));
   Store(paths);
+}
+
+QString RecentFiles::MenuText(const QString& path) {
+  const QFileInfo file(path);
+  QString text = QStringLiteral("%1 \u2014 %2").arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+  // An ampersand in a name is shown, not taken for a shortcut letter.
+  return text.replace(u'&', QStringLiteral("&&"));
 }
 
 void RecentFiles::Store(const QStringList& paths) { QSettings().setValue(kKey, paths); }

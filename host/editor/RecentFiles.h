@@ -16,6 +16,10 @@ class RecentFiles {
   // `path` is offered no more (it could not be opened).
   void Remove(const QString& path);
 
+  // How the menu shows `path`: its name, then the folder it is in, so that two projects of one
+  // name tell apart.
+  static QString MenuText(const QString& path);
+
  private:
   void Store(const QStringList& paths);
 };

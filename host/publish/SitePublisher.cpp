@@ -195,10 +195,14 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
     output.AddBytes(Utf8(page.fileName), RenderPage(ContentOf(page, elements, common)), PageLabel(page));
     report.pages.push_back(root / PathOf(page.fileName));
   }
-  for (const Text& resource : resources)
+  for (const Text& resource : resources) {
     output.AddCopy(Utf8(resource), resourceFolder_ / PathOf(resource), "the page file " + Utf8(resource));
-  if (!project.iconFile.empty())
+    report.resources.push_back(root / PathOf(resource));
+  }
+  if (!project.iconFile.empty()) {
     output.AddBytes(Utf8(project.iconFile), std::string(project.icon.begin(), project.icon.end()), "the site icon");
+    report.resources.push_back(root / PathOf(project.iconFile));
+  }
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
     report.copied.push_back({copy.source, root / copy.destination});

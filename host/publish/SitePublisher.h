@@ -29,6 +29,8 @@ struct PublishReport {
     std::string reason;
   };
   std::vector<std::filesystem::path> pages;
+  // The script library and the other files the pages load, copied beside them.
+  std::vector<std::filesystem::path> resources;
   std::vector<Copied> copied;
   std::vector<Skipped> skipped;
 };

@@ -27,7 +27,9 @@ QWidget* CDataExchange::PrepareCtrl(int id) {
 }
 
 void CDataExchange::Fail(const QString& message) {
-  QMessageBox::warning(m_pDlgWnd, QGuiApplication::applicationDisplayName(), message);
+  // Titled as the dialog it speaks for: the host's own name says nothing of where it came from.
+  const QString title = m_pDlgWnd ? m_pDlgWnd->window()->windowTitle() : QString();
+  QMessageBox::warning(m_pDlgWnd, title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, message);
   if (m_pLastControl) {
     m_pLastControl->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(m_pLastControl)) edit->selectAll();

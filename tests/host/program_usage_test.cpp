@@ -71,7 +71,9 @@ TEST(ProgramUsage, VersionNamesTheProgramTheModuleAndQt) {
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.rfind("spokewise " SPOKEWISE_VERSION "\n", 0), 0u) << result.out;
   EXPECT_NE(result.out.find(std::string("module ") + SPOKEWISE_MODULE + ", version "), std::string::npos) << result.out;
+#ifdef SPOKEWISE_WITH_UI
   EXPECT_NE(result.out.find("\nQt 6."), std::string::npos) << result.out;
+#endif
   const ProgramResult broken = Host({"--module", "/no/such/module.pvx", "--version"});
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_EQ(broken.out.rfind("spokewise " SPOKEWISE_VERSION "\n", 0), 0u);
@@ -108,6 +110,9 @@ TEST(ProgramUsage, BadCommandLinesSayWhatIsWrongInOneLine) {
       {{"new", "--force", at("site")}, 1,
        "spokewise: " + at("site") + ": is a folder; name the project file to make in it, as " + at("site") +
            "/site.spokewise"},
+#ifdef SPOKEWISE_WITH_UI
+      {{"edit", at("site")}, 1, "spokewise: " + at("site") + ": is a folder, not a project file"},
+#endif
       {{"new", project}, 1, "spokewise: " + project + ": there is a file of that name already (--force replaces it)"},
       {{"publish", project}, 2, "spokewise publish: missing the output folder (spokewise help publish shows its usage)"},
       {{"publish", project, at("out"), at("more")}, 2,

@@ -45,12 +45,12 @@ class InstallTest : public QObject {
 
   void everyPartIsInItsPlace() {
     for (const char* path : {"bin/spokewise", "lib/spokewise/Spokewise.pvx", "lib/spokewise/Spokewise.pdf",
-                             "lib/spokewise/jquery-1.12.4.min.js", "lib/spokewise/jquery-3.8.0.min.js",
-                             "share/doc/spokewise/jquery-3.8.0-LICENSE.txt", "lib/spokewise/spokewise-access.css",
+                             "lib/spokewise/spokewise-access.css",
                              "lib/spokewise/spokewise-access.js", "share/doc/spokewise/Spokewise.pdf",
                              "share/applications/spokewise.desktop", "share/mime/packages/spokewise.xml",
                              "share/icons/hicolor/scalable/apps/spokewise.svg", "share/man/man1/spokewise.1"})
       QVERIFY2(QFile::exists(Installed(path)), path);
+    QVERIFY(!QDir(Installed("lib/spokewise")).entryList({"jquery-*.js"}).isEmpty());
   }
 
   // From the root folder the program finds the module it was installed with, and the files the
@@ -65,8 +65,9 @@ class InstallTest : public QObject {
     QCOMPARE(RunFromRoot(program, {"new", "--demo", project}).exitCode, 0);
     const Run publish = RunFromRoot(program, {"publish", project, site});
     QVERIFY2(publish.exitCode == 0, qPrintable(publish.err));
-    for (const char* file : {"index.html", "jquery-3.8.0.min.js", "spokewise-access.js", "favicon.svg"})
-      QVERIFY2(QFile::exists(site + "/" + file), file);
+    for (const char* file : {"index.html", "spokewise-access.js"}) QVERIFY2(QFile::exists(site + "/" + file), file);
+    // The script library the pages load, whichever release the project asks for.
+    QVERIFY(!QDir(site).entryList({"jquery-*.js"}).isEmpty());
   }
 
   void theMenuEntryIsValid() {

@@ -1,24 +1,29 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QList>
-#include <QObject>
 #include <QUrl>
 
-// Stands in for the desktop while it exists: keeps the file URLs that would have been opened.
-class DesktopStandIn : public QObject {
-  Q_OBJECT
+#include "platform/qt/DesktopOpen.h"
 
+// Stands in for the desktop while it exists: keeps the file URLs that would have been opened.
+// With `failWith` set, every opening fails at once for that reason; `later` keeps each
+// opening's failure report, for a test that makes the program give up after it started.
+class DesktopStandIn : public desktop_open::Opener {
  public:
-  DesktopStandIn() { QDesktopServices::setUrlHandler("file", this, "open"); }
-  ~DesktopStandIn() override { QDesktopServices::unsetUrlHandler("file"); }
+  DesktopStandIn() { desktop_open::UseOpener(this); }
+  ~DesktopStandIn() override { desktop_open::UseOpener(nullptr); }
+
+  void Open(const QString& path, Failed failed) override {
+    opened << QUrl::fromLocalFile(path);
+    if (!failWith.isEmpty()) failed(failWith);
+    later << failed;
+  }
 
   QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened << url; }
+  QString failWith;
+  QList<Failed> later;
 };
 
 // A guide beside the running program while it exists, as Spokewise.pdf stands beside the module.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 
 // Menu trees written as text, for tables of cases: captions separated by ",", sub-items in
 // parentheses, and "-" after a caption whose item is collapsed. "A(A1(A1a),A2-(x)),B" is A with

@@ -47,6 +47,8 @@ struct Published {
   QStringList written;
   QStringList warnings;
   QList<QUrl> opened;
+  // Whether a warning longer than the list is wide shows on more than one line.
+  bool wrapped = false;
 };
 
 QStringList Lines(QWidget* dialog, const char* list) {
@@ -63,6 +65,19 @@ WhenModalOpens::Act ReadPublished(Published& published) {
     published.folder = dialog->findChild<QLabel*>()->text();
     published.written = Lines(dialog, "written");
     published.warnings = Lines(dialog, "warnings");
+    // Narrowed, every warning still shows whole, on the lines it needs.
+    dialog->resize(300, dialog->height());
+    if (auto* list = dialog->findChild<QListWidget*>("warnings")) {
+      list->doItemsLayout();
+      const int line = list->fontMetrics().height();
+      int longer = 0, onMoreLines = 0;
+      for (int i = 0; i < list->count(); ++i) {
+        if (list->fontMetrics().horizontalAdvance(list->item(i)->text()) <= list->viewport()->width()) continue;
+        ++longer;
+        if (list->visualItemRect(list->item(i)).height() >= 2 * line) ++onMoreLines;
+      }
+      published.wrapped = longer > 0 && onMoreLines == longer;
+    }
     DesktopStandIn desktop;
     dialog->findChild<QPushButton*>("open folder")->click();
     dialog->findChild<QPushButton*>("open page")->click();
@@ -77,6 +92,8 @@ WhenModalOpens::Act PublishAnyway(QString& warnings) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box);
     QCOMPARE(box->objectName(), QString("publish warnings"));
+    // Page titles and file names in a warning are shown as typed, never read as markup.
+    for (const QLabel* label : box->findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
     warnings = box->informativeText();
     AnswerWith(modal, "&Publish Anyway");
   };
@@ -255,7 +272,10 @@ class EditHostTest : public QObject {
     QVERIFY2(warnings.contains("page \"Home\" (index.html) has no description"), qPrintable(warnings));
     QCOMPARE(warnings.count('\n'), 5);
     QCOMPARE(published.folder, "The site was published to " + out.path());
-    QCOMPARE(published.written, QStringList{"index.html (page)"});
+    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
+                                             "spokewise-access.css (loaded by the pages)",
+                                             "spokewise-access.js (loaded by the pages)"}));
+    QVERIFY(published.wrapped);
     QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));

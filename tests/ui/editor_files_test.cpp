@@ -146,6 +146,7 @@ class EditorFilesTest : public QObject {
     }
     QCOMPARE(window.Files().Path(), second);
     QVERIFY(window.windowTitle().startsWith("second.swp"));
+    QVERIFY(!window.findChild<QAction*>("save as")->shortcut().isEmpty());
     {
       const FileChoices saveAs({PathOf("third")});
       Trigger(window, "save as");
@@ -159,7 +160,7 @@ class EditorFilesTest : public QObject {
     auto* recent = window.findChild<QMenu*>("recent");
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().size(), 3);
-    QCOMPARE(recent->actions()[2]->text(), QString("first.swp"));
+    QCOMPARE(recent->actions()[2]->text(), "first.swp \u2014 " + QFileInfo(first).absolutePath());
     recent->actions()[2]->trigger();
     QCOMPARE(window.Files().Path(), first);
   }
@@ -189,6 +190,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(!paths.contains(PathOf("p0.swp")));
     recent.Remove(PathOf("p5.swp"));
     QVERIFY(!recent.Paths().contains(PathOf("p5.swp")));
+    QCOMPARE(RecentFiles::MenuText("/home/me/R&D/site.swp"), QString("site.swp \u2014 /home/me/R&&D"));
   }
 
   // New asks about unsaved changes first and starts a project of its own, with no file yet.
@@ -208,6 +210,21 @@ class EditorFilesTest : public QObject {
     QVERIFY(window.windowTitle().startsWith("Untitled[*]"));
     QVERIFY(!window.isWindowModified());
     QCOMPARE(ElementsOf(path), size_t(1));
+    // A blank site: one page, Home, with nothing on it.
+    QCOMPARE(window.Session().Current().pages.size(), size_t(1));
+    QCOMPARE(window.Session().Current().pages[0].title, std::u16string(u"Home"));
+    QCOMPARE(window.Session().Elements(0).size(), size_t(0));
+    // Save As proposes a new project's name in a folder that is there.
+    {
+      const FileChoices cancel({});
+      Trigger(window, "save as");
+      const QFileInfo proposed(cancel.asked.value(0).start);
+      QCOMPARE(proposed.fileName(), QString("Untitled.spokewise"));
+      QVERIFY(proposed.absoluteDir().exists());
+    }
+    Trigger(window, "new from demo");
+    QCOMPARE(window.Session().Current().pages.size(), MakeDefaultProject(m_fixture.Module()).pages.size());
+    QCOMPARE(window.Session().Elements(0).size(), size_t(1));
   }
 };
 

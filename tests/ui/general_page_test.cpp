@@ -160,9 +160,8 @@ class GeneralPageTest : public QObject {
     QVERIFY(Root()->isExpanded());
     QCOMPARE(Shown(), QString("Email,Facebook-(F1,F2(F2a)),Twitter"));
     QCOMPARE(Selected(), QString());
-    QVERIFY(Button(Page::IDC_MOVE_UP)->isEnabled());
-    QVERIFY(!Button(Page::IDC_MOVE_DOWN)->isEnabled());
-    QVERIFY(!Button(Page::IDC_PASTE)->isEnabled());
+    for (int id : {Page::IDC_EDIT, Page::IDC_DELETE, Page::IDC_MOVE_UP, Page::IDC_MOVE_DOWN, Page::IDC_PASTE})
+      QVERIFY(!Button(id)->isEnabled());
   }
 
   void addProposesTheFirstFreeItemNumber_data() {
@@ -259,21 +258,25 @@ class GeneralPageTest : public QObject {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("up");
     QTest::addColumn<bool>("down");
-    QTest::newRow("nothing") << "" << true << false;
-    QTest::newRow("Menu") << "Menu" << false << false;
-    QTest::newRow("first child") << "A" << false << true;
-    QTest::newRow("middle child") << "B" << true << true;
-    QTest::newRow("last child") << "C" << true << false;
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("nothing") << "" << false << false << false;
+    QTest::newRow("Menu") << "Menu" << false << false << false;
+    QTest::newRow("first child") << "A" << false << true << true;
+    QTest::newRow("middle child") << "B" << true << true << true;
+    QTest::newRow("last child") << "C" << true << false << true;
   }
   void moveButtonsFollowTheSelection() {
     QFETCH(QString, selected);
     QFETCH(bool, up);
     QFETCH(bool, down);
+    QFETCH(bool, editable);
     Open("A,B(B1),C");
     Select("B1");
     Select(selected);
     QCOMPARE(Button(Page::IDC_MOVE_UP)->isEnabled(), up);
     QCOMPARE(Button(Page::IDC_MOVE_DOWN)->isEnabled(), down);
+    QCOMPARE(Button(Page::IDC_EDIT)->isEnabled(), editable);
+    QCOMPARE(Button(Page::IDC_DELETE)->isEnabled(), editable);
   }
 
   void movesKeepTheSubtreeCollapsedAndSelected_data() {

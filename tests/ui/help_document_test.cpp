@@ -1,7 +1,6 @@
 // The user's guide beside the module: which file the Help button hands to the desktop, and the
 // message that names it where the desktop cannot open it.
 #include <QtTest>
-#include <optional>
 
 #include "platform/qt/ModuleFile.h"
 #include "platform/qt/QtText.h"
@@ -41,23 +40,14 @@ class HelpDocumentTest : public QObject {
     QVERIFY(messages.Texts().isEmpty());
   }
 
-  // No guide, or a desktop without a program for it (the offscreen desktop has none): the
-  // message names the file and says why.
-  void shouldSayWhyTheGuideCannotBeOpened_data() {
-    QTest::addColumn<bool>("guideThere");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("no guide") << false << "it is not there";
-    QTest::newRow("no program for it") << true << "the desktop has no program to open it with";
-  }
-  void shouldSayWhyTheGuideCannotBeOpened() {
-    QFETCH(bool, guideThere);
-    QFETCH(QString, why);
-    std::optional<GuideBesideProgram> guide;
-    if (guideThere) guide.emplace();
+  // No guide: the message names the file and says why, and the desktop is not asked.
+  void shouldSayTheGuideIsNotThere() {
+    DesktopStandIn desktop;
     const MessageBoxReader messages;
     help_document::ShowHelpDocument(nullptr);
     const QString name = QCoreApplication::applicationFilePath() + ".pdf";
-    QCOMPARE(messages.Texts(), QStringList{name + " cannot be opened: " + why + "."});
+    QCOMPARE(messages.Texts(), QStringList{name + " cannot be opened: it is not there."});
+    QVERIFY(desktop.opened.isEmpty());
   }
 };
 

@@ -279,7 +279,7 @@ class MenuItemDlgTest : public QObject {
     Dlg& dialog = Open("./a.html");
     QComboBox* bookmarks = List(dialog, Dlg::IDC_BOOKMARK);
     const std::pair<QString, QString> steps[] = {
-        {"x", "./a.html#x"}, {"y", "./a.html#y"}, {"", "./a.html"}, {"", ""}};
+        {"x", "./a.html#x"}, {"y", "./a.html#y"}, {"", "./a.html"}, {"", "./a.html"}};
     for (const auto& [entry, url] : steps) {
       ChooseText(bookmarks, entry);
       QCOMPARE(UrlShown(dialog), url);
@@ -304,6 +304,9 @@ class MenuItemDlgTest : public QObject {
     QCOMPARE(Field(dialog, Dlg::IDC_PAGE_NAME)->text(), QString("About"));
     QCOMPARE(UrlShown(dialog), QString("./about.html"));
     QCOMPARE(List(dialog, Dlg::IDC_BOOKMARK)->count(), 2);
+    // The empty entry on a link without a bookmark keeps the page.
+    ChooseText(List(dialog, Dlg::IDC_BOOKMARK), "");
+    QCOMPARE(UrlShown(dialog), QString("./about.html"));
     ChooseText(List(dialog, Dlg::IDC_BOOKMARK), "team");
     PressOk();
     QCOMPARE(ToQString(dialog.m_strURL), QString("./about.html#team"));

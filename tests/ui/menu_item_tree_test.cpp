@@ -146,7 +146,7 @@ class MenuItemTreeTest : public QObject {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("up");
     QTest::addColumn<bool>("down");
-    QTest::newRow("nothing selected: up stays enabled") << "" << true << false;
+    QTest::newRow("nothing selected") << "" << false << false;
     QTest::newRow("Menu") << "Menu" << false << false;
     QTest::newRow("first child") << "A" << false << true;
     QTest::newRow("middle child") << "B" << true << true;

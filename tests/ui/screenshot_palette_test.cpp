@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <fstream>
 
-#include "core/SettingsRecord.h"
+#include "element/SettingsRecord.h"
 #include "platform/Archive.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtGeometry.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 

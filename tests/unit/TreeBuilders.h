@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 
 namespace test_trees {
 

@@ -9,7 +9,7 @@
 
 #include "ItemRecords.h"
 #include "TreeBuilders.h"
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "platform/Archive.h"
 #include "support/HeapCounter.h"
 

@@ -1,4 +1,4 @@
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 
 #include <gtest/gtest.h>
 

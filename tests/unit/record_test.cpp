@@ -2,7 +2,7 @@
 
 #include "ItemRecords.h"
 #include "TreeBuilders.h"
-#include "core/ItemFields.h"
+#include "element/ItemFields.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 

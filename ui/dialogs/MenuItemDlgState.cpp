@@ -1,6 +1,6 @@
 #include "ui/dialogs/MenuItemDlgState.h"
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "site/SitePageLookup.h"
 #include "site/SiteStructure.h"
 
@@ -166,10 +166,9 @@ void MenuItemDlgState::OnTargetTypeChange() {
 void MenuItemDlgState::OnBookmarkChange() {
   if (m_nBookmark < 0 || static_cast<size_t>(m_nBookmark) >= m_Bookmarks.size()) return;
   const Text& entry = m_Bookmarks[static_cast<size_t>(m_nBookmark)];
+  // The empty entry only takes a bookmark off; a link without one stays as it is.
   if (entry.empty()) {
-    const size_t hash = m_strURL.find(u'#');
-    if (hash != Text::npos) m_strURL.erase(hash);
-    else m_strURL.clear();
+    m_strURL = Text(BeforeHash(m_strURL));
   } else if (m_nLinkType == kPageLink) {
     m_strURL = Text(BeforeHash(m_strURL)) + u"#" + entry;
   }

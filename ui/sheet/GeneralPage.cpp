@@ -57,8 +57,10 @@ void CGeneralPage::BuildControls() {
     return created;
   };
   connect(button("&Add...", IDC_ADD, 17), &QPushButton::clicked, this, &CGeneralPage::OnAddItem);
-  connect(button("&Edit...", IDC_EDIT, 35), &QPushButton::clicked, this, &CGeneralPage::OnEditItem);
-  connect(button("&Delete", IDC_DELETE, 53), &QPushButton::clicked, this, &CGeneralPage::OnDeleteItem);
+  m_EditButton = button("&Edit...", IDC_EDIT, 35);
+  connect(m_EditButton, &QPushButton::clicked, this, &CGeneralPage::OnEditItem);
+  m_DeleteButton = button("&Delete", IDC_DELETE, 53);
+  connect(m_DeleteButton, &QPushButton::clicked, this, &CGeneralPage::OnDeleteItem);
   connect(button("&Copy", IDC_COPY, 71), &QPushButton::clicked, this, &CGeneralPage::OnCopyItems);
   m_PasteButton = button("&Paste", IDC_PASTE, 89);
   connect(m_PasteButton, &QPushButton::clicked, this, &CGeneralPage::OnPasteItems);
@@ -195,7 +197,10 @@ void CGeneralPage::OnExpandedChanged(QTreeWidgetItem* item, bool expanded) {
   item->setExpanded(!expanded);
 }
 
+// A button that acts on the selected item is enabled only where there is one it can act on.
 void CGeneralPage::UpdateMoveButtons() {
+  m_EditButton->setEnabled(m_Tree.CanEdit());
+  m_DeleteButton->setEnabled(m_Tree.CanEdit());
   m_MoveUpButton->setEnabled(m_Tree.CanMoveUp());
   m_MoveDownButton->setEnabled(m_Tree.CanMoveDown());
   m_MoveLeftButton->setEnabled(m_Tree.CanMoveLeft());

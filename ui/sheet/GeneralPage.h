@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "ui/sheet/MenuItemTree.h"
 #include "ui/sheet/PropertyPage.h"
 
@@ -71,6 +71,8 @@ class CGeneralPage : public CPropertyPage {
   // The tree's pictures: "Menu", an item.
   std::array<QIcon, 2> m_ImageList;
   QTreeWidget* m_TreeCtrl = nullptr;
+  QPushButton* m_EditButton = nullptr;
+  QPushButton* m_DeleteButton = nullptr;
   QPushButton* m_PasteButton = nullptr;
   QPushButton* m_MoveUpButton = nullptr;
   QPushButton* m_MoveDownButton = nullptr;

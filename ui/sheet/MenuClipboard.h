@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "platform/qt/Clipboard.h"
 
 // Menu items travel over the clipboard under this format name, registered when the module

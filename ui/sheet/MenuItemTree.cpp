@@ -150,7 +150,7 @@ void MenuItemTree::DeleteSelected() {
   selected_ = next;
 }
 
-bool MenuItemTree::CanMoveUp() const { return !selected_ || (selected_ != &root_ && selected_->PreviousSibling()); }
+bool MenuItemTree::CanMoveUp() const { return CanEdit() && selected_->PreviousSibling(); }
 
 bool MenuItemTree::CanMoveDown() const { return selected_ && selected_ != &root_ && selected_->NextSibling(); }
 

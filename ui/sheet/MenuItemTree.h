@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "platform/Text.h"
 #include "ui/sheet/MenuTreeNode.h"
 

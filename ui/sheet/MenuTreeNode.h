@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "platform/Text.h"
 
 // One node of the General page's tree. Every node but "Menu" carries its item's five texts in

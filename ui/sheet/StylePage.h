@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SettingsRecord.h"
+#include "element/SettingsRecord.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
 #include "ui/sheet/PropertyPage.h"

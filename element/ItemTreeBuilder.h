@@ -5,10 +5,10 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/ItemArray.h"
-#include "core/ItemFields.h"
-#include "core/ItemText.h"
-#include "core/MenuItem.h"
+#include "element/ItemArray.h"
+#include "element/ItemFields.h"
+#include "element/ItemText.h"
+#include "element/MenuItem.h"
 #include "platform/Archive.h"
 #include "platform/CopyBytes.h"
 

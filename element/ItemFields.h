@@ -3,7 +3,7 @@
 #include <array>
 #include <type_traits>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 
 // The parts of the two kinds of menu item that storing, loading, copying and moving them go
 // through one by one.

@@ -1,4 +1,4 @@
-#include "core/ItemArray.h"
+#include "element/ItemArray.h"
 
 #include <algorithm>
 #include <new>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/ItemFields.h"
-#include "core/ItemTreeBuilder.h"
-#include "core/MenuItem.h"
+#include "element/ItemFields.h"
+#include "element/ItemTreeBuilder.h"
+#include "element/MenuItem.h"
 
 namespace item_array {
 namespace {

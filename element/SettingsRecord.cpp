@@ -1,4 +1,4 @@
-#include "core/SettingsRecord.h"
+#include "element/SettingsRecord.h"
 
 #include "platform/Archive.h"
 

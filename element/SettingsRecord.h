@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 #include "platform/DeviceContext.h"
 #include "platform/Export.h"
 #include "platform/Text.h"

@@ -3,8 +3,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/ItemArray.h"
-#include "core/ItemText.h"
+#include "element/ItemArray.h"
+#include "element/ItemText.h"
 #include "platform/Export.h"
 #include "platform/Text.h"
 

@@ -1,4 +1,4 @@
-#include "core/ItemText.h"
+#include "element/ItemText.h"
 
 #include <limits>
 #include <new>

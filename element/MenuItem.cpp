@@ -1,12 +1,12 @@
-#include "core/MenuItem.h"
+#include "element/MenuItem.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "core/ItemFields.h"
-#include "core/ItemTreeBuilder.h"
+#include "element/ItemFields.h"
+#include "element/ItemTreeBuilder.h"
 #include "platform/Archive.h"
 
 namespace {
