@@ -16,14 +16,15 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
-// 3: the site's language, icon and script library, the pages' descriptions.
+// 3: the site's language, icon and script library, the pages' descriptions and text blocks.
 constexpr int32_t kFormatVersion = 3;
 // 2: folders, page titles and folders, bookmarks, the narrower layouts' rectangles.
 constexpr int32_t kSecondFormatVersion = 2;
 // The first format: one site structure text, pages with a name and a file.
 constexpr int32_t kFirstFormatVersion = 1;
 // The smallest page, bookmark and element entries, for checking counts before allocating.
-constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2};
+constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2};
+constexpr size_t kMinimumTextBytes = 4 * 5 + 1;
 constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;
 constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2};
 // Which narrower layouts an element has a rectangle of its own in.
@@ -56,25 +57,35 @@ RECT ReadRect(Archive& ar) {
   return rect;
 }
 
+void WriteRects(Archive& ar, const LayoutRects& rects) {
+  WriteRect(ar, rects.desktop);
+  ar.WriteInt((rects.tablet ? kOwnTabletRect : 0) | (rects.phone ? kOwnPhoneRect : 0));
+  if (rects.tablet) WriteRect(ar, *rects.tablet);
+  if (rects.phone) WriteRect(ar, *rects.phone);
+}
+
+// `what` names the object, for the message.
+LayoutRects ReadRects(Archive& ar, const char* what) {
+  LayoutRects rects;
+  rects.desktop = ReadRect(ar);
+  const int32_t own = ar.ReadInt();
+  if (own & ~(kOwnTabletRect | kOwnPhoneRect))
+    throw ProjectError(std::string(what) + " names a layout this program does not know");
+  if (own & kOwnTabletRect) rects.tablet = ReadRect(ar);
+  if (own & kOwnPhoneRect) rects.phone = ReadRect(ar);
+  return rects;
+}
+
 void WriteElement(Archive& ar, const ProjectElement& element) {
   ar.WriteInt(element.id);
-  WriteRect(ar, element.rects.desktop);
-  ar.WriteInt((element.rects.tablet ? kOwnTabletRect : 0) | (element.rects.phone ? kOwnPhoneRect : 0));
-  if (element.rects.tablet) WriteRect(ar, *element.rects.tablet);
-  if (element.rects.phone) WriteRect(ar, *element.rects.phone);
+  WriteRects(ar, element.rects);
   ar.WriteBlob(element.record);
 }
 
 ProjectElement ReadElement(Archive& ar, int32_t version) {
   ProjectElement element;
   element.id = ar.ReadInt();
-  element.rects.desktop = ReadRect(ar);
-  if (version > kFirstFormatVersion) {
-    const int32_t own = ar.ReadInt();
-    if (own & ~(kOwnTabletRect | kOwnPhoneRect)) throw ProjectError("an element names a layout this program does not know");
-    if (own & kOwnTabletRect) element.rects.tablet = ReadRect(ar);
-    if (own & kOwnPhoneRect) element.rects.phone = ReadRect(ar);
-  }
+  element.rects = version > kFirstFormatVersion ? ReadRects(ar, "an element") : LayoutRects(ReadRect(ar));
   element.record = ar.ReadBlob();
   return element;
 }
@@ -90,6 +101,11 @@ void WritePage(Archive& ar, const ProjectPage& page) {
     ar.WriteInt(bookmark.at.y);
   }
   ar.WriteText(page.description);
+  ar.WriteCount(static_cast<uint32_t>(page.texts.size()));
+  for (const ProjectText& block : page.texts) {
+    WriteRects(ar, block.rects);
+    ar.WriteText(block.markdown);
+  }
   ar.WriteCount(static_cast<uint32_t>(page.elements.size()));
   for (const ProjectElement& element : page.elements) WriteElement(ar, element);
 }
@@ -109,7 +125,16 @@ ProjectPage ReadPage(Archive& ar, int32_t version) {
       bookmark.at.y = ar.ReadInt();
     }
   }
-  if (version > kSecondFormatVersion) page.description = ar.ReadText();
+  if (version > kSecondFormatVersion) {
+    page.description = ar.ReadText();
+    const uint32_t texts = ar.ReadCount();
+    ar.RequireRoomFor(texts, kMinimumTextBytes);
+    page.texts.resize(texts);
+    for (ProjectText& block : page.texts) {
+      block.rects = ReadRects(ar, "a text block");
+      block.markdown = ar.ReadText();
+    }
+  }
   const uint32_t elements = ar.ReadCount();
   ar.RequireRoomFor(elements, kMinimumElementBytes[version]);
   page.elements.reserve(elements);

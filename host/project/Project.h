@@ -26,6 +26,13 @@ struct ProjectBookmark {
   bool operator==(const ProjectBookmark&) const = default;
 };
 
+// A block of text on a page, written in Markdown, placed in each layout as an element is.
+struct ProjectText {
+  LayoutRects rects;
+  Text markdown;
+  bool operator==(const ProjectText&) const = default;
+};
+
 struct ProjectPage {
   // The page's title, as the browser shows it.
   Text title;
@@ -38,6 +45,8 @@ struct ProjectPage {
   std::vector<ProjectBookmark> bookmarks = {};
   // What the page is about, in a sentence or two, as search engines show it under the title.
   Text description = {};
+  // The page's text blocks, in the order they are painted (the last on top).
+  std::vector<ProjectText> texts = {};
 };
 
 // The script library the pages load where the elements ask for "jquery-1.12.4.min.js".
@@ -73,7 +82,7 @@ class ProjectExistsError : public ProjectError {
 };
 
 // The project file, format 3. Format 2 files (without the site's language, icon and script
-// library and the pages' descriptions) decode with the defaults; format 1 files (one site
+// library and the pages' descriptions and text blocks) decode with the defaults; format 1 files (one site
 // structure text typed by hand, pages without folders, bookmarks or narrower layouts) too:
 // their pages, elements and publish folders are kept, and the text, which the project now
 // makes, is dropped.

@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kFormat = "spokewise-project";
-// 3: the site's language, icon and script library, the pages' descriptions. Version 2 reads
+// 3: the site's language, icon and script library, the pages' descriptions and texts. Version 2 reads
 // with their defaults.
 constexpr int kVersion = 3;
 constexpr int kSecondVersion = 2;
@@ -20,11 +20,24 @@ constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
 
 Json RectJson(const RECT& rect) { return Json::array({rect.left, rect.top, rect.right, rect.bottom}); }
 
+// The rectangles as "desktop", and "tablet" and "phone" where the layout has its own.
+void AddRects(Json& json, const LayoutRects& rects) {
+  json["desktop"] = RectJson(rects.desktop);
+  if (rects.tablet) json["tablet"] = RectJson(*rects.tablet);
+  if (rects.phone) json["phone"] = RectJson(*rects.phone);
+}
+
 Json ElementJson(const ProjectElement& element) {
-  Json json{{"id", element.id}, {"desktop", RectJson(element.rects.desktop)}};
-  if (element.rects.tablet) json["tablet"] = RectJson(*element.rects.tablet);
-  if (element.rects.phone) json["phone"] = RectJson(*element.rects.phone);
+  Json json{{"id", element.id}};
+  AddRects(json, element.rects);
   json["record"] = EncodeBase64(element.record);
+  return json;
+}
+
+Json TextJson(const ProjectText& block) {
+  Json json = Json::object();
+  AddRects(json, block.rects);
+  json["markdown"] = text::ToUtf8(block.markdown);
   return json;
 }
 
@@ -40,11 +53,14 @@ Json PageJson(const ProjectPage& page) {
     bookmarks.push_back({{"name", text::ToUtf8(bookmark.name)}, {"x", bookmark.at.x}, {"y", bookmark.at.y}});
   Json elements = Json::array();
   for (const ProjectElement& element : page.elements) elements.push_back(ElementJson(element));
+  Json texts = Json::array();
+  for (const ProjectText& block : page.texts) texts.push_back(TextJson(block));
   return {{"title", text::ToUtf8(page.title)},
           {"file", text::ToUtf8(page.fileName)},
           {"folder", text::ToUtf8(page.folder)},
           {"bookmarks", std::move(bookmarks)},
           {"description", text::ToUtf8(page.description)},
+          {"texts", std::move(texts)},
           {"elements", std::move(elements)}};
 }
 
@@ -109,13 +125,23 @@ class Place {
   std::string where_;
 };
 
+LayoutRects RectsFrom(const Place& place) {
+  LayoutRects rects(place.Member("desktop").Rect());
+  if (place.Has("tablet")) rects.tablet = place.Member("tablet").Rect();
+  if (place.Has("phone")) rects.phone = place.Member("phone").Rect();
+  return rects;
+}
+
+ProjectText TextFrom(const Place& place) {
+  place.AllowOnly({"desktop", "tablet", "phone", "markdown"});
+  return {RectsFrom(place), place.Member("markdown").Wide()};
+}
+
 ProjectElement ElementFrom(const Place& place) {
   place.AllowOnly({"id", "desktop", "tablet", "phone", "record"});
   ProjectElement element;
   element.id = place.Member("id").Int();
-  element.rects.desktop = place.Member("desktop").Rect();
-  if (place.Has("tablet")) element.rects.tablet = place.Member("tablet").Rect();
-  if (place.Has("phone")) element.rects.phone = place.Member("phone").Rect();
+  element.rects = RectsFrom(place);
   const Place record = place.Member("record");
   const auto bytes = DecodeBase64(record.Utf8());
   if (!bytes) record.Fail("is not base64");
@@ -125,7 +151,7 @@ ProjectElement ElementFrom(const Place& place) {
 
 ProjectPage PageFrom(const Place& place, int version) {
   if (version == kSecondVersion) place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
-  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "elements"});
+  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "texts", "elements"});
   ProjectPage page;
   page.title = place.Member("title").Wide();
   page.fileName = place.Member("file").Wide();
@@ -134,7 +160,10 @@ ProjectPage PageFrom(const Place& place, int version) {
     bookmark.AllowOnly({"name", "x", "y"});
     page.bookmarks.push_back({bookmark.Member("name").Wide(), {bookmark.Member("x").Int(), bookmark.Member("y").Int()}});
   });
-  if (version > kSecondVersion) page.description = place.Member("description").Wide();
+  if (version > kSecondVersion) {
+    page.description = place.Member("description").Wide();
+    place.Member("texts").ForEach([&](const Place& block) { page.texts.push_back(TextFrom(block)); });
+  }
   place.Member("elements").ForEach([&](const Place& element) { page.elements.push_back(ElementFrom(element)); });
   return page;
 }

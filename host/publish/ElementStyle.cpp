@@ -23,6 +23,18 @@ bool SameSize(const RECT& a, const RECT& b) { return a.Width() == b.Width() && a
 
 }  // namespace
 
+Text BoxStyle(const Text& boxId, const LayoutRects& rects) {
+  Text style = BoxRule(boxId, rects.desktop);
+  RECT wider = rects.desktop;
+  for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
+    const RECT rect = rects.In(layout);
+    if (rect != wider)
+      style += u"@media (max-width: " + Number(BreakpointKey(layout)) + u"px)\r\n{\r\n" + BoxRule(boxId, rect) + u"}\r\n";
+    wider = rect;
+  }
+  return style;
+}
+
 Text ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects) {
   Text style = BoxRule(boxId, rects.desktop) + WithId(element.GetCSS(), id) +
                WithId(element.GetBreakPointCSS(0, 0, BreakpointKey(Layout::kDesktop), 0), id);

@@ -23,3 +23,7 @@ class CPavixExtension;
 // `boxId` is the id of the box the page places the element in. The element is moved to each
 // layout's rectangle to write that layout's stylesheet, and left at its Desktop rectangle.
 Text ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects);
+
+// A box of the host's own (a text block) placed in each layout: its Desktop place, then in each
+// narrower layout's query its place there, when it differs from the next wider one's.
+Text BoxStyle(const Text& boxId, const LayoutRects& rects);

@@ -77,6 +77,10 @@ void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u".spokewise-bookmark { position: absolute; }");
   page.Line(u".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
             u"overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }");
+  if (content.textCount > 0) {
+    page.Line(u".spokewise-text { position: absolute; font-family: sans-serif; line-height: 1.5; }");
+    page.Line(u".spokewise-text > :first-child { margin-top: 0; }");
+  }
   for (const PageContent::Anchor& anchor : content.anchors) page.Line(AnchorRule(anchor));
   page.Block(Embedded(content.style));
   page.Line(u"</style>");
@@ -105,7 +109,7 @@ std::string RenderPage(const PageContent& content) {
   for (const PageContent::Anchor& anchor : content.anchors)
     page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\"></span>");
   for (const PageContent::Placed& element : content.elements) {
-    page.Line(u"<div class=\"spokewise-element\" id=\"" + EscapeHtml(element.boxId) + u"\">");
+    page.Line(u"<div class=\"" + Text(element.boxClass) + u"\" id=\"" + EscapeHtml(element.boxId) + u"\">");
     page.Block(element.markup);
     page.Line(u"</div>");
   }

@@ -9,10 +9,12 @@
 // What one published page holds, gathered from its elements; RenderPage lays it out. Every
 // text here is final: the elements' "$ID$" has been replaced already.
 struct PageContent {
-  // One element's markup and the id of its box, which the style places in each layout.
+  // One element's or text block's markup and the id of its box, which the style places in
+  // each layout; `boxClass` says which it is.
   struct Placed {
     Text boxId;
     Text markup;
+    const char16_t* boxClass = u"spokewise-element";
   };
   // A bookmark's anchor: its name and where on the page it is.
   struct Anchor {
@@ -36,6 +38,9 @@ struct PageContent {
   // (IncludeResource), then what the host adds around them.
   TextList stylesheets;
   TextList scripts;
+  // How many text blocks are among them: they number their boxes, and the page's text rules
+  // are for them.
+  size_t textCount = 0;
   // Every element's box places, stylesheet and breakpoint rules (ElementStyle.h).
   Text style;
   // Every element's document-ready lines.
@@ -61,6 +66,8 @@ struct PageContent {
 //   .spokewise-element { position: absolute; }
 //   .spokewise-bookmark { position: absolute; }
 //   .spokewise-title { ... }                              the title's <h1>, shown to no eye
+//   .spokewise-text { ... }                               the text blocks' box and type, only
+//   .spokewise-text > :first-child { margin-top: 0; }     where the page holds one
 //   #NAME { left: Xpx; top: Ypx; }                        one per bookmark
 //   STYLE
 //   </style>
@@ -76,8 +83,8 @@ struct PageContent {
 //   <main>
 //   <h1 class="spokewise-title">TITLE</h1>               only when no text gives the heading
 //   <span class="spokewise-bookmark" id="NAME"></span>   one per bookmark
-//   <div class="spokewise-element" id="BOX">
-//   MARKUP                                                one such box per element
+//   <div class="spokewise-element" id="BOX">              (spokewise-text for a text block)
+//   MARKUP                                                one such box per element and text
 //   </div>
 //   </main>
 //   </body>

@@ -9,6 +9,8 @@
 // What a publish would not bring to the page as its designer may expect, said before publishing,
 // one line per finding, naming the page, the element and the item:
 // - a page without a description;
+// - a link of a text block that publishes as "#" (a scheme a text may not use, a local file) or
+//   leads to a page or bookmark the site does not have;
 // - an item with nested items: the nested ones are kept in the project but not published;
 // - a published item without a link: its href="" reloads the page;
 // - a published item linked to a local file ("file://") that is not there;

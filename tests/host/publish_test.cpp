@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -182,6 +183,36 @@ TEST_F(Publishing, WritesTheSitesLanguageIconAndEachPagesDescription) {
   // A page without a description has no meta description; the icon is on every page.
   EXPECT_EQ(Page("other.html").find("name=\"description\""), std::string::npos);
   EXPECT_NE(Page("other.html").find("<link rel=\"icon\" href=\"site-icon.svg\">"), std::string::npos);
+}
+
+// Text blocks and menus go into the page in reading order by their Desktop places, the texts'
+// first heading is the page's one <h1>, their links go through the link pass and raw HTML is text.
+TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
+  Project project = OnePage({{1, RECT{600, 100, 672, 172}, Record()}, {2, RECT{20, 100, 92, 172}, Record()}});
+  project.pages[0].texts = {
+      {RECT{20, 400, 300, 500}, u"# Later\n\n[next](smartlink://next) [bad](javascript:alert(1)) <script>x</script>"},
+      {{RECT{20, 10, 300, 90}, RECT{0, 0, 200, 90}}, u"## First\n\n[About](./about.html)"},
+  };
+  project.pages.push_back({u"About", u"about.html", {}});
+  Publish(project);
+  const std::string page = Page();
+  const std::vector<size_t> order = {page.find("id=\"spokewise-text-1-box\""), page.find("id=\"spokewise-menu-2-box\""),
+                                     page.find("id=\"spokewise-menu-1-box\""), page.find("id=\"spokewise-text-2-box\"")};
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos) << page;
+  EXPECT_NE(page.find("<div class=\"spokewise-text\" id=\"spokewise-text-1-box\">\r\n<h1>First</h1>\r\n"
+                      "<p><a href=\"./about.html\">About</a></p>\r\n</div>\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("<h2>Later</h2>\r\n<p><a href=\"about.html\">next</a> <a href=\"#\">bad</a> "
+                      "&lt;script&gt;x&lt;/script&gt;</p>"),
+            std::string::npos);
+  EXPECT_EQ(page.find("spokewise-title\">"), std::string::npos);
+  EXPECT_EQ(page.find("<h1"), page.rfind("<h1"));
+  EXPECT_NE(page.find("#spokewise-text-1-box\r\n{\r\n   left: 20px;\r\n   top: 10px;\r\n   width: 280px;\r\n"
+                      "   height: 80px;\r\n}\r\n@media (max-width: 768px)\r\n{\r\n#spokewise-text-1-box\r\n{\r\n   left: 0px;"),
+            std::string::npos);
+  EXPECT_NE(page.find(".spokewise-text { position: absolute;"), std::string::npos);
+  // A page of menus alone has none of the texts' rules.
+  EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
 }
 
 TEST_F(Publishing, RefusesAnIconThatIsNoPlainFileOrTakesAPagesName) {

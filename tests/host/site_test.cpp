@@ -108,6 +108,7 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
   Project project = ThreePages();
   project.pages[0].description = u"The home page";
   project.pages[2].description = u"A guide";
+  project.pages[2].texts = {{RECT{0, 0, 100, 100}, u"[x](./lost.html#a) [y](JavaScript:alert(1)) [z](./about.html)"}};
   SaveProject(project_.string(), project);
   const ProgramResult result = Host({"publish", project_.string(), out_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -119,7 +120,11 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
             where + "\"Lost\" links to ./lost.html, a page the site does not have\n" +
             where + "\"Nobody\" links to ./about.html#nobody, but the page \"About\" has no bookmark \"nobody\"\n" +
             "spokewise: warning: page \"About\" (about.html) has no description, which search engines show under "
-            "its title\n" +
+            "its title\n"
+            "spokewise: warning: page \"Guide\" (guide.html), text block 1 links to ./lost.html#a, a page the site "
+            "does not have\n"
+            "spokewise: warning: page \"Guide\" (guide.html), text block 1 links with \"javascript:\", which a page's "
+            "text may not use\n" +
             // What the publish then did.
             "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
 }

@@ -15,7 +15,8 @@ Project Sample() {
   ProjectElement everywhere{7, {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{-5, 0, 67, 72}}, {0, 1, 254, 255}};
   ProjectElement phoneOnly{8, {RECT{0, 0, 16, 16}, std::nullopt, RECT{1, 1, 17, 17}}, {}};
   project.pages.push_back({u"Home — ünïcode", u"index.html", {everywhere, phoneOnly}, u"", {{u"news", {40, 640}}}});
-  project.pages.push_back({u"Guide", u"guide.html", {}, u"Help & Support", {}, u"How to — a guide"});
+  project.pages.push_back({u"Guide", u"guide.html", {}, u"Help & Support", {}, u"How to — a guide",
+                           {{{RECT{10, 20, 300, 200}, std::nullopt, RECT{0, 0, 100, 50}}, u"# Guide\n\nSee *this*."}}});
   project.language = u"de-CH";
   project.iconFile = u"favicon.svg";
   project.icon = {'<', 's', 'v', 'g', '/', '>'};
@@ -34,8 +35,9 @@ TEST(ProjectJsonTest, TheSameProjectComesBackByteForByte) {
 TEST(ProjectJsonTest, ReadsTheSecondVersion) {
   Project project = Sample();
   project.pages[1].description.clear();
+  project.pages[1].texts.clear();
   std::string json = ProjectToJson(project);
-  for (const char* newer : {"  \"language\": \"de-CH\",\n", "      \"description\": \"\",\n"})
+  for (const char* newer : {"  \"language\": \"de-CH\",\n", "      \"description\": \"\",\n", "      \"texts\": [],\n"})
     while (json.find(newer) != std::string::npos) json.erase(json.find(newer), std::string(newer).size());
   json.erase(json.find("  \"icon\""), json.find("  \"scriptLibrary\"") - json.find("  \"icon\""));
   json.erase(json.find("  \"scriptLibrary\""), std::string("  \"scriptLibrary\": \"maintained\",\n").size());
