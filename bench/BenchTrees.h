@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "TreeBuilders.h"
+#include "support/TreeBuilders.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 

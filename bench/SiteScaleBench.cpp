@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMenusPerPage = 5;
-constexpr int kEditorPages = 2000;
 constexpr double kMegabyte = 1 << 20;
 
 const ExtensionModule& Module() {
@@ -109,15 +109,19 @@ void PublishMillionItems(benchmark::State& state) {
   state.counters["peak per bound"] = peak / (4 * page + projectBytes);
 }
 
-// The editor's model over the 2000-page site, made once; each benchmark below times one
+// The editor's model over a site of `pages` pages, made once; each benchmark below times one
 // operation on it, as the window makes it (the change, then its step taken for the history).
-EditSession& Editor() {
-  static EditSession session(Module(), Site(kEditorPages));
-  return session;
+EditSession& Editor(int pages) {
+  static std::map<int, std::unique_ptr<EditSession>> sessions;
+  auto& session = sessions[pages];
+  if (!session) session = std::make_unique<EditSession>(Module(), Site(pages));
+  return *session;
 }
 
+size_t MiddlePage(const benchmark::State& state) { return static_cast<size_t>(state.range(0) / 2); }
+
 void EditorOpen(benchmark::State& state) {
-  const Project project = Site(kEditorPages);
+  const Project project = Site(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const size_t held = heap_counter::Held();
     EditSession session(Module(), project);
@@ -129,7 +133,7 @@ void EditorOpen(benchmark::State& state) {
 // Every page shown once (its elements made alive) and the site's text made: the time, per page,
 // of showing a page not shown before, and the editor's memory then.
 void EditorAllPagesShown(benchmark::State& state) {
-  const Project project = Site(kEditorPages);
+  const Project project = Site(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const size_t held = heap_counter::Held();
     EditSession session(Module(), project);
@@ -140,8 +144,8 @@ void EditorAllPagesShown(benchmark::State& state) {
 }
 
 void Step(benchmark::State& state, const std::function<void(EditSession&)>& change) {
-  EditSession& session = Editor();
-  session.Elements(kEditorPages / 2);
+  EditSession& session = Editor(static_cast<int>(state.range(0)));
+  session.Elements(MiddlePage(state));
   for (auto _ : state) {
     change(session);
     EditStep step = session.TakeStep();
@@ -157,38 +161,38 @@ void EditorAddPage(benchmark::State& state) {
 
 // A page three menus link to, renamed: the links follow it.
 void EditorRename(benchmark::State& state) {
-  Step(state, [](EditSession& session) { session.ChangePage(kEditorPages / 2, u"Renamed", u"renamed.html", u""); });
+  const size_t page = MiddlePage(state);
+  Step(state, [&](EditSession& session) { session.ChangePage(page, u"Renamed", u"renamed.html", u""); });
 }
 
 void EditorNudge(benchmark::State& state) {
-  size_t bytes = 0;
-  Step(state, [&](EditSession& session) {
-    session.MoveElement(kEditorPages / 2, 0, RECT{11, 10, 83, 82});
-  });
-  EditSession& session = Editor();
-  session.MoveElement(kEditorPages / 2, 0, RECT{11, 10, 83, 82});
+  const size_t page = MiddlePage(state);
+  Step(state, [&](EditSession& session) { session.MoveElement(page, 0, RECT{11, 10, 83, 82}); });
+  EditSession& session = Editor(static_cast<int>(state.range(0)));
+  session.MoveElement(page, 0, RECT{11, 10, 83, 82});
   EditStep step = session.TakeStep();
-  bytes = step.BytesHeld();
+  state.counters["step bytes"] = static_cast<double>(step.BytesHeld());
   session.Undo(step);
-  state.counters["step bytes"] = static_cast<double>(bytes);
 }
 
 // The property sheet's OK: its site structure given before it opens, its record taken after.
 void EditorSheetOk(benchmark::State& state) {
-  Step(state, [](EditSession& session) {
-    session.GiveSiteStructure(kEditorPages / 2, 1);
-    session.Elements(kEditorPages / 2)[1].element->m_nRadius += 1;
-    session.ElementEdited(kEditorPages / 2, 1);
+  const size_t page = MiddlePage(state);
+  Step(state, [&](EditSession& session) {
+    session.GiveSiteStructure(page, 1);
+    session.Elements(page)[1].element->m_nRadius += 1;
+    session.ElementEdited(page, 1);
   });
 }
 
 // Undo and redo of a nudge and of a page added.
 void EditorUndoRedo(benchmark::State& state) {
-  EditSession& session = Editor();
-  session.Elements(kEditorPages / 2);
+  EditSession& session = Editor(static_cast<int>(state.range(0)));
+  const size_t page = MiddlePage(state);
+  session.Elements(page);
   session.AddPage(u"New", u"new.html", u"");
   EditStep added = session.TakeStep();
-  session.MoveElement(kEditorPages / 2, 0, RECT{11, 10, 83, 82});
+  session.MoveElement(page, 0, RECT{11, 10, 83, 82});
   EditStep moved = session.TakeStep();
   for (auto _ : state) {
     session.Undo(moved);
@@ -205,10 +209,15 @@ void EditorUndoRedo(benchmark::State& state) {
 
 BENCHMARK(PublishPages)->Arg(100)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PublishMillionItems)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorAllPagesShown)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorAddPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorRename)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorNudge)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorSheetOk)->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorUndoRedo)->Unit(benchmark::kMillisecond);
+// The editor at the sizes of the table in the notes, 2000 pages for the goals.
+void EditorSizes(benchmark::internal::Benchmark* benchmark) {
+  for (int pages : {100, 1000, 2000, 5000}) benchmark->Arg(pages);
+}
+
+BENCHMARK(EditorOpen)->Apply(EditorSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorAllPagesShown)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorAddPage)->Apply(EditorSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorRename)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorNudge)->Apply(EditorSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorSheetOk)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorUndoRedo)->Apply(EditorSizes)->Unit(benchmark::kMillisecond);

@@ -85,18 +85,18 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Figure{"  the most memory its publish holds", "PublishMillionItems", "peak MB", "MB"});
   table.Add(RatioTable::Figure{"  that ÷ (4 × its page + the project)", "PublishMillionItems", "peak per bound", "",
                                1, 1});
-  table.Add(RatioTable::Figure{"editor, 2000 pages × 5 menus: open", "EditorOpen", "", "ms", 1000, 1000});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: Add Page", "EditorAddPage", "", "ms", 1000, 20});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: rename a page three menus link to", "EditorRename", "", "ms", 1000,
+  table.Add(RatioTable::Figure{"editor, 2000 pages × 5 menus: open", "EditorOpen/2000", "", "ms", 1000, 1000});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: Add Page", "EditorAddPage/2000", "", "ms", 1000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: rename a page three menus link to", "EditorRename/2000", "", "ms", 1000,
                                20});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: nudge", "EditorNudge", "", "ms", 1000, 20});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: property sheet's OK", "EditorSheetOk", "", "ms", 1000, 20});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: Undo or Redo", "EditorUndoRedo", "", "ms", 4000, 20});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: show a page not shown before", "EditorAllPagesShown", "", "ms",
+  table.Add(RatioTable::Figure{"editor, 2000 pages: nudge", "EditorNudge/2000", "", "ms", 1000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: property sheet's OK", "EditorSheetOk/2000", "", "ms", 1000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: Undo or Redo", "EditorUndoRedo/2000", "", "ms", 4000, 20});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: show a page not shown before", "EditorAllPagesShown/2000", "", "ms",
                                2000 * 1000, 20});
-  table.Add(RatioTable::Figure{"editor: memory of a nudge's undo step", "EditorNudge", "step bytes", "bytes", 1, 4096});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: memory once opened", "EditorOpen", "memory MB", "MB"});
-  table.Add(RatioTable::Figure{"editor, 2000 pages: memory with every page shown", "EditorAllPagesShown", "memory MB",
+  table.Add(RatioTable::Figure{"editor: memory of a nudge's undo step", "EditorNudge/2000", "step bytes", "bytes", 1, 4096});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: memory once opened", "EditorOpen/2000", "memory MB", "MB"});
+  table.Add(RatioTable::Figure{"editor, 2000 pages: memory with every page shown", "EditorAllPagesShown/2000", "memory MB",
                                "MB", 1, 400});
 
   benchmark::RunSpecifiedBenchmarks(&table);

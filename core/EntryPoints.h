@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/Bitmap.h"
+#include "platform/DeviceContext.h"
 #include "platform/Export.h"
 #include "platform/Text.h"
 
@@ -71,6 +72,45 @@ SPOKEWISE_EXPORT void SpokewiseVisitMenuItems(CPavixExtension* element, Spokewis
 SPOKEWISE_EXPORT void SpokewiseSetMenuItemText(CPavixExtension* element, int index, const char16_t* characters,
                                                size_t length);
 
+// One button of an element's open menu, as the published page places and draws it; valid
+// during the call only. Places are in pixels from the top left corner of the element's
+// rectangle in its current layout (after LoadBreakpointData).
+struct SpokewiseOpenMenuButton {
+  // The centre of the button's circle, open; and of its border box the side, border included.
+  double centreX;
+  double centreY;
+  int side;
+  int borderWidth;
+  SpokewiseText caption;
+  COLORREF textColor;
+  COLORREF backgroundColor;
+  COLORREF borderColor;
+};
+
+// An element's menu, open, as the published page shows it in the element's current layout.
+struct SpokewiseOpenMenu {
+  // The trigger: the square at the rectangle's top left corner, its side and border.
+  int triggerSide;
+  int triggerBorderWidth;
+  COLORREF triggerBackgroundColor;
+  COLORREF triggerBorderColor;
+  COLORREF iconColor;
+  // The captions' font: its family, its size in CSS pixels, bold and italic (0 or 1).
+  SpokewiseText fontName;
+  double fontPixels;
+  int bold;
+  int italic;
+  // One per top-level item, in order.
+  const SpokewiseOpenMenuButton* buttons;
+  size_t buttonCount;
+};
+using SpokewiseOpenMenuVisitor = void (*)(void* context, const SpokewiseOpenMenu* menu);
+
+// Optional. Hands `visit` the open menu of `element` once, with `context`: worked out by the
+// same arc layout and sizes as the element's stylesheet, so that a host can draw or check the
+// open menu as the page will show it.
+SPOKEWISE_EXPORT void SpokewiseVisitOpenMenu(CPavixExtension* element, SpokewiseOpenMenuVisitor visit, void* context);
+
 // Optional; built with the property sheet only. One of the element's dialogs, laid out and
 // drawn as a person sees it when it opens, without showing it on any screen: "general" and
 // "style" (the property sheet on that page), "item-dialog" (the menu item dialog on the first
@@ -92,6 +132,7 @@ using VisitSiteTreeLinesFn = void (*)(CPavixExtension*, SpokewiseTextLineVisitor
 using RenderDialogFn = HBITMAP (*)(CPavixExtension*, const char*);
 using VisitMenuItemsFn = void (*)(CPavixExtension*, SpokewiseMenuItemVisitor, void*);
 using SetMenuItemTextFn = void (*)(CPavixExtension*, int, const char16_t*, size_t);
+using VisitOpenMenuFn = void (*)(CPavixExtension*, SpokewiseOpenMenuVisitor, void*);
 
 inline constexpr const char* kGetToolbarBitmap = "GetToolbarBitmap";
 inline constexpr const char* kGetToolbarText = "GetToolbarText";
@@ -103,12 +144,14 @@ inline constexpr const char* kVisitSiteTreeLines = "SpokewiseVisitSiteTreeLines"
 inline constexpr const char* kRenderDialog = "SpokewiseRenderDialog";
 inline constexpr const char* kVisitMenuItems = "SpokewiseVisitMenuItems";
 inline constexpr const char* kSetMenuItemText = "SpokewiseSetMenuItemText";
+inline constexpr const char* kVisitOpenMenu = "SpokewiseVisitOpenMenu";
 
 // The version of the element's operations a host compiled against this header drives.
 inline constexpr int kExtensionVersion = 10;
 // The version of the extras this header describes.
 // 2: the menu items (SpokewiseVisitMenuItems, SpokewiseSetMenuItemText).
-inline constexpr int kExtrasVersionNumber = 2;
+// 3: the open menu (SpokewiseVisitOpenMenu).
+inline constexpr int kExtrasVersionNumber = 3;
 
 // A text across the extras, either way.
 inline SpokewiseText ViewOf(TextView text) { return {text.data(), text.size()}; }

@@ -59,7 +59,7 @@ ItemArray<Item>::~ItemArray() {
 }
 
 template <typename Item>
-ItemArray<Item>::ItemArray(ItemArray&& other) noexcept {
+ItemArray<Item>::ItemArray(ItemArray&& other) {
   ShapeChanged();
   if (other.IsSelfContained()) {
     TakeHeld(other);
@@ -72,7 +72,7 @@ ItemArray<Item>::ItemArray(ItemArray&& other) noexcept {
 }
 
 template <typename Item>
-ItemArray<Item>& ItemArray<Item>::operator=(ItemArray&& other) noexcept {
+ItemArray<Item>& ItemArray<Item>::operator=(ItemArray&& other) {
   if (this == &other) return *this;
   // Taken first: `other` may lie below one of this array's elements.
   ItemArray taken(std::move(other));

@@ -45,8 +45,10 @@ class SPOKEWISE_EXPORT ItemArray {
   ~ItemArray();
   ItemArray(const ItemArray& other) = delete;
   ItemArray& operator=(const ItemArray& other) = delete;
-  ItemArray(ItemArray&& other) noexcept;
-  ItemArray& operator=(ItemArray&& other) noexcept;
+  // Moves may copy: an array or text that lies in a block another array owns is copied out of
+  // it, which takes memory, so they are not noexcept.
+  ItemArray(ItemArray&& other);
+  ItemArray& operator=(ItemArray&& other);
 
   int GetSize() const { return static_cast<int>(sizeAndPlace_ >> kPlaceBits); }
   bool IsEmpty() const { return GetSize() == 0; }

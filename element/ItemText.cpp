@@ -21,9 +21,9 @@ char16_t* NewBlock(size_t length) {
 
 ItemText::ItemText(const ItemText& other) { *this = other.View(); }
 
-ItemText::ItemText(ItemText&& other) noexcept { *this = std::move(other); }
+ItemText::ItemText(ItemText&& other) { *this = std::move(other); }
 
-ItemText& ItemText::operator=(ItemText&& other) noexcept {
+ItemText& ItemText::operator=(ItemText&& other) {
   if (this == &other) return *this;
   const uint64_t word = other.Word();
   if (word & kOwnBlock) {

@@ -31,9 +31,9 @@ class SPOKEWISE_EXPORT ItemText {
   ItemText(const ItemText& other);
   // Takes a block of the text's own; characters in an arena are copied, as the arena may go
   // before this text does.
-  ItemText(ItemText&& other) noexcept;
+  ItemText(ItemText&& other);
   ItemText& operator=(const ItemText& other) { return *this = other.View(); }
-  ItemText& operator=(ItemText&& other) noexcept;
+  ItemText& operator=(ItemText&& other);
   ItemText& operator=(TextView text);
   ~ItemText() {
     if (Word() & kOwnBlock) Release();

@@ -230,13 +230,13 @@ size_t MostStoredBytes(const ItemTreeSize& size) {
 
 CMenuItem::CMenuItem(const CMenuItem& other) { CopyConstruct(*this, other); }
 CMenuItem& CMenuItem::operator=(const CMenuItem& other) { return AssignCopy(*this, other); }
-CMenuItem& CMenuItem::operator=(CMenuItem&& other) noexcept { return AssignMoved(*this, std::move(other)); }
+CMenuItem& CMenuItem::operator=(CMenuItem&& other) { return AssignMoved(*this, std::move(other)); }
 CMenuItem::~CMenuItem() = default;
 void CMenuItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
 CMenuBarItem::CMenuBarItem(const CMenuBarItem& other) { CopyConstruct(*this, other); }
 CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& other) { return AssignCopy(*this, other); }
-CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) noexcept { return AssignMoved(*this, std::move(other)); }
+CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) { return AssignMoved(*this, std::move(other)); }
 CMenuBarItem::~CMenuBarItem() = default;
 void CMenuBarItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 

@@ -19,8 +19,8 @@ class SPOKEWISE_EXPORT CMenuItem {
   CMenuItem() = default;
   CMenuItem(const CMenuItem& other);
   CMenuItem& operator=(const CMenuItem& other);
-  CMenuItem(CMenuItem&& other) noexcept = default;
-  CMenuItem& operator=(CMenuItem&& other) noexcept;
+  CMenuItem(CMenuItem&& other) = default;
+  CMenuItem& operator=(CMenuItem&& other);
   ~CMenuItem();
 
   // Stores or loads the item with all its sub-items.
@@ -45,8 +45,8 @@ class SPOKEWISE_EXPORT CMenuBarItem {
   CMenuBarItem() = default;
   CMenuBarItem(const CMenuBarItem& other);
   CMenuBarItem& operator=(const CMenuBarItem& other);
-  CMenuBarItem(CMenuBarItem&& other) noexcept = default;
-  CMenuBarItem& operator=(CMenuBarItem&& other) noexcept;
+  CMenuBarItem(CMenuBarItem&& other) = default;
+  CMenuBarItem& operator=(CMenuBarItem&& other);
   ~CMenuBarItem();
 
   void Serialize(Archive& ar);

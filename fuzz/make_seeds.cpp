@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "TreeBuilders.h"
+#include "support/TreeBuilders.h"
 #include "host/project/Project.h"
 
 namespace {

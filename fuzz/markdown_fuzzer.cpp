@@ -31,7 +31,7 @@ const Project& Site() {
 std::string Published(const Text& markdown, int& mainHeadings) {
   const LinkRewrite rewrite = [](std::string_view target) { return PublishedTextLink(target, Site(), 0).target; };
   PageHeadings headings;
-  const std::string html = text::ToUtf8(MarkdownToHtml(markdown, rewrite, headings));
+  const std::string html = MarkdownToHtml(markdown, rewrite, headings);
   mainHeadings = headings.HasMainHeading() ? 1 : 0;
   return html;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "output/StylesheetBlocks.h"
 
@@ -16,18 +17,27 @@ constexpr double kTwoThirds = 0.6666666666666666;
 // into equal sectors, one per item; item k moves from the centre to the middle of sector k at
 // two thirds of the radius. The arithmetic is double precision in a fixed order and each
 // coordinate is truncated toward zero, so every published page places its buttons alike.
-void WriteOpenPlacements(CssWriter& css, const ElementData& element) {
+std::vector<OpenOffset> OpenOffsets(const ElementData& element) {
   const int sectors = std::max(element.m_MenuItems.GetSize(), 1);
   const double radius = element.m_nRadius;
   const double step = (static_cast<double>(element.m_nEndAngle) - element.m_nStartAngle) / sectors;
   const double halfStepBack = step * kMinusHalfDegree;
-  const Text prefix = OpenTransformPrefix(element.m_nAnimation);
+  std::vector<OpenOffset> offsets;
+  offsets.reserve(static_cast<size_t>(sectors));
   double angle = static_cast<double>(element.m_nStartAngle) - 90;
   for (int k = 1; k <= sectors; ++k, angle += step) {
     const double theta = halfStepBack - angle * kDegree;
-    const int x = static_cast<int>(std::cos(theta) * radius * kTwoThirds);
-    const int y = static_cast<int>(std::sin(theta) * radius * -kTwoThirds);
-    css.Open(u"#$ID$ .button", k, u".open");
+    offsets.push_back({static_cast<int>(std::cos(theta) * radius * kTwoThirds),
+                       static_cast<int>(std::sin(theta) * radius * -kTwoThirds)});
+  }
+  return offsets;
+}
+
+void WriteOpenPlacements(CssWriter& css, const ElementData& element) {
+  const Text prefix = OpenTransformPrefix(element.m_nAnimation);
+  int k = 1;
+  for (const auto [x, y] : OpenOffsets(element)) {
+    css.Open(u"#$ID$ .button", k++, u".open");
     css.DeclareWithWebkit(u"transform", prefix, u"translate(", x, u"px, ", y, u"px)");
     css.Close();
     if (element.m_nAnimation == kFade) {

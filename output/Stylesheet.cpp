@@ -4,9 +4,6 @@
 
 namespace {
 
-// The menu occupies the square whose side is the smaller of the element's width and height.
-int SquareSide(const RECT& rect) { return rect.Width() >= rect.Height() ? rect.Height() : rect.Width(); }
-
 // The family goes into the stylesheet unquoted, so a character that could end the declaration,
 // the block or the page's <style> is dropped; no real font name holds one, so theirs stay as
 // they are.
@@ -37,7 +34,7 @@ void WriteContainer(CssWriter& css, int size) {
 // Closed, every button lies in the centre of the square, under the trigger.
 void WriteButtons(CssWriter& css, const ElementData& element, int size) {
   const int diameter = element.m_nButtonSize;
-  const int offset = (size - element.m_nButtonSize) / 2;
+  const int offset = stylesheet::ClosedButtonOffset(element, size);
   const bool bold = element.m_nFontStyle >= 2;
   const bool italic = element.m_nFontStyle == 1 || element.m_nFontStyle == 3;
   css.Open(u"#$ID$ .button");
@@ -106,8 +103,16 @@ void WriteTriggerGlyph(CssWriter& css, const ElementData& element, int size) {
 
 }  // namespace
 
+namespace stylesheet {
+
+int SquareSide(const RECT& rect) { return rect.Width() >= rect.Height() ? rect.Height() : rect.Width(); }
+
+int ClosedButtonOffset(const ElementData& element, int side) { return (side - element.m_nButtonSize) / 2; }
+
+}  // namespace stylesheet
+
 Text MenuCss(const ElementData& element) {
-  const int size = SquareSide(element.m_rect);
+  const int size = stylesheet::SquareSide(element.m_rect);
   CssWriter css;
   // The fixed blocks take about 4 000 characters, each item's two blocks about 300.
   constexpr size_t kFixedCharacters = 4096;

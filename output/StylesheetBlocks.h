@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "element/ElementData.h"
 #include "output/CssWriter.h"
 
@@ -17,6 +19,21 @@ void DeclareClosedButtons(CssWriter& css, int animation);
 Text OpenTransformPrefix(int animation);
 // One transition block per top-level item.
 void WriteTransitions(CssWriter& css, const ElementData& element);
+
+// The menu occupies the square whose side is the smaller of the element's width and height.
+int SquareSide(const RECT& rect);
+// Where a closed button's box starts, on both axes, from the square's top left corner: centred
+// by its inner diameter (the border lies outside it).
+int ClosedButtonOffset(const ElementData& element, int side);
+
+// Where an open button moves from its closed place in the centre, in whole pixels.
+struct OpenOffset {
+  int x;
+  int y;
+};
+// One offset per item (at least one), each item at the middle of its sector of the arc: what the
+// open-placement blocks write and what the design view's open menu draws.
+std::vector<OpenOffset> OpenOffsets(const ElementData& element);
 
 // One open-placement block per item (at least one), each item at the middle of its sector of
 // the arc; after each, for fade, the block that shows the open buttons.

@@ -45,14 +45,13 @@ void Archive::Fail(const char* what) const {
 }
 
 // The length prefix: 1 byte; if 0xFF, 2 more; if those are 0xFFFF, 4 more. 0xFFFE in the
-// 2-byte part is the UTF-16 marker, returned as is for the caller to recognise.
-uint64_t Archive::ReadTextLength() {
+// 2-byte part is the UTF-16 marker; in the 4-byte part it is a length like any other.
+Archive::TextLength Archive::ReadTextLength() {
   const uint64_t shortLength = Take(1);
-  if (shortLength < 0xFF) return shortLength;
+  if (shortLength < 0xFF) return {shortLength, false};
   const uint64_t mediumLength = Take(2);
-  if (mediumLength == 0xFFFE) return 0xFFFE;
-  if (mediumLength < 0xFFFF) return mediumLength;
-  return Take(4);
+  if (mediumLength < 0xFFFF) return {mediumLength, mediumLength == 0xFFFE};
+  return {Take(4), false};
 }
 
 Text Archive::ReadText() {
@@ -63,15 +62,16 @@ Text Archive::ReadText() {
 }
 
 Archive::TextExtent Archive::ReadOtherTextExtent() {
-  uint64_t length = ReadTextLength();
-  if (length != 0xFFFE) {
+  const TextLength prefix = ReadTextLength();
+  if (!prefix.isMarker) {
+    const uint64_t length = prefix.length;
     if (length > BytesLeft()) Fail("a text is longer than the record");
     const uint8_t* begin = data_ + offset_;
     offset_ += length;
     return {begin, length, false};
   }
   // A wide text whose second prefix is the marker again reads as that many characters.
-  return TakeWideText(ReadTextLength());
+  return TakeWideText(ReadTextLength().length);
 }
 
 Archive::TextExtent Archive::TakeWideText(uint64_t length) {

@@ -283,7 +283,12 @@ class Archive {
     const auto count = static_cast<uint32_t>(Take(2));
     return count == 0xFFFF ? static_cast<uint32_t>(Take(4)) : count;
   }
-  uint64_t ReadTextLength();
+  struct TextLength {
+    uint64_t length;
+    // Whether the prefix was the UTF-16 marker, which a wide text's own prefix follows.
+    bool isMarker;
+  };
+  TextLength ReadTextLength();
   TextExtent ReadOtherTextExtent();
   // Given by value, so that an extent read in a loop stays in registers.
   static void CopyNarrowCharacters(const uint8_t* bytes, size_t length, char16_t* to);

@@ -51,7 +51,7 @@ bool CreateDirectory(TextView path) {
 }
 
 bool CopyFileReplacing(TextView from, TextView to) {
-  const int source = ::open(NativePath(from).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int source = ::open(NativePath(from).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (source < 0) return false;
   struct stat status;
   const auto [folderPath, name] = SplitPath(NativePath(to));

@@ -13,9 +13,10 @@ namespace fs_ops {
 
 // Creates one folder; false when it exists already or cannot be made.
 bool CreateDirectory(TextView path);
-// Copies the regular file `from` (not a symbolic link) over `to`, replacing a file of that
-// name, through a temporary file of a name not taken before in the same folder; a failed copy
-// leaves no partial file behind. False on any failure.
+// Copies the regular file `from`, or the one a symbolic link there leads to, over `to`,
+// replacing a file or link of that name (never writing through a link), through a temporary file
+// of a name not taken before in the same folder; a failed copy leaves no partial file behind.
+// False on any failure.
 bool CopyFileReplacing(TextView from, TextView to);
 
 // A host path as the native API takes it: UTF-8, "/" between components.

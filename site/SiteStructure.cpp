@@ -59,14 +59,14 @@ void CSiteStructure::Parse(TextView text) {
   // A "<" starts a tag afresh, a ">" ends one, even where none started; a tag still open at the
   // end is dropped.
   site::detail::TagReader& tag = m_pStorage->tag;
-  tag.Start(nullptr);
+  tag.Start(nullptr, end);
   site::detail::Marks marks(copy, end);
   for (const char16_t* mark = marks.Next(); mark != end; mark = marks.Next()) {
     if (*mark == u'<') {
-      tag.Start(mark);
+      tag.Start(mark, end);
     } else if (*mark == u'>') {
       AddTag(tag.Finish(mark), tag.Written());
-      tag.Start(nullptr);
+      tag.Start(nullptr, end);
     } else {
       tag.Mark(mark);
     }

@@ -106,11 +106,11 @@ int PageHeadings::Publish(int level) {
   return std::max(level, 2);
 }
 
-Text MarkdownToHtml(TextView markdown, const LinkRewrite& rewrite, PageHeadings& headings) {
+std::string MarkdownToHtml(TextView markdown, const LinkRewrite& rewrite, PageHeadings& headings) {
   const std::string source = text::ToUtf8(markdown);
   std::string html;
   // The renderer fails only when it cannot get memory.
   if (md_html(source.data(), static_cast<MD_SIZE>(source.size()), Append, &html, kParserFlags, 0) != 0)
     throw std::bad_alloc();
-  return text::FromUtf8OrWindows1252(TagPass(rewrite, headings).Run(html));
+  return TagPass(rewrite, headings).Run(html);
 }

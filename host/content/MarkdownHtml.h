@@ -24,9 +24,9 @@ class PageHeadings {
 // character outside ASCII) in, the target to publish out; the link pass of the page.
 using LinkRewrite = std::function<std::string(std::string_view target)>;
 
-// A text block's Markdown (CommonMark, with tables and strikethrough) as HTML, every line ended
-// by CR LF like the rest of the page. Raw HTML in the text is not markup: it reads as the text
+// A text block's Markdown (CommonMark, with tables and strikethrough) as HTML, UTF-8, every line
+// ended by CR LF like the rest of the page. Raw HTML in the text is not markup: it reads as the text
 // it is. Every link's and picture's target goes through `rewrite`, and each heading's level
 // through `headings`. Any text publishes, in time about linear in its length: deep nesting, NUL
 // characters and megabytes alike.
-Text MarkdownToHtml(TextView markdown, const LinkRewrite& rewrite, PageHeadings& headings);
+std::string MarkdownToHtml(TextView markdown, const LinkRewrite& rewrite, PageHeadings& headings);

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "host/editor/PreviewFolder.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
+#include "host/publish/SitePublisher.h"
 
 class QWidget;
 
 // The site as a browser shows it, before it is published anywhere: the project published into
 // a private folder of its own (PreviewFolder), which lasts as long as the preview, and one of
-// its pages opened with the desktop's browser. Every preview publishes anew into the same
-// folder, so the browser's reload shows the latest one.
+// its pages opened with the desktop's browser. Every preview publishes into the same folder, so
+// the browser's reload shows the latest one, and writes only the pages that changed since the
+// one before (all of them when what every page holds changed: the pages' files, the publish
+// folders, the scripts and fonts the elements ask for).
 class BrowserPreview {
  public:
   // Removes what previews of programs that died left behind.
@@ -23,6 +27,12 @@ class BrowserPreview {
   QString Show(const Project& project, size_t page, QWidget* parent);
 
  private:
+  // Which of the project's pages differ from those the last preview wrote; notes them as written.
+  std::vector<bool> PagesChanged(const Project& project, const SitePreparation& prepared, const QString& folder);
+
   const ExtensionModule& module_;
   PreviewFolder folder_;
+  // A fingerprint of what every page holds and of each page, as the last preview wrote them.
+  size_t siteWritten_ = 0;
+  std::vector<size_t> pagesWritten_;
 };

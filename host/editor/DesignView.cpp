@@ -8,6 +8,7 @@
 #include "core/PavixExtension.h"
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
+#include "host/editor/OpenMenuDrawing.h"
 #include "platform/qt/PainterDeviceContext.h"
 
 using design_geometry::Grip;
@@ -130,8 +131,24 @@ void DesignView::paintEvent(QPaintEvent*) {
     PainterDeviceContext dc(painter);
     placed.element->Draw(&dc, &placed.rect);
   }
+  for (const PlacedElement& placed : session_.Elements(page_))
+    if (ShowsOpenMenu(placed.id))
+      openModule_->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
+        DrawOpenMenu(painter, menu, placed.rect.left, placed.rect.top);
+      });
   DrawBookmarks(painter);
   if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);
+}
+
+void DesignView::ShowOpenMenus(const ExtensionModule& module, bool all) {
+  openModule_ = &module;
+  allOpen_ = all;
+  update();
+}
+
+void DesignView::ToggleOpenMenu(int32_t id) {
+  if (!openIds_.erase(id)) openIds_.insert(id);
+  update();
 }
 
 void DesignView::DrawLayoutWidth(QPainter& painter) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <set>
 
 #include "host/editor/DesignGeometry.h"
 #include "host/project/Project.h"
 
 class EditHistory;
+class ExtensionModule;
 class EditSession;
 struct PlacedElement;
 
@@ -30,6 +32,11 @@ class DesignView : public QWidget {
   void Select(int index);
   // The page's size grows with its elements.
   void UpdateExtent();
+  // Draws the elements' menus open, as the page shows them in the layout, through `module`'s
+  // open menu: every element's with `all`, else those toggled one by one (by id).
+  void ShowOpenMenus(const ExtensionModule& module, bool all);
+  void ToggleOpenMenu(int32_t id);
+  bool ShowsOpenMenu(int32_t id) const { return openModule_ && (allOpen_ || openIds_.count(id) != 0); }
   // Shows the page's elements as they are now, after the session changed under the view; the
   // selection stays when its element is still there.
   void Refresh();
@@ -64,6 +71,9 @@ class DesignView : public QWidget {
   EditHistory& history_;
   size_t page_ = 0;
   int selected_ = -1;
+  const ExtensionModule* openModule_ = nullptr;
+  bool allOpen_ = false;
+  std::set<int32_t> openIds_;
   // The drag under way: where it started, the rectangle then and what is dragged.
   design_geometry::Grip dragGrip_ = design_geometry::Grip::kNone;
   POINT dragStart_;

@@ -10,7 +10,7 @@ EditHistory::EditHistory(EditSession& session) : session_(session) { stack_.setU
 void EditHistory::Record(const QString& name, int mergeKey) {
   EditStep step = session_.TakeStep();
   if (step.undo.empty()) return;
-  stack_.push(new ProjectStep(session_, name, std::move(step), mergeKey));
+  stack_.push(new ProjectStep(session_, name, std::move(step), session_.CurrentLayout(), show_, mergeKey));
   KeepWithinMemory();
 }
 

@@ -4,6 +4,8 @@
 #include <QUndoStack>
 #include <functional>
 
+#include "host/editor/ProjectStep.h"
+
 class EditSession;
 
 // The editor's undo history over one session: every change is recorded as one step, named for
@@ -20,6 +22,9 @@ class EditHistory {
   explicit EditHistory(EditSession& session);
 
   QUndoStack& Stack() { return stack_; }
+  // After each undo and redo, `show` is told where the step's change is: its layout, page and
+  // element, so that the window shows what changed.
+  void ShowStepsWith(ShowStepPlace show) { show_ = std::move(show); }
 
   // Records what changed in the session since the last step as one step named `name`. Steps of
   // one `mergeKey` (0 or more) in a row are one step; -1 never merges.
@@ -36,5 +41,6 @@ class EditHistory {
   void KeepWithinMemory();
 
   EditSession& session_;
+  ShowStepPlace show_;
   QUndoStack stack_;
 };

@@ -23,6 +23,7 @@
 #include "host/editor/LayoutSwitcher.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/PublishDialog.h"
+#include "host/editor/SheetTitle.h"
 #include "host/editor/SitePanel.h"
 #include "host/editor/TextEditDialog.h"
 #include "host/project/DefaultProject.h"
@@ -56,6 +57,7 @@ EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
     statusBar()->showMessage(QStringLiteral("Saved %1").arg(files_->Path()), 5000);
   });
   connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] { ShowProject(false); });
+  history_.ShowStepsWith([this](const StepPlace& place) { ShowStepPlace(place); });
   files_->Start(path);
   view_->setFocus();
   resize(1200, 800);
@@ -143,6 +145,20 @@ void EditorWindow::BuildActions() {
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
   siteMenu->addActions({folders, site});
+  QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+  // The menus drawn open, as the page shows them in the layout: all of them, or one by one.
+  QAction* openMenus = viewMenu->addAction(QStringLiteral("Show &Open Menus"), this, [this](bool all) {
+    view_->ShowOpenMenus(module_, all);
+  });
+  openMenus->setObjectName(QStringLiteral("show open menus"));
+  openMenus->setCheckable(true);
+  QAction* openMenu = viewMenu->addAction(QStringLiteral("Show Open Menu of the &Selected"), this, [this, openMenus] {
+    const PlacedElement* selected = view_->Selected();
+    if (!selected) return;
+    view_->ShowOpenMenus(module_, openMenus->isChecked());
+    view_->ToggleOpenMenu(selected->id);
+  });
+  openMenu->setObjectName(QStringLiteral("show open menu"));
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
   tools->setObjectName(QStringLiteral("tools"));
@@ -231,6 +247,13 @@ void EditorWindow::ShowSite() {
   for (const Text& entry : session_.PublishFolders()) folderList_->addItem(ToQString(entry));
 }
 
+void EditorWindow::ShowStepPlace(const StepPlace& place) {
+  // The tabs switch the session's layout and say so, as a click on them does.
+  layouts_->setCurrentIndex(static_cast<int>(place.layout));
+  if (place.page && *place.page != view_->Page()) ShowPage(*place.page);
+  view_->Select(place.element ? static_cast<int>(*place.element) : -1);
+}
+
 void EditorWindow::ShowPage(size_t page) {
   if (page >= session_.PageCount()) return;
   view_->ShowPage(page);
@@ -274,7 +297,10 @@ void EditorWindow::EditProperties() {
   if (!selected) return;
   const size_t page = view_->Page(), index = static_cast<size_t>(view_->SelectedIndex());
   session_.GiveSiteStructure(page, index);
-  selected->element->Properties(this);
+  {
+    const SheetTitle title(this, SheetTitleFor(index, session_.CurrentLayout()));
+    selected->element->Properties(this);
+  }
   // OK is one step; Cancel leaves the element as it was, and so records nothing.
   session_.ElementEdited(page, index);
   history_.Record(QStringLiteral("Edit Radial Menu"));

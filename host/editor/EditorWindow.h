@@ -61,6 +61,9 @@ class EditorWindow : public QMainWindow {
   void ShowProject(bool anew);
   void ShowSite();
   void ShowPage(size_t page);
+  // Shows where an undone or redone step changed the project: its layout and page, its element
+  // selected.
+  void ShowStepPlace(const StepPlace& place);
   void OnSelectionChanged();
   // The title's modified mark and the status line follow the project.
   void OnProjectChanged();

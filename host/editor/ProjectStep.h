@@ -1,8 +1,20 @@
 #pragma once
 
 #include <QUndoCommand>
+#include <functional>
+#include <optional>
 
 #include "host/editor/EditSession.h"
+
+// Where the change of a step is seen: the layout it was made in, the page it changed and the
+// element on that page (none for a page's own fields or the site's lists).
+struct StepPlace {
+  Layout layout = Layout::kDesktop;
+  std::optional<size_t> page;
+  std::optional<size_t> element;
+};
+// Shows a step's place once it is undone or made again, so that the change is seen.
+using ShowStepPlace = std::function<void(const StepPlace&)>;
 
 // One step of the editor's undo history: what a change changed (EditSession's EditStep), never
 // the whole project. Undo makes the edits that take it back, which give the exact bytes the
@@ -12,7 +24,9 @@ class ProjectStep : public QUndoCommand {
  public:
   // Steps with the same `mergeKey` (0 or more) that follow each other become one, as a run of
   // nudges of one element does; -1 never merges.
-  ProjectStep(EditSession& session, const QString& name, EditStep step, int mergeKey = -1);
+  // `layout`: the one it was made in; `show` is told its place after each undo and redo.
+  ProjectStep(EditSession& session, const QString& name, EditStep step, Layout layout, const ShowStepPlace& show,
+              int mergeKey = -1);
 
   void undo() override;
   void redo() override;
@@ -24,8 +38,13 @@ class ProjectStep : public QUndoCommand {
   ProjectStep* Copy() const;
 
  private:
+  // The place of the edits just made, in the project as they left it.
+  StepPlace PlaceOf(const std::vector<ProjectEdit>& edits) const;
+
   EditSession& session_;
   EditStep step_;
+  Layout layout_;
+  const ShowStepPlace& show_;
   int mergeKey_;
   bool done_ = true;
 };

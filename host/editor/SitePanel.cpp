@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -14,6 +15,7 @@
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/PageDialog.h"
+#include "host/editor/PageLinks.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -131,18 +133,19 @@ size_t SitePanel::SelectedPage() const {
   return entry && entry->kind != Entry::Kind::kFolder ? entry->page : shownPage_;
 }
 
-void SitePanel::Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page) {
+bool SitePanel::Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page) {
   try {
     history_.Apply(what, operation);
   } catch (const EditError& error) {
     QMessageBox::warning(this, what, QString::fromStdString(error.what()));
-    return;
+    return false;
   }
   const size_t shown = page ? page() : std::min(shownPage_, session_.PageCount() - 1);
   ShowSite(shown);
   // The page first, so that nothing shows a page that is gone when the site is shown again.
   emit pageChosen(shown);
   emit siteChanged();
+  return true;
 }
 
 std::optional<Text> SitePanel::AskName(const QString& caption, const QString& label, const Text& name) {
@@ -166,19 +169,26 @@ void SitePanel::AddPage() {
          [&] { return added; });
 }
 
+// A name the site refuses is asked for again, as typed, to be mended rather than typed anew.
 void SitePanel::AddFolder() {
-  const auto name = AskName(QStringLiteral("Add Folder"), QStringLiteral("Folder name:"), {});
-  if (name) Change(QStringLiteral("Add Folder"), [&] { session_.AddFolder(*name); });
+  Text typed;
+  while (const auto name = AskName(QStringLiteral("Add Folder"), QStringLiteral("Folder name:"), typed)) {
+    if (Change(QStringLiteral("Add Folder"), [&] { session_.AddFolder(*name); })) return;
+    typed = *name;
+  }
 }
 
 void SitePanel::AddBookmark() {
   const size_t page = SelectedPage();
-  const auto name = AskName(QStringLiteral("Add Bookmark"),
-                            QStringLiteral("Bookmark name (links reach it as %1#name):").arg(ToQString(session_.Page(page).fileName)),
-                            {});
-  if (name)
-    Change(QStringLiteral("Add Bookmark"), [&] { session_.AddBookmark(page, *name, kNewBookmarkPlace); },
-           [page] { return page; });
+  const QString label =
+      QStringLiteral("Bookmark name (links reach it as %1#name):").arg(ToQString(session_.Page(page).fileName));
+  Text typed;
+  while (const auto name = AskName(QStringLiteral("Add Bookmark"), label, typed)) {
+    if (Change(QStringLiteral("Add Bookmark"), [&] { session_.AddBookmark(page, *name, kNewBookmarkPlace); },
+               [page] { return page; }))
+      return;
+    typed = *name;
+  }
 }
 
 void SitePanel::RenameSelected() {
@@ -217,10 +227,18 @@ void SitePanel::DeleteSelected() {
       Change(QStringLiteral("Delete Folder"), [&] { session_.DeleteFolder(entry->folder); });
       return;
     case Entry::Kind::kPage: {
-      const auto answer = QMessageBox::question(
-          this, QStringLiteral("Delete Page"),
-          QStringLiteral("Delete the page %1 with its radial menus?").arg(ToQString(session_.Page(entry->page).title)));
-      if (answer == QMessageBox::Yes) Change(QStringLiteral("Delete Page"), [&] { session_.DeletePage(entry->page); }, [] { return size_t{0}; });
+      QMessageBox ask(QMessageBox::Question, QStringLiteral("Delete Page"),
+                      QStringLiteral("Delete the page %1 with its radial menus?").arg(ToQString(session_.Page(entry->page).title)),
+                      QMessageBox::Yes | QMessageBox::No, this);
+      ask.setObjectName(QStringLiteral("delete page"));
+      QStringList linking;
+      for (const std::string& line : MenusLinkingTo(session_, entry->page)) linking << QString::fromStdString(line);
+      if (!linking.isEmpty())
+        ask.setInformativeText(QStringLiteral("These menus link to it, and their links would lead nowhere:\n") +
+                               linking.join(u'\n'));
+      ask.setTextFormat(Qt::PlainText);
+      for (QLabel* label : ask.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+      if (ask.exec() == QMessageBox::Yes) Change(QStringLiteral("Delete Page"), [&] { session_.DeletePage(entry->page); }, [] { return size_t{0}; });
       return;
     }
     case Entry::Kind::kBookmark:

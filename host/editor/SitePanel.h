@@ -57,7 +57,7 @@ class SitePanel : public QWidget {
   void FillRows();
   // Runs a session operation; shows why it was refused, or the site as it is now, with `page`
   // selected, and says the site changed.
-  void Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page = {});
+  bool Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page = {});
   // Asks for a name; nothing when the user cancels.
   std::optional<Text> AskName(const QString& caption, const QString& label, const Text& name);
 

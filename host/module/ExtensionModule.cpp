@@ -93,6 +93,7 @@ void ExtensionModule::ResolveExtras() {
   renderDialog_ = reinterpret_cast<entry_points::RenderDialogFn>(dlsym(handle_, entry_points::kRenderDialog));
   visitMenuItems_ = reinterpret_cast<entry_points::VisitMenuItemsFn>(dlsym(handle_, entry_points::kVisitMenuItems));
   setMenuItemText_ = reinterpret_cast<entry_points::SetMenuItemTextFn>(dlsym(handle_, entry_points::kSetMenuItemText));
+  visitOpenMenu_ = reinterpret_cast<entry_points::VisitOpenMenuFn>(dlsym(handle_, entry_points::kVisitOpenMenu));
 }
 
 ExtensionModule::~ExtensionModule() { dlclose(handle_); }
@@ -120,6 +121,13 @@ bool ExtensionModule::VisitMenuItems(CPavixExtension& element,
                                      const std::function<void(const SpokewiseMenuItem&)>& visit) const {
   if (!visitMenuItems_) return false;
   visitMenuItems_(&element, ForwardTo<SpokewiseMenuItem>, ContextOf(visit));
+  return true;
+}
+
+bool ExtensionModule::VisitOpenMenu(CPavixExtension& element,
+                                    const std::function<void(const SpokewiseOpenMenu&)>& visit) const {
+  if (!visitOpenMenu_) return false;
+  visitOpenMenu_(&element, ForwardTo<SpokewiseOpenMenu>, ContextOf(visit));
   return true;
 }
 

@@ -47,6 +47,9 @@ class ExtensionModule {
   bool VisitSiteTreeLines(CPavixExtension& element, const std::function<void(TextView line)>& visit) const;
   // The element's menu items in depth-first order; false when the module does not show them.
   bool VisitMenuItems(CPavixExtension& element, const std::function<void(const SpokewiseMenuItem&)>& visit) const;
+  // The element's menu, open, as the published page shows it in its current layout; false when
+  // the module does not show it.
+  bool VisitOpenMenu(CPavixExtension& element, const std::function<void(const SpokewiseOpenMenu&)>& visit) const;
   // Renames the item with depth-first number `index`; false when the module does not offer it.
   bool SetMenuItemText(CPavixExtension& element, int index, TextView text) const;
   // The dialog's picture, which the caller frees with DeleteBitmap; null when the module cannot
@@ -68,4 +71,5 @@ class ExtensionModule {
   entry_points::RenderDialogFn renderDialog_ = nullptr;
   entry_points::VisitMenuItemsFn visitMenuItems_ = nullptr;
   entry_points::SetMenuItemTextFn setMenuItemText_ = nullptr;
+  entry_points::VisitOpenMenuFn visitOpenMenu_ = nullptr;
 };

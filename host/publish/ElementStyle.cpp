@@ -1,6 +1,7 @@
 #include "host/publish/ElementStyle.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/PavixExtension.h"
 
@@ -8,46 +9,63 @@ namespace {
 
 Text Number(int32_t value) { return text::FromAscii(std::to_string(value)); }
 
-Text WithId(Text generated, const Text& id) {
-  text::ReplaceAll(generated, u"$ID$", id);
-  return generated;
-}
-
 // The box's place, written as the elements write their rules.
-Text BoxRule(const Text& boxId, const RECT& rect) {
-  return u"#" + boxId + u"\r\n{\r\n   left: " + Number(rect.left) + u"px;\r\n   top: " + Number(rect.top) +
-         u"px;\r\n   width: " + Number(rect.Width()) + u"px;\r\n   height: " + Number(rect.Height()) + u"px;\r\n}\r\n";
+std::string BoxRule(const Text& boxId, const RECT& rect) {
+  return text::ToUtf8(u"#" + boxId + u"\r\n{\r\n   left: " + Number(rect.left) + u"px;\r\n   top: " + Number(rect.top) +
+         u"px;\r\n   width: " + Number(rect.Width()) + u"px;\r\n   height: " + Number(rect.Height()) + u"px;\r\n}\r\n");
 }
 
 bool SameSize(const RECT& a, const RECT& b) { return a.Width() == b.Width() && a.Height() == b.Height(); }
 
 }  // namespace
 
-Text BoxStyle(const Text& boxId, const LayoutRects& rects) {
-  Text style = BoxRule(boxId, rects.desktop);
+std::string BoxStyle(const Text& boxId, const LayoutRects& rects) {
+  std::string style = BoxRule(boxId, rects.desktop);
   RECT wider = rects.desktop;
   for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
     const RECT rect = rects.In(layout);
     if (rect != wider)
-      style += u"@media (max-width: " + Number(BreakpointKey(layout)) + u"px)\r\n{\r\n" + BoxRule(boxId, rect) + u"}\r\n";
+      style += "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n" + BoxRule(boxId, rect) + "}\r\n";
     wider = rect;
   }
   return style;
 }
 
-Text ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects) {
-  Text style = BoxRule(boxId, rects.desktop) + WithId(element.GetCSS(), id) +
-               WithId(element.GetBreakPointCSS(0, 0, BreakpointKey(Layout::kDesktop), 0), id);
+std::string Utf8WithId(Text generated, const Text& id) {
+  const std::string utf8 = text::ToUtf8(generated);
+  Text().swap(generated);
+  constexpr std::string_view kPlaceholder = "$ID$";
+  const std::string replacement = text::ToUtf8(id);
+  size_t hits = 0;
+  for (size_t hit = utf8.find(kPlaceholder); hit != std::string::npos; hit = utf8.find(kPlaceholder, hit + kPlaceholder.size()))
+    ++hits;
+  std::string replaced;
+  replaced.reserve(utf8.size() - hits * kPlaceholder.size() + hits * replacement.size());
+  size_t start = 0;
+  for (size_t hit = utf8.find(kPlaceholder); hit != std::string::npos; hit = utf8.find(kPlaceholder, start)) {
+    replaced.append(utf8, start, hit - start);
+    replaced += replacement;
+    start = hit + kPlaceholder.size();
+  }
+  replaced.append(utf8, start, std::string::npos);
+  return replaced;
+}
+
+std::string ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects) {
+  std::string style = BoxRule(boxId, rects.desktop);
+  style += Utf8WithId(element.GetCSS(), id);
+  style += Utf8WithId(element.GetBreakPointCSS(0, 0, BreakpointKey(Layout::kDesktop), 0), id);
   RECT wider = rects.desktop;
   for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
     const RECT rect = rects.In(layout);
-    style += u"@media (max-width: " + Number(BreakpointKey(layout)) + u"px)\r\n{\r\n";
+    style += "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n";
     if (rect != wider) style += BoxRule(boxId, rect);
     if (!SameSize(rect, wider)) {
       element.Move(&rect);
-      style += WithId(element.GetCSS(), id);
+      style += Utf8WithId(element.GetCSS(), id);
     }
-    style += WithId(element.GetBreakPointCSS(0, 0, BreakpointKey(layout), 0), id) + u"}\r\n";
+    style += Utf8WithId(element.GetBreakPointCSS(0, 0, BreakpointKey(layout), 0), id);
+    style += "}\r\n";
     wider = rect;
   }
   element.Move(&rects.desktop);

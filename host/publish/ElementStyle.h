@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "host/project/Layout.h"
 #include "platform/Text.h"
 
 class CPavixExtension;
 
-// One element's part of the page's <style>, its texts with "$ID$" replaced by `id`:
+// One element's part of the page's <style>, UTF-8, its texts with "$ID$" replaced by `id`:
 //
 //   #BOX { left: ...; top: ...; width: ...; height: ...; }     the box in the Desktop layout
 //   the element's stylesheet (GetCSS)
@@ -22,8 +24,13 @@ class CPavixExtension;
 //
 // `boxId` is the id of the box the page places the element in. The element is moved to each
 // layout's rectangle to write that layout's stylesheet, and left at its Desktop rectangle.
-Text ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects);
+std::string ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects);
 
-// A box of the host's own (a text block) placed in each layout: its Desktop place, then in each
-// narrower layout's query its place there, when it differs from the next wider one's.
-Text BoxStyle(const Text& boxId, const LayoutRects& rects);
+// A box of the host's own (a text block) placed in each layout, UTF-8: its Desktop place, then in
+// each narrower layout's query its place there, when it differs from the next wider one's.
+std::string BoxStyle(const Text& boxId, const LayoutRects& rects);
+
+// A text an element gave, in UTF-8 with its "$ID$" replaced by `id`. The element's text goes as
+// soon as it is read: a large menu's stylesheet and markup are most of its page, and are held in
+// one form at a time.
+std::string Utf8WithId(Text generated, const Text& id);

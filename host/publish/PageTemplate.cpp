@@ -1,5 +1,7 @@
 #include "host/publish/PageTemplate.h"
 
+#include <string_view>
+
 namespace {
 
 Text EscapeHtml(TextView raw) {
@@ -18,37 +20,54 @@ Text CommentText(TextView raw) {
   return safe;
 }
 
+// Whether `text` starts with `start` (lower-case ASCII), letter case aside.
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+  if (text.size() < start.size()) return false;
+  for (size_t at = 0; at < start.size(); ++at) {
+    const char c = text[at];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != start[at]) return false;
+  }
+  return true;
+}
+
 // The elements' stylesheet and script go inside the host's <style> and <script>, where a
 // "</style", "</script" or "<!--" (in any case) would end the element or change how the rest is
 // read. A backslash before its "/" or "!" keeps the text the same to CSS and to JavaScript.
-Text Embedded(TextView raw) {
-  Text safe;
-  safe.reserve(raw.size());
+void AppendEmbedded(std::string& to, std::string_view raw) {
   for (size_t at = 0; at < raw.size(); ++at) {
-    safe += raw[at];
-    if (raw[at] != u'<') continue;
-    const TextView rest = raw.substr(at + 1);
-    if (text::StartsWithNoCase(rest, u"/style") || text::StartsWithNoCase(rest, u"/script") || rest.starts_with(u"!--"))
-      safe += u'\\';
+    to += raw[at];
+    if (raw[at] != '<') continue;
+    const std::string_view rest = raw.substr(at + 1);
+    if (StartsWithNoCase(rest, "/style") || StartsWithNoCase(rest, "/script") || rest.starts_with("!--")) to += '\\';
   }
-  return safe;
 }
 
-// The page around the elements' texts, line by line.
+// The page around the elements' texts, line by line, written in UTF-8 as it goes.
 class HostPageText {
  public:
+  explicit HostPageText(size_t bytes) { utf8_.reserve(bytes); }
   // One line and its CR LF.
   void Line(TextView line) {
-    text_ += line;
-    text_ += u"\r\n";
+    utf8_ += text::ToUtf8(line);
+    utf8_ += "\r\n";
   }
-  // A text that brings its own line ends.
-  void Block(TextView lines) { text_ += lines; }
-  std::string Utf8() const { return text::ToUtf8(text_); }
+  // A text that brings its own line ends, UTF-8.
+  void BlockUtf8(std::string_view lines) { utf8_ += lines; }
+  // The same for an element's stylesheet or script inside the host's element (AppendEmbedded).
+  void EmbeddedUtf8(std::string_view lines) { AppendEmbedded(utf8_, lines); }
+  std::string Take() { return std::move(utf8_); }
 
  private:
-  Text text_;
+  std::string utf8_;
 };
+
+// About how many bytes the page takes: its elements' texts and room for what goes around them.
+size_t PageBytes(const PageContent& content) {
+  constexpr size_t kAroundEachText = 256;
+  size_t bytes = content.style.size() + content.readyScript.size() + 4 * kAroundEachText;
+  for (const PageContent::Placed& element : content.elements) bytes += element.markup.size() + kAroundEachText;
+  return bytes;
+}
 
 Text Pixels(int32_t value) { return text::FromAscii(std::to_string(value)) + u"px"; }
 
@@ -82,14 +101,14 @@ void WriteHead(HostPageText& page, const PageContent& content) {
     page.Line(u".spokewise-text > :first-child { margin-top: 0; }");
   }
   for (const PageContent::Anchor& anchor : content.anchors) page.Line(AnchorRule(anchor));
-  page.Block(Embedded(content.style));
+  page.EmbeddedUtf8(content.style);
   page.Line(u"</style>");
   for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");
   if (!content.readyScript.empty()) {
     page.Line(u"<script>");
     page.Line(u"$(document).ready(function()");
     page.Line(u"{");
-    page.Block(Embedded(content.readyScript));
+    page.EmbeddedUtf8(content.readyScript);
     page.Line(u"});");
     page.Line(u"</script>");
   }
@@ -99,7 +118,7 @@ void WriteHead(HostPageText& page, const PageContent& content) {
 }  // namespace
 
 std::string RenderPage(const PageContent& content) {
-  HostPageText page;
+  HostPageText page(PageBytes(content));
   page.Line(u"<!DOCTYPE html>");
   page.Line(u"<html lang=\"" + EscapeHtml(content.language) + u"\">");
   WriteHead(page, content);
@@ -110,11 +129,11 @@ std::string RenderPage(const PageContent& content) {
     page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\"></span>");
   for (const PageContent::Placed& element : content.elements) {
     page.Line(u"<div class=\"" + Text(element.boxClass) + u"\" id=\"" + EscapeHtml(element.boxId) + u"\">");
-    page.Block(element.markup);
+    page.BlockUtf8(element.markup);
     page.Line(u"</div>");
   }
   page.Line(u"</main>");
   page.Line(u"</body>");
   page.Line(u"</html>");
-  return page.Utf8();
+  return page.Take();
 }

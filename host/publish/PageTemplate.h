@@ -9,11 +9,12 @@
 // What one published page holds, gathered from its elements; RenderPage lays it out. Every
 // text here is final: the elements' "$ID$" has been replaced already.
 struct PageContent {
-  // One element's or text block's markup and the id of its box, which the style places in
-  // each layout; `boxClass` says which it is.
+  // One element's or text block's markup, UTF-8 (a menu's markup is most of a page, and is
+  // kept in one form only), and the id of its box, which the style places in each layout;
+  // `boxClass` says which it is.
   struct Placed {
     Text boxId;
-    Text markup;
+    std::string markup;
     const char16_t* boxClass = u"spokewise-element";
   };
   // A bookmark's anchor: its name and where on the page it is.
@@ -32,19 +33,19 @@ struct PageContent {
   // Whether the page's texts hold a heading, the first of which is the page's <h1>; without
   // one the title is, for screen readers and search engines (it shows nowhere on the page).
   bool hasMainHeading = false;
+  // How many text blocks are among the placed boxes: they number their boxes, and the page's
+  // text rules are for them.
+  size_t textCount = 0;
   // The font families the elements name (IncludeFonts).
   TextList fonts;
   // Files beside the page, linked and loaded in this order: first what the elements ask for
   // (IncludeResource), then what the host adds around them.
   TextList stylesheets;
   TextList scripts;
-  // How many text blocks are among them: they number their boxes, and the page's text rules
-  // are for them.
-  size_t textCount = 0;
-  // Every element's box places, stylesheet and breakpoint rules (ElementStyle.h).
-  Text style;
-  // Every element's document-ready lines.
-  Text readyScript;
+  // Every element's box places, stylesheet and breakpoint rules (ElementStyle.h), UTF-8.
+  std::string style;
+  // Every element's document-ready lines, UTF-8.
+  std::string readyScript;
   std::vector<Anchor> anchors;
   std::vector<Placed> elements;
 };

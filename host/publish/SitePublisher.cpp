@@ -45,11 +45,6 @@ bool EndsWithNoCase(TextView value, TextView ending) {
 
 std::string PageLabel(const ProjectPage& page) { return "page \"" + Utf8(page.title) + "\""; }
 
-Text WithId(Text generated, const Text& id) {
-  text::ReplaceAll(generated, u"$ID$", id);
-  return generated;
-}
-
 // An element as the designer sets it up for a publish: placed, given its id and the publish
 // folders, then loaded from its record. Nothing a page is written from reads the site
 // structure, so a published element is given none.
@@ -119,9 +114,9 @@ std::optional<std::string> ProjectFileInside(const fs::path& projectFile, const 
 void AddElement(PageContent& content, PreparedElement& prepared) {
   CPavixExtension& element = *prepared.element;
   const Text boxId = prepared.id + u"-box";
-  content.elements.push_back({boxId, WithId(element.GetHtml(u""), prepared.id)});
+  content.elements.push_back({boxId, Utf8WithId(element.GetHtml(u""), prepared.id)});
   content.style += ElementStyle(element, prepared.id, boxId, prepared.rects);
-  content.readyScript += WithId(element.GetDocumentReadyScript(), prepared.id);
+  content.readyScript += Utf8WithId(element.GetDocumentReadyScript(), prepared.id);
 }
 
 // What the page shows: what every page has, the host's files where it holds a menu, and the
@@ -228,6 +223,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   SafeOutput output(root, fs_ops::FoldsCase(root.string()));
   PublishReport report;
   for (size_t index = 0; index < project.pages.size(); ++index) {
+    if (!options.pagesToWrite.empty() && !options.pagesToWrite[index]) continue;
     const ProjectPage& page = project.pages[index];
     std::vector<PreparedElement> elements = LoadPage(module_, project, index);
     // As the designer does: the links' files are asked for before the page's texts.

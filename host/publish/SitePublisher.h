@@ -15,6 +15,9 @@ struct PublishOptions {
   std::filesystem::path projectFile;
   // The consent to copy linked files from outside the project's folder tree.
   bool allowOutsideFiles = false;
+  // Which pages are written, by their place in the project; empty: every page. The pages left
+  // out stay in the output folder as an earlier publish of them wrote them.
+  std::vector<bool> pagesToWrite = {};
 };
 
 // What a publish did: the pages written, in project order, and the linked local files copied

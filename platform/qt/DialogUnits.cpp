@@ -16,15 +16,15 @@ DialogUnits::DialogUnits(const QFont& dialogFont) {
   const QFontMetrics metrics(dialogFont);
   const int letters = metrics.horizontalAdvance(
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  m_baseWidth = (letters / 26 + 1) / 2;
-  m_baseHeight = metrics.height();
+  baseWidth_ = (letters / 26 + 1) / 2;
+  baseHeight_ = metrics.height();
 }
 
-DialogUnits::DialogUnits(int baseWidth, int baseHeight) : m_baseWidth(baseWidth), m_baseHeight(baseHeight) {}
+DialogUnits::DialogUnits(int baseWidth, int baseHeight) : baseWidth_(baseWidth), baseHeight_(baseHeight) {}
 
-int DialogUnits::X(int units) const { return MulDiv(units, m_baseWidth, 4); }
+int DialogUnits::X(int units) const { return MulDiv(units, baseWidth_, 4); }
 
-int DialogUnits::Y(int units) const { return MulDiv(units, m_baseHeight, 8); }
+int DialogUnits::Y(int units) const { return MulDiv(units, baseHeight_, 8); }
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const {
   const int left = X(x);

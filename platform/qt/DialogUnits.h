@@ -13,8 +13,8 @@ class DialogUnits {
   explicit DialogUnits(const QFont& dialogFont);
   DialogUnits(int baseWidth, int baseHeight);
 
-  int BaseWidth() const { return m_baseWidth; }
-  int BaseHeight() const { return m_baseHeight; }
+  int BaseWidth() const { return baseWidth_; }
+  int BaseHeight() const { return baseHeight_; }
 
   int X(int units) const;
   int Y(int units) const;
@@ -22,8 +22,8 @@ class DialogUnits {
   QRect Rect(int x, int y, int width, int height) const;
 
  private:
-  int m_baseWidth;
-  int m_baseHeight;
+  int baseWidth_;
+  int baseHeight_;
 };
 
 // The font a dialog template names, at its size in points; where the face is not installed the

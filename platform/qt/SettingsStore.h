@@ -28,7 +28,7 @@ class SettingsSection {
   void Flush();
 
  private:
-  std::unique_ptr<QSettings> m_settings;
+  std::unique_ptr<QSettings> settings_;
 };
 
 // The host application's profile strings: an entry of a section, or `fallback` when missing.

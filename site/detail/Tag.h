@@ -29,8 +29,9 @@ struct Tag {
 // and runs to the end of the tag, trimmed, when no closing quote does.
 class TagReader {
  public:
-  // A tag starting just after `open`, its "<"; null for a ">" with no "<" before it.
-  void Start(const char16_t* open);
+  // A tag starting just after `open`, its "<", in a text ending at `end`; null for a ">" with no
+  // "<" before it.
+  void Start(const char16_t* open, const char16_t* end);
   // The "=" or '"' at `mark`, inside the tag.
   void Mark(const char16_t* mark);
   // The tag, which ends at its ">" at `close`; its attributes in Written().
@@ -77,12 +78,13 @@ inline bool IsIgnored(const char16_t* start) { return *start == u'!' || *start =
 
 }  // namespace tag_text
 
-inline void TagReader::Start(const char16_t* open) {
+inline void TagReader::Start(const char16_t* open, const char16_t* end) {
   start_ = open ? open + 1 : nullptr;
   nameEnd_ = nullptr;
   searched_ = start_;
   at_ = nullptr;
-  seek_ = Seek::Equals;
+  // Neither a ">" alone nor an ignored tag has attributes.
+  seek_ = start_ && start_ != end && !tag_text::IsIgnored(start_) ? Seek::Equals : Seek::Nothing;
   written_.clear();
 }
 
@@ -93,8 +95,6 @@ inline const char16_t* TagReader::FindNameEnd(const char16_t* before) {
 }
 
 inline void TagReader::Mark(const char16_t* mark) {
-  // A mark lies after the "<", so the tag has a first character.
-  if (!start_ || tag_text::IsIgnored(start_)) return;
   if (*mark == u'=') {
     if (seek_ != Seek::Equals) return;
     if (!at_) {

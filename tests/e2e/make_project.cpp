@@ -10,6 +10,10 @@
 // the maintained release.
 //
 //   e2e_make_project OUT.swp "items=3 animation=2 rect=100,100,161,175" "items=1"
+//
+// Beside the project, OUT.swp.open-menu.json holds where the module's open menu (the extra the
+// design view draws) puts each element's buttons on the page: [[{"x":X,"y":Y},...],...].
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,6 +22,7 @@
 #include "host/commands/CommandSupport.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "output/OpenMenu.h"
 
 namespace {
 
@@ -67,6 +72,21 @@ bool Apply(CPavixExtension& element, RECT& rect, const std::string& setting) {
   return false;
 }
 
+// The page's places of the element's open buttons, as a JSON array.
+std::string OpenCentres(CPavixExtension& element, const RECT& rect) {
+  element.m_rect = rect;
+  std::ostringstream json;
+  json.precision(17);
+  json << "[";
+  const char* comma = "";
+  for (const OpenMenuButton& button : OpenMenuOf(element).buttons) {
+    json << comma << "{\"x\":" << rect.left + button.centreX << ",\"y\":" << rect.top + button.centreY << "}";
+    comma = ",";
+  }
+  json << "]";
+  return json.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +101,8 @@ int main(int argc, char** argv) {
     ++first;
   }
   ProjectPage page{u"Radial menu test", u"index.html", {}};
+  std::ostringstream openMenus;
+  openMenus << "[";
   for (int i = first; i < argc; ++i) {
     CPavixExtension element;
     RECT rect{240, 240, 312, 312};
@@ -92,10 +114,13 @@ int main(int argc, char** argv) {
       }
     }
     page.elements.push_back({i - first + 1, rect, RecordBytes(element)});
+    openMenus << (i > first ? "," : "") << OpenCentres(element, rect);
   }
+  openMenus << "]\n";
   project.pages.push_back(std::move(page));
   try {
     SaveProject(argv[1], project);
+    std::ofstream(std::string(argv[1]) + ".open-menu.json") << openMenus.str();
   } catch (const ProjectError& error) {
     std::cerr << "e2e_make_project: " << error.what() << "\n";
     return 1;

@@ -10,6 +10,8 @@
 //   node radial_menu.js --program spokewise --make-project e2e_make_project --browser chromium --work DIR
 'use strict';
 
+const fs = require('fs');
+const path = require('path');
 const { Checks, main, openPage, publish, settle } = require('./browser_support');
 
 // The settings an element starts from, as the element's defaults and e2e_make_project have them.
@@ -22,6 +24,7 @@ const DEFAULTS = {
   endAngle: 360,
   radius: 250,
   buttonSize: 72,
+  borderWidth: 0,
   iconSize: 32,
   closeOnClick: 0,
 };
@@ -49,6 +52,13 @@ const CASES = [
     elements: [
       { animation: 4, items: 4, startAngle: 270, endAngle: 90, radius: 210, rect: [300, 300, 364, 364],
         buttonSize: 56, duration: 300, easing: 4 },
+    ],
+  },
+  {
+    name: 'slide, half arc, bordered buttons',
+    elements: [
+      { animation: 1, items: 4, startAngle: -90, endAngle: 90, radius: 240, rect: [500, 300, 566, 366],
+        buttonSize: 47, borderWidth: 3, duration: 200 },
     ],
   },
   {
@@ -136,6 +146,8 @@ function checkOpen(checks, state, element, closedCentres, label) {
     checks.that(button.open, `${label}: button ${k + 1} lacks "open"`);
     const expected = { x: closedCentres[k].x + offsets[k].x, y: closedCentres[k].y + offsets[k].y };
     checks.point(button.centre, expected, `${label}: button ${k + 1} centre on the arc`);
+    // Where the design view draws it open, from the module's open menu.
+    checks.point(button.centre, element.drawn[k], `${label}: button ${k + 1} centre as the design view draws it`);
     if (element.animation === FADE) checks.near(button.opacity, 1, 0.01, `${label}: button ${k + 1} opacity`);
   });
   const { icon } = state;
@@ -156,7 +168,11 @@ async function exerciseElement(page, checks, element, index) {
   const label = (what) => `${id} ${what}`;
   checks.that(first.buttons.length === element.items, label(`has ${first.buttons.length} buttons, not ${element.items}`));
   const closedCentres = first.buttons.map((button) => button.centre);
-  closedCentres.forEach((centre, k) => checks.point(centre, first.container, label(`closed button ${k + 1} in the centre`)));
+  // The closed buttons are centred by their inner circle, so a border moves them that far
+  // down and to the right.
+  const border = element.borderWidth;
+  const centre = { x: first.container.x + border, y: first.container.y + border };
+  closedCentres.forEach((closed, k) => checks.point(closed, centre, label(`closed button ${k + 1} in the centre`)));
   checks.point(first.icon.centre, first.trigger, label('icon in the trigger'));
   checkClosed(checks, first, element, closedCentres, label('before the first click'));
 
@@ -186,7 +202,8 @@ async function runCase(browser, options, testCase, number) {
   const pagePath = publish(options, checks, `case-${number}`, testCase.elements);
   const page = await openPage(browser, checks, pagePath);
 
-  const elements = testCase.elements.map((settings) => ({ ...DEFAULTS, ...settings }));
+  const drawn = JSON.parse(fs.readFileSync(path.join(path.dirname(pagePath), '..', 'project.swp.open-menu.json'), 'utf8'));
+  const elements = testCase.elements.map((settings, i) => ({ ...DEFAULTS, ...settings, drawn: drawn[i] }));
   for (let i = 0; i < elements.length; ++i) {
     await exerciseElement(page, checks, elements[i], i);
     for (let j = 0; j < elements.length; ++j) {

@@ -14,17 +14,13 @@
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void Write(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
@@ -44,7 +40,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::pa
     const std::string name = entry->path().lexically_relative(folder).string();
     if (entry->is_symlink()) entries[name] = "link to " + fs::read_symlink(entry->path()).string();
     else if (entry->is_directory()) entries[name] = "folder";
-    else entries[name] = "file " + Read(entry->path());
+    else entries[name] = "file " + ReadFile(entry->path());
   }
   return entries;
 }
@@ -188,7 +184,7 @@ void PublishedBefore(Scene& scene) {
   scene.project = {};
 }
 
-std::string Page(const Scene& scene) { return Read(scene.out / "index.html"); }
+std::string Page(const Scene& scene) { return ReadFile(scene.out / "index.html"); }
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -213,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "",
                     {"copied PRIVATE/secret.txt -> OUT/secret.txt"},
-                    [](const Scene& s, const std::string&) { EXPECT_EQ(Read(s.out / "secret.txt"), "private"); }},
+                    [](const Scene& s, const std::string&) { EXPECT_EQ(ReadFile(s.out / "secret.txt"), "private"); }},
         HostileCase{"PdfThatIsALinkIsSkipped",
                     [](Scene& s) {
                       fs::create_directories(s.projectFolder / "docs");
@@ -227,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"copied PROJECT/docs/plain.pdf -> OUT/docs/plain.pdf"},
                     [](const Scene& s, const std::string&) {
                       EXPECT_FALSE(fs::exists(s.out / "docs" / "report.pdf"));
-                      EXPECT_EQ(Read(s.out / "docs" / "plain.pdf"), "plain");
+                      EXPECT_EQ(ReadFile(s.out / "docs" / "plain.pdf"), "plain");
                     }},
         HostileCase{"PageNamedLikeTheProjectInItsFolderIsRefused",
                     [](Scene& s) {
@@ -284,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Scene& s, const std::string&) {
                       EXPECT_FALSE(fs::is_symlink(s.out / "index.html"));
                       EXPECT_NE(Page(s).find("<div id=\"spokewise-menu-1\">"), std::string::npos);
-                      EXPECT_EQ(Read(s.out / "report.pdf"), "report");
+                      EXPECT_EQ(ReadFile(s.out / "report.pdf"), "report");
                       EXPECT_TRUE(fs::is_symlink(s.out / "report.pdf.partial"));
                     }},
         HostileCase{"FolderLinkPlantedInTheOutputFolderIsRefused",
@@ -309,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {"copied PROJECT/x.pdf.partial -> OUT/x.pdf.partial", "copied PROJECT/x.pdf -> OUT/x.pdf"},
                     [](const Scene& s, const std::string&) {
-                      EXPECT_EQ(Read(s.out / "x.pdf.partial"), "first");
-                      EXPECT_EQ(Read(s.out / "x.pdf"), "second");
+                      EXPECT_EQ(ReadFile(s.out / "x.pdf.partial"), "first");
+                      EXPECT_EQ(ReadFile(s.out / "x.pdf"), "second");
                     }},
         HostileCase{"FontNameCannotEndTheStyle",
                     [](Scene& s) {

@@ -11,6 +11,7 @@
 #include "host/commands/CommandSupport.h"
 #include "host/module/ElementRecord.h"
 #include "support/CaseName.h"
+#include "support/FileBytes.h"
 #include "support/PixelProbe.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -43,11 +44,6 @@ std::string BorderedRecord() {
   element.m_nIconSize = 5;
   const std::vector<uint8_t> bytes = RecordBytes(element);
   return std::string(bytes.begin(), bytes.end());
-}
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct PreviewCase {
@@ -131,7 +127,7 @@ TEST(PreviewCommand, FailureWritesNoImage) {
     const ProgramResult result = Preview(words);
     EXPECT_EQ(result.exitCode, each.exitCode) << each.name;
     EXPECT_NE(result.err.find(each.message), std::string::npos) << each.name << ": " << result.err;
-    EXPECT_EQ(FileBytes(out), "what was there") << each.name;
+    EXPECT_EQ(ReadFile(out), "what was there") << each.name;
   }
 }
 

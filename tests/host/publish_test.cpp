@@ -18,6 +18,7 @@
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
+#include "support/FileBytes.h"
 #include "support/HeapCounter.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -25,11 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Utf8(const Text& value) { return text::ToUtf8(value); }
 
@@ -87,7 +83,7 @@ class Publishing : public testing::Test {
     return SitePublisher(*module_, resources).Publish(project, out_, {base_ / "project.swp", false}).pages;
   }
 
-  std::string Page(const std::string& name = "index.html") const { return Read(out_ / name); }
+  std::string Page(const std::string& name = "index.html") const { return ReadFile(out_ / name); }
 
   std::unique_ptr<ExtensionModule> module_;
   TemporaryFolder folder_{"spokewise-publish"};
@@ -150,11 +146,11 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "</main>\r\n"
                 "</body>\r\n"
                 "</html>\r\n");
-  EXPECT_EQ(Read(out_ / "jquery-3.8.0.min.js"), Read(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery-3/dist/jquery.min.js"));
-  EXPECT_NE(Read(out_ / "jquery-3.8.0.min.js").find("jQuery v3.8.0"), std::string::npos);
+  EXPECT_EQ(ReadFile(out_ / "jquery-3.8.0.min.js"), ReadFile(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery-3/dist/jquery.min.js"));
+  EXPECT_NE(ReadFile(out_ / "jquery-3.8.0.min.js").find("jQuery v3.8.0"), std::string::npos);
   EXPECT_FALSE(fs::exists(out_ / "jquery-1.12.4.min.js"));
   for (const char* file : {"spokewise-access.css", "spokewise-access.js"})
-    EXPECT_EQ(Read(out_ / file), Read(fs::path(SPOKEWISE_SOURCE_DIR "/host/publish/page") / file)) << file;
+    EXPECT_EQ(ReadFile(out_ / file), ReadFile(fs::path(SPOKEWISE_SOURCE_DIR "/host/publish/page") / file)) << file;
 }
 
 // What every page says of itself, from the project's settings, and the script library kept as
@@ -177,9 +173,9 @@ TEST_F(Publishing, WritesTheSitesLanguageIconAndEachPagesDescription) {
   EXPECT_NE(page.find("<main>\r\n<h1 class=\"spokewise-title\">Home &lt;b&gt;</h1>\r\n"), std::string::npos);
   EXPECT_NE(page.find("<script src=\"jquery-1.12.4.min.js\"></script>"), std::string::npos);
   EXPECT_EQ(page.find("jquery-3"), std::string::npos);
-  EXPECT_NE(Read(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
+  EXPECT_NE(ReadFile(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
   EXPECT_FALSE(fs::exists(out_ / "jquery-3.8.0.min.js"));
-  EXPECT_EQ(Read(out_ / "site-icon.svg"), "<svg/>");
+  EXPECT_EQ(ReadFile(out_ / "site-icon.svg"), "<svg/>");
   // A page without a description has no meta description; the icon is on every page.
   EXPECT_EQ(Page("other.html").find("name=\"description\""), std::string::npos);
   EXPECT_NE(Page("other.html").find("<link rel=\"icon\" href=\"site-icon.svg\">"), std::string::npos);
@@ -340,7 +336,7 @@ TEST_F(Publishing, CopiesLinkedFilesWhereTheLinksPoint) {
                                })}});
   project.publishFolders = {u"PDF|Papers"};
   Publish(project);
-  EXPECT_EQ(Read(out_ / "papers" / "Report.PDF"), "report");
+  EXPECT_EQ(ReadFile(out_ / "papers" / "Report.PDF"), "report");
   EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./papers/Report.PDF", "about.html"}));
 }
 
@@ -456,8 +452,8 @@ TEST_F(Publishing, NamesDifferingInCaseCollideWhereTheVolumeFoldsCase) {
     output.AddBytes("DOCS/a.pdf", "b", "the linked file b");
     if (!folds) {
       output.Commit();
-      EXPECT_EQ(Read(out_ / "Index.html"), "one");
-      EXPECT_EQ(Read(out_ / "DOCS" / "a.pdf"), "b");
+      EXPECT_EQ(ReadFile(out_ / "Index.html"), "one");
+      EXPECT_EQ(ReadFile(out_ / "DOCS" / "a.pdf"), "b");
       continue;
     }
     try {
@@ -541,7 +537,7 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
 std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? Read(entry.path()) : "(folder)";
+    files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "(folder)";
   return files;
 }
 

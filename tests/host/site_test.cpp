@@ -11,17 +11,13 @@
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
 #include "platform/Archive.h"
+#include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 CMenuItem Item(const char16_t* text, const char16_t* url) {
   CMenuItem item;
@@ -77,7 +73,7 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
   for (const char* page : {"index.html", "about.html", "guide.html"}) pages += (fs::absolute(out_) / page).string() + "\n";
   EXPECT_EQ(result.out, pages);
 
-  const std::string home = Read(out_ / "index.html");
+  const std::string home = ReadFile(out_ / "index.html");
   EXPECT_NE(home.find("<a class=\"button button1\" href=\"./about.html\">About</a>"), std::string::npos);
   EXPECT_NE(home.find("<a class=\"button button2\" href=\"./about.html#team\">Team</a>"), std::string::npos);
   EXPECT_NE(home.find("#top { left: 0px; top: 0px; }\r\n"),
@@ -93,7 +89,7 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
 
   // About has no Tablet place of its own: the tablet query leaves the box where it is; the phone
   // one moves it and, at its smaller size, gives the element's stylesheet for 48 pixels.
-  const std::string about = Read(out_ / "about.html");
+  const std::string about = ReadFile(out_ / "about.html");
   EXPECT_NE(about.find("#team { left: 40px; top: 900px; }\r\n"),
             std::string::npos);
   EXPECT_NE(about.find("@media (max-width: 768px)\r\n{\r\n#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n}\r\n"),
@@ -138,7 +134,7 @@ TEST_F(SiteTest, ExportAndImportGiveTheSameProject) {
   const fs::path copy = folder_.Path() / "copy.swp";
   const ProgramResult imported = Host({"import", json.string(), copy.string()});
   ASSERT_EQ(imported.exitCode, 0) << imported.err;
-  EXPECT_EQ(Read(copy), Read(project_));
+  EXPECT_EQ(ReadFile(copy), ReadFile(project_));
   EXPECT_EQ(Host({"export", copy.string()}).out, exported.out);
 
   // A project that is there is replaced only when asked.
@@ -195,7 +191,7 @@ TEST_F(SiteTest, AProjectOfTheFirstFormatOpensAndSavesAsTheCurrentOne) {
 
   const ProgramResult published = Host({"publish", project_.string(), out_.string()});
   EXPECT_EQ(published.exitCode, 0) << published.err;
-  EXPECT_NE(Read(out_ / "index.html").find("<div id=\"spokewise-menu-1\">"), std::string::npos);
+  EXPECT_NE(ReadFile(out_ / "index.html").find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   const ProgramResult exported = Host({"export", project_.string()});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
   EXPECT_NE(exported.out.find("\"desktop\": [\n            240,"), std::string::npos) << exported.out;
@@ -206,7 +202,7 @@ TEST_F(SiteTest, AProjectOfTheFirstFormatOpensAndSavesAsTheCurrentOne) {
   const Project reopened = LoadProject(saved.string());
   ASSERT_EQ(reopened.pages.size(), 1u);
   EXPECT_EQ(reopened.pages[0].elements[0].record, RecordBytes(element));
-  EXPECT_NE(Read(saved), Read(project_));
+  EXPECT_NE(ReadFile(saved), ReadFile(project_));
 }
 
 }  // namespace

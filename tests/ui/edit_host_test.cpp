@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "core/PavixExtension.h"
 #include "host/project/DefaultProject.h"
 #include "host/editor/DesignView.h"
+#include "host/editor/EditSession.h"
+#include "host/editor/EditHistory.h"
 #include "host/editor/EditorWindow.h"
 #include "host/project/Project.h"
 #include "host/editor/ProjectEditor.h"
@@ -164,7 +167,7 @@ class EditHostTest : public QObject {
                  });
                  Trigger(window, "properties");
                }
-               QCOMPARE(caption, QString("Spokewise"));
+               QCOMPARE(caption, QString("Radial Menu 1 \u2014 Desktop"));
                QCOMPARE(owner, static_cast<QWidget*>(&window));
                QVERIFY(window.isWindowModified());
                Trigger(window, "save");
@@ -331,6 +334,80 @@ class EditHostTest : public QObject {
       QCOMPARE(report.warnings.size(), int(warnings.count('\n')) + (copied ? 1 : 2));
       if (!copied) QVERIFY2(report.warnings.back().startsWith(file + " was not copied: "), qPrintable(report.warnings.back()));
     }
+  }
+
+  // A preview writes only the pages that changed since the one before; a page's new file name,
+  // which the smart links of every page may lead to, writes them all again.
+  void previewWritesOnlyThePagesThatChanged() {
+    // Each file's identity: a page written again is a new file, renamed into place.
+    const auto identities = [](const QList<QUrl>& opened) {
+      const QDir folder = QFileInfo(opened.back().toLocalFile()).absoluteDir();
+      std::vector<ino_t> inodes;
+      for (const char* name : {"index.html", "about.html", "guide.html"}) {
+        struct stat status {};
+        inodes.push_back(::stat(QFile::encodeName(folder.filePath(name)).constData(), &status) == 0 ? status.st_ino : 0);
+      }
+      return inodes;
+    };
+    std::vector<std::vector<ino_t>> seen;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               EditSession& session = window.Session();
+               session.AddPage(u"About", u"about.html", u"");
+               session.AddPage(u"Guide", u"guide.html", u"");
+               window.History().Record("Add Pages");
+               DesktopStandIn desktop;
+               Trigger(window, "preview");
+               seen.push_back(identities(desktop.opened));
+               session.MoveElement(0, 0, RECT{250, 240, 322, 312});
+               window.History().Record("Move Radial Menu");
+               Trigger(window, "preview");
+               seen.push_back(identities(desktop.opened));
+               session.ChangePage(2, u"Guide", u"help.html", u"");
+               window.History().Record("Rename Page");
+               Trigger(window, "preview");
+               seen.push_back(identities(desktop.opened));
+               const WhenModalOpens discard([](QWidget* modal) { Answer(modal, QMessageBox::Discard); });
+               window.close();
+             }),
+             0);
+    QCOMPARE(seen.size(), size_t(3));
+    for (ino_t inode : seen[0]) QVERIFY(inode != 0);
+    QVERIFY(seen[1][0] != seen[0][0]);
+    QCOMPARE(seen[1][1], seen[0][1]);
+    QCOMPARE(seen[1][2], seen[0][2]);
+    // A page renamed: every page is written again.
+    QVERIFY(seen[2][0] != seen[1][0]);
+    QVERIFY(seen[2][1] != seen[1][1]);
+  }
+
+  // View > Show Open Menus draws each button where the module's open menu puts it, in its
+  // colour; the selected element's alone with Show Open Menu of the Selected.
+  void openMenusAreDrawnWhereThePagePutsThem() {
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               window.resize(1400, 1000);
+               PlacedElement& placed = window.Session().Elements(0)[0];
+               SpokewiseOpenMenuButton first{};
+               QVERIFY(m_module->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
+                 QVERIFY(menu.buttonCount > 0);
+                 first = menu.buttons[0];
+               }));
+               // Inside the circle, below its caption.
+               const QPoint probe(placed.rect.left + int(first.centreX),
+                                  placed.rect.top + int(first.centreY) + first.side / 2 - first.borderWidth - 4);
+               const QColor background(first.backgroundColor & 0xFF, (first.backgroundColor >> 8) & 0xFF,
+                                       (first.backgroundColor >> 16) & 0xFF);
+               auto shown = [&] { return window.View()->grab().toImage().pixelColor(probe); };
+               QVERIFY(shown() != background);
+               window.findChild<QAction*>("show open menus")->trigger();
+               QCOMPARE(shown(), background);
+               window.findChild<QAction*>("show open menus")->trigger();
+               QVERIFY(shown() != background);
+               window.View()->Select(0);
+               window.findChild<QAction*>("show open menu")->trigger();
+               QCOMPARE(shown(), background);
+               window.close();
+             }),
+             0);
   }
 
   // Preview publishes into a folder of its own, mode 0700, and opens the page being edited.

@@ -30,6 +30,7 @@ namespace {
 constexpr RECT kElementRect{240, 240, 312, 312};
 // The Style page's radius field and the sheet's OK and Cancel, by their control ids.
 constexpr int kRadiusField = 5082;
+constexpr int kFontSizeList = 5042;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
@@ -47,6 +48,25 @@ void EditRadius(EditorWindow& window, const char* radius, int button) {
     qobject_cast<QPushButton*>(GetDlgItem(sheet, button))->click();
   });
   Trigger(window, "properties");
+}
+
+// Opens the selected element's sheet, keeps its title, picks `points` as the font size on its
+// Style page (or reads the size shown, with no `points`) and closes it with OK.
+QString EditFontSize(EditorWindow& window, QString& title, const QString& points = {}) {
+  QString shown;
+  const WhenModalOpens edit([&](QWidget* sheet) {
+    title = sheet->windowTitle();
+    sheet->findChild<QTabBar*>()->setCurrentIndex(1);
+    auto* sizes = qobject_cast<QComboBox*>(GetDlgItem(sheet, kFontSizeList));
+    if (!points.isEmpty()) {
+      sizes->setCurrentIndex(sizes->findText(points));
+      emit sizes->activated(sizes->currentIndex());
+    }
+    shown = sizes->currentText();
+    qobject_cast<QPushButton*>(GetDlgItem(sheet, kOk))->click();
+  });
+  Trigger(window, "properties");
+  return shown;
 }
 
 void SelectTheFirstElement(EditorWindow& window) {
@@ -184,6 +204,66 @@ class EditorHistoryTest : public QObject {
     QVERIFY(!window->isWindowModified());
     Trigger(*window, "undo");
     QVERIFY(window->isWindowModified());
+  }
+
+  // Each layout keeps its own font size through a save and a reopen, whichever layout the
+  // sheet is opened in first; a layout switch alone is no change. The sheet's title names the
+  // element and the layout it edits.
+  void eachLayoutsFontSizeSurvivesReopening() {
+    {
+      const auto window = OpenWindow();
+      auto* layouts = window->findChild<QTabBar*>("layouts");
+      const std::pair<int, QString> sizes[] = {{0, "14"}, {1, "12"}, {2, "9"}};
+      const QString titles[] = {"Radial Menu 1 \u2014 Desktop", "Radial Menu 1 \u2014 Tablet, 768 px",
+                                "Radial Menu 1 \u2014 Phone, 480 px"};
+      for (const auto& [layout, points] : sizes) {
+        layouts->setCurrentIndex(layout);
+        SelectTheFirstElement(*window);
+        QString title;
+        EditFontSize(*window, title, points);
+        QCOMPARE(title, titles[layout]);
+      }
+      Trigger(*window, "save");
+    }
+    const std::pair<int, QString> expected[] = {{0, "14"}, {1, "12"}, {2, "9"}};
+    for (int first : {0, 2}) {
+      const auto window = OpenWindow();
+      auto* layouts = window->findChild<QTabBar*>("layouts");
+      layouts->setCurrentIndex(first);
+      for (const auto& [layout, points] : expected) {
+        layouts->setCurrentIndex(layout);
+        QVERIFY(!window->isWindowModified());
+        SelectTheFirstElement(*window);
+        QString title;
+        QCOMPARE(EditFontSize(*window, title), points);
+      }
+    }
+  }
+
+  // Undo and redo show what they change: the layout and page of the step, its element selected.
+  void undoAndRedoShowTheLayoutPageAndElementOfTheStep() {
+    const auto window = OpenWindow();
+    {
+      const WhenModalOpens add(Fill({{"title", "About us"}}));
+      Click(window.get(), "add page");
+    }
+    auto* pages = window->findChild<QComboBox*>("pages");
+    auto* layouts = window->findChild<QTabBar*>("layouts");
+    pages->setCurrentIndex(0);
+    layouts->setCurrentIndex(2);
+    SelectTheFirstElement(*window);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(window->View(), Qt::Key_Right);
+    for (const char* command : {"undo", "redo"}) {
+      layouts->setCurrentIndex(1);
+      pages->setCurrentIndex(1);
+      QCOMPARE(window->View()->Page(), size_t(1));
+      Trigger(*window, command);
+      QCOMPARE(layouts->currentIndex(), 2);
+      QCOMPARE(window->Session().CurrentLayout(), Layout::kPhone);
+      QCOMPARE(window->View()->Page(), size_t(0));
+      QCOMPARE(pages->currentIndex(), 0);
+      QCOMPARE(window->View()->SelectedIndex(), 0);
+    }
   }
 
   void delDeletesOnlyFromTheDesignViewAndCanBeUndone() {

@@ -16,6 +16,7 @@
 #include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
 #include "host/editor/ProjectFiles.h"
+#include "host/project/DefaultProject.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
 #include "support/EditorDriving.h"
@@ -95,12 +96,18 @@ class SiteEditorTest : public QObject {
       const WhenModalOpens add(Fill({{"", "team"}}));
       Click(&window, "add bookmark");
     }
-    // A name the site cannot use is refused, and nothing changes.
+    // A name the site cannot use is refused, and nothing changes; it is offered again as typed.
+    QString offeredAgain;
     {
       const WhenModalOpens refuse(std::vector<WhenModalOpens::Act>{
-          Fill({{"", "our team"}}), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); }});
+          Fill({{"", "our team"}}), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); },
+          [&](QWidget* modal) {
+            offeredAgain = modal->findChild<QLineEdit*>()->text();
+            qobject_cast<QDialog*>(modal)->reject();
+          }});
       Click(&window, "add bookmark");
     }
+    QCOMPARE(offeredAgain, QString("our team"));
     QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "Help", "  About us (about-us.html)", "    #team"}));
     // The elements see the site: Home's menu knows about-us as a page with its bookmark.
     const Text site = window.Session().SiteStructureOf(0);
@@ -115,6 +122,33 @@ class SiteEditorTest : public QObject {
     QCOMPARE(saved.pages[1].folder, Text(u"Help"));
     QCOMPARE(saved.pages[1].bookmarks.size(), size_t(1));
     QVERIFY(saved.pages[1].bookmarks[0].at == (POINT{56, 416}));
+  }
+
+  // Delete Page names the menus on other pages that link to it, before anything goes.
+  void deletingAPageNamesTheMenusThatLinkToIt() {
+    const std::string path = m_dir.filePath("demo.swp").toStdString();
+    SaveProject(path, MakeDefaultProject(*m_module));
+    EditorWindow window(*m_module, QString::fromStdString(path));
+    window.show();
+    auto* tree = window.findChild<QTreeWidget*>("site pages");
+    tree->setCurrentItem(tree->findItems("About us (about.html)", Qt::MatchRecursive).value(0));
+    QString asked, named;
+    {
+      const WhenModalOpens keep([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        asked = box->text();
+        named = box->informativeText();
+        Answer(modal, QMessageBox::No);
+      });
+      Click(&window, "delete");
+    }
+    QCOMPARE(asked, QString("Delete the page About us with its radial menus?"));
+    QCOMPARE(named, QString("These menus link to it, and their links would lead nowhere:\n"
+                            "page \"Home\" (index.html), radial menu 1 links to ./about.html\n"
+                            "page \"Home\" (index.html), radial menu 1 links to ./about.html#team\n"
+                            "page \"Guide\" (guide.html), radial menu 1 links to ./about.html\n"
+                            "page \"Guide\" (guide.html), radial menu 1 links to ./about.html#team"));
+    QCOMPARE(window.Session().PageCount(), size_t(3));
   }
 
   void eachLayoutKeepsItsOwnPlaceAndFontSize() {

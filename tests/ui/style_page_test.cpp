@@ -85,6 +85,50 @@ const ControlRow& RowOf(int id) {
   qFatal("no row %d", id);
 }
 
+// Where each control stands, in dialog units, written out here rather than taken from the page's
+// own tables, so that a mistyped coordinate there fails. For the lists the height is the dropped
+// height.
+struct Placed {
+  const char16_t* label;
+  Box labelBox;
+  int id;
+  Box box;
+  bool numberField;
+};
+const Placed kPlaces[] = {
+    {u"Icon size:", {12, 16, 44, 12}, 5078, {65, 16, 40, 12}, true},
+    {u"Radius:", {179, 16, 44, 12}, 5082, {245, 16, 40, 12}, true},
+    {u"Start angle:", {12, 33, 44, 12}, 5072, {65, 33, 40, 12}, true},
+    {u"End angle:", {179, 33, 44, 12}, 5074, {245, 33, 40, 12}, true},
+    {u"Background:", {12, 69, 51, 14}, 154, {65, 69, 85, 14}, false},
+    {u"Background hover:", {179, 69, 61, 14}, 156, {245, 69, 85, 14}, false},
+    {u"Icon:", {12, 86, 51, 14}, 152, {65, 86, 85, 14}, false},
+    {u"Icon hover:", {179, 86, 51, 14}, 157, {245, 86, 85, 14}, false},
+    {u"Border:", {12, 103, 51, 14}, 155, {65, 103, 85, 14}, false},
+    {u"Border hover:", {179, 103, 51, 14}, 158, {245, 103, 85, 14}, false},
+    {u"Border width:", {12, 120, 44, 12}, 5088, {65, 120, 40, 12}, true},
+    {u"Font:", {12, 159, 44, 12}, 5043, {65, 159, 85, 99}, false},
+    {u"Size:", {179, 159, 40, 12}, 5042, {245, 159, 40, 99}, false},
+    {u"Style:", {12, 176, 44, 12}, 276, {65, 176, 85, 51}, false},
+    {u"Buttton size:", {179, 176, 44, 12}, 5076, {245, 176, 40, 12}, true},
+    {u"Background:", {12, 193, 51, 14}, 153, {65, 193, 85, 14}, false},
+    {u"Background hover:", {179, 193, 61, 14}, 150, {245, 193, 85, 14}, false},
+    {u"Text:", {12, 210, 51, 14}, 149, {65, 210, 85, 14}, false},
+    {u"Text hover:", {179, 210, 61, 14}, 151, {245, 210, 85, 14}, false},
+    {u"Border:", {12, 227, 51, 14}, 159, {65, 227, 85, 14}, false},
+    {u"Border hover:", {179, 227, 51, 14}, 160, {245, 227, 85, 14}, false},
+    {u"Border width:", {12, 244, 44, 12}, 5080, {65, 244, 40, 12}, true},
+    {u"Animation:", {12, 283, 41, 12}, 277, {65, 283, 85, 50}, false},
+    {u"Easing:", {12, 300, 46, 12}, 1129, {65, 300, 85, 80}, false},
+    {u"Duration:", {179, 283, 42, 12}, 320, {245, 283, 40, 12}, true},
+};
+const Group kGroupBoxes[] = {
+    {u"General", {6, 4, 338, 50}},
+    {u"Main Button", {6, 57, 338, 84}},
+    {u"Sub Buttons", {6, 145, 338, 122}},
+    {u"Animation", {6, 270, 338, 50}},
+};
+
 }  // namespace
 
 class StylePageTest : public QObject {
@@ -153,10 +197,10 @@ class StylePageTest : public QObject {
     OpenStylePage(SettingsRecord());
     const DialogUnits units(m_style->font());
     auto rectOf = [&](const Box& box) { return units.Rect(box.x, box.y, box.width, box.height); };
-    QCOMPARE(m_style->size(), units.Rect(0, 0, kPageWidth, kPageHeight).size());
+    QCOMPARE(m_style->size(), units.Rect(0, 0, 350, 328).size());
 
     QStringList groups;
-    for (const Group& group : Groups()) {
+    for (const Group& group : kGroupBoxes) {
       const QList<QGroupBox*> boxes = m_style->findChildren<QGroupBox*>();
       auto at = std::find_if(boxes.begin(), boxes.end(), [&](QGroupBox* box) { return box->geometry() == rectOf(group.box); });
       QVERIFY2(at != boxes.end(), qPrintable(ToQString(group.caption)));
@@ -165,7 +209,8 @@ class StylePageTest : public QObject {
     QCOMPARE(groups, (QStringList{"General", "Main Button", "Sub Buttons", "Animation"}));
 
     const QList<QLabel*> labels = m_style->findChildren<QLabel*>();
-    for (const ControlRow& row : Rows()) {
+    QCOMPARE(std::size(kPlaces), Rows().size());
+    for (const Placed& row : kPlaces) {
       const QString caption = ToQString(row.label);
       const bool placed = std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
         return label->text() == caption && label->geometry() == rectOf(row.labelBox) &&
@@ -177,7 +222,7 @@ class StylePageTest : public QObject {
       QVERIFY2(control, qPrintable(caption));
       const QRect box = rectOf(row.box);
       QCOMPARE(control->pos(), box.topLeft());
-      if (row.kind == ControlKind::NumberField) {
+      if (row.numberField) {
         // The arrows stand at the field's right edge, inside its dialog-unit rectangle.
         const QRect arrows = Arrows(row.id)->geometry();
         QCOMPARE(control->height(), box.height());

@@ -66,6 +66,24 @@ TEST(ArchiveTest, ReadsEightBitTextInTheHostCodePage) {
   EXPECT_EQ(in.ReadText(), u"abc");
 }
 
+// The UTF-16 marker 0xFFFE is one only in the two-byte part of a length: in the four-byte part,
+// as an 8-bit text of 65 534 characters has it, it is a length like its neighbours.
+TEST(ArchiveTest, ReadsLongEightBitTextsOfEveryLengthAroundTheMarker) {
+  for (const uint32_t length : {0xFFFDu, 0xFFFEu, 0xFFFFu, 0x10000u}) {
+    Bytes bytes = {0xFF};
+    if (length < 0xFFFE) {
+      bytes.insert(bytes.end(), {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)});
+    } else {
+      bytes.insert(bytes.end(), {0xFF, 0xFF});
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(length >> (8 * i)));
+    }
+    bytes.insert(bytes.end(), length, 'a');
+    Archive in(bytes.data(), bytes.size());
+    EXPECT_EQ(in.ReadText(), Text(length, u'a')) << length;
+    EXPECT_EQ(in.BytesLeft(), 0u) << length;
+  }
+}
+
 TEST(ArchiveTest, KeepsUnpairedSurrogates) {
   const Text odd = Text(1, char16_t(0xDC01)) + u"a" + Text(1, char16_t(0xD800));
   Archive ar;

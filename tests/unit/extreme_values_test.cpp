@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "PageTextLines.h"
+#include "support/PageTextLines.h"
 #include "core/PavixExtension.h"
 
 namespace {

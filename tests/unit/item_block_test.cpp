@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ItemRecords.h"
-#include "TreeBuilders.h"
+#include "support/ItemRecords.h"
+#include "support/TreeBuilders.h"
 #include "element/ItemFields.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"

@@ -7,8 +7,8 @@
 #include <new>
 #include <vector>
 
-#include "ItemRecords.h"
-#include "TreeBuilders.h"
+#include "support/ItemRecords.h"
+#include "support/TreeBuilders.h"
 #include "element/MenuItem.h"
 #include "platform/Archive.h"
 #include "support/HeapCounter.h"

@@ -10,6 +10,7 @@
 #include "core/PavixExtension.h"
 #include "output/FileLink.h"
 #include "support/CaseName.h"
+#include "support/FileBytes.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -152,10 +153,6 @@ class LinkedFiles : public testing::Test {
     Write(base_ / "src" / "logo.png", "png");
   }
   static void Write(const fs::path& path, const std::string& content) { std::ofstream(path) << content; }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
 
   // A file link to `name` under the source folder.
   Text Link(const std::string& name) const { return U("file://" + (base_ / "src" / name).string()); }
@@ -195,7 +192,7 @@ TEST_F(LinkedFiles, CopiesEachFileIntoTheFolderOfItsExtension) {
   EXPECT_EQ(CopyFiles(element), 1);
   EXPECT_EQ(Published(), (std::vector<std::string>{"docs", "docs/a.pdf", "images", "images/icons",
                                                    "images/icons/logo.png", "notes.txt"}));
-  EXPECT_EQ(Read(Site() / "docs" / "a.pdf"), "pdf one");
+  EXPECT_EQ(ReadFile(Site() / "docs" / "a.pdf"), "pdf one");
   EXPECT_EQ(text::ToUtf8(element.GetRealURL(element.m_MenuItems[0].m_strURL)), "./docs/a.pdf");
 }
 
@@ -220,7 +217,7 @@ TEST_F(LinkedFiles, ReplacesAnEarlierCopy) {
   CPavixExtension element;
   element.m_MenuItems[0].m_strURL = Link("notes.txt");
   CopyFiles(element);
-  EXPECT_EQ(Read(Site() / "notes.txt"), "notes");
+  EXPECT_EQ(ReadFile(Site() / "notes.txt"), "notes");
 }
 
 TEST_F(LinkedFiles, FilesThatCannotBeCopiedLeaveTheOthersAndNothingPartial) {
@@ -233,12 +230,13 @@ TEST_F(LinkedFiles, FilesThatCannotBeCopiedLeaveTheOthersAndNothingPartial) {
   element.m_MenuItems[3].m_strURL = Link("notes.txt");
   EXPECT_EQ(CopyFiles(element), 1);
   EXPECT_EQ(Published(), (std::vector<std::string>{"docs", "notes.txt"}));
-  EXPECT_EQ(Read(Site() / "docs"), "a file where the docs folder would go");
+  EXPECT_EQ(ReadFile(Site() / "docs"), "a file where the docs folder would go");
 }
 
 // A copy goes through a temporary file of its own, so a file named like another's partial copy
-// is no partial copy; a link is never followed, neither to the source nor at the destination.
-TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndFollowsNoLink) {
+// is no partial copy; a linked source is copied from the file it leads to, as the page links it,
+// and a link at the destination is replaced, never written through.
+TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndWritesThroughNoLink) {
   Write(base_ / "src" / "x.pdf.partial", "the partial one");
   Write(base_ / "src" / "x.pdf", "the whole one");
   Write(base_ / "private", "private");
@@ -251,12 +249,14 @@ TEST_F(LinkedFiles, CopiesThroughNoFixedNameAndFollowsNoLink) {
   element.m_MenuItems[2].m_strURL = Link("shortcut.txt");
   element.m_MenuItems[3].m_strURL = Link("notes.txt");
   EXPECT_EQ(CopyFiles(element), 1);
-  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt", "x.pdf", "x.pdf.partial"}));
-  EXPECT_EQ(Read(Site() / "x.pdf.partial"), "the partial one");
-  EXPECT_EQ(Read(Site() / "x.pdf"), "the whole one");
+  EXPECT_EQ(Published(), (std::vector<std::string>{"notes.txt", "shortcut.txt", "x.pdf", "x.pdf.partial"}));
+  EXPECT_FALSE(fs::is_symlink(Site() / "shortcut.txt"));
+  EXPECT_EQ(ReadFile(Site() / "shortcut.txt"), "private");
+  EXPECT_EQ(ReadFile(Site() / "x.pdf.partial"), "the partial one");
+  EXPECT_EQ(ReadFile(Site() / "x.pdf"), "the whole one");
   EXPECT_FALSE(fs::is_symlink(Site() / "notes.txt"));
-  EXPECT_EQ(Read(Site() / "notes.txt"), "notes");
-  EXPECT_EQ(Read(base_ / "outside"), "outside");
+  EXPECT_EQ(ReadFile(Site() / "notes.txt"), "notes");
+  EXPECT_EQ(ReadFile(base_ / "outside"), "outside");
 }
 
 // Folder entries that would put a copy outside the root count as none: the file goes into the

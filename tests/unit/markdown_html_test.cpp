@@ -10,7 +10,7 @@ namespace {
 
 std::string Html(const std::string& markdown, PageHeadings& headings) {
   const LinkRewrite keep = [](std::string_view target) { return std::string(target); };
-  return text::ToUtf8(MarkdownToHtml(text::FromUtf8OrWindows1252(markdown), keep, headings));
+  return MarkdownToHtml(text::FromUtf8OrWindows1252(markdown), keep, headings);
 }
 
 std::string Html(const std::string& markdown) {
@@ -65,7 +65,7 @@ TEST(MarkdownHtml, EveryLinkAndPictureGoesThroughTheLinkPass) {
     return std::string("./x.html?a=1&b=\"2\"");
   };
   PageHeadings headings;
-  const std::string html = text::ToUtf8(MarkdownToHtml(
+  const std::string html = (MarkdownToHtml(
       u"[a](./about.html#team) <https://example.org/?q=1&r=2> ![p](my%20pic.png) [b](my file.pdf)\n\n"
       u"[c]\n\n[c]: ./gu\u00efde.html",
       rewrite, headings));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TreeBuilders.h"
+#include "support/TreeBuilders.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
 

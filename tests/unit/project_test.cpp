@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Archive.h"
+#include "support/FileBytes.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -120,10 +121,6 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
 // A folder for saves, with the bytes of any file in it at hand.
 class ProjectSave : public testing::Test {
  protected:
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
   static void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   // The names in the folder, sorted.
   std::vector<std::string> Names() const {
@@ -170,8 +167,8 @@ TEST_F(ProjectSave, IgnoresStaleTemporaryFilesAndLinks) {
   fs::create_symlink(folder_ / "victim", folder_ / "p.swp.saving");
   Write(folder_ / ".p.swp.saving-stale", "stale");
   SaveProject(path_.string(), Sample());
-  EXPECT_EQ(Read(folder_ / "victim"), "victim");
-  EXPECT_EQ(Read(folder_ / ".p.swp.saving-stale"), "stale");
+  EXPECT_EQ(ReadFile(folder_ / "victim"), "victim");
+  EXPECT_EQ(ReadFile(folder_ / ".p.swp.saving-stale"), "stale");
   EXPECT_EQ(Names(), (std::vector<std::string>{".p.swp.saving-stale", "p.swp", "p.swp.saving", "victim"}));
   EXPECT_EQ(LoadProject(path_.string()).pages.size(), 2u);
 }
@@ -179,7 +176,7 @@ TEST_F(ProjectSave, IgnoresStaleTemporaryFilesAndLinks) {
 TEST_F(ProjectSave, ANewProjectReplacesNothing) {
   Write(path_, "old");
   EXPECT_THROW(SaveProject(path_.string(), Sample(), SaveMode::CreateOnly), ProjectExistsError);
-  EXPECT_EQ(Read(path_), "old");
+  EXPECT_EQ(ReadFile(path_), "old");
   fs::create_symlink(folder_ / "nowhere", folder_ / "dangling.swp");
   EXPECT_THROW(SaveProject((folder_ / "dangling.swp").string(), Sample(), SaveMode::CreateOnly), ProjectExistsError);
   EXPECT_FALSE(fs::exists(folder_ / "nowhere"));

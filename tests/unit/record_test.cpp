@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ItemRecords.h"
-#include "TreeBuilders.h"
+#include "support/ItemRecords.h"
+#include "support/TreeBuilders.h"
 #include "element/ItemFields.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"

@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "host/project/SiteStructureText.h"
 #include "site/SiteStructure.h"
 #include "site/SiteTreeText.h"
+#include "support/FileBytes.h"
 #include "support/SiteOfPages.h"
 #include "support/SiteText.h"
 
@@ -220,9 +220,7 @@ std::vector<Text> FilesIn(const std::filesystem::path& folder) {
   std::vector<Text> texts;
   if (!std::filesystem::is_directory(folder)) return texts;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    texts.push_back(text::FromUtf8OrWindows1252(bytes));
+    texts.push_back(text::FromUtf8OrWindows1252(ReadFile(entry.path())));
   }
   return texts;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PageTextLines.h"
+#include "support/PageTextLines.h"
 #include "core/PavixExtension.h"
 #include "support/CaseName.h"
 

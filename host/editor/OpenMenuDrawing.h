@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPainter>
+
+#include "core/EntryPoints.h"
+
+// Draws an element's menu open over the design view, as the published page shows it in the
+// layout: each button a circle at its place on the arc, in its colours, with its caption in the
+// menu's font, and the trigger, all from the module's open menu (ExtensionModule::VisitOpenMenu).
+// `left` and `top` are the element's rectangle's top left corner in the view.
+void DrawOpenMenu(QPainter& painter, const SpokewiseOpenMenu& menu, int left, int top);

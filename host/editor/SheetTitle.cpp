@@ -1,0 +1,28 @@
+#include "host/editor/SheetTitle.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+
+QString SheetTitleFor(size_t index, Layout layout) {
+  const QString name = QString::fromLatin1(LayoutName(layout));
+  const QString shown = layout == Layout::kDesktop ? name : QStringLiteral("%1, %2 px").arg(name).arg(BreakpointKey(layout));
+  return QStringLiteral("Radial Menu %1 \u2014 %2").arg(index + 1).arg(shown);
+}
+
+SheetTitle::SheetTitle(QWidget* owner, QString title) : owner_(owner), title_(std::move(title)) {
+  qApp->installEventFilter(this);
+}
+
+SheetTitle::~SheetTitle() { qApp->removeEventFilter(this); }
+
+bool SheetTitle::eventFilter(QObject* watched, QEvent* event) {
+  if (!given_ && event->type() == QEvent::Show) {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog && dialog->parentWidget() == owner_) {
+      dialog->setWindowTitle(title_);
+      given_ = true;
+    }
+  }
+  return false;
+}
