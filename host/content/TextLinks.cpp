@@ -49,6 +49,25 @@ Text Decoded(std::string_view target) {
 
 }  // namespace
 
+Text RelinkMarkdown(TextView markdown, TextView from, TextView to) {
+  constexpr TextView kOpenings[] = {u"](", u"](<", u"]: "};
+  constexpr TextView kEnds = u")># \t\r\n";
+  Text relinked;
+  size_t copied = 0;
+  for (size_t at = markdown.find(from); at != TextView::npos; at = markdown.find(from, at + from.size())) {
+    const bool opened = std::any_of(std::begin(kOpenings), std::end(kOpenings), [&](TextView opening) {
+      return at >= opening.size() && markdown.substr(at - opening.size(), opening.size()) == opening;
+    });
+    const size_t end = at + from.size();
+    if (!opened || (end < markdown.size() && kEnds.find(markdown[end]) == TextView::npos)) continue;
+    relinked.append(markdown.substr(copied, at - copied));
+    relinked.append(to);
+    copied = end;
+  }
+  relinked.append(markdown.substr(copied));
+  return relinked;
+}
+
 TextLink PublishedTextLink(std::string_view target, const Project& project, size_t pageIndex) {
   if (target.starts_with("smartlink://"))
     return {text::ToUtf8(ResolveSmartLink(Decoded(target), project, pageIndex)), {}};

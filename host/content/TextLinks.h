@@ -21,3 +21,9 @@ struct TextLink {
 
 // `target`: the link's target as the text writes it, on page `pageIndex` of `project`.
 TextLink PublishedTextLink(std::string_view target, const Project& project, size_t pageIndex);
+
+// The Markdown with every link to the page `from` ("./about.html", alone or with a "#bookmark")
+// made a link to `to`, as a renamed page takes the links to it along: inline links "](from",
+// "](<from" and reference definitions "]: from", each ended by ")", ">", "#", a blank or the
+// line's end. Anything else that merely holds the text stays as it is.
+Text RelinkMarkdown(TextView markdown, TextView from, TextView to);

@@ -28,11 +28,18 @@ void TakeFields(ProjectPage& page, ProjectPage& fields) {
 
 size_t TextBytes(const Text& text) { return text.size() * sizeof(char16_t); }
 
+size_t TextsBytes(const std::vector<ProjectText>& texts) {
+  size_t bytes = 0;
+  for (const ProjectText& block : texts) bytes += sizeof block + TextBytes(block.markdown);
+  return bytes;
+}
+
 size_t PageBytes(const ProjectPage& page) {
   size_t bytes = sizeof(ProjectPage) + TextBytes(page.title) + TextBytes(page.fileName) + TextBytes(page.folder) +
                  TextBytes(page.description);
   for (const ProjectBookmark& bookmark : page.bookmarks) bytes += sizeof bookmark + TextBytes(bookmark.name);
   for (const ProjectElement& element : page.elements) bytes += sizeof element + element.record.size();
+  bytes += TextsBytes(page.texts);
   return bytes;
 }
 
@@ -65,6 +72,10 @@ ProjectEdit ApplyEdit(Project& project, ProjectEdit edit) {
             InsertElement undo{remove.at, std::move(elements[remove.at.index])};
             elements.erase(At(elements, remove.at.index));
             return undo;
+          },
+          [&](SetPageTexts& set) -> ProjectEdit {
+            std::swap(project.pages[set.page].texts, set.texts);
+            return std::move(set);
           },
           [&](SetPageFields& set) -> ProjectEdit {
             TakeFields(project.pages[set.page], set.fields);
@@ -111,6 +122,7 @@ bool ChangesNothing(const Project& project, const ProjectEdit& edit) {
                    page.description == set.fields.description;
           },
           [&](const MovePage& move) { return move.from == move.to; },
+          [&](const SetPageTexts& set) { return project.pages[set.page].texts == set.texts; },
           [&](const SetFolders& set) { return project.folders == set.folders; },
           [&](const SetPublishFolders& set) { return project.publishFolders == set.folders; },
           [](const auto&) { return false; },
@@ -125,6 +137,7 @@ bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
           [&](const SetElementRects& set) { return std::get<SetElementRects>(later).at == set.at; },
           [&](const SetElementRecord& set) { return std::get<SetElementRecord>(later).at == set.at; },
           [&](const SetPageFields& set) { return std::get<SetPageFields>(later).page == set.page; },
+          [&](const SetPageTexts& set) { return std::get<SetPageTexts>(later).page == set.page; },
           [](const SetFolders&) { return true; },
           [](const SetPublishFolders&) { return true; },
           [](const auto&) { return false; },
@@ -138,6 +151,7 @@ size_t BytesHeld(const ProjectEdit& edit) {
                                       [](const InsertElement& insert) { return insert.element.record.size(); },
                                       [](const SetPageFields& set) { return PageBytes(set.fields); },
                                       [](const InsertPage& insert) { return PageBytes(insert.value); },
+                                      [](const SetPageTexts& set) { return TextsBytes(set.texts); },
                                       [](const SetFolders& set) { return ListBytes(set.folders); },
                                       [](const SetPublishFolders& set) { return ListBytes(set.folders); },
                                       [](const auto&) { return size_t{0}; },

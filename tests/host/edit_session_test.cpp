@@ -214,6 +214,22 @@ TEST_F(EditSessionTest, APageKeepsItsDescriptionThroughRenamesAndUndo) {
   EXPECT_EQ(session.Page(1).description, u"Who we are");
 }
 
+// A renamed page takes along the links of the site's texts too, in the same undo step.
+TEST_F(EditSessionTest, ARenamedPageTakesItsTextsLinksAlong) {
+  EditSession session(*module_, TwoPages());
+  session.SetTexts(0, {{RECT{0, 0, 100, 100},
+                        u"[a](./about.html) [b](<./about.html#team>) [c]\n\n[c]: ./about.html \"t\"\n\n"
+                        u"./about.html [d](./about.htmlx) [e](x./about.html)"}});
+  session.TakeStep();
+  session.ChangePage(1, u"About", u"team.html", u"");
+  EditStep renamed = session.TakeStep();
+  EXPECT_EQ(session.Page(0).texts[0].markdown,
+            u"[a](./team.html) [b](<./team.html#team>) [c]\n\n[c]: ./team.html \"t\"\n\n"
+            u"./about.html [d](./about.htmlx) [e](x./about.html)");
+  session.Undo(renamed);
+  EXPECT_EQ(session.Page(0).texts[0].markdown.find(u"team.html"), Text::npos);
+}
+
 TEST_F(EditSessionTest, TheModifiedMarkFollowsTheStateNotTheBytes) {
   EditSession session(*module_, Pages(2));
   session.SwitchLayout(Layout::kPhone);

@@ -6,8 +6,10 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -242,6 +244,43 @@ class EditHostTest : public QObject {
     const Project saved = LoadProject(m_path);
     QCOMPARE(saved.pages[0].elements.size(), size_t(2));
     QCOMPARE(saved.pages[0].elements[1].id, 2);
+  }
+
+  // A text block is added and edited in the Markdown dialog, whose preview reads it as it is
+  // typed; each is one step that Undo takes back, and a double click on the text opens it again.
+  void textBlocksAreAddedEditedAndUndone() {
+    QCOMPARE(Edit([](EditorWindow& window) {
+               QString preview;
+               {
+                 const WhenModalOpens write([&](QWidget* modal) {
+                   modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Hello\n\nSome *text*.");
+                   preview = modal->findChild<QTextBrowser*>("preview")->toPlainText();
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 Trigger(window, "add text");
+               }
+               QCOMPARE(preview, QString("Hello\nSome text."));
+               QCOMPARE(window.Session().Page(0).texts.size(), size_t(1));
+               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
+               {
+                 const WhenModalOpens rewrite([](QWidget* modal) {
+                   modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Changed");
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 const RECT block = window.Session().Page(0).texts[0].rects.desktop;
+                 QTest::mouseDClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(block.left + 5, block.top + 5));
+               }
+               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Changed"));
+               Trigger(window, "undo");
+               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
+               Trigger(window, "undo");
+               QVERIFY(window.Session().Page(0).texts.empty());
+               Trigger(window, "redo");
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    QCOMPARE(LoadProject(m_path).pages[0].texts.size(), size_t(1));
   }
 
   void deletedElementIsGoneFromTheSavedProject() {
