@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
@@ -192,20 +190,6 @@ Project DecodeProject(const std::vector<uint8_t>& bytes) {
   } catch (const ArchiveEndOfFile& error) {
     throw ProjectError(std::string("the project is damaged: ") + error.what());
   }
-}
-
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ProjectError(path + ": " + Reason(errno));
-  std::vector<uint8_t> bytes;
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    // The library reports a read that fails (a folder opened as a file, an I/O error) by throwing.
-    throw ProjectError(path + ": " + Reason(errno));
-  }
-  if (in.bad()) throw ProjectError(path + ": cannot be read");
-  return bytes;
 }
 
 Project LoadProject(const std::string& path) {

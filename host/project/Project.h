@@ -104,5 +104,8 @@ enum class SaveMode {
 // saves to the link's target and keeps the link.
 void SaveProject(const std::string& path, const Project& project, SaveMode mode = SaveMode::Replace);
 
-// Reads a whole file; throws ProjectError naming it when it cannot.
+// Reads a whole regular file (a link is followed) of at most MostFileBytes(); throws
+// ProjectError naming it when it cannot, or when it is a device, a FIFO or larger.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
+// 1 GB, or the number of bytes in the environment's SPOKEWISE_MOST_FILE_BYTES.
+uint64_t MostFileBytes();

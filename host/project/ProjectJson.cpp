@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "host/project/Base64.h"
 #include "host/project/SiteNames.h"
@@ -185,15 +188,96 @@ void SiteFrom(const Place& root, Project& project) {
   project.scriptLibrary = static_cast<ScriptLibrary>(known - std::begin(kScriptLibraries));
 }
 
-Json Parse(std::string_view text) {
+// Builds the document as the library does, and refuses a key that comes twice in one object,
+// which the library would take silently, the last one winning.
+class KeyCheckingSax {
+ public:
+  explicit KeyCheckingSax(Json& root) : build_(root) {}
+
+  bool null() { return Value() && build_.null(); }
+  bool boolean(bool value) { return Value() && build_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) { return Value() && build_.number_integer(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Value() && build_.number_unsigned(value); }
+  bool number_float(Json::number_float_t value, const std::string& text) {
+    return Value() && build_.number_float(value, text);
+  }
+  bool string(std::string& value) { return Value() && build_.string(value); }
+  bool binary(Json::binary_t& value) { return Value() && build_.binary(value); }
+  bool start_object(size_t count) {
+    Value();
+    open_.push_back({true});
+    return build_.start_object(count);
+  }
+  bool key(std::string& key) {
+    Open& object = open_.back();
+    if (!object.keys.insert(key).second) {
+      open_.pop_back();
+      throw ProjectError((open_.empty() ? std::string("the project") : Where()) + ": \"" + key + "\" is there twice");
+    }
+    object.key = key;
+    return build_.key(key);
+  }
+  bool end_object() {
+    open_.pop_back();
+    return build_.end_object();
+  }
+  bool start_array(size_t count) {
+    Value();
+    open_.push_back({false});
+    return build_.start_array(count);
+  }
+  bool end_array() {
+    open_.pop_back();
+    return build_.end_array();
+  }
+  template <typename Exception>
+  bool parse_error(size_t position, const std::string& token, const Exception& error) {
+    return build_.parse_error(position, token, error);
+  }
+
+ private:
+  struct Open {
+    bool object;
+    std::unordered_set<std::string> keys = {};
+    std::string key = {};
+    size_t values = 0;
+  };
+
+  bool Value() {
+    if (!open_.empty() && !open_.back().object) ++open_.back().values;
+    return true;
+  }
+  // The place of the innermost open value, as Place names it.
+  std::string Where() const {
+    std::string where;
+    for (const Open& open : open_) {
+      if (!open.object) where += "[" + std::to_string(open.values - 1) + "]";
+      else where += (where.empty() ? "" : ".") + open.key;
+    }
+    return where;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<Json> build_;
+  std::vector<Open> open_;
+};
+
+// The whole document; the tree is built in place, so that when memory runs out the part built is
+// left as it is (freeing it would itself take memory) and std::bad_alloc goes on alone.
+std::unique_ptr<Json> Parse(std::string_view text) {
+  auto root = std::make_unique<Json>();
+  KeyCheckingSax sax(*root);
   try {
-    return Json::parse(text.begin(), text.end());
+    Json::sax_parse(text.begin(), text.end(), &sax);
   } catch (const Json::parse_error& error) {
     // The library's message names the line and column after its own prefix.
     std::string what = error.what();
     const size_t at = what.find("parse error at ");
     throw ProjectError(at == std::string::npos ? what : what.substr(at + 15));
+  } catch (const std::bad_alloc&) {
+    root.release();
+    throw;
   }
+  return root;
 }
 
 }  // namespace
@@ -214,9 +298,9 @@ std::string ProjectToJson(const Project& project) {
 }
 
 Project ProjectFromJson(std::string_view text) {
-  const Json json = Parse(text);
-  const Place root(json, "");
-  if (!json.is_object()) root.Fail("is not an object");
+  const std::unique_ptr<Json> json = Parse(text);
+  const Place root(*json, "");
+  if (!json->is_object()) root.Fail("is not an object");
   if (root.Member("format").Utf8() != kFormat) root.Member("format").Fail(std::string("is not \"") + kFormat + "\"");
   const int version = root.Member("version").Int();
   if (version != kVersion && version != kSecondVersion)
@@ -228,6 +312,7 @@ Project ProjectFromJson(std::string_view text) {
   project.publishFolders = root.Member("publishFolders").Texts();
   if (version > kSecondVersion) SiteFrom(root, project);
   root.Member("pages").ForEach([&](const Place& page) { project.pages.push_back(PageFrom(page, version)); });
+  if (project.pages.empty()) root.Member("pages").Fail("holds no page, and a site has one at least");
   CheckSite(project);
   return project;
 }

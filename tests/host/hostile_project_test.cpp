@@ -210,6 +210,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {"copied PRIVATE/secret.txt -> OUT/secret.txt"},
                     [](const Scene& s, const std::string&) { EXPECT_EQ(ReadFile(s.out / "secret.txt"), "private"); }},
+        // A project saved in a home folder: its hidden folders hold what is private.
+        HostileCase{"HiddenFilesBesideTheProjectNeedConsent",
+                    [](Scene& s) {
+                      Write(s.projectFolder / ".ssh" / "id_rsa", "private key");
+                      Write(s.projectFolder / "docs" / ".env", "password");
+                      s.OnePage({"file://.ssh/id_rsa", s.Link(s.projectFolder / "docs" / ".env")});
+                    },
+                    0,
+                    "spokewise: skipped .ssh/id_rsa: it is outside the project's folder",
+                    {"OUT/index.html"},
+                    [](const Scene& s, const std::string&) {
+                      EXPECT_FALSE(fs::exists(s.out / "id_rsa"));
+                      EXPECT_FALSE(fs::exists(s.out / ".env"));
+                    }},
+        // The program runs in another folder: a relative link is read against the project's.
+        HostileCase{"RelativeLinksAreReadInTheProjectFolder",
+                    [](Scene& s) {
+                      Write(s.projectFolder / "docs" / "guide.pdf", "guide");
+                      s.OnePage({"file://docs/guide.pdf"});
+                    },
+                    0,
+                    "",
+                    {"copied docs/guide.pdf -> OUT/guide.pdf"},
+                    [](const Scene& s, const std::string&) { EXPECT_EQ(ReadFile(s.out / "guide.pdf"), "guide"); }},
         HostileCase{"PdfThatIsALinkIsSkipped",
                     [](Scene& s) {
                       fs::create_directories(s.projectFolder / "docs");
@@ -360,6 +384,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "File too large; nothing in",
                     {},
                     [](const Scene& s, const std::string&) { EXPECT_FALSE(fs::exists(s.base / "new")); }},
+        HostileCase{"FullTemporaryDiskFailsThePublish",
+                    [](Scene& s) {
+                      PublishedBefore(s);
+                      Write(s.projectFolder / "big.pdf", std::string(60 * 1024, 'x'));
+                      s.OnePage({s.Link(s.projectFolder / "big.pdf")});
+                      s.fileSizeLimit = 48;
+                    },
+                    1,
+                    "big.pdf: it could not be copied into the temporary folder",
+                    {},
+                    {}},
+        // The longest names the rules allow, published over themselves.
+        HostileCase{"LongestNamesPublishTwice",
+                    [](Scene& s) {
+                      static const std::u16string longest = std::u16string(250, u'a') + u".html";
+                      s.OnePage({}, {}, longest.c_str());
+                      const std::vector<uint8_t> bytes = EncodeProject(s.project);
+                      Write(s.projectFile, std::string(bytes.begin(), bytes.end()));
+                      s.out = s.base / std::string(255, 'o');
+                      ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "publish",
+                                                               s.projectFile.string(), s.out.string()})
+                                    .exitCode,
+                                0);
+                    },
+                    0,
+                    "",
+                    {"OUT/" + std::string(250, 'a') + ".html"},
+                    {}},
         HostileCase{"NewKeepsAnExistingProject",
                     [](Scene& s) {
                       Write(s.projectFile, "someone's project");

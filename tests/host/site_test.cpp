@@ -120,7 +120,12 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
             "spokewise: warning: page \"Guide\" (guide.html), text block 1 links to ./lost.html#a, a page the site "
             "does not have\n"
             "spokewise: warning: page \"Guide\" (guide.html), text block 1 links with \"javascript:\", which a page's "
-            "text may not use\n" +
+            "text may not use\n"
+            // Open, the menus reach past a phone's window.
+            "spokewise: warning: page \"Home\" (index.html), radial menu 1, Phone layout: the open menu reaches from "
+            "x -11 to 385 and from y 70, beyond a page 375 pixels wide\n"
+            "spokewise: warning: page \"About\" (about.html), radial menu 2, Phone layout: the open menu reaches from "
+            "x -2 to 70 and from y 20, beyond a page 375 pixels wide\n" +
             // What the publish then did.
             "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
 }

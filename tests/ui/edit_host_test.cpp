@@ -312,7 +312,9 @@ class EditHostTest : public QObject {
              0);
     QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
     QVERIFY2(warnings.contains("page \"Home\" (index.html) has no description"), qPrintable(warnings));
-    QCOMPARE(warnings.count('\n'), 5);
+    // Five items without a link, and the menu open beyond a phone's width (its captions fit).
+    QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
+    QCOMPARE(warnings.count('\n'), 6);
     QCOMPARE(published.folder, "The site was published to " + out.path());
     QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
                                              "spokewise-access.css (loaded by the pages)",

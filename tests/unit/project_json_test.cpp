@@ -87,6 +87,11 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
       {"\"file\": \"guide.html\"", "\"file\": \"index.htm\"", "names the page \"index\" as another page does"},
       {"\"name\": \"news\"", "\"name\": \"2 news\"", "the bookmark \"2 news\" does not begin with a letter"},
       {"\"pages\": [", "\"pages\": [}", "line 16, column 13: syntax error"},
+      // A key that comes twice is refused where the library would take the last.
+      {"\"folders\": [", "\"format\": \"spokewise-project\", \"folders\": [", "the project: \"format\" is there twice"},
+      {"\"x\": 40", "\"x\": 40, \"x\": 41", "pages[0].bookmarks[0]: \"x\" is there twice"},
+      {"\"id\": 8", "\"id\": 8, \"phone\": [1, 1, 17, 17]", "pages[0].elements[1]: \"phone\" is there twice"},
+      {"\"folder\": \"Help & Support\"", "\"folder\": \"Help & Support\", \"title\": \"Again\"", "pages[1]: \"title\" is there twice"},
   };
   for (const auto& c : cases) {
     std::string json = good;
@@ -108,6 +113,12 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
     EXPECT_STREQ(error.what(), "the project: is not an object");
   }
   EXPECT_THROW(ProjectFromJson(std::string(100000, '[')), ProjectError);
+  try {
+    ProjectFromJson(ProjectToJson(Project{}));
+    ADD_FAILURE() << "read a site of no page";
+  } catch (const ProjectError& error) {
+    EXPECT_STREQ(error.what(), "pages: holds no page, and a site has one at least");
+  }
 }
 
 }  // namespace
