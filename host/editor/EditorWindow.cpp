@@ -400,7 +400,7 @@ void EditorWindow::OnProjectChanged() {
 }
 
 void EditorWindow::ReportOutOfMemory() {
-  history_.Abandon();
+  session_.TakeBackGathered();
   ShowProject(false);
   QMessageBox::warning(this, QStringLiteral("Spokewise"),
                        QStringLiteral("There is not enough memory for that. The project is as it was before it: "
