@@ -129,6 +129,8 @@ inline Tag TagReader::Finish(const char16_t* close) {
     // In "</>" one slash is both.
     if (contentEnd > nameStart) --contentEnd;
   }
+  // A closing tag's name and attributes are never used.
+  if (tag.kind == TagKind::Closing) return tag;
   if (!nameEnd_) FindNameEnd(contentEnd);
   tag.name = TextView(nameStart, static_cast<size_t>((nameEnd_ ? nameEnd_ : contentEnd) - nameStart));
   if (seek_ == Seek::OpeningQuote) written_.push_back({name_, TextView()});
