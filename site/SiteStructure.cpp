@@ -68,7 +68,7 @@ void CSiteStructure::Parse(TextView text) {
       AddTag(tag.Finish(mark), tag.Written());
       tag.Start(nullptr, end);
     } else {
-      tag.Mark(mark);
+      tag.Quote(mark);
     }
   }
   m_pStorage->FreeUnused();
