@@ -30,6 +30,7 @@
 #include "host/editor/TextEditDialog.h"
 #include "host/project/DefaultProject.h"
 #include "host/publish/OpenMenuFit.h"
+#include "host/publish/PublishRecord.h"
 #include "host/publish/PublishWarnings.h"
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
@@ -274,11 +275,16 @@ void EditorWindow::Publish() {
                             OpenMenuWarnings(module_, session_.Current(), CaptionWidthOnScreen)})
     for (const std::string& warning : found) warnings << QString::fromStdString(warning);
   if (!AcceptPublishWarnings(warnings, this)) return;
+  const QString last = LastPublishFolder(files_->Path());
   const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
-                                           QFileInfo(files_->Path()).absolutePath(), {}});
+                                           last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last, {}});
   if (folder.isEmpty()) return;
   const SitePublisher publisher(module_, ModuleFolder());
   PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
+  if (!AcceptOtherFiles(folder, publish_record::OthersIn(QFile::encodeName(folder).toStdString(), options.projectFile,
+                                                         kOtherFilesShown + 1),
+                        this))
+    return;
   PublishReport report;
   try {
     // One reading of every element serves the question and the publish.
@@ -295,6 +301,7 @@ void EditorWindow::Publish() {
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
     return;
   }
+  KeepPublishFolder(files_->Path(), folder);
   PublishDialog(folder, report, warnings, this).exec();
 }
 

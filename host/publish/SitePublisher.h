@@ -36,6 +36,8 @@ struct PublishReport {
   std::vector<std::filesystem::path> resources;
   std::vector<Copied> copied;
   std::vector<Skipped> skipped;
+  // The pages an earlier publish wrote that the project no longer has, removed.
+  std::vector<std::filesystem::path> removed;
 };
 
 // What a publish needs to know of every element before it writes the first page, made in one

@@ -14,6 +14,7 @@
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishRecord.h"
 #include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -164,7 +165,8 @@ TEST_P(HostileProject, GivesTheSafeOutcome) {
     EXPECT_EQ(Snapshot(scene.out), outputBefore) << "a refusal changed the output folder";
   }
   for (const auto& [name, what] : Snapshot(scene.out)) {
-    if (!outputBefore.count(name)) {
+    // The list of what was published is the one file of the program's own that stays.
+    if (!outputBefore.count(name) && name != publish_record::kFileName) {
       EXPECT_NE(fs::path(name).filename().string().front(), '.') << name << " left behind";
     }
   }

@@ -15,6 +15,7 @@
 #include "host/module/ElementRecord.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishRecord.h"
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
@@ -490,6 +491,32 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.css", "spokewise-access.js"})
     EXPECT_TRUE(fs::exists(out_ / file)) << file;
+}
+
+// The next publish into the folder tells its own files from the user's by the list it left
+// there, and removes the pages it published before that the project no longer has.
+TEST_F(PublishCommand, RemovesThePagesItPublishedBeforeThatTheProjectNoLongerHas) {
+  const std::string project = (base_ / "demo.swp").string();
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
+  ASSERT_EQ(Run({project, out_.string()}).exitCode, 0);
+  EXPECT_TRUE(publish_record::OthersIn(out_, {}, 10).empty());
+  std::ofstream(out_ / "mine.html") << "the user's own page";
+  Project renamed = LoadProject(project);
+  renamed.pages[1].fileName = u"team.html";
+  SaveProject(project, renamed);
+  const ProgramResult again = Run({project, out_.string()});
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_FALSE(fs::exists(out_ / "about.html"));
+  EXPECT_TRUE(fs::exists(out_ / "team.html"));
+  EXPECT_TRUE(fs::exists(out_ / "mine.html"));
+  EXPECT_EQ(publish_record::OthersIn(out_, {}, 10), std::vector<std::string>{"mine.html"});
+  const auto listed = publish_record::Read(out_);
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(std::vector<std::string>(listed->begin(), listed->begin() + 3),
+            (std::vector<std::string>{"index.html", "team.html", "guide.html"}));
+  // A file of that name the program did not write is no list.
+  std::ofstream(out_ / publish_record::kFileName) << "index.html\n";
+  EXPECT_FALSE(publish_record::Read(out_));
 }
 
 struct BadProjectCase {

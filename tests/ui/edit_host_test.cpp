@@ -295,6 +295,51 @@ class EditHostTest : public QObject {
     QCOMPARE(LoadProject(m_path).pages[0].elements.size(), size_t(0));
   }
 
+  // A folder that holds files this project did not publish is asked about first, naming them;
+  // the folder published to last is the one proposed next time.
+  void publishAsksBeforeAFolderOfOtherFilesAndRemembersTheFolder() {
+    QTemporaryDir out;
+    std::ofstream(out.filePath("notes.txt").toStdString()) << "the user's own";
+    QString named;
+    QString proposed;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               Trigger(window, "save");
+               {
+                 const FileChoices folder({out.path()});
+                 const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
+                     [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                     [&](QWidget* modal) {
+                       auto* box = qobject_cast<QMessageBox*>(modal);
+                       QCOMPARE(box->objectName(), QString("other files"));
+                       named = box->informativeText();
+                       Answer(modal, QMessageBox::Cancel);
+                     }});
+                 Trigger(window, "publish");
+               }
+               QVERIFY(!QFile::exists(out.filePath("index.html")));
+               {
+                 const FileChoices folder({out.path()});
+                 const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
+                     [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                     [](QWidget* modal) { AnswerWith(modal, "&Publish Here"); },
+                     [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+                 Trigger(window, "publish");
+               }
+               {
+                 const FileChoices folder({});
+                 const WhenModalOpens answers([](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); });
+                 Trigger(window, "publish");
+                 proposed = folder.asked.value(0).start;
+               }
+               window.close();
+             }),
+             0);
+    QCOMPARE(named, QString("notes.txt"));
+    QVERIFY(QFile::exists(out.filePath("index.html")));
+    QVERIFY(QFile::exists(out.filePath("notes.txt")));
+    QCOMPARE(proposed, out.path());
+  }
+
   // The dialog that follows names the folder, the pages written and the warnings, and opens
   // the folder or the page.
   void publishWritesThePageIntoTheChosenFolder() {
