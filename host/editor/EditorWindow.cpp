@@ -21,6 +21,7 @@
 #include "host/editor/DesignView.h"
 #include "host/editor/FileChooser.h"
 #include "host/editor/LayoutSwitcher.h"
+#include "host/editor/MarkdownDialog.h"
 #include "host/editor/OpenMenuDrawing.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/PublishDialog.h"
@@ -54,6 +55,7 @@ EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
   connect(view_, &DesignView::selectionChanged, this, &EditorWindow::OnSelectionChanged);
   connect(view_, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
   connect(view_, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
+  connect(view_, &DesignView::textRequested, this, &EditorWindow::EditText);
   connect(files_, &ProjectFiles::projectChanged, this, [this] { ShowProject(true); });
   connect(files_, &ProjectFiles::saved, this, [this] {
     OnProjectChanged();
@@ -103,6 +105,8 @@ void EditorWindow::BuildActions() {
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
   QAction* add = action("add", QStringLiteral("&Add Radial Menu"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                         look->standardIcon(QStyle::SP_FileDialogNewFolder), [this] { AddElement(); });
+  QAction* addText = action("add text", QStringLiteral("Add &Text Block..."), QKeySequence(QStringLiteral("Ctrl+Shift+T")),
+                            QIcon(), [this] { AddText(); });
   propertiesAction_ = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
                               look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
@@ -143,7 +147,7 @@ void EditorWindow::BuildActions() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->addActions({undo, redo});
   edit->addSeparator();
-  edit->addActions({add, propertiesAction_, deleteAction_});
+  edit->addActions({add, addText, propertiesAction_, deleteAction_});
   QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
@@ -322,6 +326,26 @@ void EditorWindow::EditProperties() {
 void EditorWindow::AddElement() {
   history_.Apply(QStringLiteral("Add Radial Menu"), [this] { session_.AddElement(view_->Page()); });
   view_->Select(static_cast<int>(session_.Elements(view_->Page()).size()) - 1);
+  OnProjectChanged();
+}
+
+void EditorWindow::AddText() {
+  MarkdownDialog dialog(QStringLiteral("Add Text Block"), u"# A heading\n\nA paragraph.\n", this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const size_t page = view_->Page();
+  std::vector<ProjectText> texts = session_.Page(page).texts;
+  texts.push_back({RECT{40, 40, 440, 240}, dialog.Markdown()});
+  history_.Apply(QStringLiteral("Add Text Block"), [&] { session_.SetTexts(page, std::move(texts)); });
+  OnProjectChanged();
+}
+
+void EditorWindow::EditText(size_t index) {
+  const size_t page = view_->Page();
+  MarkdownDialog dialog(QStringLiteral("Edit Text Block"), session_.Page(page).texts[index].markdown, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::vector<ProjectText> texts = session_.Page(page).texts;
+  texts[index].markdown = dialog.Markdown();
+  history_.Apply(QStringLiteral("Edit Text Block"), [&] { session_.SetTexts(page, std::move(texts)); });
   OnProjectChanged();
 }
 

@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                       const std::string page = Page(s);
                       // The one end of the style is the host's own; inside it, the rest is text.
                       EXPECT_EQ(Count(page, "</style"), 1u);
-                      EXPECT_EQ(page.find("</style"), page.find("</style>\r\n<script src=\"jquery-1.12.4.min.js\">"));
+                      EXPECT_EQ(page.find("</style"), page.find("</style>\r\n<script src=\"jquery-3.8.0.min.js\">"));
                       EXPECT_NE(page.find("font-family: Arial/stylescriptalert(1)/script;"), std::string::npos);
                       EXPECT_NE(page.find("<!-- Fonts: Arial;}&lt;/style&gt;&lt;script&gt;alert(1)&lt;/script&gt; -->"),
                                 std::string::npos);
