@@ -2,8 +2,13 @@
 // consent for files outside the project's folder. Whatever the project says, nothing outside
 // the output folder changes: the project's folder (with a link to a private file), the private
 // file beside it and the resources stay byte for byte, the publish leaves the temporary folder
-// empty, and the output folder keeps the link planted in it and gains no other.
+// empty, and the output folder keeps the link planted in it and gains no other. First a publish
+// in a child process is killed at a moment the input's first byte picks: the output folder then
+// holds what it held before or what the whole publish gives, and the publish run again after it
+// leaves nothing of the killed one behind.
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -90,14 +95,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::remove_all(scratch.out);
   fs::create_directories(scratch.out);
   fs::create_symlink(scratch.base / "private" / "secret.txt", scratch.out / "planted.pdf");
-  try {
-    SitePublisher(*scratch.module, scratch.resources).Publish(project, scratch.out, {scratch.projectFile, false});
-  } catch (const PublishError&) {
+  const auto publish = [&] {
+    try {
+      SitePublisher(*scratch.module, scratch.resources).Publish(project, scratch.out, {scratch.projectFile, false});
+    } catch (const PublishError&) {
+    }
+  };
+  const auto outBefore = Snapshot(scratch.out, {});
+  const pid_t child = ::fork();
+  if (child == 0) {
+    publish();
+    ::_exit(0);
   }
+  FuzzRequire(child > 0, "a child process is started");
+  ::usleep(size > 0 ? data[0] * 40u : 0);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  const auto outKilled = Snapshot(scratch.out, {});
+  // What a killed publish leaves in the private temporary folder is the system's to clear.
+  for (const auto& entry : fs::directory_iterator(scratch.temporary)) fs::remove_all(entry.path());
+
+  publish();
+  const auto outAfter = Snapshot(scratch.out, {});
+  FuzzRequire(outKilled == outBefore || outKilled == outAfter, "a killed publish leaves the old site or the new one whole");
   FuzzRequire(Snapshot(scratch.base, scratch.out) == scratch.before, "nothing outside the output folder changes");
   FuzzRequire(fs::is_empty(scratch.temporary), "the temporary folder is left empty");
-  for (const auto& [name, what] : Snapshot(scratch.out, {})) {
+  for (const auto& [name, what] : outAfter) {
     FuzzRequire(what.rfind("link to ", 0) != 0 || name == "planted.pdf", "the output folder gains no link");
+    FuzzRequire(name.find(".spokewise-") == std::string::npos, "no file of a publish is left in the output folder");
   }
   FuzzRequire(fs::read_symlink(scratch.out / "planted.pdf") == scratch.base / "private" / "secret.txt",
               "a link planted in the output folder is not written through");

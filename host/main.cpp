@@ -2,6 +2,7 @@
 // drives its elements through their operations only.
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "core/PavixExtension.h"
 #include "host/commands/CommandSupport.h"
@@ -168,5 +169,10 @@ int main(int argc, char** argv) {
   }
   // `spokewise COMMAND --help` is `spokewise help COMMAND`.
   if (!rest.empty() && IsHelp(rest[0])) return Help({name});
-  return command->run(options, rest);
+  try {
+    return command->run(options, rest);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "spokewise: " << name << ": there is not enough memory\n";
+    return 1;
+  }
 }

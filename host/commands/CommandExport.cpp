@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "host/commands/CommandLine.h"
+#include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "host/project/Project.h"
 #include "host/project/ProjectJson.h"
@@ -15,7 +16,7 @@ int RunExport(const HostOptions&, const Arguments& arguments) {
   try {
     std::cout << ProjectToJson(LoadProject(line->Operands()[0]));
   } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
+    ReportProblem(error.what());
     return 1;
   }
   std::cout.flush();

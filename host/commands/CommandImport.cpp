@@ -35,18 +35,13 @@ int RunImport(const HostOptions& options, const Arguments& arguments) {
   const std::string& source = line->Operands()[0];
   const std::string& path = line->Operands()[1];
   const bool replace = !line->Options().empty();
-  std::vector<uint8_t> bytes;
+  const auto bytes = ReadFileOrReport(source);
+  if (!bytes) return 1;
   Project project;
   try {
-    bytes = ReadFileBytes(source);
-  } catch (const ProjectError& error) {  // names the file
-    std::cerr << "spokewise: " << error.what() << "\n";
-    return 1;
-  }
-  try {
-    project = ProjectFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    project = ProjectFromJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << source << ": " << error.what() << "\n";
+    ReportProblem(source + ": " + error.what());
     return 1;
   }
   auto module = LoadModuleOrReport(options);

@@ -24,7 +24,7 @@ int RunParseSite(const HostOptions& options, const Arguments& arguments) {
   // As the designer hands it over: a zero-terminated text, so a zero character ends it.
   element->SetSiteStructure(siteText->c_str());
   const bool shown =
-      module->VisitSiteTreeLines(*element, [](TextView line) { std::cout << text::ToUtf8(line) << '\n'; });
+      module->VisitSiteTreeLines(*element, [](TextView line) { std::cout << Printable(text::ToUtf8(line)) << '\n'; });
   if (!shown) {
     std::cerr << "spokewise: the module " << options.modulePath << " does not show its site structure\n";
     return 1;

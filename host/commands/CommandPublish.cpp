@@ -1,5 +1,4 @@
 // Publishes a project into a folder, as the designer publishes a site.
-#include <algorithm>
 #include <iostream>
 
 #include "host/commands/CommandLine.h"
@@ -14,20 +13,13 @@ namespace {
 
 constexpr const char* kAllowOutsideFiles = "--allow-outside-files";
 
-// A name from the project as one line of the listing: a control character in it, which could
-// start a line of its own or steer the terminal, shows as "?".
-std::string Printable(std::string name) {
-  std::replace_if(name.begin(), name.end(), [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }, '?');
-  return name;
-}
-
 void List(const PublishReport& report) {
-  for (const auto& page : report.pages) std::cout << page.string() << "\n";
+  for (const auto& page : report.pages) std::cout << Printable(page.string()) << "\n";
   for (const auto& copied : report.copied)
     std::cout << "copied " << Printable(text::ToUtf8(copied.source)) << " -> " << Printable(copied.destination.string())
               << "\n";
   for (const auto& skipped : report.skipped)
-    std::cerr << "spokewise: skipped " << Printable(text::ToUtf8(skipped.source)) << ": " << skipped.reason << "\n";
+    ReportProblem("skipped " + text::ToUtf8(skipped.source) + ": " + skipped.reason);
 }
 
 }  // namespace
@@ -46,18 +38,18 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   try {
     project = LoadProject(paths[0]);
   } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
+    ReportProblem(error.what());
     return 1;
   }
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
   for (const auto& found : {PublishWarnings(*module, project), OpenMenuWarnings(*module, project)})
-    for (const std::string& warning : found) std::cerr << "spokewise: warning: " << warning << "\n";
+    for (const std::string& warning : found) ReportProblem("warning: " + warning);
   try {
     const SitePublisher publisher(*module, ModuleFolder());
     List(publisher.Publish(project, paths[1], publishOptions));
   } catch (const PublishError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
+    ReportProblem(error.what());
     return 1;
   }
   return 0;

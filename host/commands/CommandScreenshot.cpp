@@ -86,10 +86,10 @@ int ShootEditor(const HostOptions& options, const ScreenshotRequest& request) {
   try {
     EditSession(*module, LoadProject(request.projectFile));
   } catch (const ProjectError& error) {  // names the file
-    std::cerr << "spokewise: " << error.what() << "\n";
+    ReportProblem(error.what());
     return 1;
   } catch (const EditError& error) {
-    std::cerr << "spokewise: " << request.projectFile << ": " << error.what() << "\n";
+    ReportProblem(request.projectFile + ": " + error.what());
     return 1;
   }
   const OffscreenApplication application;

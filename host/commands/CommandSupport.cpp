@@ -9,17 +9,35 @@
 #include "host/project/Project.h"
 #include "platform/Archive.h"
 
-namespace {
+std::string Printable(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const bool c1 = byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+    if (byte < 0x20 || byte == 0x7F || c1) {
+      shown += '?';
+      at += c1 ? 1 : 0;
+    } else {
+      shown += text[at];
+    }
+  }
+  return shown;
+}
 
-// The bytes of the file at `path`; prints why on stderr and returns nothing when it cannot be read.
+void ReportProblem(std::string_view line) { std::cerr << "spokewise: " << Printable(line) << "\n"; }
+
 std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path) {
   try {
     return ReadFileBytes(path);
   } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
+    ReportProblem(error.what());
     return std::nullopt;
   }
 }
+
+namespace {
 
 // Whether `bytes` are a whole project file, which is given where a record belongs.
 bool IsProject(const std::vector<uint8_t>& bytes) {
@@ -36,7 +54,7 @@ bool IsProject(const std::vector<uint8_t>& bytes) {
 std::unique_ptr<ExtensionModule> LoadModuleOrReport(const HostOptions& options) {
   std::string error;
   auto module = ExtensionModule::Load(options.modulePath, error);
-  if (!module) std::cerr << "spokewise: " << error << "\n";
+  if (!module) ReportProblem(error);
   return module;
 }
 
@@ -47,9 +65,9 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
     return true;
   } catch (const std::exception& error) {
     if (IsProject(record))
-      std::cerr << "spokewise: " << source << ": is a project, not an element's record (export shows its records)\n";
+      ReportProblem(source + ": is a project, not an element's record (export shows its records)");
     else
-      std::cerr << "spokewise: " << source << ": the record cannot be loaded: " << error.what() << "\n";
+      ReportProblem(source + ": the record cannot be loaded: " + error.what());
     return false;
   }
 }
@@ -105,10 +123,10 @@ int SaveProjectOrReport(const std::string& path, const Project& project, bool re
   try {
     SaveProject(path, project, replace ? SaveMode::Replace : SaveMode::CreateOnly);
   } catch (const ProjectExistsError& error) {
-    std::cerr << "spokewise: " << error.what() << " (--force replaces it)\n";
+    ReportProblem(std::string(error.what()) + " (--force replaces it)");
     return 1;
   } catch (const ProjectError& error) {
-    std::cerr << "spokewise: " << error.what() << "\n";
+    ReportProblem(error.what());
     return 1;
   }
   return 0;

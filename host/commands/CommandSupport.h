@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/commands/Commands.h"
@@ -10,6 +11,16 @@
 #include "host/project/Project.h"
 #include "platform/Geometry.h"
 #include "platform/Text.h"
+
+// Text from a project, a file or a path as the terminal shows it: a control character (C0, DEL
+// or C1), which could start a line of its own or steer the terminal, shows as "?".
+std::string Printable(std::string_view text);
+// "spokewise: LINE" on stderr, the line Printable.
+void ReportProblem(std::string_view line);
+
+// The bytes of the file at `path` (ReadFileBytes); says why on stderr and returns nothing when it
+// cannot be read.
+std::optional<std::vector<uint8_t>> ReadFileOrReport(const std::string& path);
 
 // Where an element sits when the host has not moved it.
 constexpr RECT kDefaultElementRect{0, 0, 72, 72};

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "host/project/Base64.h"
 #include "host/project/SiteNames.h"
@@ -12,15 +15,32 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kFormat = "spokewise-project";
-constexpr int kVersion = 2;
+// 3: the site's language, icon and script library, the pages' descriptions and texts. Version 2 reads
+// with their defaults.
+constexpr int kVersion = 3;
+constexpr int kSecondVersion = 2;
+constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
 
 Json RectJson(const RECT& rect) { return Json::array({rect.left, rect.top, rect.right, rect.bottom}); }
 
+// The rectangles as "desktop", and "tablet" and "phone" where the layout has its own.
+void AddRects(Json& json, const LayoutRects& rects) {
+  json["desktop"] = RectJson(rects.desktop);
+  if (rects.tablet) json["tablet"] = RectJson(*rects.tablet);
+  if (rects.phone) json["phone"] = RectJson(*rects.phone);
+}
+
 Json ElementJson(const ProjectElement& element) {
-  Json json{{"id", element.id}, {"desktop", RectJson(element.rects.desktop)}};
-  if (element.rects.tablet) json["tablet"] = RectJson(*element.rects.tablet);
-  if (element.rects.phone) json["phone"] = RectJson(*element.rects.phone);
+  Json json{{"id", element.id}};
+  AddRects(json, element.rects);
   json["record"] = EncodeBase64(element.record);
+  return json;
+}
+
+Json TextJson(const ProjectText& block) {
+  Json json = Json::object();
+  AddRects(json, block.rects);
+  json["markdown"] = text::ToUtf8(block.markdown);
   return json;
 }
 
@@ -36,10 +56,14 @@ Json PageJson(const ProjectPage& page) {
     bookmarks.push_back({{"name", text::ToUtf8(bookmark.name)}, {"x", bookmark.at.x}, {"y", bookmark.at.y}});
   Json elements = Json::array();
   for (const ProjectElement& element : page.elements) elements.push_back(ElementJson(element));
+  Json texts = Json::array();
+  for (const ProjectText& block : page.texts) texts.push_back(TextJson(block));
   return {{"title", text::ToUtf8(page.title)},
           {"file", text::ToUtf8(page.fileName)},
           {"folder", text::ToUtf8(page.folder)},
           {"bookmarks", std::move(bookmarks)},
+          {"description", text::ToUtf8(page.description)},
+          {"texts", std::move(texts)},
           {"elements", std::move(elements)}};
 }
 
@@ -104,13 +128,23 @@ class Place {
   std::string where_;
 };
 
+LayoutRects RectsFrom(const Place& place) {
+  LayoutRects rects(place.Member("desktop").Rect());
+  if (place.Has("tablet")) rects.tablet = place.Member("tablet").Rect();
+  if (place.Has("phone")) rects.phone = place.Member("phone").Rect();
+  return rects;
+}
+
+ProjectText TextFrom(const Place& place) {
+  place.AllowOnly({"desktop", "tablet", "phone", "markdown"});
+  return {RectsFrom(place), place.Member("markdown").Wide()};
+}
+
 ProjectElement ElementFrom(const Place& place) {
   place.AllowOnly({"id", "desktop", "tablet", "phone", "record"});
   ProjectElement element;
   element.id = place.Member("id").Int();
-  element.rects.desktop = place.Member("desktop").Rect();
-  if (place.Has("tablet")) element.rects.tablet = place.Member("tablet").Rect();
-  if (place.Has("phone")) element.rects.phone = place.Member("phone").Rect();
+  element.rects = RectsFrom(place);
   const Place record = place.Member("record");
   const auto bytes = DecodeBase64(record.Utf8());
   if (!bytes) record.Fail("is not base64");
@@ -118,8 +152,9 @@ ProjectElement ElementFrom(const Place& place) {
   return element;
 }
 
-ProjectPage PageFrom(const Place& place) {
-  place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
+ProjectPage PageFrom(const Place& place, int version) {
+  if (version == kSecondVersion) place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
+  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "texts", "elements"});
   ProjectPage page;
   page.title = place.Member("title").Wide();
   page.fileName = place.Member("file").Wide();
@@ -128,19 +163,121 @@ ProjectPage PageFrom(const Place& place) {
     bookmark.AllowOnly({"name", "x", "y"});
     page.bookmarks.push_back({bookmark.Member("name").Wide(), {bookmark.Member("x").Int(), bookmark.Member("y").Int()}});
   });
+  if (version > kSecondVersion) {
+    page.description = place.Member("description").Wide();
+    place.Member("texts").ForEach([&](const Place& block) { page.texts.push_back(TextFrom(block)); });
+  }
   place.Member("elements").ForEach([&](const Place& element) { page.elements.push_back(ElementFrom(element)); });
   return page;
 }
 
-Json Parse(std::string_view text) {
+void SiteFrom(const Place& root, Project& project) {
+  project.language = root.Member("language").Wide();
+  if (root.Has("icon")) {
+    const Place icon = root.Member("icon");
+    icon.AllowOnly({"file", "data"});
+    project.iconFile = icon.Member("file").Wide();
+    const auto bytes = DecodeBase64(icon.Member("data").Utf8());
+    if (!bytes) icon.Member("data").Fail("is not base64");
+    project.icon = *bytes;
+  }
+  const Place library = root.Member("scriptLibrary");
+  const std::string name = library.Utf8();
+  const auto known = std::find(std::begin(kScriptLibraries), std::end(kScriptLibraries), name);
+  if (known == std::end(kScriptLibraries)) library.Fail("is not \"maintained\" or \"as-named\"");
+  project.scriptLibrary = static_cast<ScriptLibrary>(known - std::begin(kScriptLibraries));
+}
+
+// Builds the document as the library does, and refuses a key that comes twice in one object,
+// which the library would take silently, the last one winning.
+class KeyCheckingSax {
+ public:
+  explicit KeyCheckingSax(Json& root) : build_(root) {}
+
+  bool null() { return Value() && build_.null(); }
+  bool boolean(bool value) { return Value() && build_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) { return Value() && build_.number_integer(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Value() && build_.number_unsigned(value); }
+  bool number_float(Json::number_float_t value, const std::string& text) {
+    return Value() && build_.number_float(value, text);
+  }
+  bool string(std::string& value) { return Value() && build_.string(value); }
+  bool binary(Json::binary_t& value) { return Value() && build_.binary(value); }
+  bool start_object(size_t count) {
+    Value();
+    open_.push_back({true});
+    return build_.start_object(count);
+  }
+  bool key(std::string& key) {
+    Open& object = open_.back();
+    if (!object.keys.insert(key).second) {
+      open_.pop_back();
+      throw ProjectError((open_.empty() ? std::string("the project") : Where()) + ": \"" + key + "\" is there twice");
+    }
+    object.key = key;
+    return build_.key(key);
+  }
+  bool end_object() {
+    open_.pop_back();
+    return build_.end_object();
+  }
+  bool start_array(size_t count) {
+    Value();
+    open_.push_back({false});
+    return build_.start_array(count);
+  }
+  bool end_array() {
+    open_.pop_back();
+    return build_.end_array();
+  }
+  template <typename Exception>
+  bool parse_error(size_t position, const std::string& token, const Exception& error) {
+    return build_.parse_error(position, token, error);
+  }
+
+ private:
+  struct Open {
+    bool object;
+    std::unordered_set<std::string> keys = {};
+    std::string key = {};
+    size_t values = 0;
+  };
+
+  bool Value() {
+    if (!open_.empty() && !open_.back().object) ++open_.back().values;
+    return true;
+  }
+  // The place of the innermost open value, as Place names it.
+  std::string Where() const {
+    std::string where;
+    for (const Open& open : open_) {
+      if (!open.object) where += "[" + std::to_string(open.values - 1) + "]";
+      else where += (where.empty() ? "" : ".") + open.key;
+    }
+    return where;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<Json> build_;
+  std::vector<Open> open_;
+};
+
+// The whole document; the tree is built in place, so that when memory runs out the part built is
+// left as it is (freeing it would itself take memory) and std::bad_alloc goes on alone.
+std::unique_ptr<Json> Parse(std::string_view text) {
+  auto root = std::make_unique<Json>();
+  KeyCheckingSax sax(*root);
   try {
-    return Json::parse(text.begin(), text.end());
+    Json::sax_parse(text.begin(), text.end(), &sax);
   } catch (const Json::parse_error& error) {
     // The library's message names the line and column after its own prefix.
     std::string what = error.what();
     const size_t at = what.find("parse error at ");
     throw ProjectError(at == std::string::npos ? what : what.substr(at + 15));
+  } catch (const std::bad_alloc&) {
+    root.release();
+    throw;
   }
+  return root;
 }
 
 }  // namespace
@@ -148,24 +285,34 @@ Json Parse(std::string_view text) {
 std::string ProjectToJson(const Project& project) {
   Json pages = Json::array();
   for (const ProjectPage& page : project.pages) pages.push_back(PageJson(page));
-  const Json json{{"format", kFormat},
-                  {"version", kVersion},
-                  {"folders", TextsJson(project.folders)},
-                  {"publishFolders", TextsJson(project.publishFolders)},
-                  {"pages", std::move(pages)}};
+  Json json{{"format", kFormat},
+            {"version", kVersion},
+            {"folders", TextsJson(project.folders)},
+            {"publishFolders", TextsJson(project.publishFolders)},
+            {"language", text::ToUtf8(project.language)}};
+  if (!project.iconFile.empty())
+    json["icon"] = {{"file", text::ToUtf8(project.iconFile)}, {"data", EncodeBase64(project.icon)}};
+  json["scriptLibrary"] = kScriptLibraries[static_cast<int>(project.scriptLibrary)];
+  json["pages"] = std::move(pages);
   return json.dump(2) + "\n";
 }
 
 Project ProjectFromJson(std::string_view text) {
-  const Json json = Parse(text);
-  const Place root(json, "");
-  root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
+  const std::unique_ptr<Json> json = Parse(text);
+  const Place root(*json, "");
+  if (!json->is_object()) root.Fail("is not an object");
   if (root.Member("format").Utf8() != kFormat) root.Member("format").Fail(std::string("is not \"") + kFormat + "\"");
-  if (root.Member("version").Int() != kVersion) root.Member("version").Fail("is not 2, the version this program reads");
+  const int version = root.Member("version").Int();
+  if (version != kVersion && version != kSecondVersion)
+    root.Member("version").Fail("is not 2 or 3, the versions this program reads");
+  if (version == kSecondVersion) root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
+  else root.AllowOnly({"format", "version", "folders", "publishFolders", "language", "icon", "scriptLibrary", "pages"});
   Project project;
   project.folders = root.Member("folders").Texts();
   project.publishFolders = root.Member("publishFolders").Texts();
-  root.Member("pages").ForEach([&](const Place& page) { project.pages.push_back(PageFrom(page)); });
+  if (version > kSecondVersion) SiteFrom(root, project);
+  root.Member("pages").ForEach([&](const Place& page) { project.pages.push_back(PageFrom(page, version)); });
+  if (project.pages.empty()) root.Member("pages").Fail("holds no page, and a site has one at least");
   CheckSite(project);
   return project;
 }

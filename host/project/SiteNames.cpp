@@ -1,6 +1,12 @@
 #include "host/project/SiteNames.h"
 
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <unordered_set>
 
 namespace {
 
@@ -29,12 +35,58 @@ bool EndsWithNoCase(TextView value, TextView ending) {
   return value.size() >= ending.size() && text::EqualsNoCase(value.substr(value.size() - ending.size()), ending);
 }
 
-std::string Quoted(TextView name) { return "\"" + text::ToUtf8(name) + "\""; }
-
-// True when `names` holds `name` already, compared ignoring case.
-bool HoldsNoCase(const TextList& names, TextView name) {
-  return std::any_of(names.begin(), names.end(), [&](const Text& each) { return text::EqualsNoCase(each, name); });
+// A name in a message: a control character shows as \xNN, so that the message is one line and
+// a zero character does not end it.
+std::string Quoted(TextView name) {
+  std::string shown;
+  for (const char byte : text::ToUtf8(name)) {
+    if (static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) {
+      shown += byte;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(byte));
+    shown += escaped;
+  }
+  return "\"" + shown + "\"";
 }
+
+// `text` in Unicode normalisation form C; as it is when ICU cannot take it.
+Text Normalized(const Text& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+  if (U_FAILURE(status)) return text;
+  const auto* source = reinterpret_cast<const UChar*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  const int32_t needed = unorm2_normalize(nfc, source, length, nullptr, 0, &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return text;
+  Text normalized(size_t(needed), u'\0');
+  status = U_ZERO_ERROR;
+  unorm2_normalize(nfc, source, length, reinterpret_cast<UChar*>(normalized.data()), needed, &status);
+  return U_FAILURE(status) ? text : normalized;
+}
+
+Text CaseFolded(const Text& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const auto* source = reinterpret_cast<const UChar*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  const int32_t needed = u_strFoldCase(nullptr, 0, source, length, U_FOLD_CASE_DEFAULT, &status);
+  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return text;
+  Text folded(size_t(needed), u'\0');
+  status = U_ZERO_ERROR;
+  u_strFoldCase(reinterpret_cast<UChar*>(folded.data()), needed, source, length, U_FOLD_CASE_DEFAULT, &status);
+  return U_FAILURE(status) ? text : folded;
+}
+
+// The names seen so far, each as a volume that folds case and normalises names may keep it.
+class FoldedNames {
+ public:
+  // False when a name that folds alike was added before.
+  bool Add(TextView name) { return names_.insert(FoldedName(name)).second; }
+
+ private:
+  std::unordered_set<Text> names_;
+};
 
 void Require(const std::string& problem, const std::string& what) {
   if (!problem.empty()) throw ProjectError(what + " " + problem);
@@ -80,29 +132,29 @@ Text PageName(TextView fileName) {
   return Text(dot == TextView::npos ? fileName : fileName.substr(0, dot));
 }
 
+Text FoldedName(TextView name) { return Normalized(CaseFolded(Normalized(Text(name)))); }
+
 void CheckSite(const Project& project) {
-  TextList folders;
+  FoldedNames folders;
+  const std::unordered_set<Text> folderSet(project.folders.begin(), project.folders.end());
   for (const Text& folder : project.folders) {
     Require(FolderNameProblem(folder), "the folder " + Quoted(folder));
-    if (HoldsNoCase(folders, folder)) throw ProjectError("there are two folders named " + Quoted(folder));
-    folders.push_back(folder);
+    if (!folders.Add(folder)) throw ProjectError("there are two folders named " + Quoted(folder));
   }
-  TextList pageNames;
+  FoldedNames pageNames;
   for (const ProjectPage& page : project.pages) {
     const std::string label = "page " + Quoted(page.title) + ": " + Quoted(page.fileName);
     Require(PageFileNameProblem(page.fileName), label);
-    if (HoldsNoCase(pageNames, PageName(page.fileName)))
+    if (!pageNames.Add(PageName(page.fileName)))
       throw ProjectError(label + " names the page " + Quoted(PageName(page.fileName)) + " as another page does");
-    pageNames.push_back(PageName(page.fileName));
-    if (!page.folder.empty() && std::find(folders.begin(), folders.end(), page.folder) == folders.end())
+    if (!page.folder.empty() && !folderSet.count(page.folder))
       throw ProjectError("page " + Quoted(page.title) + " is in the folder " + Quoted(page.folder) +
                          ", which the project does not have");
-    TextList bookmarks;
+    FoldedNames bookmarks;
     for (const ProjectBookmark& bookmark : page.bookmarks) {
       Require(BookmarkNameProblem(bookmark.name), "page " + Quoted(page.title) + ": the bookmark " + Quoted(bookmark.name));
-      if (HoldsNoCase(bookmarks, bookmark.name))
+      if (!bookmarks.Add(bookmark.name))
         throw ProjectError("page " + Quoted(page.title) + " has two bookmarks named " + Quoted(bookmark.name));
-      bookmarks.push_back(bookmark.name);
     }
   }
 }

@@ -28,9 +28,13 @@ std::string BookmarkNameProblem(TextView name);
 // The page's name in the site structure: its file name without the extension.
 Text PageName(TextView fileName);
 
+// A name as names are compared: in Unicode normalisation form C and fully case-folded (ICU),
+// so that names a volume that folds case or normalises names takes for one are one.
+Text FoldedName(TextView name);
+
 // Throws ProjectError naming the first page ('page "TITLE": "FILE" PROBLEM'), folder or bookmark
-// that breaks the rules above, a
-// page whose name another page has too (compared ignoring case, as the item dialog finds pages
-// by name), a page in a folder the project does not have, two folders or two bookmarks of one
-// page with one name.
+// that breaks the rules above, a page whose name another page has too (compared as FoldedName
+// gives them: the item dialog finds pages by name, and a volume may fold case or normalise
+// names), a page in a folder the project does not have, two folders or two bookmarks of one page
+// with one name. A control character in a name shows as \xNN.
 void CheckSite(const Project& project);

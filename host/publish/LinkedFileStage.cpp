@@ -1,11 +1,18 @@
 #include "host/publish/LinkedFileStage.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <new>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "core/PavixExtension.h"
+#include "host/publish/FolderEntries.h"
 #include "host/publish/PublishError.h"
 #include "platform/FileSystem.h"
 
@@ -15,23 +22,30 @@ namespace {
 
 constexpr TextView kFileLink = u"file://";
 
-// Whether `path` is `folder` or lies in its tree; both are real paths.
-bool InsideTree(const fs::path& path, const fs::path& folder) {
+// Whether `path` lies in `folder`'s tree with no part of its way below the folder hidden (a name
+// beginning with "."), as private files are: both are real paths.
+bool OpenlyInsideTree(const fs::path& path, const fs::path& folder) {
   if (folder.empty()) return false;
   const fs::path relative = path.lexically_relative(folder);
-  return !relative.empty() && *relative.begin() != "..";
+  if (relative.empty() || *relative.begin() == "..") return false;
+  return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().front() == '.'; });
 }
 
-// The one regular file under `folder`, relative to it, or nothing.
-std::string OnlyFileIn(const fs::path& folder) {
-  std::string found;
-  std::error_code error;
-  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->is_directory(error)) continue;
-    if (!entry->is_regular_file(error) || entry->is_symlink(error) || !found.empty()) return {};
-    found = fs::relative(entry->path(), folder).generic_string();
-  }
-  return found;
+// The one regular file under the open folder `folder`, relative to it ("/" between
+// components), or nothing.
+std::string OnlyFileIn(int folder) {
+  const auto names = EntryNames(folder);
+  if (!names || names->size() != 1) return {};
+  const std::string& name = names->front();
+  struct stat status;
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (S_ISREG(status.st_mode)) return name;
+  if (!S_ISDIR(status.st_mode)) return {};
+  const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (inner < 0) return {};
+  const std::string found = OnlyFileIn(inner);
+  ::close(inner);
+  return found.empty() ? found : name + "/" + found;
 }
 
 }  // namespace
@@ -52,10 +66,14 @@ fs::path RealProjectFolder(const fs::path& projectFile) {
   return fs::weakly_canonical(fs::absolute(projectFile, error).parent_path(), error);
 }
 
+Text LinkedFilePath(const Text& source, const fs::path& projectFolder) {
+  if (projectFolder.empty() || fs::path(fs_ops::NativePath(source)).is_absolute()) return source;
+  return text::FromUtf8OrWindows1252((projectFolder / "").string()) + source;
+}
+
 std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, bool& outside) {
   outside = false;
-  // The path as the element reads it.
-  const fs::path path = fs_ops::NativePath(source);
+  const fs::path path = fs_ops::NativePath(LinkedFilePath(source, projectFolder));
   const fs::path name = path.filename();
   if (name.empty() || name == "." || name == "..") return "it names no file";
   std::error_code error;
@@ -64,7 +82,7 @@ std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, b
   if (fs::is_symlink(status)) return "it is a symbolic link, which publishing never follows";
   if (!fs::is_regular_file(status)) return "it is not a regular file";
   const fs::path folder = fs::canonical(fs::absolute(path).parent_path(), error);
-  outside = error || !InsideTree(folder / name, projectFolder);
+  outside = error || !OpenlyInsideTree(folder / name, projectFolder);
   return {};
 }
 
@@ -73,14 +91,23 @@ LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& 
     : module_(module), publishFolders_(publishFolders), projectFolder_(RealProjectFolder(projectFile)),
       allowOutsideFiles_(allowOutsideFiles) {
   std::error_code error;
-  std::string pattern = (fs::temp_directory_path(error) / "spokewise-publish-XXXXXX").string();
+  // A temporary folder that is not one (TMPDIR naming nothing) is taken to be the system's.
+  fs::path temporary = fs::temp_directory_path(error);
+  if (error) temporary = "/tmp";
+  std::string pattern = (temporary / "spokewise-publish-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw PublishError("cannot make a private folder for the linked files in " + pattern);
   folder_ = pattern;
 }
 
 LinkedFileStage::~LinkedFileStage() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
+  const int temporary = ::open(folder_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (temporary < 0) return;
+  // Removing takes memory; should there be none, the folder stays in the temporary folder.
+  try {
+    RemoveTree(temporary, folder_.filename().string());
+  } catch (const std::bad_alloc&) {
+  }
+  ::close(temporary);
 }
 
 void LinkedFileStage::Add(const Text& source) {
@@ -89,17 +116,26 @@ void LinkedFileStage::Add(const Text& source) {
   bool outside = false;
   std::string reason = CheckLinkedFile(source, projectFolder_, outside);
   if (reason.empty() && outside && !allowOutsideFiles_)
-    reason = "it is outside the project's folder " + projectFolder_.string() + " and copying it was not allowed";
+    reason = "it is outside the project's folder " + projectFolder_.string() +
+             " or hidden in it, and copying it was not allowed";
   if (!reason.empty()) {
     skips_.push_back({source, std::move(reason)});
     return;
   }
-  const fs::path into = folder_ / std::to_string(seen_.size());
-  const std::string destination = CopyAlone(source, into);
-  if (destination.empty()) {
-    skips_.push_back({source, "it could not be copied"});
+  const Text path = LinkedFilePath(source, projectFolder_);
+  const int readable = ::open(fs_ops::NativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (readable < 0) {
+    skips_.push_back({source, std::string("it cannot be read: ") + std::strerror(errno)});
     return;
   }
+  ::close(readable);
+  const fs::path into = folder_ / std::to_string(seen_.size());
+  const std::string destination = CopyAlone(path, into);
+  // A file that can be read and is not copied whole met a write that failed: a full disk.
+  std::error_code error;
+  if (destination.empty() || fs::file_size(into / destination, error) != fs::file_size(fs_ops::NativePath(path), error))
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.string() +
+                       " (is the disk full?)");
   copies_.push_back({source, destination, into / destination});
 }
 
@@ -114,5 +150,9 @@ std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into)
   std::error_code error;
   if (!fs::create_directory(into, error)) return {};
   element->CopyFiles(text::FromUtf8OrWindows1252((into / "").string()).c_str(), u"");
-  return OnlyFileIn(into);
+  const int folder = ::open(into.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return {};
+  const std::string found = OnlyFileIn(folder);
+  ::close(folder);
+  return found;
 }

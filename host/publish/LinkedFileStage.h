@@ -7,10 +7,12 @@
 #include "host/module/ExtensionModule.h"
 #include "platform/Text.h"
 
-// The local files an element's links point to ("file://" and a path), made ready for a publish
-// without touching the output folder. Each is checked first: only a regular file is taken,
-// never a symbolic link, and one outside the project file's folder tree only with consent (a
-// folder on its way that is a link counts where it leads). Then the element's own CopyFiles
+// The local files an element's links point to ("file://" and a path, read against the project
+// file's folder when relative), made ready for a publish without touching the output folder.
+// Each is checked first: only a regular file is taken, never a symbolic link, and without
+// consent only one that really lies in the project file's folder tree with no hidden part (a
+// name beginning with ".") on its way below that folder (a folder on its way that is a link
+// counts where it leads). Then the element's own CopyFiles
 // copies it, alone, into a private folder in the system's temporary folder; where the copy
 // lands there is where it goes in the output folder. The private folder goes at the end.
 class LinkedFileStage {
@@ -33,7 +35,8 @@ class LinkedFileStage {
   LinkedFileStage(const LinkedFileStage&) = delete;
   LinkedFileStage& operator=(const LinkedFileStage&) = delete;
 
-  // Checks and copies the file behind `source`, once however often it is added.
+  // Checks and copies the file behind `source`, once however often it is added. A file that
+  // cannot be read is skipped; one read but not copied whole (a full disk) throws PublishError.
   void Add(const Text& source);
 
   const std::vector<Copy>& Copies() const { return copies_; }
@@ -62,7 +65,10 @@ TextList LocalFileSources(CPavixExtension& element);
 // files from without asking; empty for no project file.
 std::filesystem::path RealProjectFolder(const std::filesystem::path& projectFile);
 
+// The path a link's text after "file://" names: a relative one read against `projectFolder`.
+Text LinkedFilePath(const Text& source, const std::filesystem::path& projectFolder);
+
 // Why the file behind `source` (a link's text after "file://") is not taken as it stands, or
-// nothing when it is; `outside` then says whether it lies outside `projectFolder`'s tree and so
-// needs consent.
+// nothing when it is; `outside` then says whether it needs consent: it lies outside
+// `projectFolder`'s tree, or is hidden in it.
 std::string CheckLinkedFile(const Text& source, const std::filesystem::path& projectFolder, bool& outside);

@@ -1,14 +1,20 @@
 #include "host/publish/SafeOutput.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <new>
+#include <utility>
 
+#include "host/publish/FolderEntries.h"
 #include "host/publish/PublishError.h"
 #include "platform/FileSystem.h"
 
@@ -38,8 +44,92 @@ std::string FoldedAscii(std::string name) {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-// The open folders of one commit, by name relative to the output folder ("" is the folder
-// itself), each opened without following a link; and what the commit did, to undo it.
+// The longest name most volumes take, in bytes.
+constexpr size_t kMostNameBytes = 255;
+// What marks the files and folders of this program beside the output folder and in it.
+constexpr const char* kMark = ".spokewise-";
+
+// An open descriptor, closed at the end of its scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  int Get() const { return fd_; }
+  bool Open() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// The start of the names this program gives its files beside the output folder `name`: the
+// lock, the new site being built, the old one being removed. A long name is shortened (to a
+// whole UTF-8 character) and told apart by a hash of it, so that every name fits.
+std::string SiblingPrefix(const std::string& name) {
+  const std::string mark = std::string(kMark);
+  // The longest ending: "new-" and a random suffix of ten.
+  constexpr size_t kLongestEnding = 4 + 10;
+  if (1 + name.size() + mark.size() + kLongestEnding <= kMostNameBytes) return "." + name + mark;
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(name));
+  size_t keep = kMostNameBytes - 1 - 1 - 16 - mark.size() - kLongestEnding;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return "." + name.substr(0, keep) + "~" + hash + mark;
+}
+
+// Holds `flock` on a file beside the output folder for one publish, so that a second publish
+// of the same folder is refused instead of mixing two sites. The file goes when the publish
+// ends; one left by a publish that was killed is taken over.
+class OutputLock {
+ public:
+  OutputLock(int parent, std::string name, const fs::path& folder) : parent_(parent), name_(std::move(name)) {
+    for (;;) {
+      Descriptor file(::openat(parent, name_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+      if (!file.Open()) throw PublishError(folder.string() + ": cannot make the lock beside it: " + Reason(errno));
+      if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+          throw PublishError(folder.string() + " is being published by another run of this program; nothing in it was changed");
+        throw PublishError(folder.string() + ": cannot lock it: " + Reason(errno));
+      }
+      // The file may have gone, unlocked, between opening and locking it: lock the one there.
+      struct stat held, there;
+      if (::fstat(file.Get(), &held) == 0 && ::fstatat(parent, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+          held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
+        file_ = std::move(file);
+        return;
+      }
+    }
+  }
+  ~OutputLock() { ::unlinkat(parent_, name_.c_str(), 0); }
+  OutputLock(const OutputLock&) = delete;
+  OutputLock& operator=(const OutputLock&) = delete;
+
+ private:
+  int parent_;
+  std::string name_;
+  Descriptor file_;
+};
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+// Removes what earlier publishes that were killed left beside the output folder: a new site
+// never put in place, or an old one not yet removed.
+void RemoveLeftovers(int parent, const std::string& prefix) {
+  if (const auto names = EntryNames(parent))
+    for (const std::string& name : *names)
+      if (StartsWith(name, prefix + "new-") || StartsWith(name, prefix + "old-")) RemoveTree(parent, name);
+}
+
+// The files put in place one by one, where the output folder cannot be exchanged whole (it is
+// the root or a volume of its own, or its parent cannot be written): the open folders of one
+// commit, by name relative to the output folder ("" is the folder itself), each opened without
+// following a link; and what the commit did, to undo it. A kill half-way may leave a mix here.
 class Transaction {
  public:
   explicit Transaction(fs::path root) : root_(std::move(root)) {}
@@ -98,7 +188,7 @@ class Transaction {
       mode = status.st_mode & 0777;
     }
     Staged& staged = staged_.emplace_back(Staged{folder, parts.back(), name, {}, {}});
-    const int fd = fs_ops::CreateUniqueFile(folder, "." + parts.back() + ".", mode, staged.temporary);
+    const int fd = fs_ops::CreateUniqueFile(folder, std::string(kMark) + "tmp-", mode, staged.temporary);
     if (fd < 0) {
       staged_.pop_back();
       if (source >= 0) ::close(source);
@@ -119,7 +209,7 @@ class Transaction {
   void PutInPlace() {
     for (Staged& staged : staged_) {
       if (fs_ops::KindOf(staged.folder, staged.base) != EntryKind::None &&
-          !fs_ops::RenameAside(staged.folder, staged.base, "." + staged.base + ".old-", staged.setAside))
+          !fs_ops::RenameAside(staged.folder, staged.base, std::string(kMark) + "old-", staged.setAside))
         Fail(staged.name, errno);
       if (::renameat(staged.folder, staged.temporary.c_str(), staged.folder, staged.base.c_str()) != 0)
         Fail(staged.name, errno);
@@ -169,6 +259,181 @@ class Transaction {
   std::vector<std::string> madeFolders_;
   std::vector<Staged> staged_;
   bool done_ = false;
+};
+
+
+// The new site, built in a folder of its own beside the output folder and exchanged with it in
+// one step, so that whoever reads the output folder, whenever the publish stops, finds the old
+// site whole or the new one whole. The files of this publish are written under their names;
+// then every other entry of the output folder is carried over (a file hard-linked, a link made
+// again, a folder made with its mode), so that what the user keeps there stays as it is. The
+// folder beside goes at the end: the new site's, had it not been put in place, else the old one.
+class SiteBuilder {
+ public:
+  SiteBuilder(int parent, std::string prefix, fs::path root)
+      : parent_(parent), prefix_(std::move(prefix)), root_(std::move(root)) {}
+  ~SiteBuilder() {
+    folders_.clear();
+    if (name_.empty()) return;
+    // Removing takes memory; should there be none, the next publish removes the folder.
+    try {
+      RemoveTree(parent_, name_);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  SiteBuilder(const SiteBuilder&) = delete;
+  SiteBuilder& operator=(const SiteBuilder&) = delete;
+
+  // False when no folder can be made beside the output folder.
+  bool Make() {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      std::string name;
+      Descriptor probe(fs_ops::CreateUniqueFile(parent_, prefix_ + "new-", 0600, name));
+      if (!probe.Open()) return false;
+      ::unlinkat(parent_, name.c_str(), 0);
+      if (::mkdirat(parent_, name.c_str(), 0700) != 0) continue;
+      name_ = name;
+      Descriptor root(::openat(parent_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!root.Open()) Fail("", errno);
+      folders_.emplace("", std::move(root));
+      return true;
+    }
+    return false;
+  }
+
+  void Write(const std::string& name, const std::optional<std::string>& bytes, const fs::path& from) {
+    const std::vector<std::string> parts = Components(name);
+    const int folder = FolderOf(parts);
+    Descriptor source;
+    mode_t mode = 0666;
+    if (!bytes) {
+      // The program's own files and the private copies of linked files, checked already.
+      source = Descriptor(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+      struct stat status;
+      if (!source.Open() || ::fstat(source.Get(), &status) != 0) Fail(from.string(), errno);
+      mode = status.st_mode & 0777;
+    }
+    const Descriptor file(::openat(folder, parts.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!file.Open()) Fail(name, errno);
+    const bool written = bytes ? fs_ops::WriteAll(file.Get(), bytes->data(), bytes->size())
+                               : fs_ops::CopyAll(source.Get(), file.Get());
+    if (!written || ::fsync(file.Get()) != 0) Fail(name, errno);
+  }
+
+  // Every entry of the output folder the new site does not hold already; leftovers of this
+  // program's earlier publishes stay behind.
+  void CarryOver(int oldRoot) {
+    std::vector<std::string> pending{""};
+    while (!pending.empty()) {
+      const std::string path = std::move(pending.back());
+      pending.pop_back();
+      Descriptor from(path.empty() ? ::dup(oldRoot)
+                                   : ::openat(oldRoot, path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      Descriptor to(path.empty() ? ::dup(folders_.at("").Get())
+                                 : ::openat(folders_.at("").Get(), path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!from.Open() || !to.Open()) Fail(path, errno);
+      for (const std::string& name : Names(from.Get(), path)) {
+        const std::string inside = path.empty() ? name : path + "/" + name;
+        if (CarryEntry(from.Get(), to.Get(), name, inside)) pending.push_back(inside);
+      }
+      if (::fsync(to.Get()) != 0) Fail(path, errno);
+    }
+  }
+
+  // The new site's folders to the disk, and the site's folder given the mode the old one had.
+  void Sync(mode_t mode) {
+    for (const auto& [name, folder] : folders_)
+      if (::fsync(folder.Get()) != 0) Fail(name, errno);
+    if (::fchmod(folders_.at("").Get(), mode) != 0) Fail("", errno);
+  }
+
+  // Exchanges the new site with the output folder `outName` (or gives it that name, when there
+  // is none); false when the volume cannot exchange folders.
+  bool PutInPlace(const std::string& outName, bool outExists) {
+    const unsigned how = outExists ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (::renameat2(parent_, name_.c_str(), parent_, outName.c_str(), how) != 0) {
+      if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return false;
+      Fail("", errno);
+    }
+    if (!outExists) name_.clear();
+    ::fsync(parent_);
+    return true;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& name, int error) const {
+    const fs::path where = fs::path(name).is_absolute() ? fs::path(name) : name.empty() ? root_ : root_ / name;
+    throw PublishError(where.string() + ": " + Reason(error) + "; nothing in " + root_.string() + " was changed");
+  }
+
+  // The entries to carry over: leftovers of this program's earlier publishes stay behind.
+  std::vector<std::string> Names(int folder, const std::string& path) const {
+    std::optional<std::vector<std::string>> names = EntryNames(folder);
+    if (!names) Fail(path, errno);
+    std::erase_if(*names, [](const std::string& name) { return StartsWith(name, kMark); });
+    return *names;
+  }
+
+  // Carries one entry over; true when it is a folder whose entries are to follow. An entry the
+  // new site holds already is this publish's own.
+  bool CarryEntry(int from, int to, const std::string& name, const std::string& inside) const {
+    struct stat status;
+    if (::fstatat(from, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) Fail(inside, errno);
+    int done = 0;  // mkdirat, symlinkat or mknodat
+    if (S_ISDIR(status.st_mode)) {
+      if (::mkdirat(to, name.c_str(), status.st_mode & 07777) != 0 && errno != EEXIST) Fail(inside, errno);
+      return true;
+    }
+    if (S_ISREG(status.st_mode)) {
+      if (::linkat(from, name.c_str(), to, name.c_str(), 0) != 0 && errno != EEXIST)
+        CopyFile(from, to, name, inside, status.st_mode & 07777);
+      return false;
+    }
+    if (S_ISLNK(status.st_mode)) {
+      std::string target(size_t(status.st_size) + 1, '\0');
+      const ssize_t length = ::readlinkat(from, name.c_str(), target.data(), target.size());
+      if (length < 0) Fail(inside, errno);
+      target.resize(size_t(length));
+      done = ::symlinkat(target.c_str(), to, name.c_str());
+    } else {
+      done = ::mknodat(to, name.c_str(), status.st_mode, status.st_rdev);
+    }
+    if (done != 0 && errno != EEXIST) Fail(inside, errno);
+    return false;
+  }
+
+  // A file that cannot be hard-linked (another owner's, or at its most links) is copied.
+  void CopyFile(int from, int to, const std::string& name, const std::string& inside, mode_t mode) const {
+    Descriptor source(::openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!source.Open()) Fail(inside, errno);
+    Descriptor copy(::openat(to, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!copy.Open() || !fs_ops::CopyAll(source.Get(), copy.Get()) || ::fsync(copy.Get()) != 0) Fail(inside, errno);
+  }
+
+  // The folder of the new site that `parts` names a file in, made where missing.
+  int FolderOf(const std::vector<std::string>& parts) {
+    std::string path;
+    int fd = folders_.at("").Get();
+    for (size_t index = 0; index + 1 < parts.size(); ++index) {
+      path += (path.empty() ? "" : "/") + parts[index];
+      if (const auto open = folders_.find(path); open != folders_.end()) {
+        fd = open->second.Get();
+        continue;
+      }
+      if (::mkdirat(fd, parts[index].c_str(), 0777) != 0 && errno != EEXIST) Fail(path, errno);
+      Descriptor next(::openat(fd, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!next.Open()) Fail(path, errno);
+      fd = next.Get();
+      folders_.emplace(path, std::move(next));
+    }
+    return fd;
+  }
+
+  int parent_;
+  std::string prefix_;
+  fs::path root_;
+  std::string name_;
+  std::map<std::string, Descriptor> folders_;
 };
 
 }  // namespace
@@ -235,9 +500,70 @@ void SafeOutput::CheckTheWay() const {
   ::close(root);
 }
 
-void SafeOutput::Commit() const {
-  CheckNames();
-  CheckTheWay();
+namespace {
+
+// The output folder where it really is: a link to it, or on its way, resolved.
+fs::path RealFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::path real = fs::weakly_canonical(folder, error);
+  if (error) real = folder.lexically_normal();
+  return real.has_filename() ? real : real.parent_path();
+}
+
+// The folders made on the way to the output folder, removed again unless the publish succeeds.
+class MadeFolders {
+ public:
+  explicit MadeFolders(const fs::path& folder, const fs::path& root) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path path = folder; !fs::exists(fs::symlink_status(path, error)) && path.has_relative_path();
+         path = path.parent_path())
+      missing.push_back(path);
+    for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
+      if (::mkdir(path->c_str(), 0777) != 0) {
+        const int reason = errno;
+        Undo();
+        throw PublishError(path->string() + ": " + Reason(reason) + "; nothing in " + root.string() + " was changed");
+      }
+      made_.push_back(*path);
+    }
+  }
+  ~MadeFolders() { Undo(); }
+  void Keep() { made_.clear(); }
+
+ private:
+  void Undo() {
+    for (auto made = made_.rbegin(); made != made_.rend(); ++made) ::rmdir(made->c_str());
+    made_.clear();
+  }
+  std::vector<fs::path> made_;
+};
+
+mode_t NewFolderMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0777 & ~mask;
+}
+
+}  // namespace
+
+bool SafeOutput::CommitBeside(int parent, const std::string& outName, const std::string& prefix) const {
+  const Descriptor old(::openat(parent, outName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!old.Open() && errno != ENOENT) return false;
+  struct stat oldStatus {}, parentStatus {};
+  if (old.Open() && (::fstat(old.Get(), &oldStatus) != 0 || ::fstat(parent, &parentStatus) != 0 ||
+                     oldStatus.st_dev != parentStatus.st_dev))
+    return false;  // A volume of its own: nothing beside it can take its place.
+  SiteBuilder builder(parent, prefix, folder_);
+  if (!builder.Make()) return false;
+  for (const Entry& entry : entries_)
+    if (!entry.kept) builder.Write(entry.name, entry.bytes, entry.from);
+  if (old.Open()) builder.CarryOver(old.Get());
+  builder.Sync(old.Open() ? oldStatus.st_mode & 07777 : NewFolderMode());
+  return builder.PutInPlace(outName, old.Open());
+}
+
+void SafeOutput::CommitInPlace() const {
   Transaction transaction(folder_);
   try {
     transaction.OpenRoot();
@@ -248,4 +574,27 @@ void SafeOutput::Commit() const {
     transaction.Undo();
     throw;
   }
+}
+
+void SafeOutput::Commit() const {
+  CheckNames();
+  const fs::path real = RealFolder(folder_);
+  const std::string outName = real.filename().string();
+  if (outName.empty() || outName == "." || outName == "..") {
+    CheckTheWay();
+    return CommitInPlace();
+  }
+  MadeFolders made(real.parent_path(), folder_);
+  {
+    const Descriptor parent(::open(real.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.Open())
+      throw PublishError(real.parent_path().string() + ": " + Reason(errno) + "; nothing in " + folder_.string() +
+                         " was changed");
+    const std::string prefix = SiblingPrefix(outName);
+    const OutputLock lock(parent.Get(), prefix + "lock", folder_);
+    RemoveLeftovers(parent.Get(), prefix);
+    CheckTheWay();
+    if (!CommitBeside(parent.Get(), outName, prefix)) CommitInPlace();
+  }
+  made.Keep();
 }

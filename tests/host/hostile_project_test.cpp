@@ -14,6 +14,7 @@
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishRecord.h"
 #include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -164,7 +165,8 @@ TEST_P(HostileProject, GivesTheSafeOutcome) {
     EXPECT_EQ(Snapshot(scene.out), outputBefore) << "a refusal changed the output folder";
   }
   for (const auto& [name, what] : Snapshot(scene.out)) {
-    if (!outputBefore.count(name)) {
+    // The list of what was published is the one file of the program's own that stays.
+    if (!outputBefore.count(name) && name != publish_record::kFileName) {
       EXPECT_NE(fs::path(name).filename().string().front(), '.') << name << " left behind";
     }
   }
@@ -210,6 +212,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {"copied PRIVATE/secret.txt -> OUT/secret.txt"},
                     [](const Scene& s, const std::string&) { EXPECT_EQ(ReadFile(s.out / "secret.txt"), "private"); }},
+        // A project saved in a home folder: its hidden folders hold what is private.
+        HostileCase{"HiddenFilesBesideTheProjectNeedConsent",
+                    [](Scene& s) {
+                      Write(s.projectFolder / ".ssh" / "id_rsa", "private key");
+                      Write(s.projectFolder / "docs" / ".env", "password");
+                      s.OnePage({"file://.ssh/id_rsa", s.Link(s.projectFolder / "docs" / ".env")});
+                    },
+                    0,
+                    "spokewise: skipped .ssh/id_rsa: it is outside the project's folder",
+                    {"OUT/index.html"},
+                    [](const Scene& s, const std::string&) {
+                      EXPECT_FALSE(fs::exists(s.out / "id_rsa"));
+                      EXPECT_FALSE(fs::exists(s.out / ".env"));
+                    }},
+        // The program runs in another folder: a relative link is read against the project's.
+        HostileCase{"RelativeLinksAreReadInTheProjectFolder",
+                    [](Scene& s) {
+                      Write(s.projectFolder / "docs" / "guide.pdf", "guide");
+                      s.OnePage({"file://docs/guide.pdf"});
+                    },
+                    0,
+                    "",
+                    {"copied docs/guide.pdf -> OUT/guide.pdf"},
+                    [](const Scene& s, const std::string&) { EXPECT_EQ(ReadFile(s.out / "guide.pdf"), "guide"); }},
         HostileCase{"PdfThatIsALinkIsSkipped",
                     [](Scene& s) {
                       fs::create_directories(s.projectFolder / "docs");
@@ -319,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                       const std::string page = Page(s);
                       // The one end of the style is the host's own; inside it, the rest is text.
                       EXPECT_EQ(Count(page, "</style"), 1u);
-                      EXPECT_EQ(page.find("</style"), page.find("</style>\r\n<script src=\"jquery-1.12.4.min.js\">"));
+                      EXPECT_EQ(page.find("</style"), page.find("</style>\r\n<script src=\"jquery-3.8.0.min.js\">"));
                       EXPECT_NE(page.find("font-family: Arial/stylescriptalert(1)/script;"), std::string::npos);
                       EXPECT_NE(page.find("<!-- Fonts: Arial;}&lt;/style&gt;&lt;script&gt;alert(1)&lt;/script&gt; -->"),
                                 std::string::npos);
@@ -360,6 +386,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "File too large; nothing in",
                     {},
                     [](const Scene& s, const std::string&) { EXPECT_FALSE(fs::exists(s.base / "new")); }},
+        HostileCase{"FullTemporaryDiskFailsThePublish",
+                    [](Scene& s) {
+                      PublishedBefore(s);
+                      Write(s.projectFolder / "big.pdf", std::string(60 * 1024, 'x'));
+                      s.OnePage({s.Link(s.projectFolder / "big.pdf")});
+                      s.fileSizeLimit = 48;
+                    },
+                    1,
+                    "big.pdf: it could not be copied into the temporary folder",
+                    {},
+                    {}},
+        // The longest names the rules allow, published over themselves.
+        HostileCase{"LongestNamesPublishTwice",
+                    [](Scene& s) {
+                      static const std::u16string longest = std::u16string(250, u'a') + u".html";
+                      s.OnePage({}, {}, longest.c_str());
+                      const std::vector<uint8_t> bytes = EncodeProject(s.project);
+                      Write(s.projectFile, std::string(bytes.begin(), bytes.end()));
+                      s.out = s.base / std::string(255, 'o');
+                      ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "publish",
+                                                               s.projectFile.string(), s.out.string()})
+                                    .exitCode,
+                                0);
+                    },
+                    0,
+                    "",
+                    {"OUT/" + std::string(250, 'a') + ".html"},
+                    {}},
         HostileCase{"NewKeepsAnExistingProject",
                     [](Scene& s) {
                       Write(s.projectFile, "someone's project");

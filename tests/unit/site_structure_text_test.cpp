@@ -84,6 +84,20 @@ TEST(SiteNamesTest, RefusesASiteWhosePagesOrBookmarksCollide) {
     void (*spoil)(Project&);
   } cases[] = {
       {"two pages of one name", [](Project& p) { p.pages[2].fileName = u"INDEX.htm"; }},
+      // Volumes that fold case or normalise names keep one of these.
+      {"two pages whose names fold alike", [](Project& p) {
+         p.pages[1].fileName = u"\u00E9t\u00E9.html";
+         p.pages[2].fileName = u"\u00C9T\u00C9.html";
+       }},
+      {"two pages of one name in two forms", [](Project& p) {
+         p.pages[1].fileName = u"\u00E9.html";
+         p.pages[2].fileName = u"e\u0301.html";
+       }},
+      {"two pages of one name folded fully", [](Project& p) {
+         p.pages[1].fileName = u"stra\u00DFe.html";
+         p.pages[2].fileName = u"STRASSE.html";
+       }},
+      {"two folders whose names fold alike", [](Project& p) { p.folders.push_back(u"DOCS"); }},
       {"a page in a folder not there", [](Project& p) { p.pages[1].folder = u"Gone"; }},
       {"two folders of one name", [](Project& p) { p.folders.push_back(u"docs"); }},
       {"two bookmarks of one name", [](Project& p) { p.pages[0].bookmarks[1].name = u"Top"; }},
@@ -94,6 +108,20 @@ TEST(SiteNamesTest, RefusesASiteWhosePagesOrBookmarksCollide) {
     Project project = Site();
     c.spoil(project);
     EXPECT_THROW(CheckSite(project), ProjectError) << c.what;
+  }
+}
+
+TEST(SiteNamesTest, FoldsOnlyWhatNamesTheSameAndSaysAControlCharacterWhole) {
+  EXPECT_EQ(FoldedName(u"\u00C9t\u00E9"), FoldedName(u"e\u0301T\u00C9"));
+  EXPECT_NE(FoldedName(u"\u00E9"), FoldedName(u"e"));
+  EXPECT_NE(FoldedName(u"\u0131"), FoldedName(u"i"));
+  Project project = Site();
+  project.pages[1].fileName = std::u16string(u"a\0b.html", 8);
+  try {
+    CheckSite(project);
+    ADD_FAILURE() << "a zero character in a page name";
+  } catch (const ProjectError& error) {
+    EXPECT_STREQ(error.what(), "page \"Guide\": \"a\\x00b.html\" is not a plain file name");
   }
 }
 
