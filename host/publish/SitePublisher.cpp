@@ -252,6 +252,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   std::vector<std::string> published;
   for (const ProjectPage& page : project.pages) published.push_back(Utf8(page.fileName));
   for (const Text& resource : resources) published.push_back(Utf8(resource));
+  if (!project.iconFile.empty()) published.push_back(Utf8(project.iconFile));
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) published.push_back(copy.destination);
   const std::vector<std::string> gone = publish_record::PagesGone(root, published);
   output.AddBytes(publish_record::kFileName, publish_record::TextOf(published), "the list of the files published");
