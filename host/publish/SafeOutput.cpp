@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <new>
+#include <set>
 #include <utility>
 
 #include "host/publish/FolderEntries.h"
@@ -302,6 +304,7 @@ class SiteBuilder {
   }
 
   void Write(const std::string& name, const std::optional<std::string>& bytes, const fs::path& from) {
+    written_.insert(name);
     const std::vector<std::string> parts = Components(name);
     const int folder = FolderOf(parts);
     Descriptor source;
@@ -334,7 +337,8 @@ class SiteBuilder {
       if (!from.Open() || !to.Open()) Fail(path, errno);
       for (const std::string& name : Names(from.Get(), path)) {
         const std::string inside = path.empty() ? name : path + "/" + name;
-        if (CarryEntry(from.Get(), to.Get(), name, inside)) pending.push_back(inside);
+        if (!LeftByAnEarlierVersion(path, name) && CarryEntry(from.Get(), to.Get(), name, inside))
+          pending.push_back(inside);
       }
       if (::fsync(to.Get()) != 0) Fail(path, errno);
     }
@@ -372,6 +376,22 @@ class SiteBuilder {
     if (!names) Fail(path, errno);
     std::erase_if(*names, [](const std::string& name) { return StartsWith(name, kMark); });
     return *names;
+  }
+
+  // Whether `name` in the folder `path` is a temporary or set-aside file that this program's
+  // earlier versions made beside a file this publish writes, and a kill left behind:
+  // ".NAME.XXXXXXXXXX" or ".NAME.old-XXXXXXXXXX", ten letters or digits at the end.
+  bool LeftByAnEarlierVersion(const std::string& path, const std::string& name) const {
+    constexpr size_t kRandom = 10;
+    if (name.size() < 2 + kRandom + 1 || name[0] != '.') return false;
+    const size_t random = name.size() - kRandom;
+    if (!std::all_of(name.begin() + random, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      return false;
+    std::string base = name.substr(1, random - 1);
+    if (base.ends_with(".old-")) base.resize(base.size() - 5);
+    else if (base.ends_with(".")) base.pop_back();
+    else return false;
+    return written_.count(path.empty() ? base : path + "/" + base) > 0;
   }
 
   // Carries one entry over; true when it is a folder whose entries are to follow. An entry the
@@ -434,6 +454,7 @@ class SiteBuilder {
   fs::path root_;
   std::string name_;
   std::map<std::string, Descriptor> folders_;
+  std::set<std::string> written_;
 };
 
 }  // namespace
