@@ -110,6 +110,10 @@ using SpokewiseOpenMenuVisitor = void (*)(void* context, const SpokewiseOpenMenu
 // same arc layout and sizes as the element's stylesheet, so that a host can draw or check the
 // open menu as the page will show it.
 SPOKEWISE_EXPORT void SpokewiseVisitOpenMenu(CPavixExtension* element, SpokewiseOpenMenuVisitor visit, void* context);
+// Optional. Sets the arc the open menu spreads over, as the Style page's start angle, end angle
+// and radius do: for a host that makes menus itself, such as a new site's, placed to open on a
+// narrow window. Any time but while the element's property sheet is open.
+SPOKEWISE_EXPORT void SpokewiseSetArc(CPavixExtension* element, int startAngle, int endAngle, int radius);
 
 // Optional; built with the property sheet only. One of the element's dialogs, laid out and
 // drawn as a person sees it when it opens, without showing it on any screen: "general" and
@@ -133,6 +137,7 @@ using RenderDialogFn = HBITMAP (*)(CPavixExtension*, const char*);
 using VisitMenuItemsFn = void (*)(CPavixExtension*, SpokewiseMenuItemVisitor, void*);
 using SetMenuItemTextFn = void (*)(CPavixExtension*, int, const char16_t*, size_t);
 using VisitOpenMenuFn = void (*)(CPavixExtension*, SpokewiseOpenMenuVisitor, void*);
+using SetArcFn = void (*)(CPavixExtension*, int, int, int);
 
 inline constexpr const char* kGetToolbarBitmap = "GetToolbarBitmap";
 inline constexpr const char* kGetToolbarText = "GetToolbarText";
@@ -145,12 +150,13 @@ inline constexpr const char* kRenderDialog = "SpokewiseRenderDialog";
 inline constexpr const char* kVisitMenuItems = "SpokewiseVisitMenuItems";
 inline constexpr const char* kSetMenuItemText = "SpokewiseSetMenuItemText";
 inline constexpr const char* kVisitOpenMenu = "SpokewiseVisitOpenMenu";
+inline constexpr const char* kSetArc = "SpokewiseSetArc";
 
 // The version of the element's operations a host compiled against this header drives.
 inline constexpr int kExtensionVersion = 10;
 // The version of the extras this header describes.
 // 2: the menu items (SpokewiseVisitMenuItems, SpokewiseSetMenuItemText).
-// 3: the open menu (SpokewiseVisitOpenMenu).
+// 3: the open menu (SpokewiseVisitOpenMenu, SpokewiseSetArc).
 inline constexpr int kExtrasVersionNumber = 3;
 
 // A text across the extras, either way.

@@ -1,4 +1,5 @@
-// The extra that shows a host an element's open menu (see EntryPoints.h and OpenMenu.h).
+// The extras of the open menu: what it shows a host (see EntryPoints.h and OpenMenu.h), and the
+// arc a host may set.
 #include "core/EntryPoints.h"
 #include "core/PavixExtension.h"
 #include "output/OpenMenu.h"
@@ -18,5 +19,11 @@ void SpokewiseVisitOpenMenu(CPavixExtension* element, SpokewiseOpenMenuVisitor v
                                menu.fontPixels,            menu.bold ? 1 : 0,       menu.italic ? 1 : 0,
                                buttons.data(),             buttons.size()};
   visit(context, &view);
+}
+
+void SpokewiseSetArc(CPavixExtension* element, int startAngle, int endAngle, int radius) {
+  element->m_nStartAngle = startAngle;
+  element->m_nEndAngle = endAngle;
+  element->m_nRadius = radius;
 }
 }

@@ -5,6 +5,7 @@
 #include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "host/project/Project.h"
+#include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishWarnings.h"
 #include "host/publish/SitePublisher.h"
 
@@ -42,7 +43,8 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   }
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
-  for (const std::string& warning : PublishWarnings(*module, project)) ReportProblem("warning: " + warning);
+  for (const auto& found : {PublishWarnings(*module, project), OpenMenuWarnings(*module, project)})
+    for (const std::string& warning : found) ReportProblem("warning: " + warning);
   try {
     const SitePublisher publisher(*module, ModuleFolder());
     List(publisher.Publish(project, paths[1], publishOptions));

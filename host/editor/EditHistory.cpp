@@ -19,11 +19,6 @@ void EditHistory::Apply(const QString& name, const std::function<void()>& change
   Record(name);
 }
 
-void EditHistory::Abandon() {
-  EditStep step = session_.TakeStep();
-  if (!step.undo.empty()) session_.Undo(step);
-}
-
 void EditHistory::Clear() {
   stack_.clear();
   session_.TakeStep();

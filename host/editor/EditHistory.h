@@ -31,8 +31,6 @@ class EditHistory {
   void Record(const QString& name, int mergeKey = -1);
   // Makes `change` to the session and records it as one step named `name`.
   void Apply(const QString& name, const std::function<void()>& change);
-  // Takes back the changes made since the last step, as a command that failed half-way leaves them.
-  void Abandon();
   // Forgets every step: the session now holds another project.
   void Clear();
 

@@ -389,13 +389,24 @@ std::vector<ProjectEdit> EditSession::MakeAll(std::vector<ProjectEdit> edits, bo
   return taken;
 }
 
+void EditSession::TakeBackGathered() {
+  EditStep pending = TakeStep();
+  if (pending.undo.empty()) return;
+  MakeAll(std::move(pending.undo), true);
+  state_ = pending.before;
+}
+
 void EditSession::Undo(EditStep& step) {
+  // A change under way (a drag when Undo is pressed) is taken back first, so the step's edits
+  // meet the project they were made on.
+  TakeBackGathered();
   step.redo = MakeAll(std::move(step.undo), true);
   step.undo.clear();
   state_ = step.before;
 }
 
 void EditSession::Redo(EditStep& step) {
+  TakeBackGathered();
   step.undo = MakeAll(std::move(step.redo), false);
   step.redo.clear();
   state_ = step.after;

@@ -127,7 +127,11 @@ class EditSession {
   // The changes made since the last step was taken, as one step; empty when they leave the
   // project as it was.
   EditStep TakeStep();
-  // Takes the step back, or makes it again, as it was taken or last undone.
+  // Takes back the changes made since the last step was taken, as a command that failed half-way
+  // leaves them.
+  void TakeBackGathered();
+  // Takes the step back, or makes it again, as it was taken or last undone; a change under way
+  // is taken back first.
   void Undo(EditStep& step);
   void Redo(EditStep& step);
   // Whether taking the step back would leave the project as it is, as a run of nudges that

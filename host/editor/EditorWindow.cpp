@@ -21,12 +21,14 @@
 #include "host/editor/DesignView.h"
 #include "host/editor/FileChooser.h"
 #include "host/editor/LayoutSwitcher.h"
+#include "host/editor/OpenMenuDrawing.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/PublishDialog.h"
 #include "host/editor/SheetTitle.h"
 #include "host/editor/SitePanel.h"
 #include "host/editor/TextEditDialog.h"
 #include "host/project/DefaultProject.h"
+#include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishWarnings.h"
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
@@ -264,7 +266,9 @@ void EditorWindow::ShowPage(size_t page) {
 
 void EditorWindow::Publish() {
   QStringList warnings;
-  for (const std::string& warning : PublishWarnings(module_, session_.Current())) warnings << QString::fromStdString(warning);
+  for (const auto& found : {PublishWarnings(module_, session_.Current()),
+                            OpenMenuWarnings(module_, session_.Current(), CaptionWidthOnScreen)})
+    for (const std::string& warning : found) warnings << QString::fromStdString(warning);
   if (!AcceptPublishWarnings(warnings, this)) return;
   const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
                                            QFileInfo(files_->Path()).absolutePath(), {}});
@@ -298,7 +302,7 @@ void EditorWindow::EditProperties() {
   const size_t page = view_->Page(), index = static_cast<size_t>(view_->SelectedIndex());
   session_.GiveSiteStructure(page, index);
   {
-    const SheetTitle title(this, SheetTitleFor(index, session_.CurrentLayout()));
+    const SheetTitle title(this, SheetTitleFor(selected->id, session_.CurrentLayout()));
     selected->element->Properties(this);
   }
   // OK is one step; Cancel leaves the element as it was, and so records nothing.
@@ -372,7 +376,7 @@ void EditorWindow::OnProjectChanged() {
 }
 
 void EditorWindow::ReportOutOfMemory() {
-  history_.Abandon();
+  session_.TakeBackGathered();
   ShowProject(false);
   QMessageBox::warning(this, QStringLiteral("Spokewise"),
                        QStringLiteral("There is not enough memory for that. The project is as it was before it: "

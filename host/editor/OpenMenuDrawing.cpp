@@ -1,6 +1,7 @@
 #include "host/editor/OpenMenuDrawing.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace {
@@ -23,17 +24,25 @@ void DrawCircle(QPainter& painter, QPointF centre, int side, int border, COLORRE
 
 }  // namespace
 
+QFont CaptionFont(const SpokewiseOpenMenu& menu) {
+  QFont font(StringOf(menu.fontName));
+  font.setPixelSize(std::max(1, static_cast<int>(menu.fontPixels + 0.5)));
+  font.setBold(menu.bold != 0);
+  font.setItalic(menu.italic != 0);
+  return font;
+}
+
+double CaptionWidthOnScreen(const SpokewiseOpenMenu& menu, TextView caption) {
+  return QFontMetricsF(CaptionFont(menu)).horizontalAdvance(QString::fromStdU16String(Text(caption)));
+}
+
 void DrawOpenMenu(QPainter& painter, const SpokewiseOpenMenu& menu, int left, int top) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const int triggerBox = menu.triggerSide + 2 * menu.triggerBorderWidth;
   DrawCircle(painter, QPointF(left + triggerBox / 2.0, top + triggerBox / 2.0), triggerBox, menu.triggerBorderWidth,
              menu.triggerBackgroundColor, menu.triggerBorderColor);
-  QFont font(StringOf(menu.fontName));
-  font.setPixelSize(std::max(1, static_cast<int>(menu.fontPixels + 0.5)));
-  font.setBold(menu.bold != 0);
-  font.setItalic(menu.italic != 0);
-  painter.setFont(font);
+  painter.setFont(CaptionFont(menu));
   for (size_t k = 0; k < menu.buttonCount; ++k) {
     const SpokewiseOpenMenuButton& button = menu.buttons[k];
     const QPointF centre(left + button.centreX, top + button.centreY);

@@ -9,3 +9,8 @@
 // menu's font, and the trigger, all from the module's open menu (ExtensionModule::VisitOpenMenu).
 // `left` and `top` are the element's rectangle's top left corner in the view.
 void DrawOpenMenu(QPainter& painter, const SpokewiseOpenMenu& menu, int left, int top);
+
+// The captions' font as the page sets it: the menu's family at its pixel size, bold, italic.
+QFont CaptionFont(const SpokewiseOpenMenu& menu);
+// How wide `caption` is, on one line in that font, in pixels.
+double CaptionWidthOnScreen(const SpokewiseOpenMenu& menu, TextView caption);

@@ -37,7 +37,7 @@ std::vector<std::string> MenusLinkingTo(EditSession& session, size_t page) {
         const Text url = element.GetURL(item);
         if (url != link && !url.starts_with(link + u"#")) continue;
         lines.push_back("page \"" + text::ToUtf8(shown.title) + "\" (" + text::ToUtf8(shown.fileName) +
-                        "), radial menu " + std::to_string(index + 1) + " links to " + text::ToUtf8(url));
+                        "), radial menu " + std::to_string(elements[index].id) + " links to " + text::ToUtf8(url));
       }
     }
   }

@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QEvent>
 
-QString SheetTitleFor(size_t index, Layout layout) {
+QString SheetTitleFor(int32_t id, Layout layout) {
   const QString name = QString::fromLatin1(LayoutName(layout));
   const QString shown = layout == Layout::kDesktop ? name : QStringLiteral("%1, %2 px").arg(name).arg(BreakpointKey(layout));
-  return QStringLiteral("Radial Menu %1 \u2014 %2").arg(index + 1).arg(shown);
+  return QStringLiteral("Radial Menu %1 \u2014 %2").arg(id).arg(shown);
 }
 
 SheetTitle::SheetTitle(QWidget* owner, QString title) : owner_(owner), title_(std::move(title)) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <QString>
 
 #include "host/project/Layout.h"
 
 class QWidget;
 
-// "Radial Menu 2 — Phone, 480 px": which element of the page a property sheet edits and the
-// layout whose font size its OK stores.
-QString SheetTitleFor(size_t index, Layout layout);
+// "Radial Menu 2 — Phone, 480 px": which element a property sheet edits (by its id, as the
+// publish warnings name it) and the layout whose font size its OK stores.
+QString SheetTitleFor(int32_t id, Layout layout);
 
 // While it exists, the first dialog that shows over `owner` (the element's property sheet, which
 // the module opens) takes `title`.

@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "host/editor/EditHistory.h"
@@ -67,14 +66,21 @@ SitePanel::SitePanel(EditSession& session, EditHistory& history, QWidget* parent
   layout->addLayout(changing);
 }
 
-QTreeWidgetItem* SitePanel::AddPageItem(QTreeWidgetItem* parent, size_t page) {
-  const ProjectPage& shown = session_.Page(page);
-  auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-  item->setText(0, QStringLiteral("%1 (%2)").arg(ToQString(shown.title), ToQString(shown.fileName)));
+QTreeWidgetItem* SitePanel::PageRow(size_t page) {
+  auto* item = new QTreeWidgetItem;
   item->setIcon(0, pageIcon_);
   item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kPage));
   item->setData(0, kEntryRole, static_cast<qulonglong>(page));
   pageRows_[page] = item;
+  ShowPageRow(page);
+  return item;
+}
+
+void SitePanel::ShowPageRow(size_t page) {
+  const ProjectPage& shown = session_.Page(page);
+  QTreeWidgetItem* item = pageRows_[page];
+  item->setText(0, QStringLiteral("%1 (%2)").arg(ToQString(shown.title), ToQString(shown.fileName)));
+  qDeleteAll(item->takeChildren());
   for (size_t index = 0; index < shown.bookmarks.size(); ++index) {
     auto* bookmark = new QTreeWidgetItem(item);
     bookmark->setText(0, QStringLiteral("#") + ToQString(shown.bookmarks[index].name));
@@ -83,29 +89,60 @@ QTreeWidgetItem* SitePanel::AddPageItem(QTreeWidgetItem* parent, size_t page) {
     bookmark->setData(0, kEntryRole, static_cast<qulonglong>(page));
     bookmark->setData(0, kBookmarkRole, static_cast<qulonglong>(index));
   }
-  return item;
+  item->setExpanded(true);
+}
+
+bool SitePanel::Listed(const Text& folder) const {
+  return !folder.empty() &&
+         std::find(session_.Folders().begin(), session_.Folders().end(), folder) != session_.Folders().end();
 }
 
 void SitePanel::ShowSite(size_t page) {
   const QSignalBlocker quiet(tree_);
   shownPage_ = page;
-  // The rows are made again only when the site changed, not for a change of a page's menus.
+  // The rows change only when the site did, not for a change of a page's menus.
   if (shownSite_ != session_.SiteVersion()) {
     shownSite_ = session_.SiteVersion();
-    FillRows();
+    if (!UpdateRows()) FillRows();
+    shown_ = SiteOf(session_.Current());
   }
   if (page < pageRows_.size()) tree_->setCurrentItem(pageRows_[page]);
+}
+
+bool SitePanel::UpdateRows() {
+  const Project& site = session_.Current();
+  if (site.folders != shown_.folders || site.pages.size() < shown_.pages.size()) return false;
+  for (size_t page = 0; page < shown_.pages.size(); ++page)
+    if (site.pages[page].folder != shown_.pages[page].folder) return false;
+  for (size_t page = 0; page < shown_.pages.size(); ++page) {
+    const ProjectPage &now = site.pages[page], &before = shown_.pages[page];
+    if (now.title != before.title || now.fileName != before.fileName || now.bookmarks != before.bookmarks)
+      ShowPageRow(page);
+  }
+  // Pages added last: each at the end of its folder, or of the pages at the site's top.
+  pageRows_.resize(site.pages.size(), nullptr);
+  for (size_t page = shown_.pages.size(); page < site.pages.size(); ++page) {
+    const Text& folder = site.pages[page].folder;
+    const int topPages = tree_->topLevelItemCount() - static_cast<int>(site.folders.size());
+    if (!Listed(folder)) {
+      tree_->insertTopLevelItem(topPages, PageRow(page));
+    } else {
+      const auto at = std::find(site.folders.begin(), site.folders.end(), folder) - site.folders.begin();
+      tree_->topLevelItem(topPages + static_cast<int>(at))->addChild(PageRow(page));
+    }
+    pageRows_[page]->setExpanded(true);
+  }
+  return true;
 }
 
 void SitePanel::FillRows() {
   tree_->clear();
   pageRows_.assign(session_.PageCount(), nullptr);
-  const std::unordered_set<Text> folders(session_.Folders().begin(), session_.Folders().end());
   std::unordered_map<Text, std::vector<size_t>> inFolder;
   for (size_t index = 0; index < session_.PageCount(); ++index) {
     const Text& folder = session_.Page(index).folder;
-    if (folder.empty() || !folders.contains(folder)) AddPageItem(nullptr, index);
-    else inFolder[folder].push_back(index);
+    if (Listed(folder)) inFolder[folder].push_back(index);
+    else tree_->addTopLevelItem(PageRow(index));
   }
   for (const Text& folder : session_.Folders()) {
     auto* item = new QTreeWidgetItem(tree_);
@@ -113,7 +150,7 @@ void SitePanel::FillRows() {
     item->setIcon(0, folderIcon_);
     item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kFolder));
     item->setData(0, kEntryRole, ToQString(folder));
-    for (size_t index : std::exchange(inFolder[folder], {})) AddPageItem(item, index);
+    for (size_t index : std::exchange(inFolder[folder], {})) item->addChild(PageRow(index));
   }
   tree_->expandAll();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/project/Project.h"
 #include "platform/Text.h"
 
 class EditHistory;
@@ -52,9 +53,17 @@ class SitePanel : public QWidget {
   std::optional<Entry> SelectedEntry() const;
   // The page the selection is or is in; the page last shown when a folder or nothing is selected.
   size_t SelectedPage() const;
-  QTreeWidgetItem* AddPageItem(QTreeWidgetItem* parent, size_t page);
+  // A new row for the page, with its bookmarks, not yet in the tree.
+  QTreeWidgetItem* PageRow(size_t page);
+  // The page's row shows its title, file and bookmarks as they are now.
+  void ShowPageRow(size_t page);
+  // Whether the page of that folder is listed in it: else it is at the site's top.
+  bool Listed(const Text& folder) const;
   // The rows of every folder, page and bookmark, made anew.
   void FillRows();
+  // Brings only the rows that changed up to date, where pages' titles, files or bookmarks
+  // changed or pages were added last; false when the site changed otherwise.
+  bool UpdateRows();
   // Runs a session operation; shows why it was refused, or the site as it is now, with `page`
   // selected, and says the site changed.
   bool Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page = {});
@@ -68,6 +77,8 @@ class SitePanel : public QWidget {
   // The site's version the rows show (EditSession::SiteVersion), and each page's row.
   uint64_t shownSite_ = 0;
   std::vector<QTreeWidgetItem*> pageRows_;
+  // The site as the rows show it (SiteOf the project).
+  Project shown_;
   // The style's icons, fetched once.
   QIcon pageIcon_, folderIcon_, bookmarkIcon_;
 };

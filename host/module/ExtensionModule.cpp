@@ -94,6 +94,7 @@ void ExtensionModule::ResolveExtras() {
   visitMenuItems_ = reinterpret_cast<entry_points::VisitMenuItemsFn>(dlsym(handle_, entry_points::kVisitMenuItems));
   setMenuItemText_ = reinterpret_cast<entry_points::SetMenuItemTextFn>(dlsym(handle_, entry_points::kSetMenuItemText));
   visitOpenMenu_ = reinterpret_cast<entry_points::VisitOpenMenuFn>(dlsym(handle_, entry_points::kVisitOpenMenu));
+  setArc_ = reinterpret_cast<entry_points::SetArcFn>(dlsym(handle_, entry_points::kSetArc));
 }
 
 ExtensionModule::~ExtensionModule() { dlclose(handle_); }
@@ -128,6 +129,12 @@ bool ExtensionModule::VisitOpenMenu(CPavixExtension& element,
                                     const std::function<void(const SpokewiseOpenMenu&)>& visit) const {
   if (!visitOpenMenu_) return false;
   visitOpenMenu_(&element, ForwardTo<SpokewiseOpenMenu>, ContextOf(visit));
+  return true;
+}
+
+bool ExtensionModule::SetArc(CPavixExtension& element, int startAngle, int endAngle, int radius) const {
+  if (!setArc_) return false;
+  setArc_(&element, startAngle, endAngle, radius);
   return true;
 }
 

@@ -50,6 +50,8 @@ class ExtensionModule {
   // The element's menu, open, as the published page shows it in its current layout; false when
   // the module does not show it.
   bool VisitOpenMenu(CPavixExtension& element, const std::function<void(const SpokewiseOpenMenu&)>& visit) const;
+  // Sets the arc of the element's open menu; false when the module does not offer it.
+  bool SetArc(CPavixExtension& element, int startAngle, int endAngle, int radius) const;
   // Renames the item with depth-first number `index`; false when the module does not offer it.
   bool SetMenuItemText(CPavixExtension& element, int index, TextView text) const;
   // The dialog's picture, which the caller frees with DeleteBitmap; null when the module cannot
@@ -72,4 +74,5 @@ class ExtensionModule {
   entry_points::VisitMenuItemsFn visitMenuItems_ = nullptr;
   entry_points::SetMenuItemTextFn setMenuItemText_ = nullptr;
   entry_points::VisitOpenMenuFn visitOpenMenu_ = nullptr;
+  entry_points::SetArcFn setArc_ = nullptr;
 };

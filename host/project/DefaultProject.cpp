@@ -19,16 +19,19 @@ constexpr DemoItem kDemoItems[] = {
     {u"Email", u"mailto:hello@example.com"},
 };
 
-// Where the menu sits in each layout, at the default button size. The default menu opens its
-// items two thirds of its 250-pixel radius around the trigger's centre, so the trigger keeps
-// about 200 pixels from the window's edges: right of the middle on a desktop, in the middle of a
-// tablet (768 pixels) and of a phone (375 pixels, under the 480 of the Phone layout).
+// Where the menu sits in each layout, at the default button size, and how far it opens: its items
+// at two thirds of a 220-pixel radius around the trigger's centre, so that open it reaches about
+// 175 pixels each way and stays on a phone's 375 pixels (the narrowest the Phone layout's 480
+// is for). The trigger sits right of the middle on a desktop and in the middle of a tablet (768
+// pixels) and of a phone.
 constexpr LayoutRects kMenuPlaces{{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{151, 220, 223, 292}};
+constexpr int kMenuRadius = 220;
 
 ProjectElement DemoMenu(const ExtensionModule& module, int32_t id) {
   auto element = module.CreateElement();
   element->Move(&kMenuPlaces.desktop);
   element->SetID(id);
+  module.SetArc(*element, 0, 360, kMenuRadius);
   for (int index = 0; index < static_cast<int>(std::size(kDemoItems)); ++index) {
     module.SetMenuItemText(*element, index, kDemoItems[index].text);
     element->SetURL(index, kDemoItems[index].url);

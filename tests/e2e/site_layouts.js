@@ -2,7 +2,8 @@
 // The demo site (`spokewise new --demo`) published and opened from disk in headless Chromium at the
 // widths of its three layouts: a desktop window (1280 px), a tablet (768 px) and a phone (375 px,
 // with touch). On every page and at every width the menu's box must stand where that layout
-// placed it, the trigger and, once opened, every item's centre inside the window; on the phone a
+// placed it, the trigger and, once opened, every item wholly inside the window, which does not
+// scroll sideways; on the phone a
 // tap opens the menu. Every link between the pages must lead to a page that was published, and
 // a link to a bookmark to an anchor of that name on its page.
 //
@@ -46,10 +47,11 @@ async function checkPage(browser, checks, pagePath, layout) {
   checks.that((await buttons.first().getAttribute('class')).includes('open'), `${name}: the menu did not open`);
   for (let i = 0; i < (await buttons.count()); ++i) {
     const b = await buttons.nth(i).boundingBox();
-    const x = b.x + b.width / 2;
-    const y = b.y + b.height / 2;
-    checks.that(x >= 0 && x <= layout.width && y >= 0, `${name}: item ${i + 1}'s centre (${x}, ${y}) is off screen`);
+    checks.that(b.x >= 0 && b.x + b.width <= layout.width && b.y >= 0,
+                `${name}: item ${i + 1} (${b.x} to ${b.x + b.width}, from y ${b.y}) is not wholly on screen`);
   }
+  const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+  checks.that(scrollWidth <= layout.width, `${name}: the open menu makes the page ${scrollWidth} px wide`);
   const links = await page.$$eval('.spokewise-element a.button', (anchors) => anchors.map((a) => a.href));
   await page.close();
   return links;

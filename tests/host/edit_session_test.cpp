@@ -196,6 +196,19 @@ TEST_F(EditSessionTest, TheSheetSeesTheSiteAsItStandsAfterPagesAreAddedRenamedAn
   EXPECT_EQ(seenBy(2), "two p0 p1* ");
 }
 
+// Undo pressed while a drag is under way: the drag is taken back first, then the step.
+TEST_F(EditSessionTest, AnUndoDuringADragTakesTheDragBackFirst) {
+  EditSession session(*module_, Pages(2));
+  const std::vector<uint8_t> before = EncodeProject(session.Current());
+  session.AddElement(0);
+  EditStep added = session.TakeStep();
+  session.MoveElement(0, 1, RECT{100, 100, 172, 172});
+  session.Undo(added);
+  EXPECT_EQ(EncodeProject(session.Current()), before);
+  EXPECT_FALSE(session.IsModified());
+  EXPECT_TRUE(session.TakeStep().undo.empty());
+}
+
 TEST_F(EditSessionTest, TheModifiedMarkFollowsTheStateNotTheBytes) {
   EditSession session(*module_, Pages(2));
   session.SwitchLayout(Layout::kPhone);

@@ -173,13 +173,19 @@ TEST_F(PublishInterrupted, TwoPublishesAtOnceNeverMixTheSites) {
       const std::string said = ReadFile(folder_.Path() / log);
       if (exit == 0) continue;
       EXPECT_EQ(exit, 1);
-      EXPECT_EQ(said, "spokewise: " + out_.string() +
-                          " is being published by another run of this program; nothing in it was changed\n");
+      // Warnings about the pages may come first; the refusal is the last line.
+      const std::string refusal =
+          "spokewise: " + out_.string() + " is being published by another run of this program; nothing in it was changed\n";
+      EXPECT_TRUE(said.ends_with(refusal)) << said;
     }
     EXPECT_TRUE(firstExit == 0 || secondExit == 0);
     const std::string site = WholeSite(out_);
-    if (firstExit != 0) EXPECT_EQ(site, "New");
-    if (secondExit != 0) EXPECT_EQ(site, "Old");
+    if (firstExit != 0) {
+      EXPECT_EQ(site, "New");
+    }
+    if (secondExit != 0) {
+      EXPECT_EQ(site, "Old");
+    }
     EXPECT_EQ(LeftBeside(out_), std::vector<std::string>{});
   }
 }

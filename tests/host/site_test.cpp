@@ -111,6 +111,11 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
             where + "\"Gone\" links to the local file /nonexistent/gone.pdf, which is not there\n" +
             where + "\"Lost\" links to ./lost.html, a page the site does not have\n" +
             where + "\"Nobody\" links to ./about.html#nobody, but the page \"About\" has no bookmark \"nobody\"\n" +
+            // Open, the menus reach past a phone's window.
+            "spokewise: warning: page \"Home\" (index.html), radial menu 1, Phone layout: the open menu reaches from "
+            "x -11 to 385 and from y 70, beyond a page 375 pixels wide\n"
+            "spokewise: warning: page \"About\" (about.html), radial menu 2, Phone layout: the open menu reaches from "
+            "x -2 to 70 and from y 20, beyond a page 375 pixels wide\n" +
             // What the publish then did.
             "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
 }

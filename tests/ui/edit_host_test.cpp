@@ -272,7 +272,9 @@ class EditHostTest : public QObject {
              }),
              0);
     QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
-    QCOMPARE(warnings.count('\n'), 4);
+    // Five items without a link, and the menu open beyond a phone's width (its captions fit).
+    QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
+    QCOMPARE(warnings.count('\n'), 5);
     QCOMPARE(published.folder, "The site was published to " + out.path());
     QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-1.12.4.min.js (loaded by the pages)",
                                              "spokewise-access.css (loaded by the pages)",

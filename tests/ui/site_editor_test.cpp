@@ -11,11 +11,15 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
+#include "host/editor/EditHistory.h"
+#include "host/editor/EditSession.h"
 #include "host/editor/EditorWindow.h"
 #include "host/editor/ProjectFiles.h"
+#include "host/editor/SitePanel.h"
 #include "host/project/DefaultProject.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
@@ -124,6 +128,37 @@ class SiteEditorTest : public QObject {
     QVERIFY(saved.pages[1].bookmarks[0].at == (POINT{56, 416}));
   }
 
+  // A change of one page's title, file or bookmarks, or a page added, touches only those rows;
+  // undone, or a page deleted, the panel shows the site as it is.
+  void theSitePanelChangesOnlyTheRowsThatChanged() {
+    const auto opened = OpenOneMenuProject(m_dir.filePath("rows.swp").toStdString());
+    EditorWindow& window = *opened;
+    auto* tree = window.findChild<QTreeWidget*>("site pages");
+    EditSession& session = window.Session();
+    const auto change = [&](const QString& name, const std::function<void()>& edit) {
+      window.History().Apply(name, edit);
+      window.Site()->ShowSite(0);
+    };
+    change("Add Folder", [&] { session.AddFolder(u"Help"); });
+    change("Add Page", [&] { session.AddPage(u"Guide", u"guide.html", u"Help"); });
+    QTreeWidgetItem* home = tree->topLevelItem(0);
+    QTreeWidgetItem* help = tree->topLevelItem(1);
+    change("Add Page", [&] { session.AddPage(u"About", u"about.html", u""); });
+    change("Add Page", [&] { session.AddPage(u"FAQ", u"faq.html", u"Help"); });
+    change("Rename Page", [&] { session.ChangePage(1, u"How to", u"guide.html", u"Help"); });
+    change("Add Bookmark", [&] { session.AddBookmark(2, u"team", {}); });
+    QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "About (about.html)", "  #team", "Help",
+                                           "  How to (guide.html)", "  FAQ (faq.html)"}));
+    QCOMPARE(tree->topLevelItem(0), home);
+    QCOMPARE(tree->topLevelItem(2), help);
+    Trigger(window, "undo");
+    Trigger(window, "undo");
+    QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "About (about.html)", "Help", "  Guide (guide.html)",
+                                           "  FAQ (faq.html)"}));
+    change("Delete Page", [&] { session.DeletePage(3); });
+    QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "About (about.html)", "Help", "  Guide (guide.html)"}));
+  }
+
   // Delete Page names the menus on other pages that link to it, before anything goes.
   void deletingAPageNamesTheMenusThatLinkToIt() {
     const std::string path = m_dir.filePath("demo.swp").toStdString();
@@ -146,8 +181,8 @@ class SiteEditorTest : public QObject {
     QCOMPARE(named, QString("These menus link to it, and their links would lead nowhere:\n"
                             "page \"Home\" (index.html), radial menu 1 links to ./about.html\n"
                             "page \"Home\" (index.html), radial menu 1 links to ./about.html#team\n"
-                            "page \"Guide\" (guide.html), radial menu 1 links to ./about.html\n"
-                            "page \"Guide\" (guide.html), radial menu 1 links to ./about.html#team"));
+                            "page \"Guide\" (guide.html), radial menu 3 links to ./about.html\n"
+                            "page \"Guide\" (guide.html), radial menu 3 links to ./about.html#team"));
     QCOMPARE(window.Session().PageCount(), size_t(3));
   }
 

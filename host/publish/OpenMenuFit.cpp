@@ -1,0 +1,88 @@
+#include "host/publish/OpenMenuFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/PavixExtension.h"
+#include "platform/Archive.h"
+#include "platform/Text.h"
+
+namespace {
+
+// How far the open menu reaches on the page, in pixels: its trigger and every button's box.
+struct Reach {
+  double left;
+  double top;
+  double right;
+};
+
+Reach ReachOf(const SpokewiseOpenMenu& menu, const RECT& rect) {
+  const double trigger = menu.triggerSide + 2.0 * menu.triggerBorderWidth;
+  Reach reach{double(rect.left), double(rect.top), rect.left + trigger};
+  for (size_t k = 0; k < menu.buttonCount; ++k) {
+    const SpokewiseOpenMenuButton& button = menu.buttons[k];
+    const double half = button.side / 2.0;
+    reach.left = std::min(reach.left, rect.left + button.centreX - half);
+    reach.top = std::min(reach.top, rect.top + button.centreY - half);
+    reach.right = std::max(reach.right, rect.left + button.centreX + half);
+  }
+  return reach;
+}
+
+std::string Pixels(double value) { return std::to_string(static_cast<long>(std::floor(value))); }
+
+std::string Quoted(TextView text) { return "\"" + text::ToUtf8(Text(text)) + "\""; }
+
+}  // namespace
+
+int CheckedWidth(Layout layout) {
+  switch (layout) {
+    case Layout::kDesktop: return 1280;
+    case Layout::kTablet: return 768;
+    case Layout::kPhone: return 375;
+  }
+  return 1280;
+}
+
+std::vector<std::string> OpenMenuWarnings(const ExtensionModule& module, const Project& project,
+                                          const CaptionWidth& captionWidth) {
+  std::vector<std::string> warnings;
+  for (const ProjectPage& page : project.pages) {
+    for (const ProjectElement& stored : page.elements) {
+      auto element = module.CreateElement();
+      Archive ar(stored.record.data(), stored.record.size());
+      try {
+        element->Serialize(ar);
+      } catch (const std::exception&) {
+        continue;
+      }
+      const std::string where = "page \"" + text::ToUtf8(page.title) + "\" (" + text::ToUtf8(page.fileName) +
+                                "), radial menu " + std::to_string(stored.id) + ", ";
+      for (Layout layout : kLayouts) {
+        RECT rect = stored.rects.In(layout);
+        element->Move(&rect);
+        element->LoadBreakpointData(BreakpointKey(layout), 0);
+        const std::string in = where + LayoutName(layout) + " layout: ";
+        const int width = CheckedWidth(layout);
+        module.VisitOpenMenu(*element, [&](const SpokewiseOpenMenu& menu) {
+          const Reach reach = ReachOf(menu, rect);
+          if (reach.left < 0 || reach.top < 0 || reach.right > width)
+            warnings.push_back(in + "the open menu reaches from x " + Pixels(reach.left) + " to " +
+                               Pixels(std::ceil(reach.right)) + " and from y " + Pixels(reach.top) +
+                               ", beyond a page " + std::to_string(width) + " pixels wide");
+          if (!captionWidth) return;
+          for (size_t k = 0; k < menu.buttonCount; ++k) {
+            const SpokewiseOpenMenuButton& button = menu.buttons[k];
+            const TextView caption = entry_points::ViewOf(button.caption);
+            const double wide = captionWidth(menu, caption);
+            if (wide > button.side - 2 * button.borderWidth)
+              warnings.push_back(in + "the caption " + Quoted(caption) + " is " + Pixels(std::ceil(wide)) +
+                                 " pixels wide, wider than its " + std::to_string(button.side - 2 * button.borderWidth) +
+                                 "-pixel button");
+          }
+        });
+      }
+    }
+  }
+  return warnings;
+}

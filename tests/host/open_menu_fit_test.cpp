@@ -1,0 +1,75 @@
+// Whether each menu, open, stays on the page in each layout, said before publishing from the
+// module's open menu: the edges, the layouts' widths, and captions wider than their buttons.
+#include "host/publish/OpenMenuFit.h"
+
+#include <gtest/gtest.h>
+
+#include "core/PavixExtension.h"
+#include "host/module/ElementRecord.h"
+
+namespace {
+
+class OpenMenuFitTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    module_ = ExtensionModule::Load(SPOKEWISE_MODULE, error);
+    ASSERT_TRUE(module_) << error;
+  }
+
+  // One page with one menu of the defaults (five items on a full circle of radius 250, 72-pixel
+  // buttons), placed in each layout as given.
+  static Project OneMenu(const LayoutRects& places) {
+    CPavixExtension element;
+    Project project;
+    project.pages.push_back({u"Home", u"index.html", {{7, places, RecordBytes(element)}}});
+    return project;
+  }
+
+  std::unique_ptr<ExtensionModule> module_;
+};
+
+TEST_F(OpenMenuFitTest, AMenuThatLeavesThePageInALayoutIsNamedWithItsReach) {
+  // The default menu's five buttons reach 194 pixels left of its trigger's centre, 158 up and 194
+  // right (the demo menu at 375 pixels: from -7 to 381).
+  struct Case {
+    const char* name;
+    LayoutRects places;
+    std::vector<std::string> expected;
+  };
+  const std::string where = "page \"Home\" (index.html), radial menu 7, ";
+  const Case cases[] = {
+      {"in the middle everywhere", {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{151, 220, 223, 292}},
+       {where + "Phone layout: the open menu reaches from x -7 to 381 and from y 86, beyond a page 375 pixels wide"}},
+      {"too near the top and left",
+       {RECT{100, 100, 172, 172}},
+       {where + "Desktop layout: the open menu reaches from x -58 to 330 and from y -34, beyond a page 1280 pixels wide",
+        where + "Tablet layout: the open menu reaches from x -58 to 330 and from y -34, beyond a page 768 pixels wide",
+        where + "Phone layout: the open menu reaches from x -58 to 330 and from y -34, beyond a page 375 pixels wide"}},
+      {"past the tablet's width only on the tablet",
+       {RECT{600, 300, 672, 372}, std::nullopt, RECT{1000, 300, 1072, 372}},
+       {where + "Tablet layout: the open menu reaches from x 442 to 830 and from y 166, beyond a page 768 pixels wide",
+        where + "Phone layout: the open menu reaches from x 842 to 1230 and from y 166, beyond a page 375 pixels wide"}},
+  };
+  for (const Case& each : cases) EXPECT_EQ(OpenMenuWarnings(*module_, OneMenu(each.places)), each.expected) << each.name;
+}
+
+TEST_F(OpenMenuFitTest, ACaptionWiderThanItsButtonIsNamedInEachLayout) {
+  const Project project = OneMenu({RECT{500, 300, 572, 372}});
+  // A measure that takes every character for 10 pixels: "Facebook" and "Instagram" do not fit
+  // in the 72-pixel circle, "Email" does.
+  const CaptionWidth tenEach = [](const SpokewiseOpenMenu&, TextView caption) { return 10.0 * caption.size(); };
+  size_t captions = 0;
+  std::vector<std::string> desktop;
+  for (const std::string& line : OpenMenuWarnings(*module_, project, tenEach)) {
+    if (line.find("the caption") == std::string::npos) continue;
+    ++captions;
+    if (line.find("Desktop layout") != std::string::npos) desktop.push_back(line);
+  }
+  const std::string where = "page \"Home\" (index.html), radial menu 7, Desktop layout: the caption ";
+  EXPECT_EQ(desktop, (std::vector<std::string>{where + "\"Facebook\" is 80 pixels wide, wider than its 72-pixel button",
+                                               where + "\"Instagram\" is 90 pixels wide, wider than its 72-pixel button"}));
+  EXPECT_EQ(captions, 3 * desktop.size());
+}
+
+}  // namespace
