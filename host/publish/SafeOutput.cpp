@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <new>
-#include <set>
 #include <utility>
 
 #include "host/publish/FolderEntries.h"
@@ -304,7 +303,6 @@ class SiteBuilder {
   }
 
   void Write(const std::string& name, const std::optional<std::string>& bytes, const fs::path& from) {
-    written_.insert(name);
     const std::vector<std::string> parts = Components(name);
     const int folder = FolderOf(parts);
     Descriptor source;
@@ -335,10 +333,12 @@ class SiteBuilder {
       Descriptor to(path.empty() ? ::dup(folders_.at("").Get())
                                  : ::openat(folders_.at("").Get(), path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (!from.Open() || !to.Open()) Fail(path, errno);
-      for (const std::string& name : Names(from.Get(), path)) {
+      std::vector<std::string> names = Names(from.Get(), path);
+      // Told apart while the new folder holds only what this publish wrote.
+      std::erase_if(names, [&](const std::string& name) { return LeftByAnEarlierVersion(to.Get(), name); });
+      for (const std::string& name : names) {
         const std::string inside = path.empty() ? name : path + "/" + name;
-        if (!LeftByAnEarlierVersion(path, name) && CarryEntry(from.Get(), to.Get(), name, inside))
-          pending.push_back(inside);
+        if (CarryEntry(from.Get(), to.Get(), name, inside)) pending.push_back(inside);
       }
       if (::fsync(to.Get()) != 0) Fail(path, errno);
     }
@@ -378,10 +378,10 @@ class SiteBuilder {
     return *names;
   }
 
-  // Whether `name` in the folder `path` is a temporary or set-aside file that this program's
-  // earlier versions made beside a file this publish writes, and a kill left behind:
-  // ".NAME.XXXXXXXXXX" or ".NAME.old-XXXXXXXXXX", ten letters or digits at the end.
-  bool LeftByAnEarlierVersion(const std::string& path, const std::string& name) const {
+  // Whether `name` is a temporary or set-aside file that this program's earlier versions made
+  // beside a file this publish writes into `to`, and a kill left behind: ".NAME.XXXXXXXXXX" or
+  // ".NAME.old-XXXXXXXXXX", ten letters or digits at the end.
+  static bool LeftByAnEarlierVersion(int to, const std::string& name) {
     constexpr size_t kRandom = 10;
     if (name.size() < 2 + kRandom + 1 || name[0] != '.') return false;
     const size_t random = name.size() - kRandom;
@@ -391,7 +391,7 @@ class SiteBuilder {
     if (base.ends_with(".old-")) base.resize(base.size() - 5);
     else if (base.ends_with(".")) base.pop_back();
     else return false;
-    return written_.count(path.empty() ? base : path + "/" + base) > 0;
+    return fs_ops::KindOf(to, base) == fs_ops::EntryKind::File;
   }
 
   // Carries one entry over; true when it is a folder whose entries are to follow. An entry the
@@ -454,7 +454,6 @@ class SiteBuilder {
   fs::path root_;
   std::string name_;
   std::map<std::string, Descriptor> folders_;
-  std::set<std::string> written_;
 };
 
 }  // namespace
