@@ -146,6 +146,18 @@ void WriteProjectSeeds(const fs::path& folder) {
   Write(folder, "several-pages", EncodeProject(project));
 }
 
+// Texts with every mark Markdown has, raw HTML and links of every kind.
+void WriteMarkdownSeeds(const fs::path& folder) {
+  const std::pair<const char*, std::string> seeds[] = {
+      {"marks", "# Title\n\nSome *text*, **bold**, `code`, ~~gone~~.\n\n> quoted\n\n- a\n  1. b\n\n```\nx\n```\n"},
+      {"links", "[a](./about.html#team) [b](smartlink://next) <https://example.org> ![p](pic.png \"t\")\n\n[r]\n\n"
+                "[r]: javascript:alert(1)\n"},
+      {"raw-html", "<script>alert(1)</script>\n\n<div onclick=x>y</div> <img src=x onerror=y> &#0; &amp;\n"},
+      {"table", "| a | b |\n|:--|--:|\n| c | d |\n"},
+  };
+  for (const auto& [name, markdown] : seeds) Write(folder, name, Bytes(markdown.begin(), markdown.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,5 +172,6 @@ int main(int argc, char** argv) {
   WriteOutputsSeeds(out / "outputs_fuzzer");
   WriteProjectSeeds(out / "project_fuzzer");
   WriteProjectSeeds(out / "publish_fuzzer");
+  WriteMarkdownSeeds(out / "markdown_fuzzer");
   return 0;
 }

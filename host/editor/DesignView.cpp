@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "core/PavixExtension.h"
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/OpenMenuDrawing.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/PainterDeviceContext.h"
 
 using design_geometry::Grip;
@@ -127,6 +129,7 @@ void DesignView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   DrawLayoutWidth(painter);
+  DrawTexts(painter);
   for (const PlacedElement& placed : session_.Elements(page_)) {
     PainterDeviceContext dc(painter);
     placed.element->Draw(&dc, &placed.rect);
@@ -157,6 +160,29 @@ void DesignView::DrawLayoutWidth(QPainter& painter) const {
   painter.fillRect(QRect(key, 0, std::max(width() - key, 0), height()), palette().color(QPalette::Window));
   painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
   painter.drawLine(key, 0, key, height());
+}
+
+void DesignView::DrawTexts(QPainter& painter) const {
+  for (const ProjectText& block : session_.Page(page_).texts) {
+    const QRect box = ToQRect(block.rects.In(session_.CurrentLayout()));
+    QTextDocument document;
+    document.setMarkdown(ToQString(block.markdown));
+    document.setTextWidth(box.width());
+    painter.save();
+    painter.translate(box.topLeft());
+    document.drawContents(&painter, QRectF(0, 0, box.width(), box.height()));
+    painter.restore();
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+  }
+}
+
+int DesignView::TextAt(POINT point) const {
+  const std::vector<ProjectText>& texts = session_.Page(page_).texts;
+  for (size_t index = texts.size(); index-- > 0;)
+    if (ToQRect(texts[index].rects.In(session_.CurrentLayout())).contains(point.x, point.y)) return static_cast<int>(index);
+  return -1;
 }
 
 void DesignView::DrawBookmarks(QPainter& painter) const {
@@ -243,7 +269,11 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
 
 void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
   const int index = ElementAt(PointOf(event));
-  if (event->button() != Qt::LeftButton || index < 0) return;
+  if (event->button() != Qt::LeftButton) return;
+  if (index < 0) {
+    if (const int text = TextAt(PointOf(event)); text >= 0) emit textRequested(static_cast<size_t>(text));
+    return;
+  }
   Select(index);
   emit propertiesRequested();
 }

@@ -15,7 +15,9 @@ struct PlacedElement;
 // itself at its rectangle in that layout on a white page, as wide as the layout's window (Tablet
 // and Phone) with the rest shaded, and the page's bookmarks as flags. A click selects an element,
 // a drag moves it, a drag at one of the selection's grips resizes it (never below the element's
-// minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark.
+// minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark. The
+// page's text blocks are drawn as they read, under the elements, each at its rectangle in the
+// layout; a double click on one asks for it to be edited.
 // Each drag is one step of the history; a run of nudges of one element is one too.
 class DesignView : public QWidget {
   Q_OBJECT
@@ -47,6 +49,8 @@ class DesignView : public QWidget {
   void elementChanged();
   // A double click on an element.
   void propertiesRequested();
+  // A double click on the page's text block `index`, where no element is.
+  void textRequested(size_t index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,6 +66,9 @@ class DesignView : public QWidget {
   // The topmost bookmark flag at `point`, or -1.
   int BookmarkAt(POINT point) const;
   void DrawBookmarks(QPainter& painter) const;
+  void DrawTexts(QPainter& painter) const;
+  // The topmost text block at `point`, or -1.
+  int TextAt(POINT point) const;
   void DrawLayoutWidth(QPainter& painter) const;
   design_geometry::Grip GripAt(POINT point) const;
   void MoveSelectedTo(const RECT& rect);

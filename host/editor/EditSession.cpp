@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/PavixExtension.h"
+#include "host/content/TextLinks.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/SiteNames.h"
 #include "platform/Archive.h"
@@ -30,7 +31,8 @@ bool MayHold(const std::vector<uint8_t>& record, const Text& text) {
 
 bool IsSetting(const ProjectEdit& edit) {
   return std::holds_alternative<SetElementRects>(edit) || std::holds_alternative<SetElementRecord>(edit) ||
-         std::holds_alternative<SetPageFields>(edit) || std::holds_alternative<SetFolders>(edit) ||
+         std::holds_alternative<SetPageFields>(edit) || std::holds_alternative<SetPageTexts>(edit) ||
+         std::holds_alternative<SetFolders>(edit) ||
          std::holds_alternative<SetPublishFolders>(edit);
 }
 
@@ -214,6 +216,14 @@ void EditSession::ChangePage(size_t page, const Text& title, const Text& fileNam
   if (oldFileName != fileName) RelinkPages(PageLink(oldFileName), PageLink(fileName));
 }
 
+void EditSession::DescribePage(size_t page, const Text& description) {
+  ProjectPage fields = SiteOf(project_).pages[page];
+  fields.description = description;
+  Change(SetPageFields{page, std::move(fields)});
+}
+
+void EditSession::SetTexts(size_t page, std::vector<ProjectText> texts) { Change(SetPageTexts{page, std::move(texts)}); }
+
 void EditSession::DeletePage(size_t page) {
   if (PageCount() == 1) throw EditError("a site keeps at least one page");
   Change(RemovePage{page});
@@ -296,6 +306,9 @@ void EditSession::RelinkPages(const Text& from, const Text& to) {
       relink(*apart.element);
       Change(SetElementRecord{{page, index}, RecordOf(*apart.element)}, false);
     }
+    std::vector<ProjectText> texts = project_.pages[page].texts;
+    for (ProjectText& block : texts) block.markdown = RelinkMarkdown(block.markdown, from, to);
+    if (texts != project_.pages[page].texts) Change(SetPageTexts{page, std::move(texts)});
   }
 }
 
@@ -354,6 +367,8 @@ void EditSession::Follow(const ProjectEdit& undo) {
           if (taken.to < taken.from) std::rotate(At(live_, taken.to), At(live_, taken.to + 1), At(live_, taken.from + 1));
           else std::rotate(At(live_, taken.from), At(live_, taken.to), At(live_, taken.to + 1));
           siteChanged();
+        } else if constexpr (std::is_same_v<Kind, SetPageTexts>) {
+          // Texts are drawn from the project itself and are not in the site structure.
         } else if constexpr (std::is_same_v<Kind, project_edit::SetPublishFolders>) {
           for (LivePage& live : live_)
             for (PlacedElement& placed : live.elements) placed.element->SetPublishFolders(project_.publishFolders);

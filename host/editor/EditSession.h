@@ -106,6 +106,10 @@ class EditSession {
   // A page's title, file and folder at once. A new file name takes the links to the page along:
   // every element's link to "./OLD" (with or without a bookmark after "#") becomes one to "./NEW".
   void ChangePage(size_t page, const Text& title, const Text& fileName, const Text& folder);
+  // What the page is about, as its meta description says.
+  void DescribePage(size_t page, const Text& description);
+  // The page's text blocks, in paint order (the last on top).
+  void SetTexts(size_t page, std::vector<ProjectText> texts);
   // The last page cannot be deleted: a site has a home page.
   void DeletePage(size_t page);
   // The page at `page` goes to `to` in project order (the first page is the home page).

@@ -21,6 +21,7 @@
 #include "host/editor/DesignView.h"
 #include "host/editor/FileChooser.h"
 #include "host/editor/LayoutSwitcher.h"
+#include "host/editor/MarkdownDialog.h"
 #include "host/editor/OpenMenuDrawing.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/PublishDialog.h"
@@ -29,6 +30,7 @@
 #include "host/editor/TextEditDialog.h"
 #include "host/project/DefaultProject.h"
 #include "host/publish/OpenMenuFit.h"
+#include "host/publish/PublishRecord.h"
 #include "host/publish/PublishWarnings.h"
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
@@ -53,6 +55,7 @@ EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
   connect(view_, &DesignView::selectionChanged, this, &EditorWindow::OnSelectionChanged);
   connect(view_, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
   connect(view_, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
+  connect(view_, &DesignView::textRequested, this, &EditorWindow::EditText);
   connect(files_, &ProjectFiles::projectChanged, this, [this] { ShowProject(true); });
   connect(files_, &ProjectFiles::saved, this, [this] {
     OnProjectChanged();
@@ -102,6 +105,8 @@ void EditorWindow::BuildActions() {
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
   QAction* add = action("add", QStringLiteral("&Add Radial Menu"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                         look->standardIcon(QStyle::SP_FileDialogNewFolder), [this] { AddElement(); });
+  QAction* addText = action("add text", QStringLiteral("Add &Text Block..."), QKeySequence(QStringLiteral("Ctrl+Shift+T")),
+                            QIcon(), [this] { AddText(); });
   propertiesAction_ = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
                               look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
@@ -142,7 +147,7 @@ void EditorWindow::BuildActions() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->addActions({undo, redo});
   edit->addSeparator();
-  edit->addActions({add, propertiesAction_, deleteAction_});
+  edit->addActions({add, addText, propertiesAction_, deleteAction_});
   QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
@@ -270,11 +275,16 @@ void EditorWindow::Publish() {
                             OpenMenuWarnings(module_, session_.Current(), CaptionWidthOnScreen)})
     for (const std::string& warning : found) warnings << QString::fromStdString(warning);
   if (!AcceptPublishWarnings(warnings, this)) return;
+  const QString last = LastPublishFolder(files_->Path());
   const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
-                                           QFileInfo(files_->Path()).absolutePath(), {}});
+                                           last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last, {}});
   if (folder.isEmpty()) return;
   const SitePublisher publisher(module_, ModuleFolder());
   PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
+  if (!AcceptOtherFiles(folder, publish_record::OthersIn(QFile::encodeName(folder).toStdString(), options.projectFile,
+                                                         kOtherFilesShown + 1),
+                        this))
+    return;
   PublishReport report;
   try {
     // One reading of every element serves the question and the publish.
@@ -291,6 +301,7 @@ void EditorWindow::Publish() {
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
     return;
   }
+  KeepPublishFolder(files_->Path(), folder);
   PublishDialog(folder, report, warnings, this).exec();
 }
 
@@ -315,6 +326,26 @@ void EditorWindow::EditProperties() {
 void EditorWindow::AddElement() {
   history_.Apply(QStringLiteral("Add Radial Menu"), [this] { session_.AddElement(view_->Page()); });
   view_->Select(static_cast<int>(session_.Elements(view_->Page()).size()) - 1);
+  OnProjectChanged();
+}
+
+void EditorWindow::AddText() {
+  MarkdownDialog dialog(QStringLiteral("Add Text Block"), u"# A heading\n\nA paragraph.\n", this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const size_t page = view_->Page();
+  std::vector<ProjectText> texts = session_.Page(page).texts;
+  texts.push_back({RECT{40, 40, 440, 240}, dialog.Markdown()});
+  history_.Apply(QStringLiteral("Add Text Block"), [&] { session_.SetTexts(page, std::move(texts)); });
+  OnProjectChanged();
+}
+
+void EditorWindow::EditText(size_t index) {
+  const size_t page = view_->Page();
+  MarkdownDialog dialog(QStringLiteral("Edit Text Block"), session_.Page(page).texts[index].markdown, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::vector<ProjectText> texts = session_.Page(page).texts;
+  texts[index].markdown = dialog.Markdown();
+  history_.Apply(QStringLiteral("Edit Text Block"), [&] { session_.SetTexts(page, std::move(texts)); });
   OnProjectChanged();
 }
 

@@ -37,6 +37,10 @@ class EditorWindow : public QMainWindow {
   void PreviewInBrowser();
   void EditProperties();
   void AddElement();
+  // A text block at the page's top left, written in the Markdown dialog; or the page's block
+  // `index` edited there. Each is one step of the history.
+  void AddText();
+  void EditText(size_t index);
   void DeleteElement();
   void ExportSiteStructure();
   void EditPublishFolders();

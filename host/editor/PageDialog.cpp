@@ -21,11 +21,17 @@ QString SuggestedFileName(const QString& title) {
 }  // namespace
 
 PageDialog::PageDialog(const QString& caption, const TextList& folders, QWidget* parent)
-    : QDialog(parent), title_(new QLineEdit(this)), fileName_(new QLineEdit(this)), folder_(new QComboBox(this)) {
+    : QDialog(parent),
+      title_(new QLineEdit(this)),
+      fileName_(new QLineEdit(this)),
+      folder_(new QComboBox(this)),
+      description_(new QLineEdit(this)) {
   setWindowTitle(caption);
   title_->setObjectName(QStringLiteral("title"));
   fileName_->setObjectName(QStringLiteral("file name"));
   folder_->setObjectName(QStringLiteral("folder"));
+  description_->setObjectName(QStringLiteral("description"));
+  description_->setPlaceholderText(QStringLiteral("A sentence or two on what the page is about"));
   folder_->addItem(QStringLiteral("(top of the site)"));
   for (const Text& folder : folders) folder_->addItem(ToQString(folder));
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& title) {
@@ -40,10 +46,12 @@ PageDialog::PageDialog(const QString& caption, const TextList& folders, QWidget*
   form->addRow(QStringLiteral("&Title:"), title_);
   form->addRow(QStringLiteral("&File name:"), fileName_);
   form->addRow(QStringLiteral("F&older:"), folder_);
+  form->addRow(QStringLiteral("&Description:"), description_);
   form->addRow(buttons);
 }
 
-void PageDialog::SetPage(const Text& title, const Text& fileName, const Text& folder) {
+void PageDialog::SetPage(const Text& title, const Text& fileName, const Text& folder, const Text& description) {
+  description_->setText(ToQString(description));
   title_->setText(ToQString(title));
   fileName_->setText(ToQString(fileName));
   fileNameTyped_ = !fileName.empty();
@@ -53,4 +61,5 @@ void PageDialog::SetPage(const Text& title, const Text& fileName, const Text& fo
 
 Text PageDialog::Title() const { return FromQString(title_->text().trimmed()); }
 Text PageDialog::FileName() const { return FromQString(fileName_->text().trimmed()); }
+Text PageDialog::Description() const { return FromQString(description_->text().trimmed()); }
 Text PageDialog::Folder() const { return folder_->currentIndex() <= 0 ? Text() : FromQString(folder_->currentText()); }

@@ -2,11 +2,14 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/DesktopOpen.h"
@@ -56,6 +59,43 @@ bool AcceptPublishWarnings(const QStringList& warnings, QWidget* parent) {
   return box.clickedButton() == publish;
 }
 
+bool AcceptOtherFiles(const QString& folder, const std::vector<std::string>& others, QWidget* parent) {
+  if (others.empty()) return true;
+  QStringList names;
+  for (size_t k = 0; k < std::min(others.size(), kOtherFilesShown); ++k) names << QString::fromStdString(others[k]);
+  if (others.size() > kOtherFilesShown) names << QObject::tr("and more");
+  QMessageBox box(QMessageBox::Question, QObject::tr("Publish"),
+                  QObject::tr("The folder %1 holds files this project did not publish there. The site goes in "
+                              "beside them, and replaces any of the same names. Publish into it?")
+                      .arg(QDir::toNativeSeparators(folder)),
+                  QMessageBox::Cancel, parent);
+  box.setObjectName(QStringLiteral("other files"));
+  QPushButton* publish = box.addButton(QObject::tr("&Publish Here"), QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  Ask(box, names.join(u'\n'));
+  return box.clickedButton() == publish;
+}
+
+namespace {
+
+constexpr char kPublishFoldersKey[] = "Editor/PublishFolders";
+
+}  // namespace
+
+QString LastPublishFolder(const QString& projectPath) {
+  if (projectPath.isEmpty()) return {};
+  const QString folder = QSettings().value(kPublishFoldersKey).toMap().value(QFileInfo(projectPath).absoluteFilePath()).toString();
+  return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void KeepPublishFolder(const QString& projectPath, const QString& folder) {
+  if (projectPath.isEmpty()) return;
+  QSettings settings;
+  QVariantMap folders = settings.value(kPublishFoldersKey).toMap();
+  folders.insert(QFileInfo(projectPath).absoluteFilePath(), folder);
+  settings.setValue(kPublishFoldersKey, folders);
+}
+
 QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files, QWidget* parent) {
   QStringList names;
   for (const Text& file : files) names << ToQString(file);
@@ -82,6 +122,8 @@ PublishDialog::PublishDialog(const QString& folder, const PublishReport& report,
   for (const auto& resource : report.resources) written << tr("%1 (loaded by the pages)").arg(InFolder(resource, root));
   for (const auto& copied : report.copied)
     written << tr("%1 (copied from %2)").arg(InFolder(copied.destination, root), ToQString(copied.source));
+  for (const auto& removed : report.removed)
+    written << tr("%1 (removed: the project no longer has this page)").arg(InFolder(removed, root));
   for (const auto& skipped : report.skipped)
     warnings << tr("%1 was not copied: %2").arg(ToQString(skipped.source), QString::fromStdString(skipped.reason));
   if (!report.pages.empty()) firstPage_ = Native(report.pages.front());

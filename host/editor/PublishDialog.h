@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -11,6 +13,19 @@ struct PublishReport;
 
 // Whether the user, told what will not reach the pages (`warnings`), still wants them published.
 bool AcceptPublishWarnings(const QStringList& warnings, QWidget* parent);
+
+// How many of the files in a publish folder that the project did not put there a question names.
+inline constexpr size_t kOtherFilesShown = 10;
+
+// Asks before publishing into `folder` when it holds files this project did not publish there
+// (`others`, relative names, at most kOtherFilesShown named and "and more" past them): true to
+// go on, as with none.
+bool AcceptOtherFiles(const QString& folder, const std::vector<std::string>& others, QWidget* parent);
+
+// The folder the project at `projectPath` was last published to from this editor, kept in the
+// user's settings beside the path; empty when none (or no longer there).
+QString LastPublishFolder(const QString& projectPath);
+void KeepPublishFolder(const QString& projectPath, const QString& folder);
 
 // Lists the linked files from outside the project's folder and asks whether to copy them:
 // Yes copies, No skips them, Cancel publishes nothing.

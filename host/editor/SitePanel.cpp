@@ -198,7 +198,11 @@ void SitePanel::AddPage() {
   if (entry) dialog.SetPage({}, {}, entry->kind == Entry::Kind::kFolder ? entry->folder : session_.Page(entry->page).folder);
   if (dialog.exec() != QDialog::Accepted) return;
   size_t added = 0;
-  Change(QStringLiteral("Add Page"), [&] { added = session_.AddPage(dialog.Title(), dialog.FileName(), dialog.Folder()); },
+  Change(QStringLiteral("Add Page"),
+         [&] {
+           added = session_.AddPage(dialog.Title(), dialog.FileName(), dialog.Folder());
+           session_.DescribePage(added, dialog.Description());
+         },
          [&] { return added; });
 }
 
@@ -236,10 +240,13 @@ void SitePanel::RenameSelected() {
     case Entry::Kind::kPage: {
       const ProjectPage& page = session_.Page(entry->page);
       PageDialog dialog(QStringLiteral("Page Properties"), session_.Folders(), this);
-      dialog.SetPage(page.title, page.fileName, page.folder);
+      dialog.SetPage(page.title, page.fileName, page.folder, page.description);
       if (dialog.exec() != QDialog::Accepted) return;
       Change(QStringLiteral("Page Properties"),
-             [&] { session_.ChangePage(entry->page, dialog.Title(), dialog.FileName(), dialog.Folder()); },
+             [&] {
+               session_.ChangePage(entry->page, dialog.Title(), dialog.FileName(), dialog.Folder());
+               session_.DescribePage(entry->page, dialog.Description());
+             },
              [&] { return entry->page; });
       return;
     }

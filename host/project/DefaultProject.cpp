@@ -1,5 +1,7 @@
 #include "host/project/DefaultProject.h"
 
+#include <string_view>
+
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 
@@ -42,15 +44,46 @@ ProjectElement DemoMenu(const ExtensionModule& module, int32_t id) {
 // Where linked files of the common kinds are published: documents and pictures in folders of their own.
 const TextList kPublishFolders = {u"pdf|docs", u"zip|docs", u"jpg|images", u"png|images", u"gif|images"};
 
+// The site's icon, made here: the menu's trigger, three white bars on a dark disc.
+constexpr std::string_view kDemoIcon =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\">"
+    "<circle cx=\"16\" cy=\"16\" r=\"16\" fill=\"#333333\"/>"
+    "<path d=\"M9 10h14M9 16h14M9 22h14\" stroke=\"#ffffff\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>"
+    "</svg>\n";
+
+// The demo's text blocks: right of the menu on a desktop, under it on a tablet and a phone.
+constexpr LayoutRects kTextPlaces{{700, 60, 1220, 460}, RECT{40, 520, 728, 900}, RECT{16, 520, 359, 1000}};
+
+ProjectText DemoText(const char16_t* markdown) { return {kTextPlaces, markdown}; }
+
 }  // namespace
 
 Project MakeDefaultProject(const ExtensionModule& module) {
   Project project;
   project.folders = {u"Help"};
   project.publishFolders = kPublishFolders;
-  project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}}});
-  project.pages.push_back({u"About us", u"about.html", {DemoMenu(module, 2)}, u"", {{u"team", {40, 640}}}});
-  project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {}});
+  project.iconFile = u"favicon.svg";
+  project.icon.assign(kDemoIcon.begin(), kDemoIcon.end());
+  project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}},
+                           u"A small demo site made with Spokewise: three pages joined by a radial menu.",
+                           {DemoText(u"# Welcome to the demo site\n\n"
+                                     u"This small site was made with Spokewise. Open the round menu to reach the other "
+                                     u"pages: *About us* says who made it, and the *Guide* shows how the menu works.\n")}});
+  project.pages.push_back({u"About us", u"about.html", {DemoMenu(module, 2)}, u"", {{u"team", {700, 180}}},
+                           u"Who made this demo site, and the team behind it.",
+                           {DemoText(u"# About us\n\n"
+                                     u"We make tools for people who build web sites for a living.\n\n"
+                                     u"## The team\n\n"
+                                     u"Anna draws the pages, Ben writes the code and Chris answers the mail.\n")}});
+  project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {},
+                           u"How to find your way around the demo site with its radial menu.",
+                           {DemoText(u"# How to use the menu\n\n"
+                                     u"1. Click or tap the round button: the pages open around it.\n"
+                                     u"2. Choose one, or click the button again to fold them back.\n"
+                                     u"3. By keyboard: Tab to the button, Enter opens it, the arrow keys move between "
+                                     u"the pages and Escape closes it.\n\n"
+                                     u"Meet [the team](./about.html#team), or write to "
+                                     u"[hello@example.com](mailto:hello@example.com).\n")}});
   return project;
 }
 

@@ -14,14 +14,17 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
+// 3: the site's language, icon and script library, the pages' descriptions and text blocks.
+constexpr int32_t kFormatVersion = 3;
 // 2: folders, page titles and folders, bookmarks, the narrower layouts' rectangles.
-constexpr int32_t kFormatVersion = 2;
+constexpr int32_t kSecondFormatVersion = 2;
 // The first format: one site structure text, pages with a name and a file.
 constexpr int32_t kFirstFormatVersion = 1;
 // The smallest page, bookmark and element entries, for checking counts before allocating.
-constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2};
+constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2};
+constexpr size_t kMinimumTextBytes = 4 * 5 + 1;
 constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;
-constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2};
+constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2};
 // Which narrower layouts an element has a rectangle of its own in.
 constexpr int32_t kOwnTabletRect = 1;
 constexpr int32_t kOwnPhoneRect = 2;
@@ -52,25 +55,35 @@ RECT ReadRect(Archive& ar) {
   return rect;
 }
 
+void WriteRects(Archive& ar, const LayoutRects& rects) {
+  WriteRect(ar, rects.desktop);
+  ar.WriteInt((rects.tablet ? kOwnTabletRect : 0) | (rects.phone ? kOwnPhoneRect : 0));
+  if (rects.tablet) WriteRect(ar, *rects.tablet);
+  if (rects.phone) WriteRect(ar, *rects.phone);
+}
+
+// `what` names the object, for the message.
+LayoutRects ReadRects(Archive& ar, const char* what) {
+  LayoutRects rects;
+  rects.desktop = ReadRect(ar);
+  const int32_t own = ar.ReadInt();
+  if (own & ~(kOwnTabletRect | kOwnPhoneRect))
+    throw ProjectError(std::string(what) + " names a layout this program does not know");
+  if (own & kOwnTabletRect) rects.tablet = ReadRect(ar);
+  if (own & kOwnPhoneRect) rects.phone = ReadRect(ar);
+  return rects;
+}
+
 void WriteElement(Archive& ar, const ProjectElement& element) {
   ar.WriteInt(element.id);
-  WriteRect(ar, element.rects.desktop);
-  ar.WriteInt((element.rects.tablet ? kOwnTabletRect : 0) | (element.rects.phone ? kOwnPhoneRect : 0));
-  if (element.rects.tablet) WriteRect(ar, *element.rects.tablet);
-  if (element.rects.phone) WriteRect(ar, *element.rects.phone);
+  WriteRects(ar, element.rects);
   ar.WriteBlob(element.record);
 }
 
 ProjectElement ReadElement(Archive& ar, int32_t version) {
   ProjectElement element;
   element.id = ar.ReadInt();
-  element.rects.desktop = ReadRect(ar);
-  if (version > kFirstFormatVersion) {
-    const int32_t own = ar.ReadInt();
-    if (own & ~(kOwnTabletRect | kOwnPhoneRect)) throw ProjectError("an element names a layout this program does not know");
-    if (own & kOwnTabletRect) element.rects.tablet = ReadRect(ar);
-    if (own & kOwnPhoneRect) element.rects.phone = ReadRect(ar);
-  }
+  element.rects = version > kFirstFormatVersion ? ReadRects(ar, "an element") : LayoutRects(ReadRect(ar));
   element.record = ar.ReadBlob();
   return element;
 }
@@ -84,6 +97,12 @@ void WritePage(Archive& ar, const ProjectPage& page) {
     ar.WriteText(bookmark.name);
     ar.WriteInt(bookmark.at.x);
     ar.WriteInt(bookmark.at.y);
+  }
+  ar.WriteText(page.description);
+  ar.WriteCount(static_cast<uint32_t>(page.texts.size()));
+  for (const ProjectText& block : page.texts) {
+    WriteRects(ar, block.rects);
+    ar.WriteText(block.markdown);
   }
   ar.WriteCount(static_cast<uint32_t>(page.elements.size()));
   for (const ProjectElement& element : page.elements) WriteElement(ar, element);
@@ -104,11 +123,31 @@ ProjectPage ReadPage(Archive& ar, int32_t version) {
       bookmark.at.y = ar.ReadInt();
     }
   }
+  if (version > kSecondFormatVersion) {
+    page.description = ar.ReadText();
+    const uint32_t texts = ar.ReadCount();
+    ar.RequireRoomFor(texts, kMinimumTextBytes);
+    page.texts.resize(texts);
+    for (ProjectText& block : page.texts) {
+      block.rects = ReadRects(ar, "a text block");
+      block.markdown = ar.ReadText();
+    }
+  }
   const uint32_t elements = ar.ReadCount();
   ar.RequireRoomFor(elements, kMinimumElementBytes[version]);
   page.elements.reserve(elements);
   for (uint32_t index = 0; index < elements; ++index) page.elements.push_back(ReadElement(ar, version));
   return page;
+}
+
+void ReadSite(Archive& ar, Project& project) {
+  project.language = ar.ReadText();
+  project.iconFile = ar.ReadText();
+  project.icon = ar.ReadBlob();
+  const int32_t library = ar.ReadInt();
+  if (library != static_cast<int32_t>(ScriptLibrary::Maintained) && library != static_cast<int32_t>(ScriptLibrary::AsNamed))
+    throw ProjectError("script library " + std::to_string(library) + " is not one this program knows");
+  project.scriptLibrary = static_cast<ScriptLibrary>(library);
 }
 
 std::string Reason(int error) { return std::strerror(error); }
@@ -121,6 +160,10 @@ std::vector<uint8_t> EncodeProject(const Project& project) {
   ar.WriteInt(kFormatVersion);
   WriteTexts(ar, project.folders);
   WriteTexts(ar, project.publishFolders);
+  ar.WriteText(project.language);
+  ar.WriteText(project.iconFile);
+  ar.WriteBlob(project.icon);
+  ar.WriteInt(static_cast<int32_t>(project.scriptLibrary));
   ar.WriteCount(static_cast<uint32_t>(project.pages.size()));
   for (const ProjectPage& page : project.pages) WritePage(ar, page);
   return ar.TakeBytes();
@@ -131,12 +174,13 @@ Project DecodeProject(const std::vector<uint8_t>& bytes) {
   try {
     if (ar.ReadText() != kMagic) throw ProjectError("not a Spokewise project");
     const int32_t version = ar.ReadInt();
-    if (version != kFormatVersion && version != kFirstFormatVersion)
+    if (version < kFirstFormatVersion || version > kFormatVersion)
       throw ProjectError("project format " + std::to_string(version) + " is not one this program reads");
     Project project;
     if (version == kFirstFormatVersion) ar.ReadText();  // The site structure text, now made from the pages.
     else project.folders = ReadTexts(ar);
     project.publishFolders = ReadTexts(ar);
+    if (version > kSecondFormatVersion) ReadSite(ar, project);
     const uint32_t pages = ar.ReadCount();
     ar.RequireRoomFor(pages, kMinimumPageBytes[version]);
     project.pages.reserve(pages);

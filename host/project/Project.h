@@ -26,6 +26,13 @@ struct ProjectBookmark {
   bool operator==(const ProjectBookmark&) const = default;
 };
 
+// A block of text on a page, written in Markdown, placed in each layout as an element is.
+struct ProjectText {
+  LayoutRects rects;
+  Text markdown;
+  bool operator==(const ProjectText&) const = default;
+};
+
 struct ProjectPage {
   // The page's title, as the browser shows it.
   Text title;
@@ -36,6 +43,18 @@ struct ProjectPage {
   // The folder the page is listed in; empty: the site's top.
   Text folder = {};
   std::vector<ProjectBookmark> bookmarks = {};
+  // What the page is about, in a sentence or two, as search engines show it under the title.
+  Text description = {};
+  // The page's text blocks, in the order they are painted (the last on top).
+  std::vector<ProjectText> texts = {};
+};
+
+// The script library the pages load where the elements ask for "jquery-1.12.4.min.js".
+enum class ScriptLibrary : int32_t {
+  // The maintained jQuery 3 release, published under its own name.
+  Maintained = 0,
+  // The very release the elements name, for a site whose own scripts need it.
+  AsNamed = 1,
 };
 
 struct Project {
@@ -43,6 +62,13 @@ struct Project {
   TextList folders;
   TextList publishFolders;
   std::vector<ProjectPage> pages;
+  // The language of every page, a language tag such as "en" or "de-CH".
+  Text language = u"en";
+  // The site icon every page names: published under `iconFile` (a plain file name) with the
+  // bytes kept in the project, so that it travels with it. No name: the site has none.
+  Text iconFile = {};
+  std::vector<uint8_t> icon = {};
+  ScriptLibrary scriptLibrary = ScriptLibrary::Maintained;
 };
 
 class ProjectError : public std::runtime_error {
@@ -55,9 +81,11 @@ class ProjectExistsError : public ProjectError {
   using ProjectError::ProjectError;
 };
 
-// The project file, format 2. Format 1 files (one site structure text typed by hand, pages
-// without folders, bookmarks or narrower layouts) still decode: their pages, elements and
-// publish folders are kept, and the text, which the project now makes, is dropped.
+// The project file, format 3. Format 2 files (without the site's language, icon and script
+// library and the pages' descriptions and text blocks) decode with the defaults; format 1 files (one site
+// structure text typed by hand, pages without folders, bookmarks or narrower layouts) too:
+// their pages, elements and publish folders are kept, and the text, which the project now
+// makes, is dropped.
 std::vector<uint8_t> EncodeProject(const Project& project);
 // Throws ProjectError for anything that is not a whole project file.
 Project DecodeProject(const std::vector<uint8_t>& bytes);

@@ -23,14 +23,23 @@ void TakeFields(ProjectPage& page, ProjectPage& fields) {
   std::swap(page.fileName, fields.fileName);
   std::swap(page.folder, fields.folder);
   std::swap(page.bookmarks, fields.bookmarks);
+  std::swap(page.description, fields.description);
 }
 
 size_t TextBytes(const Text& text) { return text.size() * sizeof(char16_t); }
 
+size_t TextsBytes(const std::vector<ProjectText>& texts) {
+  size_t bytes = 0;
+  for (const ProjectText& block : texts) bytes += sizeof block + TextBytes(block.markdown);
+  return bytes;
+}
+
 size_t PageBytes(const ProjectPage& page) {
-  size_t bytes = sizeof(ProjectPage) + TextBytes(page.title) + TextBytes(page.fileName) + TextBytes(page.folder);
+  size_t bytes = sizeof(ProjectPage) + TextBytes(page.title) + TextBytes(page.fileName) + TextBytes(page.folder) +
+                 TextBytes(page.description);
   for (const ProjectBookmark& bookmark : page.bookmarks) bytes += sizeof bookmark + TextBytes(bookmark.name);
   for (const ProjectElement& element : page.elements) bytes += sizeof element + element.record.size();
+  bytes += TextsBytes(page.texts);
   return bytes;
 }
 
@@ -63,6 +72,10 @@ ProjectEdit ApplyEdit(Project& project, ProjectEdit edit) {
             InsertElement undo{remove.at, std::move(elements[remove.at.index])};
             elements.erase(At(elements, remove.at.index));
             return undo;
+          },
+          [&](SetPageTexts& set) -> ProjectEdit {
+            std::swap(project.pages[set.page].texts, set.texts);
+            return std::move(set);
           },
           [&](SetPageFields& set) -> ProjectEdit {
             TakeFields(project.pages[set.page], set.fields);
@@ -105,9 +118,11 @@ bool ChangesNothing(const Project& project, const ProjectEdit& edit) {
           [&](const SetPageFields& set) {
             const ProjectPage& page = project.pages[set.page];
             return page.title == set.fields.title && page.fileName == set.fields.fileName &&
-                   page.folder == set.fields.folder && page.bookmarks == set.fields.bookmarks;
+                   page.folder == set.fields.folder && page.bookmarks == set.fields.bookmarks &&
+                   page.description == set.fields.description;
           },
           [&](const MovePage& move) { return move.from == move.to; },
+          [&](const SetPageTexts& set) { return project.pages[set.page].texts == set.texts; },
           [&](const SetFolders& set) { return project.folders == set.folders; },
           [&](const SetPublishFolders& set) { return project.publishFolders == set.folders; },
           [](const auto&) { return false; },
@@ -122,6 +137,7 @@ bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
           [&](const SetElementRects& set) { return std::get<SetElementRects>(later).at == set.at; },
           [&](const SetElementRecord& set) { return std::get<SetElementRecord>(later).at == set.at; },
           [&](const SetPageFields& set) { return std::get<SetPageFields>(later).page == set.page; },
+          [&](const SetPageTexts& set) { return std::get<SetPageTexts>(later).page == set.page; },
           [](const SetFolders&) { return true; },
           [](const SetPublishFolders&) { return true; },
           [](const auto&) { return false; },
@@ -135,6 +151,7 @@ size_t BytesHeld(const ProjectEdit& edit) {
                                       [](const InsertElement& insert) { return insert.element.record.size(); },
                                       [](const SetPageFields& set) { return PageBytes(set.fields); },
                                       [](const InsertPage& insert) { return PageBytes(insert.value); },
+                                      [](const SetPageTexts& set) { return TextsBytes(set.texts); },
                                       [](const SetFolders& set) { return ListBytes(set.folders); },
                                       [](const SetPublishFolders& set) { return ListBytes(set.folders); },
                                       [](const auto&) { return size_t{0}; },
@@ -146,6 +163,6 @@ Project SiteOf(const Project& project) {
   Project site{project.folders, project.publishFolders, {}};
   site.pages.reserve(project.pages.size());
   for (const ProjectPage& page : project.pages)
-    site.pages.push_back({page.title, page.fileName, {}, page.folder, page.bookmarks});
+    site.pages.push_back({page.title, page.fileName, {}, page.folder, page.bookmarks, page.description});
   return site;
 }

@@ -38,7 +38,8 @@ struct InsertElement {
 struct RemoveElement {
   ElementAt at;
 };
-// The page's title, file name, folder and bookmarks become those of `fields`; its elements stay.
+// The page's title, file name, folder, bookmarks and description become those of `fields`; its
+// elements stay.
 struct SetPageFields {
   size_t page = 0;
   ProjectPage fields;
@@ -55,6 +56,11 @@ struct MovePage {
   size_t from = 0;
   size_t to = 0;
 };
+// The page's text blocks become `texts`, in their paint order.
+struct SetPageTexts {
+  size_t page = 0;
+  std::vector<ProjectText> texts;
+};
 struct SetFolders {
   TextList folders;
 };
@@ -67,8 +73,8 @@ struct SetPublishFolders {
 using ProjectEdit =
     std::variant<project_edit::SetElementRects, project_edit::SetElementRecord, project_edit::InsertElement,
                  project_edit::RemoveElement, project_edit::SetPageFields, project_edit::InsertPage,
-                 project_edit::RemovePage, project_edit::MovePage, project_edit::SetFolders,
-                 project_edit::SetPublishFolders>;
+                 project_edit::RemovePage, project_edit::MovePage, project_edit::SetPageTexts,
+                 project_edit::SetFolders, project_edit::SetPublishFolders>;
 
 // Makes `edit` to `project` and returns the edit that takes it back. The places it names must be
 // in the project (an insert's place may be one past the last).

@@ -15,15 +15,32 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kFormat = "spokewise-project";
-constexpr int kVersion = 2;
+// 3: the site's language, icon and script library, the pages' descriptions and texts. Version 2 reads
+// with their defaults.
+constexpr int kVersion = 3;
+constexpr int kSecondVersion = 2;
+constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
 
 Json RectJson(const RECT& rect) { return Json::array({rect.left, rect.top, rect.right, rect.bottom}); }
 
+// The rectangles as "desktop", and "tablet" and "phone" where the layout has its own.
+void AddRects(Json& json, const LayoutRects& rects) {
+  json["desktop"] = RectJson(rects.desktop);
+  if (rects.tablet) json["tablet"] = RectJson(*rects.tablet);
+  if (rects.phone) json["phone"] = RectJson(*rects.phone);
+}
+
 Json ElementJson(const ProjectElement& element) {
-  Json json{{"id", element.id}, {"desktop", RectJson(element.rects.desktop)}};
-  if (element.rects.tablet) json["tablet"] = RectJson(*element.rects.tablet);
-  if (element.rects.phone) json["phone"] = RectJson(*element.rects.phone);
+  Json json{{"id", element.id}};
+  AddRects(json, element.rects);
   json["record"] = EncodeBase64(element.record);
+  return json;
+}
+
+Json TextJson(const ProjectText& block) {
+  Json json = Json::object();
+  AddRects(json, block.rects);
+  json["markdown"] = text::ToUtf8(block.markdown);
   return json;
 }
 
@@ -39,10 +56,14 @@ Json PageJson(const ProjectPage& page) {
     bookmarks.push_back({{"name", text::ToUtf8(bookmark.name)}, {"x", bookmark.at.x}, {"y", bookmark.at.y}});
   Json elements = Json::array();
   for (const ProjectElement& element : page.elements) elements.push_back(ElementJson(element));
+  Json texts = Json::array();
+  for (const ProjectText& block : page.texts) texts.push_back(TextJson(block));
   return {{"title", text::ToUtf8(page.title)},
           {"file", text::ToUtf8(page.fileName)},
           {"folder", text::ToUtf8(page.folder)},
           {"bookmarks", std::move(bookmarks)},
+          {"description", text::ToUtf8(page.description)},
+          {"texts", std::move(texts)},
           {"elements", std::move(elements)}};
 }
 
@@ -107,13 +128,23 @@ class Place {
   std::string where_;
 };
 
+LayoutRects RectsFrom(const Place& place) {
+  LayoutRects rects(place.Member("desktop").Rect());
+  if (place.Has("tablet")) rects.tablet = place.Member("tablet").Rect();
+  if (place.Has("phone")) rects.phone = place.Member("phone").Rect();
+  return rects;
+}
+
+ProjectText TextFrom(const Place& place) {
+  place.AllowOnly({"desktop", "tablet", "phone", "markdown"});
+  return {RectsFrom(place), place.Member("markdown").Wide()};
+}
+
 ProjectElement ElementFrom(const Place& place) {
   place.AllowOnly({"id", "desktop", "tablet", "phone", "record"});
   ProjectElement element;
   element.id = place.Member("id").Int();
-  element.rects.desktop = place.Member("desktop").Rect();
-  if (place.Has("tablet")) element.rects.tablet = place.Member("tablet").Rect();
-  if (place.Has("phone")) element.rects.phone = place.Member("phone").Rect();
+  element.rects = RectsFrom(place);
   const Place record = place.Member("record");
   const auto bytes = DecodeBase64(record.Utf8());
   if (!bytes) record.Fail("is not base64");
@@ -121,8 +152,9 @@ ProjectElement ElementFrom(const Place& place) {
   return element;
 }
 
-ProjectPage PageFrom(const Place& place) {
-  place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
+ProjectPage PageFrom(const Place& place, int version) {
+  if (version == kSecondVersion) place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
+  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "texts", "elements"});
   ProjectPage page;
   page.title = place.Member("title").Wide();
   page.fileName = place.Member("file").Wide();
@@ -131,8 +163,29 @@ ProjectPage PageFrom(const Place& place) {
     bookmark.AllowOnly({"name", "x", "y"});
     page.bookmarks.push_back({bookmark.Member("name").Wide(), {bookmark.Member("x").Int(), bookmark.Member("y").Int()}});
   });
+  if (version > kSecondVersion) {
+    page.description = place.Member("description").Wide();
+    place.Member("texts").ForEach([&](const Place& block) { page.texts.push_back(TextFrom(block)); });
+  }
   place.Member("elements").ForEach([&](const Place& element) { page.elements.push_back(ElementFrom(element)); });
   return page;
+}
+
+void SiteFrom(const Place& root, Project& project) {
+  project.language = root.Member("language").Wide();
+  if (root.Has("icon")) {
+    const Place icon = root.Member("icon");
+    icon.AllowOnly({"file", "data"});
+    project.iconFile = icon.Member("file").Wide();
+    const auto bytes = DecodeBase64(icon.Member("data").Utf8());
+    if (!bytes) icon.Member("data").Fail("is not base64");
+    project.icon = *bytes;
+  }
+  const Place library = root.Member("scriptLibrary");
+  const std::string name = library.Utf8();
+  const auto known = std::find(std::begin(kScriptLibraries), std::end(kScriptLibraries), name);
+  if (known == std::end(kScriptLibraries)) library.Fail("is not \"maintained\" or \"as-named\"");
+  project.scriptLibrary = static_cast<ScriptLibrary>(known - std::begin(kScriptLibraries));
 }
 
 // Builds the document as the library does, and refuses a key that comes twice in one object,
@@ -232,24 +285,33 @@ std::unique_ptr<Json> Parse(std::string_view text) {
 std::string ProjectToJson(const Project& project) {
   Json pages = Json::array();
   for (const ProjectPage& page : project.pages) pages.push_back(PageJson(page));
-  const Json json{{"format", kFormat},
-                  {"version", kVersion},
-                  {"folders", TextsJson(project.folders)},
-                  {"publishFolders", TextsJson(project.publishFolders)},
-                  {"pages", std::move(pages)}};
+  Json json{{"format", kFormat},
+            {"version", kVersion},
+            {"folders", TextsJson(project.folders)},
+            {"publishFolders", TextsJson(project.publishFolders)},
+            {"language", text::ToUtf8(project.language)}};
+  if (!project.iconFile.empty())
+    json["icon"] = {{"file", text::ToUtf8(project.iconFile)}, {"data", EncodeBase64(project.icon)}};
+  json["scriptLibrary"] = kScriptLibraries[static_cast<int>(project.scriptLibrary)];
+  json["pages"] = std::move(pages);
   return json.dump(2) + "\n";
 }
 
 Project ProjectFromJson(std::string_view text) {
   const std::unique_ptr<Json> json = Parse(text);
   const Place root(*json, "");
-  root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
+  if (!json->is_object()) root.Fail("is not an object");
   if (root.Member("format").Utf8() != kFormat) root.Member("format").Fail(std::string("is not \"") + kFormat + "\"");
-  if (root.Member("version").Int() != kVersion) root.Member("version").Fail("is not 2, the version this program reads");
+  const int version = root.Member("version").Int();
+  if (version != kVersion && version != kSecondVersion)
+    root.Member("version").Fail("is not 2 or 3, the versions this program reads");
+  if (version == kSecondVersion) root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
+  else root.AllowOnly({"format", "version", "folders", "publishFolders", "language", "icon", "scriptLibrary", "pages"});
   Project project;
   project.folders = root.Member("folders").Texts();
   project.publishFolders = root.Member("publishFolders").Texts();
-  root.Member("pages").ForEach([&](const Place& page) { project.pages.push_back(PageFrom(page)); });
+  if (version > kSecondVersion) SiteFrom(root, project);
+  root.Member("pages").ForEach([&](const Place& page) { project.pages.push_back(PageFrom(page, version)); });
   if (project.pages.empty()) root.Member("pages").Fail("holds no page, and a site has one at least");
   CheckSite(project);
   return project;

@@ -19,6 +19,18 @@ bool SameSize(const RECT& a, const RECT& b) { return a.Width() == b.Width() && a
 
 }  // namespace
 
+std::string BoxStyle(const Text& boxId, const LayoutRects& rects) {
+  std::string style = BoxRule(boxId, rects.desktop);
+  RECT wider = rects.desktop;
+  for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
+    const RECT rect = rects.In(layout);
+    if (rect != wider)
+      style += "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n" + BoxRule(boxId, rect) + "}\r\n";
+    wider = rect;
+  }
+  return style;
+}
+
 std::string Utf8WithId(Text generated, const Text& id) {
   const std::string utf8 = text::ToUtf8(generated);
   Text().swap(generated);

@@ -26,6 +26,10 @@ class CPavixExtension;
 // layout's rectangle to write that layout's stylesheet, and left at its Desktop rectangle.
 std::string ElementStyle(CPavixExtension& element, const Text& id, const Text& boxId, const LayoutRects& rects);
 
+// A box of the host's own (a text block) placed in each layout, UTF-8: its Desktop place, then in
+// each narrower layout's query its place there, when it differs from the next wider one's.
+std::string BoxStyle(const Text& boxId, const LayoutRects& rects);
+
 // A text an element gave, in UTF-8 with its "$ID$" replaced by `id`. The element's text goes as
 // soon as it is read: a large menu's stylesheet and markup are most of its page, and are held in
 // one form at a time.

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr TextView kSmartLink = u"smartlink://";
-
 struct BrowserAction {
   const char16_t* smartLink;
   const char16_t* script;
@@ -18,7 +16,9 @@ constexpr BrowserAction kBrowserActions[] = {
     {u"smartlink://reload", u"javascript:location.reload()"},
 };
 
-Text ResolveSmartLink(const Text& url, const Project& project, size_t page) {
+}  // namespace
+
+Text ResolveSmartLink(TextView url, const Project& project, size_t page) {
   for (const BrowserAction& action : kBrowserActions)
     if (url == action.smartLink) return action.script;
   const size_t pages = project.pages.size();
@@ -29,8 +29,6 @@ Text ResolveSmartLink(const Text& url, const Project& project, size_t page) {
   if (url == u"smartlink://child") return fileOf(page == 0 && pages > 1, 1);
   return u"#";
 }
-
-}  // namespace
 
 void ResolveLinks(CPavixExtension& element, const Project& project, size_t pageIndex) {
   const int count = element.GetURLCount();

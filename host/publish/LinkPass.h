@@ -23,3 +23,8 @@ class CPavixExtension;
 //
 // "#" keeps the visitor on the page.
 void ResolveLinks(CPavixExtension& element, const Project& project, size_t pageIndex);
+
+// One smart link ("smartlink://..."), as the table above has it, on page `pageIndex`.
+Text ResolveSmartLink(TextView url, const Project& project, size_t pageIndex);
+
+constexpr TextView kSmartLink = u"smartlink://";

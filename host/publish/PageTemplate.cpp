@@ -71,13 +71,19 @@ size_t PageBytes(const PageContent& content) {
 
 Text Pixels(int32_t value) { return text::FromAscii(std::to_string(value)) + u"px"; }
 
-Text AnchorStyle(const POINT& at) { return u"left: " + Pixels(at.x) + u"; top: " + Pixels(at.y) + u";"; }
+// A bookmark's place, by its name, which the site's rules keep a plain identifier.
+Text AnchorRule(const PageContent::Anchor& anchor) {
+  return u"#" + EscapeHtml(anchor.name) + u" { left: " + Pixels(anchor.at.x) + u"; top: " + Pixels(anchor.at.y) + u"; }";
+}
 
 void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"<head>");
   page.Line(u"<meta charset=\"utf-8\">");
   page.Line(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
   page.Line(u"<title>" + EscapeHtml(content.title) + u"</title>");
+  if (!content.description.empty())
+    page.Line(u"<meta name=\"description\" content=\"" + EscapeHtml(content.description) + u"\">");
+  if (!content.iconFile.empty()) page.Line(u"<link rel=\"icon\" href=\"" + EscapeHtml(content.iconFile) + u"\">");
   if (!content.fonts.empty()) {
     Text fonts;
     for (const Text& font : content.fonts) fonts += (fonts.empty() ? u"" : u", ") + CommentText(font);
@@ -88,6 +94,13 @@ void WriteHead(HostPageText& page, const PageContent& content) {
   page.Line(u"body { margin: 0; }");
   page.Line(u".spokewise-element { position: absolute; }");
   page.Line(u".spokewise-bookmark { position: absolute; }");
+  page.Line(u".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
+            u"overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }");
+  if (content.textCount > 0) {
+    page.Line(u".spokewise-text { position: absolute; font-family: sans-serif; line-height: 1.5; }");
+    page.Line(u".spokewise-text > :first-child { margin-top: 0; }");
+  }
+  for (const PageContent::Anchor& anchor : content.anchors) page.Line(AnchorRule(anchor));
   page.EmbeddedUtf8(content.style);
   page.Line(u"</style>");
   for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");
@@ -107,17 +120,19 @@ void WriteHead(HostPageText& page, const PageContent& content) {
 std::string RenderPage(const PageContent& content) {
   HostPageText page(PageBytes(content));
   page.Line(u"<!DOCTYPE html>");
-  page.Line(u"<html lang=\"en\">");
+  page.Line(u"<html lang=\"" + EscapeHtml(content.language) + u"\">");
   WriteHead(page, content);
   page.Line(u"<body>");
+  page.Line(u"<main>");
+  if (!content.hasMainHeading) page.Line(u"<h1 class=\"spokewise-title\">" + EscapeHtml(content.title) + u"</h1>");
   for (const PageContent::Anchor& anchor : content.anchors)
-    page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\" style=\"" +
-              AnchorStyle(anchor.at) + u"\"></span>");
+    page.Line(u"<span class=\"spokewise-bookmark\" id=\"" + EscapeHtml(anchor.name) + u"\"></span>");
   for (const PageContent::Placed& element : content.elements) {
-    page.Line(u"<div class=\"spokewise-element\" id=\"" + EscapeHtml(element.boxId) + u"\">");
+    page.Line(u"<div class=\"" + Text(element.boxClass) + u"\" id=\"" + EscapeHtml(element.boxId) + u"\">");
     page.BlockUtf8(element.markup);
     page.Line(u"</div>");
   }
+  page.Line(u"</main>");
   page.Line(u"</body>");
   page.Line(u"</html>");
   return page.Take();

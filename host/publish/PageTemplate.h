@@ -9,11 +9,13 @@
 // What one published page holds, gathered from its elements; RenderPage lays it out. Every
 // text here is final: the elements' "$ID$" has been replaced already.
 struct PageContent {
-  // One element's markup, UTF-8 (a menu's markup is most of a page, and is kept in one form
-  // only), and the id of its box, which the style places in each layout.
+  // One element's or text block's markup, UTF-8 (a menu's markup is most of a page, and is
+  // kept in one form only), and the id of its box, which the style places in each layout;
+  // `boxClass` says which it is.
   struct Placed {
     Text boxId;
     std::string markup;
+    const char16_t* boxClass = u"spokewise-element";
   };
   // A bookmark's anchor: its name and where on the page it is.
   struct Anchor {
@@ -22,6 +24,18 @@ struct PageContent {
   };
 
   Text title;
+  // The meta description; none when empty.
+  Text description;
+  // The page's language tag (`lang`).
+  Text language = u"en";
+  // The site icon's file beside the page; none when empty.
+  Text iconFile;
+  // Whether the page's texts hold a heading, the first of which is the page's <h1>; without
+  // one the title is, for screen readers and search engines (it shows nowhere on the page).
+  bool hasMainHeading = false;
+  // How many text blocks are among the placed boxes: they number their boxes, and the page's
+  // text rules are for them.
+  size_t textCount = 0;
   // The font families the elements name (IncludeFonts).
   TextList fonts;
   // Files beside the page, linked and loaded in this order: first what the elements ask for
@@ -39,17 +53,23 @@ struct PageContent {
 // The page as one HTML5 document, UTF-8, every line ended by CR LF like the elements' own texts:
 //
 //   <!DOCTYPE html>
-//   <html lang="en">
+//   <html lang="LANGUAGE">
 //   <head>
 //   <meta charset="utf-8">
 //   <meta name="viewport" content="width=device-width, initial-scale=1">
 //   <title>TITLE</title>
+//   <meta name="description" content="DESCRIPTION">     only when there is one
+//   <link rel="icon" href="ICON">                         only when the site has one
 //   <!-- Fonts: FAMILY, FAMILY -->                        only when an element names one
 //   <link rel="stylesheet" href="FILE">                   one per stylesheet
 //   <style>
 //   body { margin: 0; }
 //   .spokewise-element { position: absolute; }
 //   .spokewise-bookmark { position: absolute; }
+//   .spokewise-title { ... }                              the title's <h1>, shown to no eye
+//   .spokewise-text { ... }                               the text blocks' box and type, only
+//   .spokewise-text > :first-child { margin-top: 0; }     where the page holds one
+//   #NAME { left: Xpx; top: Ypx; }                        one per bookmark
 //   STYLE
 //   </style>
 //   <script src="FILE"></script>                          one per script
@@ -61,14 +81,18 @@ struct PageContent {
 //   </script>
 //   </head>
 //   <body>
-//   <span class="spokewise-bookmark" id="NAME" style="left: Xpx; top: Ypx;"></span>  one per bookmark
-//   <div class="spokewise-element" id="BOX">
-//   MARKUP                                                one such box per element
+//   <main>
+//   <h1 class="spokewise-title">TITLE</h1>               only when no text gives the heading
+//   <span class="spokewise-bookmark" id="NAME"></span>   one per bookmark
+//   <div class="spokewise-element" id="BOX">              (spokewise-text for a text block)
+//   MARKUP                                                one such box per element and text
 //   </div>
+//   </main>
 //   </body>
 //   </html>
 //
-// The title, the font names, the file names and the bookmarks' names are escaped. The elements'
+// The title, the description, the language, the font names, the file names and the bookmarks'
+// names are escaped. The elements'
 // texts go in as they are, but for a "</style", "</script" or "<!--" (in any case) in the style
 // and the script, written "<\/style", "<\/script", "<\!--", which CSS and JavaScript read as the
 // same text and which cannot end the host's element.

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "core/PavixExtension.h"
+#include "host/content/MarkdownHtml.h"
+#include "host/content/TextLinks.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -24,7 +26,8 @@ bool HasBookmark(const ProjectPage& page, TextView name) {
                      [&](const ProjectBookmark& bookmark) { return bookmark.name == name; });
 }
 
-// Why the published link `url` may not lead where it should, or an empty text.
+}  // namespace
+
 std::string LinkProblem(const Project& project, TextView url) {
   if (url.empty()) return "has no link, so that it reloads the page";
   if (url.starts_with(kLocalFile)) {
@@ -44,6 +47,8 @@ std::string LinkProblem(const Project& project, TextView url) {
            Quoted(target.substr(hash + 1));
   return {};
 }
+
+namespace {
 
 struct ItemView {
   int depth;
@@ -66,11 +71,30 @@ std::vector<ItemView> ItemsOf(const ExtensionModule& module, const ProjectElemen
   return items;
 }
 
+// Why a link of the text block may not lead where it should, one line each, in the text's order.
+void TextWarnings(const Project& project, size_t pageIndex, size_t block, std::vector<std::string>& warnings) {
+  const ProjectPage& page = project.pages[pageIndex];
+  const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), text block " +
+                            std::to_string(block + 1) + " ";
+  const LinkRewrite check = [&](std::string_view target) {
+    TextLink link = PublishedTextLink(target, project, pageIndex);
+    if (!link.problem.empty()) warnings.push_back(where + link.problem);
+    return link.target;
+  };
+  PageHeadings headings;
+  MarkdownToHtml(page.texts[block].markdown, check, headings);
+}
+
 }  // namespace
 
 std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project) {
   std::vector<std::string> warnings;
-  for (const ProjectPage& page : project.pages) {
+  for (size_t pageIndex = 0; pageIndex < project.pages.size(); ++pageIndex) {
+    const ProjectPage& page = project.pages[pageIndex];
+    for (size_t block = 0; block < page.texts.size(); ++block) TextWarnings(project, pageIndex, block, warnings);
+    if (page.description.empty())
+      warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
+                         ") has no description, which search engines show under its title");
     for (const ProjectElement& stored : page.elements) {
       const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
                                 std::to_string(stored.id) + ": the item ";

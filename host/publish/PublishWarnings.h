@@ -8,6 +8,9 @@
 
 // What a publish would not bring to the page as its designer may expect, said before publishing,
 // one line per finding, naming the page, the element and the item:
+// - a page without a description;
+// - a link of a text block that publishes as "#" (a scheme a text may not use, a local file) or
+//   leads to a page or bookmark the site does not have;
 // - an item with nested items: the nested ones are kept in the project but not published;
 // - a published item without a link: its href="" reloads the page;
 // - a published item linked to a local file ("file://") that is not there;
@@ -16,3 +19,7 @@
 // Elements are read through the module's menu item extra; a module without it, or an element
 // whose record cannot be loaded (which the publish itself refuses), gives no findings.
 std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project);
+
+// Why the published link `url` of an item or a text may not lead where it should (no link, a
+// missing local file, a page or bookmark the site does not have), or an empty text.
+std::string LinkProblem(const Project& project, TextView url);

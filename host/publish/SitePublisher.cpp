@@ -1,17 +1,22 @@
 #include "host/publish/SitePublisher.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <unordered_set>
 #include <system_error>
 
 #include "core/PavixExtension.h"
+#include "host/content/MarkdownHtml.h"
+#include "host/content/TextLinks.h"
 #include "host/project/SiteNames.h"
 #include "host/publish/ElementStyle.h"
 #include "host/publish/LinkPass.h"
 #include "host/publish/LinkedFileStage.h"
+#include "host/publish/PublishRecord.h"
 #include "host/publish/PageTemplate.h"
 #include "host/publish/SafeOutput.h"
+#include "host/publish/ScriptLibrary.h"
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
 
@@ -28,6 +33,8 @@ struct PreparedElement {
   ExtensionModule::Element element;
   Text id;
   LayoutRects rects;
+  // Its place in the page's list.
+  size_t index;
 };
 
 std::string Utf8(TextView value) { return text::ToUtf8(value); }
@@ -68,7 +75,7 @@ std::vector<PreparedElement> LoadPage(const ExtensionModule& module, const Proje
     auto element = LoadElement(module, project, page, stored);
     ResolveLinks(*element, project, index);
     const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(elements.size() + 1));
-    elements.push_back({std::move(element), id, stored.rects});
+    elements.push_back({std::move(element), id, stored.rects, elements.size()});
   }
   return elements;
 }
@@ -115,15 +122,51 @@ void AddElement(PageContent& content, PreparedElement& prepared) {
 
 // What the page shows: what every page has, the host's files where it holds a menu, and the
 // texts of its elements.
-PageContent ContentOf(const ProjectPage& page, std::vector<PreparedElement>& elements, const PageContent& common) {
+// A text block's Markdown as the page's HTML, its links through the page's link pass.
+void AddText(PageContent& content, const Project& project, size_t pageIndex, const ProjectText& block,
+             PageHeadings& headings) {
+  const Text boxId = u"spokewise-text-" + text::FromAscii(std::to_string(++content.textCount)) + u"-box";
+  const LinkRewrite rewrite = [&](std::string_view target) { return PublishedTextLink(target, project, pageIndex).target; };
+  content.elements.push_back({boxId, MarkdownToHtml(block.markdown, rewrite, headings), u"spokewise-text"});
+  content.style += BoxStyle(boxId, block.rects);
+}
+
+// Reading order: by the Desktop layout, top to bottom, then left to right, so that Tab and a
+// screen reader meet the page's objects as the eye does.
+bool ReadsBefore(const RECT& a, const RECT& b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); }
+
+PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<PreparedElement>& elements,
+                      const PageContent& common) {
+  const ProjectPage& page = project.pages[pageIndex];
   PageContent content = common;
   content.title = page.title;
+  content.description = page.description;
   for (const ProjectBookmark& bookmark : page.bookmarks) content.anchors.push_back({bookmark.name, bookmark.at});
   if (!elements.empty()) {
     content.stylesheets.push_back(kMenuStylesheet);
     content.scripts.push_back(kMenuScript);
   }
-  for (PreparedElement& prepared : elements) AddElement(content, prepared);
+  // The elements and the texts each in reading order (the list's where two stand at one place),
+  // then merged, an element before a text at one place.
+  std::sort(elements.begin(), elements.end(), [](const PreparedElement& a, const PreparedElement& b) {
+    return ReadsBefore(a.rects.desktop, b.rects.desktop) ||
+           (!ReadsBefore(b.rects.desktop, a.rects.desktop) && a.index < b.index);
+  });
+  std::vector<size_t> texts(page.texts.size());
+  std::iota(texts.begin(), texts.end(), size_t{0});
+  const auto placeOf = [&](size_t text) { return page.texts[text].rects.desktop; };
+  std::sort(texts.begin(), texts.end(), [&](size_t a, size_t b) {
+    return ReadsBefore(placeOf(a), placeOf(b)) || (!ReadsBefore(placeOf(b), placeOf(a)) && a < b);
+  });
+  PageHeadings headings;
+  auto nextText = texts.begin();
+  for (PreparedElement& prepared : elements) {
+    for (; nextText != texts.end() && ReadsBefore(placeOf(*nextText), prepared.rects.desktop); ++nextText)
+      AddText(content, project, pageIndex, page.texts[*nextText], headings);
+    AddElement(content, prepared);
+  }
+  for (; nextText != texts.end(); ++nextText) AddText(content, project, pageIndex, page.texts[*nextText], headings);
+  content.hasMainHeading = headings.HasMainHeading();
   return content;
 }
 
@@ -138,6 +181,8 @@ SitePreparation SitePublisher::Prepare(const Project& project) const {
   } catch (const ProjectError& error) {
     throw PublishError(error.what());
   }
+  if (!project.iconFile.empty() && !IsPlainFileName(project.iconFile))
+    throw PublishError("the site icon's file name \"" + Utf8(project.iconFile) + "\" is not a plain file name");
   SitePreparation prepared;
   std::unordered_set<Text> resources, fonts, linked;
   for (size_t index = 0; index < project.pages.size(); ++index) {
@@ -160,9 +205,12 @@ PublishReport SitePublisher::Publish(const Project& project, const fs::path& out
 
 PublishReport SitePublisher::Publish(const Project& project, const SitePreparation& prepared, const fs::path& outDir,
                                      const PublishOptions& options) const {
-  TextList resources = prepared.resources;
+  TextList resources;
+  for (const Text& file : prepared.resources) resources.push_back(PublishedScript(file, project.scriptLibrary));
   PageContent common;
   common.fonts = prepared.fonts;
+  common.language = project.language;
+  common.iconFile = project.iconFile;
   for (const Text& file : resources)
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
   if (HoldsAMenu(project)) resources.insert(resources.end(), {kMenuStylesheet, kMenuScript});
@@ -181,12 +229,16 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
     std::vector<PreparedElement> elements = LoadPage(module_, project, index);
     // As the designer does: the links' files are asked for before the page's texts.
     for (PreparedElement& each : elements) LocalFileSources(*each.element);
-    output.AddBytes(Utf8(page.fileName), RenderPage(ContentOf(page, elements, common)), PageLabel(page));
+    output.AddBytes(Utf8(page.fileName), RenderPage(ContentOf(project, index, elements, common)), PageLabel(page));
     report.pages.push_back(root / PathOf(page.fileName));
   }
   for (const Text& resource : resources) {
     output.AddCopy(Utf8(resource), resourceFolder_ / PathOf(resource), "the page file " + Utf8(resource));
     report.resources.push_back(root / PathOf(resource));
+  }
+  if (!project.iconFile.empty()) {
+    output.AddBytes(Utf8(project.iconFile), std::string(project.icon.begin(), project.icon.end()), "the site icon");
+    report.resources.push_back(root / PathOf(project.iconFile));
   }
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
@@ -194,7 +246,18 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   }
   if (const auto projectFile = ProjectFileInside(options.projectFile, root))
     output.Keep(*projectFile, "the project file");
+  // What this publish put there, every page of the project among it (those not written now stay
+  // from an earlier one), for the next publish; and the pages an earlier one wrote that the
+  // project no longer has, removed once the new site is in place.
+  std::vector<std::string> published;
+  for (const ProjectPage& page : project.pages) published.push_back(Utf8(page.fileName));
+  for (const Text& resource : resources) published.push_back(Utf8(resource));
+  for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) published.push_back(copy.destination);
+  const std::vector<std::string> gone = publish_record::PagesGone(root, published);
+  output.AddBytes(publish_record::kFileName, publish_record::TextOf(published), "the list of the files published");
   output.Commit();
+  for (const std::string& page : gone)
+    if (fs::remove(root / page, error)) report.removed.push_back(root / page);
   for (const LinkedFileStage::Skip& skip : linkedFiles.Skips()) report.skipped.push_back({skip.source, skip.reason});
   return report;
 }

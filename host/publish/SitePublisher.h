@@ -36,6 +36,8 @@ struct PublishReport {
   std::vector<std::filesystem::path> resources;
   std::vector<Copied> copied;
   std::vector<Skipped> skipped;
+  // The pages an earlier publish wrote that the project no longer has, removed.
+  std::vector<std::filesystem::path> removed;
 };
 
 // What a publish needs to know of every element before it writes the first page, made in one
@@ -61,6 +63,11 @@ struct SitePreparation {
 // key is the widest window, in pixels, a layout is for, and its rule goes into a
 // "@media (max-width: KEYpx)" query. They come widest first, so a narrower layout's rule comes
 // later and wins: -1, 768 (tablets), 480 (phones).
+//
+// The script library the elements ask for, "jquery-1.12.4.min.js", is the maintained jQuery 3
+// release, under its own name, unless the project keeps the release as named
+// (ScriptLibrary.h). Every page names the site's language, its own description and the site
+// icon, which is written beside the pages (PageTemplate.h).
 //
 // Around the elements' own texts, which go in as the module wrote them, every page that holds
 // at least one menu also links the host's own stylesheet and script (host/publish/page/), once, after

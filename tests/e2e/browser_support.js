@@ -3,6 +3,10 @@
 // and running a table of cases in one headless Chromium.
 //
 //   node TEST.js --program spokewise --make-project e2e_make_project --browser chromium --work DIR
+//                [--library as-named]
+//
+// The pages load the maintained script library, or with --library as-named the release the
+// elements name.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -53,14 +57,24 @@ function publish(options, checks, folderName, elements) {
   fs.mkdirSync(folder, { recursive: true });
   const project = path.join(folder, 'project.swp');
   const site = path.join(folder, 'site');
+  const asNamed = options.library === 'as-named' ? ['--library=as-named'] : [];
   if (elements === 'demo') execFileSync(options.program, ['new', '--demo', project]);
-  else execFileSync(options['make-project'], [project, ...elements.map(settingsArgument)]);
+  else execFileSync(options['make-project'], [project, ...asNamed, ...elements.map(settingsArgument)]);
   const printed = execFileSync(options.program, ['publish', project, site], { encoding: 'utf8' }).trim().split('\n');
   const pagePath = path.join(path.resolve(site), 'index.html');
   checks.that(printed[0] === pagePath, `publish printed "${printed[0]}" first, not the home page's path ${pagePath}`);
-  for (const file of ['jquery-1.12.4.min.js', 'spokewise-access.css', 'spokewise-access.js'])
+  for (const file of [scriptLibrary(options, elements).file, 'spokewise-access.css', 'spokewise-access.js'])
     checks.that(fs.existsSync(path.join(site, file)), `${file} was not copied beside the page`);
+  const library = scriptLibrary(options, elements).file;
+  checks.that(fs.readFileSync(pagePath, 'utf8').includes(`<script src="${library}"></script>`), `the page does not load ${library}`);
   return pagePath;
+}
+
+// The script library the published pages load, and the jQuery version it says it is.
+function scriptLibrary(options, elements) {
+  return options.library === 'as-named' && elements !== 'demo'
+    ? { file: 'jquery-1.12.4.min.js', version: '1.12.4' }
+    : { file: 'jquery-3.8.0.min.js', version: '3.8.0' };
 }
 
 // A new tab showing the page; a script error or a request for anything but a local file fails.

@@ -6,6 +6,9 @@
 //   animation= duration= easing= startAngle= endAngle= radius= buttonSize= iconSize=
 //   borderWidth= mainBorderWidth= closeOnClick=   the stored setting of that name
 //
+// A first argument --library=as-named keeps the script library the elements name in place of
+// the maintained release.
+//
 //   e2e_make_project OUT.swp "items=3 animation=2 rect=100,100,161,175" "items=1"
 //
 // Beside the project, OUT.swp.open-menu.json holds where the module's open menu (the extra the
@@ -91,10 +94,16 @@ int main(int argc, char** argv) {
     std::cerr << "usage: e2e_make_project OUT.swp [ELEMENT_SETTINGS]...\n";
     return 2;
   }
+  Project project;
+  int first = 2;
+  if (argc > 2 && std::string(argv[2]) == "--library=as-named") {
+    project.scriptLibrary = ScriptLibrary::AsNamed;
+    ++first;
+  }
   ProjectPage page{u"Radial menu test", u"index.html", {}};
   std::ostringstream openMenus;
   openMenus << "[";
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     CPavixExtension element;
     RECT rect{240, 240, 312, 312};
     std::istringstream settings(argv[i]);
@@ -104,11 +113,10 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
-    page.elements.push_back({i - 1, rect, RecordBytes(element)});
-    openMenus << (i > 2 ? "," : "") << OpenCentres(element, rect);
+    page.elements.push_back({i - first + 1, rect, RecordBytes(element)});
+    openMenus << (i > first ? "," : "") << OpenCentres(element, rect);
   }
   openMenus << "]\n";
-  Project project;
   project.pages.push_back(std::move(page));
   try {
     SaveProject(argv[1], project);

@@ -7,6 +7,12 @@
 // tap opens the menu. Every link between the pages must lead to a page that was published, and
 // a link to a bookmark to an anchor of that name on its page.
 //
+// Each page is audited as it reaches a visitor: axe-core with the WCAG and best-practice rules at
+// every width, closed, reports nothing; html-validate with its recommended rules reports
+// nothing; every picture has its size and alternative text; the Tab key reaches what the page
+// offers in reading order (top to bottom, then left to right); and no script the page loads is
+// a release with a published vulnerability.
+//
 //   node site_layouts.js --program spokewise --make-project e2e_make_project --browser chromium --work DIR
 'use strict';
 
@@ -15,6 +21,16 @@ const path = require('node:path');
 const { fileURLToPath } = require('node:url');
 
 const { Checks, main, openPage, publish, settle } = require('./browser_support');
+
+const TOOLS = path.resolve(__dirname, '../../tools/node_modules');
+const AXE = path.join(TOOLS, 'axe-core/axe.min.js');
+const { HtmlValidate } = require(path.join(TOOLS, 'html-validate'));
+const AXE_RULES = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+// Script library releases with published vulnerabilities: every jQuery before 3.5.0.
+const VULNERABLE = [
+  { library: /jQuery v(\d+)\.(\d+)\.(\d+)/, fixedIn: [3, 5, 0], advisories: 'CVE-2015-9251, CVE-2019-11358, CVE-2020-11022, CVE-2020-11023' },
+];
 
 // Where the demo places its menu in each layout (host/project/DefaultProject.cpp).
 const WIDTHS = [
@@ -54,7 +70,66 @@ async function checkPage(browser, checks, pagePath, layout) {
   checks.that(scrollWidth <= layout.width, `${name}: the open menu makes the page ${scrollWidth} px wide`);
   const links = await page.$$eval('.spokewise-element a.button', (anchors) => anchors.map((a) => a.href));
   await page.close();
+  const fresh = await openPage(browser, checks, pagePath, {
+    viewport: { width: layout.width, height: 800 }, hasTouch: layout.touch, isMobile: layout.touch });
+  await checkAccess(fresh, checks, name, layout);
+  await fresh.close();
   return links;
+}
+
+// What the page says of itself, whatever the width: valid markup and only safe scripts.
+async function checkMarkup(checks, pagePath) {
+  const name = path.basename(pagePath);
+  const html = fs.readFileSync(pagePath, 'utf8');
+  const report = await new HtmlValidate({ extends: ['html-validate:recommended'] }).validateString(html, name);
+  for (const result of report.results)
+    for (const message of result.messages) checks.that(false, `${name}: html-validate ${message.ruleId} at line ${message.line}: ${message.message}`);
+  for (const [, src] of html.matchAll(/<script src="([^"]*)"/g)) {
+    const script = fs.readFileSync(path.join(path.dirname(pagePath), src), 'utf8').slice(0, 400);
+    for (const known of VULNERABLE) {
+      const found = script.match(known.library);
+      if (!found) continue;
+      const version = found.slice(1).map(Number);
+      const older = version.findIndex((part, i) => part !== known.fixedIn[i]);
+      checks.that(older < 0 || version[older] > known.fixedIn[older], `${name}: ${src} is ${found[0]}, which has ${known.advisories}`);
+    }
+  }
+}
+
+// The page in the window: the audit, the pictures, and the order the Tab key follows.
+async function checkAccess(page, checks, name, layout) {
+  await page.addScriptTag({ path: AXE });
+  const results = await page.evaluate((tags) => axe.run(document, { runOnly: { type: 'tag', values: tags } }), AXE_RULES);
+  for (const violation of results.violations) {
+    const targets = violation.nodes.map((node) => node.target.join(' ')).join('; ');
+    checks.that(false, `${name} at ${layout.width} px: axe-core ${violation.id} (${violation.help}) at ${targets}`);
+  }
+  const pictures = await page.$$eval('img', (images) => images.map((image) => ({
+    src: image.getAttribute('src'), sized: image.hasAttribute('width') && image.hasAttribute('height'),
+    alt: image.getAttribute('alt') })));
+  for (const picture of pictures) {
+    checks.that(picture.sized, `${name}: the picture ${picture.src} has no width and height`);
+    checks.that(picture.alt !== null, `${name}: the picture ${picture.src} has no alternative text`);
+  }
+  const tabbed = [];
+  for (let step = 0; step < 20; ++step) {
+    await page.keyboard.press('Tab');
+    const at = await page.evaluate(() => {
+      const focused = document.activeElement;
+      if (!focused || focused === document.body) return null;
+      const box = focused.getBoundingClientRect();
+      return { top: Math.round(box.top + window.scrollY), left: Math.round(box.left + window.scrollX), what: focused.outerHTML.slice(0, 60) };
+    });
+    if (!at || tabbed.some((seen) => seen.what === at.what)) break;
+    tabbed.push(at);
+  }
+  checks.that(tabbed.length > 0, `${name}: the Tab key reaches nothing`);
+  // The reading order is the Desktop layout's.
+  for (let i = 1; layout.name === 'desktop' && i < tabbed.length; ++i) {
+    const [before, after] = [tabbed[i - 1], tabbed[i]];
+    checks.that(before.top < after.top || (before.top === after.top && before.left <= after.left),
+                `${name} at ${layout.width} px: Tab goes from ${before.what} to ${after.what}, against the reading order`);
+  }
 }
 
 async function checkLink(browser, checks, from, href) {
@@ -76,6 +151,7 @@ main(CASES, async (browser, options, testCase, number) => {
   for (const name of PAGES) {
     const pagePath = path.join(path.dirname(home), name);
     checks.that(fs.existsSync(pagePath), `${name} was not published`);
+    if (testCase.layout.name === 'desktop') await checkMarkup(checks, pagePath);
     const links = await checkPage(browser, checks, pagePath, testCase.layout);
     for (const href of links) await checkLink(browser, checks, name, href);
   }

@@ -196,6 +196,40 @@ TEST_F(EditSessionTest, TheSheetSeesTheSiteAsItStandsAfterPagesAreAddedRenamedAn
   EXPECT_EQ(seenBy(2), "two p0 p1* ");
 }
 
+// A page's description is one of its fields: a rename keeps it, and one undo takes a rename and
+// a new description back together.
+TEST_F(EditSessionTest, APageKeepsItsDescriptionThroughRenamesAndUndo) {
+  EditSession session(*module_, TwoPages());
+  session.DescribePage(1, u"Who we are");
+  session.TakeStep();
+  session.ChangePage(1, u"About us", u"about-us.html", u"");
+  session.DescribePage(1, u"The team");
+  EditStep changed = session.TakeStep();
+  EXPECT_EQ(session.Page(1).title, u"About us");
+  EXPECT_EQ(session.Page(1).description, u"The team");
+  session.Undo(changed);
+  EXPECT_EQ(session.Page(1).title, u"About");
+  EXPECT_EQ(session.Page(1).description, u"Who we are");
+  session.ChangePage(1, u"About", u"about2.html", u"");
+  EXPECT_EQ(session.Page(1).description, u"Who we are");
+}
+
+// A renamed page takes along the links of the site's texts too, in the same undo step.
+TEST_F(EditSessionTest, ARenamedPageTakesItsTextsLinksAlong) {
+  EditSession session(*module_, TwoPages());
+  session.SetTexts(0, {{RECT{0, 0, 100, 100},
+                        u"[a](./about.html) [b](<./about.html#team>) [c]\n\n[c]: ./about.html \"t\"\n\n"
+                        u"./about.html [d](./about.htmlx) [e](x./about.html)"}});
+  session.TakeStep();
+  session.ChangePage(1, u"About", u"team.html", u"");
+  EditStep renamed = session.TakeStep();
+  EXPECT_EQ(session.Page(0).texts[0].markdown,
+            u"[a](./team.html) [b](<./team.html#team>) [c]\n\n[c]: ./team.html \"t\"\n\n"
+            u"./about.html [d](./about.htmlx) [e](x./about.html)");
+  session.Undo(renamed);
+  EXPECT_EQ(session.Page(0).texts[0].markdown.find(u"team.html"), Text::npos);
+}
+
 // Undo pressed while a drag is under way: the drag is taken back first, then the step.
 TEST_F(EditSessionTest, AnUndoDuringADragTakesTheDragBackFirst) {
   EditSession session(*module_, Pages(2));

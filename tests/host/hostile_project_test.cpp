@@ -14,6 +14,7 @@
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishRecord.h"
 #include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -164,7 +165,8 @@ TEST_P(HostileProject, GivesTheSafeOutcome) {
     EXPECT_EQ(Snapshot(scene.out), outputBefore) << "a refusal changed the output folder";
   }
   for (const auto& [name, what] : Snapshot(scene.out)) {
-    if (!outputBefore.count(name)) {
+    // The list of what was published is the one file of the program's own that stays.
+    if (!outputBefore.count(name) && name != publish_record::kFileName) {
       EXPECT_NE(fs::path(name).filename().string().front(), '.') << name << " left behind";
     }
   }
@@ -343,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                       const std::string page = Page(s);
                       // The one end of the style is the host's own; inside it, the rest is text.
                       EXPECT_EQ(Count(page, "</style"), 1u);
-                      EXPECT_EQ(page.find("</style"), page.find("</style>\r\n<script src=\"jquery-1.12.4.min.js\">"));
+                      EXPECT_EQ(page.find("</style"), page.find("</style>\r\n<script src=\"jquery-3.8.0.min.js\">"));
                       EXPECT_NE(page.find("font-family: Arial/stylescriptalert(1)/script;"), std::string::npos);
                       EXPECT_NE(page.find("<!-- Fonts: Arial;}&lt;/style&gt;&lt;script&gt;alert(1)&lt;/script&gt; -->"),
                                 std::string::npos);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "host/module/ElementRecord.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishRecord.h"
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
@@ -115,6 +117,8 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
             "body { margin: 0; }\r\n"
             ".spokewise-element { position: absolute; }\r\n"
             ".spokewise-bookmark { position: absolute; }\r\n"
+            ".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
+            "overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }\r\n"
             "#spokewise-menu-1-box\r\n{\r\n   left: 240px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: 72px;\r\n}\r\n" +
                 WithId(reference->GetCSS(), id) +
                 "#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n"
@@ -125,7 +129,7 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "#spokewise-menu-1 .button\r\n{\r\n   font-size: 16px;\r\n}\r\n"
                 "}\r\n"
                 "</style>\r\n"
-                "<script src=\"jquery-1.12.4.min.js\"></script>\r\n"
+                "<script src=\"jquery-3.8.0.min.js\"></script>\r\n"
                 "<script src=\"spokewise-access.js\"></script>\r\n"
                 "<script>\r\n"
                 "$(document).ready(function()\r\n"
@@ -135,15 +139,87 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "</script>\r\n"
                 "</head>\r\n"
                 "<body>\r\n"
+                "<main>\r\n"
+                "<h1 class=\"spokewise-title\">Home</h1>\r\n"
                 "<div class=\"spokewise-element\" id=\"spokewise-menu-1-box\">\r\n" +
                 WithId(reference->GetHtml(u""), id) +
                 "</div>\r\n"
+                "</main>\r\n"
                 "</body>\r\n"
                 "</html>\r\n");
-  EXPECT_EQ(ReadFile(out_ / "jquery-1.12.4.min.js"), ReadFile(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery/dist/jquery.min.js"));
-  EXPECT_NE(ReadFile(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
+  EXPECT_EQ(ReadFile(out_ / "jquery-3.8.0.min.js"), ReadFile(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery-3/dist/jquery.min.js"));
+  EXPECT_NE(ReadFile(out_ / "jquery-3.8.0.min.js").find("jQuery v3.8.0"), std::string::npos);
+  EXPECT_FALSE(fs::exists(out_ / "jquery-1.12.4.min.js"));
   for (const char* file : {"spokewise-access.css", "spokewise-access.js"})
     EXPECT_EQ(ReadFile(out_ / file), ReadFile(fs::path(SPOKEWISE_SOURCE_DIR "/host/publish/page") / file)) << file;
+}
+
+// What every page says of itself, from the project's settings, and the script library kept as
+// the elements name it.
+TEST_F(Publishing, WritesTheSitesLanguageIconAndEachPagesDescription) {
+  Project project = OnePage({{1, kRect, Record()}}, u"Home <b>");
+  project.pages[0].description = u"All \"about\" <us>";
+  project.pages.push_back({u"Other", u"other.html", {}});
+  project.language = u"de\"x";
+  project.iconFile = u"site-icon.svg";
+  project.icon = {'<', 's', 'v', 'g', '/', '>'};
+  project.scriptLibrary = ScriptLibrary::AsNamed;
+  Publish(project);
+  const std::string page = Page();
+  EXPECT_NE(page.find("<html lang=\"de&quot;x\">\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<title>Home &lt;b&gt;</title>\r\n"
+                      "<meta name=\"description\" content=\"All &quot;about&quot; &lt;us&gt;\">\r\n"
+                      "<link rel=\"icon\" href=\"site-icon.svg\">\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("<main>\r\n<h1 class=\"spokewise-title\">Home &lt;b&gt;</h1>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<script src=\"jquery-1.12.4.min.js\"></script>"), std::string::npos);
+  EXPECT_EQ(page.find("jquery-3"), std::string::npos);
+  EXPECT_NE(ReadFile(out_ / "jquery-1.12.4.min.js").find("jQuery v1.12.4"), std::string::npos);
+  EXPECT_FALSE(fs::exists(out_ / "jquery-3.8.0.min.js"));
+  EXPECT_EQ(ReadFile(out_ / "site-icon.svg"), "<svg/>");
+  // A page without a description has no meta description; the icon is on every page.
+  EXPECT_EQ(Page("other.html").find("name=\"description\""), std::string::npos);
+  EXPECT_NE(Page("other.html").find("<link rel=\"icon\" href=\"site-icon.svg\">"), std::string::npos);
+}
+
+// Text blocks and menus go into the page in reading order by their Desktop places, the texts'
+// first heading is the page's one <h1>, their links go through the link pass and raw HTML is text.
+TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
+  Project project = OnePage({{1, RECT{600, 100, 672, 172}, Record()}, {2, RECT{20, 100, 92, 172}, Record()}});
+  project.pages[0].texts = {
+      {RECT{20, 400, 300, 500}, u"# Later\n\n[next](smartlink://next) [bad](javascript:alert(1)) <script>x</script>"},
+      {{RECT{20, 10, 300, 90}, RECT{0, 0, 200, 90}}, u"## First\n\n[About](./about.html)"},
+  };
+  project.pages.push_back({u"About", u"about.html", {}});
+  Publish(project);
+  const std::string page = Page();
+  const std::vector<size_t> order = {page.find("id=\"spokewise-text-1-box\""), page.find("id=\"spokewise-menu-2-box\""),
+                                     page.find("id=\"spokewise-menu-1-box\""), page.find("id=\"spokewise-text-2-box\"")};
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos) << page;
+  EXPECT_NE(page.find("<div class=\"spokewise-text\" id=\"spokewise-text-1-box\">\r\n<h1>First</h1>\r\n"
+                      "<p><a href=\"./about.html\">About</a></p>\r\n</div>\r\n"),
+            std::string::npos);
+  EXPECT_NE(page.find("<h2>Later</h2>\r\n<p><a href=\"about.html\">next</a> <a href=\"#\">bad</a> "
+                      "&lt;script&gt;x&lt;/script&gt;</p>"),
+            std::string::npos);
+  EXPECT_EQ(page.find("spokewise-title\">"), std::string::npos);
+  EXPECT_EQ(page.find("<h1"), page.rfind("<h1"));
+  EXPECT_NE(page.find("#spokewise-text-1-box\r\n{\r\n   left: 20px;\r\n   top: 10px;\r\n   width: 280px;\r\n"
+                      "   height: 80px;\r\n}\r\n@media (max-width: 768px)\r\n{\r\n#spokewise-text-1-box\r\n{\r\n   left: 0px;"),
+            std::string::npos);
+  EXPECT_NE(page.find(".spokewise-text { position: absolute;"), std::string::npos);
+  // A page of menus alone has none of the texts' rules.
+  EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
+}
+
+TEST_F(Publishing, RefusesAnIconThatIsNoPlainFileOrTakesAPagesName) {
+  for (const char16_t* name : {u"../icon.svg", u"index.html"}) {
+    Project project = OnePage({});
+    project.iconFile = name;
+    project.icon = {'x'};
+    EXPECT_THROW(Publish(project), PublishError) << text::ToUtf8(name);
+    EXPECT_FALSE(fs::exists(out_));
+  }
 }
 
 // The host's own files go, once, into the pages that hold a menu, and only into those.
@@ -154,7 +230,7 @@ TEST_F(Publishing, LinksTheHostsPageFilesOnceIntoEveryPageThatHoldsAMenu) {
   Publish(project);
   const std::string stylesheet = "<link rel=\"stylesheet\" href=\"spokewise-access.css\">\r\n<style>\r\n";
   const std::string script =
-      "<script src=\"jquery-1.12.4.min.js\"></script>\r\n<script src=\"spokewise-access.js\"></script>\r\n<script>\r\n";
+      "<script src=\"jquery-3.8.0.min.js\"></script>\r\n<script src=\"spokewise-access.js\"></script>\r\n<script>\r\n";
   for (const char* file : {"index.html", "third.html"}) {
     const std::string page = Page(file);
     EXPECT_NE(page.find(stylesheet), std::string::npos) << file;
@@ -175,7 +251,7 @@ TEST_F(Publishing, AProjectWithoutMenusGetsNoneOfTheHostsPageFiles) {
 TEST_F(Publishing, RefusesWhenAHostPageFileIsMissing) {
   const fs::path resources = base_ / "resources";
   fs::create_directories(resources);
-  for (const char* file : {"jquery-1.12.4.min.js", "spokewise-access.js"})
+  for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.js"})
     fs::copy_file(fs::path(SPOKEWISE_RESOURCES) / file, resources / file);
   try {
     Publish(OnePage({{1, kRect, Record()}}), resources);
@@ -267,14 +343,14 @@ TEST_F(Publishing, CopiesLinkedFilesWhereTheLinksPoint) {
 
 TEST_F(Publishing, ALinkedFileNamedLikeTheScriptLibraryIsRefused) {
   fs::create_directories(base_ / "mine");
-  std::ofstream(base_ / "mine" / "jquery-1.12.4.min.js") << "not the library";
+  std::ofstream(base_ / "mine" / "jquery-3.8.0.min.js") << "not the library";
   try {
     Publish(OnePage({{1, kRect, Record([&](CPavixExtension& e) {
-                         SetLinks(e, {"file://" + (base_ / "mine" / "jquery-1.12.4.min.js").string()});
+                         SetLinks(e, {"file://" + (base_ / "mine" / "jquery-3.8.0.min.js").string()});
                        })}}));
     ADD_FAILURE() << "published";
   } catch (const PublishError& error) {
-    EXPECT_NE(std::string(error.what()).find("would both be \"jquery-1.12.4.min.js\""), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("would both be \"jquery-3.8.0.min.js\""), std::string::npos)
         << error.what();
   }
   EXPECT_FALSE(fs::exists(out_));
@@ -364,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     "page \"Second\": \"index.html\" names the page \"index\" as another page does"},
         RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
-                    "the page file \"jquery-1.12.4.min.js\" is not in /nonexistent"}),
+                    "the page file \"jquery-3.8.0.min.js\" is not in /nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the volume folds case, names that differ only in the case of letters are one name.
@@ -413,8 +489,34 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   EXPECT_EQ(result.out, pages);
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
-  for (const char* file : {"jquery-1.12.4.min.js", "spokewise-access.css", "spokewise-access.js"})
+  for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.css", "spokewise-access.js"})
     EXPECT_TRUE(fs::exists(out_ / file)) << file;
+}
+
+// The next publish into the folder tells its own files from the user's by the list it left
+// there, and removes the pages it published before that the project no longer has.
+TEST_F(PublishCommand, RemovesThePagesItPublishedBeforeThatTheProjectNoLongerHas) {
+  const std::string project = (base_ / "demo.swp").string();
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
+  ASSERT_EQ(Run({project, out_.string()}).exitCode, 0);
+  EXPECT_TRUE(publish_record::OthersIn(out_, {}, 10).empty());
+  std::ofstream(out_ / "mine.html") << "the user's own page";
+  Project renamed = LoadProject(project);
+  renamed.pages[1].fileName = u"team.html";
+  SaveProject(project, renamed);
+  const ProgramResult again = Run({project, out_.string()});
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_FALSE(fs::exists(out_ / "about.html"));
+  EXPECT_TRUE(fs::exists(out_ / "team.html"));
+  EXPECT_TRUE(fs::exists(out_ / "mine.html"));
+  EXPECT_EQ(publish_record::OthersIn(out_, {}, 10), std::vector<std::string>{"mine.html"});
+  const auto listed = publish_record::Read(out_);
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(std::vector<std::string>(listed->begin(), listed->begin() + 3),
+            (std::vector<std::string>{"index.html", "team.html", "guide.html"}));
+  // A file of that name the program did not write is no list.
+  std::ofstream(out_ / publish_record::kFileName) << "index.html\n";
+  EXPECT_FALSE(publish_record::Read(out_));
 }
 
 struct BadProjectCase {

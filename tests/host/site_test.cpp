@@ -76,7 +76,7 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
   const std::string home = ReadFile(out_ / "index.html");
   EXPECT_NE(home.find("<a class=\"button button1\" href=\"./about.html\">About</a>"), std::string::npos);
   EXPECT_NE(home.find("<a class=\"button button2\" href=\"./about.html#team\">Team</a>"), std::string::npos);
-  EXPECT_NE(home.find("<span class=\"spokewise-bookmark\" id=\"top\" style=\"left: 0px; top: 0px;\"></span>"),
+  EXPECT_NE(home.find("#top { left: 0px; top: 0px; }\r\n"),
             std::string::npos);
   // Each narrower layout's place inside its query, before that layout's font-size rule.
   const std::string box = "#spokewise-menu-1-box\r\n{\r\n   left: ";
@@ -90,7 +90,7 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
   // About has no Tablet place of its own: the tablet query leaves the box where it is; the phone
   // one moves it and, at its smaller size, gives the element's stylesheet for 48 pixels.
   const std::string about = ReadFile(out_ / "about.html");
-  EXPECT_NE(about.find("<span class=\"spokewise-bookmark\" id=\"team\" style=\"left: 40px; top: 900px;\"></span>"),
+  EXPECT_NE(about.find("#team { left: 40px; top: 900px; }\r\n"),
             std::string::npos);
   EXPECT_NE(about.find("@media (max-width: 768px)\r\n{\r\n#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n}\r\n"),
             std::string::npos);
@@ -101,7 +101,11 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
 }
 
 TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
-  SaveProject(project_.string(), ThreePages());
+  Project project = ThreePages();
+  project.pages[0].description = u"The home page";
+  project.pages[2].description = u"A guide";
+  project.pages[2].texts = {{RECT{0, 0, 100, 100}, u"[x](./lost.html#a) [y](JavaScript:alert(1)) [z](./about.html)"}};
+  SaveProject(project_.string(), project);
   const ProgramResult result = Host({"publish", project_.string(), out_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string where = "spokewise: warning: page \"Home\" (index.html), radial menu 1: the item ";
@@ -111,6 +115,12 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
             where + "\"Gone\" links to the local file /nonexistent/gone.pdf, which is not there\n" +
             where + "\"Lost\" links to ./lost.html, a page the site does not have\n" +
             where + "\"Nobody\" links to ./about.html#nobody, but the page \"About\" has no bookmark \"nobody\"\n" +
+            "spokewise: warning: page \"About\" (about.html) has no description, which search engines show under "
+            "its title\n"
+            "spokewise: warning: page \"Guide\" (guide.html), text block 1 links to ./lost.html#a, a page the site "
+            "does not have\n"
+            "spokewise: warning: page \"Guide\" (guide.html), text block 1 links with \"javascript:\", which a page's "
+            "text may not use\n"
             // Open, the menus reach past a phone's window.
             "spokewise: warning: page \"Home\" (index.html), radial menu 1, Phone layout: the open menu reaches from "
             "x -11 to 385 and from y 70, beyond a page 375 pixels wide\n"

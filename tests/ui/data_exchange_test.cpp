@@ -1,8 +1,14 @@
-// Number fields as the data exchange reads them: any integer an int holds, nothing else.
+// Number fields as the data exchange reads them: any integer an int holds, nothing else; and
+// how a value refused is said.
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest>
 
 #include "platform/qt/DataExchange.h"
+#include "platform/qt/ControlId.h"
 #include "platform/qt/QtText.h"
+#include "support/ModalDriver.h"
 
 class DataExchangeTest : public QObject {
   Q_OBJECT
@@ -36,6 +42,23 @@ class DataExchangeTest : public QObject {
     int parsed = 0;
     QCOMPARE(ParseWholeInt(FromQString(field), parsed), accepted);
     QCOMPARE(parsed, value);
+  }
+
+  // A value refused is said over the dialog, in a message titled as the dialog (not as the host
+  // program that runs it), and the sweep stops.
+  void aRefusedValueIsSaidUnderTheDialogsTitle() {
+    QDialog dialog;
+    dialog.setWindowTitle("Edit Menu Item");
+    auto* field = new QLineEdit("wide", &dialog);
+    SetDlgCtrlID(field, 7);
+    QString title;
+    const WhenModalOpens read([&](QWidget* modal) {
+      title = modal->windowTitle();
+      qobject_cast<QMessageBox*>(modal)->accept();
+    });
+    int value = 0;
+    QVERIFY(!RunDataExchange(&dialog, true, [&](CDataExchange* dx) { DDX_Text(dx, 7, value); }));
+    QCOMPARE(title, QString("Edit Menu Item"));
   }
 };
 

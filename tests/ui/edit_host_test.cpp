@@ -6,8 +6,10 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -244,6 +246,43 @@ class EditHostTest : public QObject {
     QCOMPARE(saved.pages[0].elements[1].id, 2);
   }
 
+  // A text block is added and edited in the Markdown dialog, whose preview reads it as it is
+  // typed; each is one step that Undo takes back, and a double click on the text opens it again.
+  void textBlocksAreAddedEditedAndUndone() {
+    QCOMPARE(Edit([](EditorWindow& window) {
+               QString preview;
+               {
+                 const WhenModalOpens write([&](QWidget* modal) {
+                   modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Hello\n\nSome *text*.");
+                   preview = modal->findChild<QTextBrowser*>("preview")->toPlainText();
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 Trigger(window, "add text");
+               }
+               QCOMPARE(preview, QString("Hello\nSome text."));
+               QCOMPARE(window.Session().Page(0).texts.size(), size_t(1));
+               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
+               {
+                 const WhenModalOpens rewrite([](QWidget* modal) {
+                   modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Changed");
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 const RECT block = window.Session().Page(0).texts[0].rects.desktop;
+                 QTest::mouseDClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(block.left + 5, block.top + 5));
+               }
+               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Changed"));
+               Trigger(window, "undo");
+               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
+               Trigger(window, "undo");
+               QVERIFY(window.Session().Page(0).texts.empty());
+               Trigger(window, "redo");
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    QCOMPARE(LoadProject(m_path).pages[0].texts.size(), size_t(1));
+  }
+
   void deletedElementIsGoneFromTheSavedProject() {
     QCOMPARE(Edit([](EditorWindow& window) {
                QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, Centre(kElementRect));
@@ -254,6 +293,51 @@ class EditHostTest : public QObject {
              }),
              0);
     QCOMPARE(LoadProject(m_path).pages[0].elements.size(), size_t(0));
+  }
+
+  // A folder that holds files this project did not publish is asked about first, naming them;
+  // the folder published to last is the one proposed next time.
+  void publishAsksBeforeAFolderOfOtherFilesAndRemembersTheFolder() {
+    QTemporaryDir out;
+    std::ofstream(out.filePath("notes.txt").toStdString()) << "the user's own";
+    QString named;
+    QString proposed;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               Trigger(window, "save");
+               {
+                 const FileChoices folder({out.path()});
+                 const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
+                     [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                     [&](QWidget* modal) {
+                       auto* box = qobject_cast<QMessageBox*>(modal);
+                       QCOMPARE(box->objectName(), QString("other files"));
+                       named = box->informativeText();
+                       Answer(modal, QMessageBox::Cancel);
+                     }});
+                 Trigger(window, "publish");
+               }
+               QVERIFY(!QFile::exists(out.filePath("index.html")));
+               {
+                 const FileChoices folder({out.path()});
+                 const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
+                     [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                     [](QWidget* modal) { AnswerWith(modal, "&Publish Here"); },
+                     [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+                 Trigger(window, "publish");
+               }
+               {
+                 const FileChoices folder({});
+                 const WhenModalOpens answers([](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); });
+                 Trigger(window, "publish");
+                 proposed = folder.asked.value(0).start;
+               }
+               window.close();
+             }),
+             0);
+    QCOMPARE(named, QString("notes.txt"));
+    QVERIFY(QFile::exists(out.filePath("index.html")));
+    QVERIFY(QFile::exists(out.filePath("notes.txt")));
+    QCOMPARE(proposed, out.path());
   }
 
   // The dialog that follows names the folder, the pages written and the warnings, and opens
@@ -272,18 +356,19 @@ class EditHostTest : public QObject {
              }),
              0);
     QVERIFY2(warnings.contains("the item \"Email\" has no link, so that it reloads the page"), qPrintable(warnings));
+    QVERIFY2(warnings.contains("page \"Home\" (index.html) has no description"), qPrintable(warnings));
     // Five items without a link, and the menu open beyond a phone's width (its captions fit).
     QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
-    QCOMPARE(warnings.count('\n'), 5);
+    QCOMPARE(warnings.count('\n'), 6);
     QCOMPARE(published.folder, "The site was published to " + out.path());
-    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-1.12.4.min.js (loaded by the pages)",
+    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
                                              "spokewise-access.css (loaded by the pages)",
                                              "spokewise-access.js (loaded by the pages)"}));
     QVERIFY(published.wrapped);
     QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));
-    QVERIFY(QFile::exists(out.filePath("jquery-1.12.4.min.js")));
+    QVERIFY(QFile::exists(out.filePath("jquery-3.8.0.min.js")));
   }
 
   // A linked file from outside the project's folder is copied only when the dialog that lists

@@ -15,7 +15,11 @@ Project Sample() {
   ProjectElement everywhere{7, {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{-5, 0, 67, 72}}, {0, 1, 254, 255}};
   ProjectElement phoneOnly{8, {RECT{0, 0, 16, 16}, std::nullopt, RECT{1, 1, 17, 17}}, {}};
   project.pages.push_back({u"Home — ünïcode", u"index.html", {everywhere, phoneOnly}, u"", {{u"news", {40, 640}}}});
-  project.pages.push_back({u"Guide", u"guide.html", {}, u"Help & Support", {}});
+  project.pages.push_back({u"Guide", u"guide.html", {}, u"Help & Support", {}, u"How to — a guide",
+                           {{{RECT{10, 20, 300, 200}, std::nullopt, RECT{0, 0, 100, 50}}, u"# Guide\n\nSee *this*."}}});
+  project.language = u"de-CH";
+  project.iconFile = u"favicon.svg";
+  project.icon = {'<', 's', 'v', 'g', '/', '>'};
   return project;
 }
 
@@ -25,6 +29,27 @@ TEST(ProjectJsonTest, TheSameProjectComesBackByteForByte) {
   EXPECT_EQ(EncodeProject(back), EncodeProject(Sample()));
   EXPECT_EQ(ProjectToJson(back), json);
   EXPECT_EQ(json.back(), '\n');
+}
+
+// A file of version 2 reads with the site's and the pages' new settings at their defaults.
+TEST(ProjectJsonTest, ReadsTheSecondVersion) {
+  Project project = Sample();
+  project.pages[1].description.clear();
+  project.pages[1].texts.clear();
+  std::string json = ProjectToJson(project);
+  for (const char* newer : {"  \"language\": \"de-CH\",\n", "      \"description\": \"\",\n", "      \"texts\": [],\n"})
+    while (json.find(newer) != std::string::npos) json.erase(json.find(newer), std::string(newer).size());
+  json.erase(json.find("  \"icon\""), json.find("  \"scriptLibrary\"") - json.find("  \"icon\""));
+  json.erase(json.find("  \"scriptLibrary\""), std::string("  \"scriptLibrary\": \"maintained\",\n").size());
+  json.replace(json.find("\"version\": 3"), 12, "\"version\": 2");
+  const Project old = ProjectFromJson(json);
+  EXPECT_EQ(old.language, u"en");
+  EXPECT_TRUE(old.iconFile.empty());
+  EXPECT_EQ(old.scriptLibrary, ScriptLibrary::Maintained);
+  EXPECT_EQ(old.pages[0].title, project.pages[0].title);
+  // A key of version 3 is not one of version 2.
+  json.replace(json.find("\"folders\""), 0, "\"language\": \"en\", ");
+  EXPECT_THROW(ProjectFromJson(json), ProjectError);
 }
 
 TEST(Base64Test, ReadsOnlyWhatItWrites) {
@@ -45,8 +70,10 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
     const char* message;
   } cases[] = {
       {"\"format\": \"spokewise-project\"", "\"format\": \"other\"", "format: is not \"spokewise-project\""},
-      {"\"version\": 2", "\"version\": 3", "version: is not 2"},
-      {"\"version\": 2,", "", "the project: lacks \"version\""},
+      {"\"version\": 3", "\"version\": 4", "version: is not 2 or 3"},
+      {"\"version\": 3,", "", "the project: lacks \"version\""},
+      {"\"scriptLibrary\": \"maintained\"", "\"scriptLibrary\": \"1.12\"", "scriptLibrary: is not \"maintained\""},
+      {"\"description\": \"\"", "\"description\": 1", "pages[0].description: is not a text"},
       {"\"folders\": [", "\"extra\": 1, \"folders\": [", "the project: \"extra\" is not a key of it"},
       {"\"title\": \"Home — ünïcode\"", "\"title\": 5", "pages[0].title: is not a text"},
       {"\"id\": 7", "\"id\": 7.5", "pages[0].elements[0].id: is not a whole number"},
@@ -59,7 +86,7 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
       {"\"folder\": \"Help & Support\"", "\"folder\": \"Gone\"", "\"Gone\", which the project does not have"},
       {"\"file\": \"guide.html\"", "\"file\": \"index.htm\"", "names the page \"index\" as another page does"},
       {"\"name\": \"news\"", "\"name\": \"2 news\"", "the bookmark \"2 news\" does not begin with a letter"},
-      {"\"pages\": [", "\"pages\": [}", "line 10, column 13: syntax error"},
+      {"\"pages\": [", "\"pages\": [}", "line 16, column 13: syntax error"},
       // A key that comes twice is refused where the library would take the last.
       {"\"folders\": [", "\"format\": \"spokewise-project\", \"folders\": [", "the project: \"format\" is there twice"},
       {"\"x\": 40", "\"x\": 40, \"x\": 41", "pages[0].bookmarks[0]: \"x\" is there twice"},

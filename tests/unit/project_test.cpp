@@ -95,7 +95,7 @@ TEST(ProjectTest, OpensTheFirstFormatAndSavesItAsTheCurrentOne) {
   EXPECT_NE(saved, FirstFormatFile(1));
   Archive ar(saved.data(), saved.size());
   ar.ReadText();
-  EXPECT_EQ(ar.ReadInt(), 2);
+  EXPECT_EQ(ar.ReadInt(), 3);
   const std::vector<uint8_t> old = FirstFormatFile(1);
   for (size_t cut = 0; cut < old.size(); ++cut)
     EXPECT_THROW(DecodeProject(std::vector<uint8_t>(old.begin(), old.begin() + static_cast<long>(cut))), ProjectError);
@@ -105,7 +105,7 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
   std::vector<uint8_t> future = EncodeProject(Sample());
   Archive header;
   header.WriteText(u"Spokewise project");
-  future[header.Bytes().size()] = 3;
+  future[header.Bytes().size()] = 4;
   EXPECT_THROW(DecodeProject(future), ProjectError);
 
   Project one;
