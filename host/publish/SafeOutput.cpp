@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -332,7 +333,10 @@ class SiteBuilder {
       Descriptor to(path.empty() ? ::dup(folders_.at("").Get())
                                  : ::openat(folders_.at("").Get(), path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (!from.Open() || !to.Open()) Fail(path, errno);
-      for (const std::string& name : Names(from.Get(), path)) {
+      std::vector<std::string> names = Names(from.Get(), path);
+      // Told apart while the new folder holds only what this publish wrote.
+      std::erase_if(names, [&](const std::string& name) { return LeftByAnEarlierVersion(to.Get(), name); });
+      for (const std::string& name : names) {
         const std::string inside = path.empty() ? name : path + "/" + name;
         if (CarryEntry(from.Get(), to.Get(), name, inside)) pending.push_back(inside);
       }
@@ -372,6 +376,22 @@ class SiteBuilder {
     if (!names) Fail(path, errno);
     std::erase_if(*names, [](const std::string& name) { return StartsWith(name, kMark); });
     return *names;
+  }
+
+  // Whether `name` is a temporary or set-aside file that this program's earlier versions made
+  // beside a file this publish writes into `to`, and a kill left behind: ".NAME.XXXXXXXXXX" or
+  // ".NAME.old-XXXXXXXXXX", ten letters or digits at the end.
+  static bool LeftByAnEarlierVersion(int to, const std::string& name) {
+    constexpr size_t kRandom = 10;
+    if (name.size() < 2 + kRandom + 1 || name[0] != '.') return false;
+    const size_t random = name.size() - kRandom;
+    if (!std::all_of(name.begin() + random, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      return false;
+    std::string base = name.substr(1, random - 1);
+    if (base.ends_with(".old-")) base.resize(base.size() - 5);
+    else if (base.ends_with(".")) base.pop_back();
+    else return false;
+    return fs_ops::KindOf(to, base) == fs_ops::EntryKind::File;
   }
 
   // Carries one entry over; true when it is a folder whose entries are to follow. An entry the

@@ -23,7 +23,8 @@
 //   4. build the new site in a new folder beside the output folder (".NAME.spokewise-new-..."):
 //      every file written under its name and synced, then every other entry of the output
 //      folder carried over (files hard-linked, links made again), so that the user's own files
-//      stay; a failure removes it, and nothing else was touched;
+//      stay, but not the temporary and set-aside files earlier publishes left there; a failure
+//      removes it, and nothing else was touched;
 //   5. exchange the two folders in one step (renameat2 with RENAME_EXCHANGE), then remove the
 //      old site, now beside.
 // Where no folder beside can take the output folder's place (it is the root or a volume of its
