@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/TreeBuilders.h"
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
+#include "support/TreeBuilders.h"
 
 // The record of `element`.
 inline std::vector<uint8_t> RecordOf(CPavixExtension& element) {

@@ -74,7 +74,8 @@ void TreeRead(benchmark::State& state) {
   for (auto _ : state) {
     char16_t seen = 0;
     VisitPreorder(element->m_MenuItems, [&](const CMenuItem& item) {
-      for (const ItemText* text : {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
+      for (const ItemText* text :
+           {&item.m_strText, &item.m_strURL, &item.m_strTarget, &item.m_strIcon, &item.m_strTitle})
         for (char16_t c : text->View()) seen ^= c;
       return true;
     });

@@ -6,17 +6,16 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <pugixml.hpp>
-
 #include <map>
 #include <memory>
+#include <pugixml.hpp>
 #include <vector>
 
 #include "host/project/SiteStructureText.h"
-#include "support/SiteOfPages.h"
-#include "support/SiteText.h"
 #include "platform/Text.h"
 #include "site/SiteStructure.h"
+#include "support/SiteOfPages.h"
+#include "support/SiteText.h"
 
 namespace {
 

@@ -58,9 +58,7 @@ void CPavixExtension::Move(const RECT* rect) {
 
 void CPavixExtension::SetID(int id) { m_nID = id; }
 
-void CPavixExtension::SetSiteStructure(const char16_t* siteText) {
-  m_SiteStructure.Parse(text::FromHost(siteText));
-}
+void CPavixExtension::SetSiteStructure(const char16_t* siteText) { m_SiteStructure.Parse(text::FromHost(siteText)); }
 
 void CPavixExtension::SetPublishFolders(const TextList& folders) {
   TextList copy(folders);

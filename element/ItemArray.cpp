@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "element/ItemFields.h"
-#include "element/ItemTreeBuilder.h"
+// For the two kinds of item the module instantiates the array for, at the end; the array asks of
+// an item only its copy, its relocation and its sub-items.
 #include "element/MenuItem.h"
 
 namespace item_array {
@@ -66,7 +66,7 @@ ItemArray<Item>::ItemArray(ItemArray&& other) {
     return;
   }
   // Its elements reach into a block another array owns, which may go before this one does.
-  ItemArray copy = CopyTree(other);
+  ItemArray copy = Item::CopyOfList(other);
   TakeHeld(copy);
   other.RemoveAll();
 }
@@ -140,8 +140,8 @@ void ItemArray<Item>::InsertAt(int index, const Item& item) {
   CheckSize(size + 1);
   Grow(size + 1);
   Item* items = Items();
-  for (int i = size; i > index; --i) Relocate(items + i, items[i - 1]);
-  Relocate(items + index, copy);
+  for (int i = size; i > index; --i) Item::Relocate(items + i, items[i - 1]);
+  Item::Relocate(items + index, copy);
   SetCount(size + 1);
 }
 
@@ -151,7 +151,7 @@ void ItemArray<Item>::RemoveAt(int index) {
   Item* items = Items();
   Destroy({items + index, 1u << kPlaceBits | kInBlock});
   const int size = GetSize();
-  for (int i = index; i + 1 < size; ++i) Relocate(items + i, items[i + 1]);
+  for (int i = index; i + 1 < size; ++i) Item::Relocate(items + i, items[i + 1]);
   SetCount(size - 1);
 }
 
@@ -180,11 +180,13 @@ void ItemArray<Item>::MoveToOwnStorage(size_t capacity) {
   const Place place = WhereHeld();
   OwnStorage* const old = place == kOwnStorage ? Storage() : nullptr;
   OwnStorage* storage = OwnStorage::Make(capacity, old ? old->growStep : 0,
-                                         old ? old->formerBlock : place == kOwnsBlock ? BlockOf(Items()) : nullptr,
+                                         old                   ? old->formerBlock
+                                         : place == kOwnsBlock ? BlockOf(Items())
+                                                               : nullptr,
                                          old ? old->holdsRanges : place == kInBlock);
   const int size = GetSize();
   Item* from = Items();
-  for (int i = 0; i < size; ++i) Relocate(storage->Items() + i, from[i]);
+  for (int i = 0; i < size; ++i) Item::Relocate(storage->Items() + i, from[i]);
   ::operator delete(old);
   Hold(storage->Items(), size, kOwnStorage);
 }
@@ -222,16 +224,6 @@ typename ItemArray<Item>::Held ItemArray<Item>::Take() {
   const Held held{Items(), sizeAndPlace_};
   Hold(nullptr, 0, kNowhere);
   return held;
-}
-
-template <typename Item>
-void ItemArray<Item>::Relocate(Item* to, Item& from) noexcept {
-  Item* moved = new (to) Item();
-  const auto toTexts = item_fields::TextsOf(*moved);
-  const auto fromTexts = item_fields::TextsOf(from);
-  for (size_t i = 0; i < toTexts.size(); ++i) toTexts[i]->RelocateFrom(*fromTexts[i]);
-  if constexpr (item_fields::kHasExpandedFlag<Item>) moved->m_bExpanded = from.m_bExpanded;
-  moved->m_SubItems.TakeHeld(from.m_SubItems);
 }
 
 // Level by level: the arrays taken from the elements wait with their own elements until they

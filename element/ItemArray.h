@@ -79,6 +79,10 @@ class SPOKEWISE_EXPORT ItemArray {
   void RemoveAt(int index);
   void RemoveAll();
 
+  // Takes the elements of `other` as they are, leaving it empty: for the sub-items of an item
+  // that moves to another place within its tree, where they stay.
+  void TakeHeld(ItemArray& other);
+
  private:
   friend class ItemTreeBuilder<Item>;
 
@@ -113,10 +117,6 @@ class SPOKEWISE_EXPORT ItemArray {
   void DestroyFrom(int first);
   // Destroys every element and frees what the array holds.
   void Release();
-  // Takes the elements of `other` as they are, leaving it empty.
-  void TakeHeld(ItemArray& other);
-  // Moves the item `from` into the raw place `to` within its tree, leaving `from` empty.
-  static void Relocate(Item* to, Item& from) noexcept;
   // What an array holds, taken out of it so that its elements can be destroyed level by level.
   struct Held {
     Item* items;

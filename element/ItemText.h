@@ -76,12 +76,14 @@ class SPOKEWISE_EXPORT ItemText {
     return reinterpret_cast<const char16_t*>(reinterpret_cast<uintptr_t>(this) + ArenaDistance(word));
   }
 
+  // Takes the text of `from`, which is left empty, where `from` is an item's text that moves
+  // to this place within its tree: characters in the arena stay there.
+  void RelocateFrom(ItemText& from);
+
   friend bool operator==(const ItemText& a, TextView b) { return a.View() == b; }
   friend bool operator==(const ItemText& a, const ItemText& b) { return a.View() == b.View(); }
 
  private:
-  template <typename Item>
-  friend class ItemArray;
   template <typename Item>
   friend class ItemTreeBuilder;
 
@@ -119,9 +121,6 @@ class SPOKEWISE_EXPORT ItemText {
   }
   // A block of this empty text's own for `length` characters, for the caller to fill.
   char16_t* OwnRoom(size_t length);
-  // Takes the text of `from`, which is left empty, where `from` is an item's text that moves
-  // to this place within its tree: characters in the arena stay there.
-  void RelocateFrom(ItemText& from);
   void Release();
 
   // Four-byte aligned, like the rest of an item, so that no item carries padding.

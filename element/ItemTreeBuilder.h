@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "element/ItemArray.h"
 #include "element/ItemFields.h"
@@ -31,8 +31,8 @@
 //
 // A builder left before Finish destroys what it has built.
 //
-// Only the block is allocated. The builder's own state is a few values that no code outside
-// this header sees, so that the compiler can keep them in registers while a tree is built.
+// Only the block is allocated, and the stack of the lists the builder comes back to, as deep as
+// the tree is branched.
 template <typename Item>
 class ItemTreeBuilder {
  public:
@@ -50,7 +50,7 @@ class ItemTreeBuilder {
   ItemTreeBuilder(const ItemTreeBuilder&) = delete;
   ItemTreeBuilder& operator=(const ItemTreeBuilder&) = delete;
   ~ItemTreeBuilder() {
-    if (block_ != nullptr) DestroyUnfinished(block_, topCount_, current_, suspended_);
+    if (block_ != nullptr) DestroyUnfinished();
   }
 
   // Starts the tree with a top list of `count` items, which come first in the block, after its size.
@@ -58,10 +58,13 @@ class ItemTreeBuilder {
     current_ = Reserve(count);
     topCount_ = count;
   }
-  bool HasNext() const { return current_.left > 0 || suspended_ != nullptr; }
+  bool HasNext() const { return current_.left > 0 || !suspended_.empty(); }
   // The next item in pre-order, empty, for the caller to fill.
   Item& Next() {
-    if (current_.left == 0) current_ = Resume(suspended_);
+    if (current_.left == 0) {
+      current_ = suspended_.back();
+      suspended_.pop_back();
+    }
     --current_.left;
     return *new (current_.next++) Item();
   }
@@ -92,9 +95,8 @@ class ItemTreeBuilder {
     if (count == 0) return;
     const List list = Reserve(count);
     item.m_SubItems.Hold(list.next, static_cast<int>(count), ItemArray<Item>::kInBlock);
-    // The rest of the item's own list comes after the sub-items. A list with nothing left is
-    // not kept, so that a chain of any length keeps no list suspended.
-    if (current_.left > 0) Suspend(current_, suspended_);
+    // The rest of the item's own list comes after the sub-items.
+    if (current_.left > 0) suspended_.push_back(current_);
     current_ = list;
   }
   // The top list, owning the block.
@@ -115,15 +117,6 @@ class ItemTreeBuilder {
     Item* next;
     uint32_t left;
   };
-  // A list left for the sub-items of one of its items is kept in the place of its next item,
-  // not yet made, with the place of the list suspended before it: the stack of lists to come
-  // back to takes no memory of its own, whatever the tree's depth.
-  struct Suspended {
-    uint32_t left;
-    Item* below;
-  };
-  static_assert(sizeof(Suspended) <= sizeof(Item));
-
   // Both callers count the items with the very walk they then build from, so the places are
   // there.
   List Reserve(uint32_t count) {
@@ -131,32 +124,19 @@ class ItemTreeBuilder {
     nextItem_ += count;
     return list;
   }
-  // Puts `list` on the stack of lists to come back to, whose top is `last`; Resume takes the
-  // top one off.
-  static void Suspend(const List& list, Item*& last) {
-    const Suspended record{list.left, last};
-    std::memcpy(static_cast<void*>(list.next), &record, sizeof record);
-    last = list.next;
-  }
-  static List Resume(Item*& last) {
-    Suspended record;
-    std::memcpy(&record, static_cast<const void*>(last), sizeof record);
-    const List list{last, record.left};
-    last = record.below;
-    return list;
-  }
   static ItemArray<Item> TopList(ItemTreeSize* block, uint32_t count) {
     ItemArray<Item> top;
-    if (count > 0) top.Hold(ItemArray<Item>::ItemsOf(block), static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
-    else ::operator delete(block);
+    if (count > 0)
+      top.Hold(ItemArray<Item>::ItemsOf(block), static_cast<int>(count), ItemArray<Item>::kOwnsBlock);
+    else
+      ::operator delete(block);
     return top;
   }
-  // The places not yet reached become empty items, so that the tree can go. Out of line, and
-  // given the state by value, so that the builder's place stays unseen.
-  [[gnu::noinline]] static void DestroyUnfinished(ItemTreeSize* block, uint32_t topCount, List current, Item* suspended) {
-    FillWithEmptyItems(current);
-    while (suspended != nullptr) FillWithEmptyItems(Resume(suspended));
-    TopList(block, topCount);
+  // The places not yet reached become empty items, so that the tree can go.
+  [[gnu::noinline]] void DestroyUnfinished() {
+    FillWithEmptyItems(current_);
+    for (const List& list : suspended_) FillWithEmptyItems(list);
+    TopList(block_, topCount_);
   }
   static void FillWithEmptyItems(List list) {
     while (list.left-- > 0) new (list.next++) Item();
@@ -176,9 +156,11 @@ class ItemTreeBuilder {
   uint32_t topCount_ = 0;
   Item* nextItem_ = nullptr;
   char16_t* nextCharacter_ = nullptr;
-  // The list the next item comes from, and the last list suspended, if any.
+  // The list the next item comes from, and the lists left for the sub-items of one of their
+  // items, to come back to, the last on top. A list with nothing left is not kept, so that a
+  // chain of any length keeps none.
   List current_{nullptr, 0};
-  Item* suspended_ = nullptr;
+  std::vector<List> suspended_;
 };
 
 // A copy of `source` and everything below it in one block: a compact copy, whatever edits made

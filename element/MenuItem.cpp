@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,16 @@ void LoadTree(Archive& ar, ItemArray<Item>& top) {
 
 // The bodies the two kinds of item share.
 template <typename Item>
+void RelocateItem(Item* to, Item& from) {
+  Item* moved = new (to) Item();
+  const auto toTexts = item_fields::TextsOf(*moved);
+  const auto fromTexts = item_fields::TextsOf(from);
+  for (size_t i = 0; i < toTexts.size(); ++i) toTexts[i]->RelocateFrom(*fromTexts[i]);
+  if constexpr (item_fields::kHasExpandedFlag<Item>) moved->m_bExpanded = from.m_bExpanded;
+  moved->m_SubItems.TakeHeld(from.m_SubItems);
+}
+
+template <typename Item>
 void CopyConstruct(Item& self, const Item& other) {
   CopyItemTexts(self, other);
   if constexpr (kHasExpandedFlag<Item>) self.m_bExpanded = other.m_bExpanded;
@@ -232,12 +243,16 @@ CMenuItem::CMenuItem(const CMenuItem& other) { CopyConstruct(*this, other); }
 CMenuItem& CMenuItem::operator=(const CMenuItem& other) { return AssignCopy(*this, other); }
 CMenuItem& CMenuItem::operator=(CMenuItem&& other) { return AssignMoved(*this, std::move(other)); }
 CMenuItem::~CMenuItem() = default;
+CMenuItemArray CMenuItem::CopyOfList(const CMenuItemArray& list) { return CopyTree(list); }
+void CMenuItem::Relocate(CMenuItem* to, CMenuItem& from) noexcept { RelocateItem(to, from); }
 void CMenuItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
 CMenuBarItem::CMenuBarItem(const CMenuBarItem& other) { CopyConstruct(*this, other); }
 CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& other) { return AssignCopy(*this, other); }
 CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) { return AssignMoved(*this, std::move(other)); }
 CMenuBarItem::~CMenuBarItem() = default;
+CMenuBarItemArray CMenuBarItem::CopyOfList(const CMenuBarItemArray& list) { return CopyTree(list); }
+void CMenuBarItem::Relocate(CMenuBarItem* to, CMenuBarItem& from) noexcept { RelocateItem(to, from); }
 void CMenuBarItem::Serialize(Archive& ar) { SerializeItem(*this, ar); }
 
 void StoreItems(Archive& ar, const CMenuItemArray& items) { StoreTree(ar, items); }

@@ -26,6 +26,11 @@ class SPOKEWISE_EXPORT CMenuItem {
   // Stores or loads the item with all its sub-items.
   void Serialize(Archive& ar);
 
+  // What an item array asks of its items (see ItemArray): a compact copy of a list of them, and
+  // the move of one to the raw place `to` within its tree, leaving `from` empty.
+  static ItemArray<CMenuItem> CopyOfList(const ItemArray<CMenuItem>& list);
+  static void Relocate(CMenuItem* to, CMenuItem& from) noexcept;
+
   ItemText m_strText;
   ItemText m_strURL;
   ItemText m_strTarget;
@@ -50,6 +55,10 @@ class SPOKEWISE_EXPORT CMenuBarItem {
   ~CMenuBarItem();
 
   void Serialize(Archive& ar);
+
+  // As for CMenuItem.
+  static ItemArray<CMenuBarItem> CopyOfList(const ItemArray<CMenuBarItem>& list);
+  static void Relocate(CMenuBarItem* to, CMenuBarItem& from) noexcept;
 
   ItemText m_strText;
   ItemText m_strURL;

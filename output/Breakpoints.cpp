@@ -1,6 +1,6 @@
-#include "output/Stylesheet.h"
-#include "output/Format.h"
 #include "output/CssWriter.h"
+#include "output/Format.h"
+#include "output/Stylesheet.h"
 #include "platform/TextFormat.h"
 
 // The item buttons' font size in one layout: the size recorded for that breakpoint, or the

@@ -1,6 +1,7 @@
+#include "output/Markup.h"
+
 #include <algorithm>
 
-#include "output/Markup.h"
 #include "output/DecimalCounter.h"
 #include "output/FileLink.h"
 #include "output/LinkedFiles.h"
@@ -53,8 +54,10 @@ class QuotedValue {
       at += value_.size();
     } else {
       for (const char16_t c : value_) {
-        if (c == kQuote) at = std::copy(kEscapedQuote.begin(), kEscapedQuote.end(), at);
-        else *at++ = c;
+        if (c == kQuote)
+          at = std::copy(kEscapedQuote.begin(), kEscapedQuote.end(), at);
+        else
+          *at++ = c;
       }
     }
     *at++ = kQuote;

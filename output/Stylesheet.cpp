@@ -1,4 +1,5 @@
 #include "output/Stylesheet.h"
+
 #include "output/Format.h"
 #include "output/StylesheetBlocks.h"
 

@@ -40,8 +40,7 @@ void Archive::WriteBlob(const std::vector<uint8_t>& blob) {
 }
 
 void Archive::Fail(const char* what) const {
-  throw ArchiveEndOfFile(std::string(what) + " at byte " + std::to_string(offset_) + " of " +
-                         std::to_string(size_));
+  throw ArchiveEndOfFile(std::string(what) + " at byte " + std::to_string(offset_) + " of " + std::to_string(size_));
 }
 
 // The length prefix: 1 byte; if 0xFF, 2 more; if those are 0xFFFF, 4 more. 0xFFFE in the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -179,7 +179,8 @@ class Archive {
     ~BasicReader() { ar_.offset_ = Offset(); }
 
     int32_t ReadInt() {
-      if (kChecked && BytesLeft() < 4) return static_cast<int32_t>(ThroughArchive([](Archive& ar) { return ar.Take(4); }));
+      if (kChecked && BytesLeft() < 4)
+        return static_cast<int32_t>(ThroughArchive([](Archive& ar) { return ar.Take(4); }));
       int32_t value;
       std::memcpy(&value, at_, sizeof value);
       at_ += sizeof value;
@@ -246,8 +247,10 @@ class Archive {
 
   // The characters of `extent` as UTF-16, at `to`.
   static void CopyCharacters(const TextExtent& extent, char16_t* to) {
-    if (extent.wide) CopyBytes(to, extent.bytes, 2 * extent.length);
-    else CopyNarrowCharacters(extent.bytes, extent.length, to);
+    if (extent.wide)
+      CopyBytes(to, extent.bytes, 2 * extent.length);
+    else
+      CopyNarrowCharacters(extent.bytes, extent.length, to);
   }
   std::vector<uint8_t> ReadBlob();
   size_t BytesLeft() const { return size_ - offset_; }

@@ -1,16 +1,14 @@
+#include "preview/Draw.h"
+
 #include <algorithm>
 #include <cstdint>
-
-#include "preview/Draw.h"
 
 namespace {
 
 // A record can hold any icon size and the host can hand over any rectangle: the geometry is
 // worked out in 64 bits and clamped to device coordinates, so extreme values clip instead of
 // overflowing.
-int32_t ToDevice(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
+int32_t ToDevice(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 RECT DeviceRect(int64_t left, int64_t top, int64_t right, int64_t bottom) {
   return {ToDevice(left), ToDevice(top), ToDevice(right), ToDevice(bottom)};
@@ -28,7 +26,7 @@ void DrawElement(const ElementData& element, HDC dc, const RECT* rect) {
 
   // A pen of width 0 still draws one pixel; in the fill's colour it does not show.
   const DeviceContext::Pen pen{element.m_nMainBorderWidth,
-                              element.m_nMainBorderWidth == 0 ? element.m_clrMainBackground : element.m_clrMainBorder};
+                               element.m_nMainBorderWidth == 0 ? element.m_clrMainBackground : element.m_clrMainBorder};
   const DeviceContext::Pen oldPen = dc->SelectPen(pen);
   const DeviceContext::Brush oldBrush = dc->SelectBrush({element.m_clrMainBackground});
   dc->Ellipse(DeviceRect(left, top, left + side, top + side));
@@ -40,5 +38,6 @@ void DrawElement(const ElementData& element, HDC dc, const RECT* rect) {
   const auto barHeight = static_cast<int64_t>(static_cast<float>(element.m_nIconSize) * 0.2f);
   const int64_t offset = (side - iconSize) / 2;
   for (int64_t barTop = top + offset, bar = 0; bar < 3; ++bar, barTop += 2 * barHeight)
-    dc->FillSolidRect(DeviceRect(left + offset, barTop, left + offset + iconSize, barTop + barHeight), element.m_clrIcon);
+    dc->FillSolidRect(DeviceRect(left + offset, barTop, left + offset + iconSize, barTop + barHeight),
+                      element.m_clrIcon);
 }

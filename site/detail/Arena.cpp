@@ -6,7 +6,9 @@ namespace site::detail {
 
 namespace {
 
-size_t BlockBytes(size_t index, size_t first, size_t largest) { return std::min(first << std::min<size_t>(index, 16), largest); }
+size_t BlockBytes(size_t index, size_t first, size_t largest) {
+  return std::min(first << std::min<size_t>(index, 16), largest);
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ class Arena {
   // `bytes` bytes aligned to `alignment`, at most kMostAlignment, that live until Reuse.
   void* Allocate(size_t bytes, size_t alignment) {
     std::byte* const start = AlignUp(free_, alignment);
-    if (bytes > static_cast<size_t>(end_ - start) || bytes > kLargePieceBytes) return AllocateElsewhere(bytes, alignment);
+    if (bytes > static_cast<size_t>(end_ - start) || bytes > kLargePieceBytes)
+      return AllocateElsewhere(bytes, alignment);
     free_ = start + bytes;
     return start;
   }

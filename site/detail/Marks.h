@@ -42,15 +42,12 @@ class Marks {
       return bits;
     }
 #if defined(__SSE2__)
-    // SSE2 compares of eight characters at once: the parse of the text the host makes for a
+    // SSE2 compares of sixteen characters at once: the parse of the text the host makes for a
     // site of 10 to 5000 pages takes half the time it takes with a compare of one character at a
     // time.
     uint64_t bits = 0;
-    for (size_t sixteen = 0; sixteen < kBlock; sixteen += 16) {
-      const __m128i low = MarksOfEight(at + sixteen), high = MarksOfEight(at + sixteen + 8);
-      const auto mask = static_cast<uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
-      bits |= mask << sixteen;
-    }
+    for (size_t sixteen = 0; sixteen < kBlock; sixteen += 16)
+      bits |= static_cast<uint64_t>(MarksOfSixteen(at + sixteen)) << sixteen;
     return bits;
 #else
     uint64_t bits = 0;
@@ -60,14 +57,17 @@ class Marks {
   }
 
 #if defined(__SSE2__)
-  // All ones in each of the eight characters at `at` that is a mark.
-  static __m128i MarksOfEight(const char16_t* at) {
-    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i brackets = _mm_or_si128(_mm_cmpeq_epi16(eight, _mm_set1_epi16(u'<')),
-                                          _mm_cmpeq_epi16(eight, _mm_set1_epi16(u'>')));
-    const __m128i values = _mm_or_si128(_mm_cmpeq_epi16(eight, _mm_set1_epi16(u'=')),
-                                        _mm_cmpeq_epi16(eight, _mm_set1_epi16(u'"')));
-    return _mm_or_si128(brackets, values);
+  // A bit for each of the sixteen characters at `at` that is a mark. The characters are narrowed
+  // to bytes first, those beyond a byte to 0 or 0xFF, neither of them a mark.
+  static unsigned MarksOfSixteen(const char16_t* at) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
+    const __m128i bytes = _mm_packus_epi16(low, high);
+    const __m128i brackets =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
+    const __m128i values =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(brackets, values)));
   }
 #endif
 

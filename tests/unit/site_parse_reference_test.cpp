@@ -177,9 +177,11 @@ std::vector<Text> GeneratedTexts() {
   return texts;
 }
 
-// The characters that shape tags and attributes, and some that do not, in runs.
-const TextView kPieces[] = {u"<", u">", u"/", u"!", u"?", u"=", u"\"", u" ", u"\t", u"\r\n", u"a", u"page", u"name",
-                            u"url", u"x y", u"\u4E2D", u"</", u"/>", u"=\"", u"\" "};
+// The characters that shape tags and attributes, and some that do not, in runs: among them ones
+// whose low byte is "<", ">", "=" or '"', and ones past 0x8000.
+const TextView kPieces[] = {u"<",  u">",    u"/",   u"!",    u"?",      u"=",      u"\"",           u" ",
+                            u"\t", u"\r\n", u"a",   u"page", u"name",   u"url",    u"x y",          u"\u4E2D",
+                            u"</", u"/>",   u"=\"", u"\" ",  u"\u013C", u"\u023E", u"\u013D\u0122", u"\uFF1C\uFF1E"};
 
 Text RandomText(std::mt19937& random) {
   std::uniform_int_distribution<size_t> length(0, 120), piece(0, std::size(kPieces) - 1);
@@ -205,12 +207,18 @@ Text Mutated(Text text, std::mt19937& random) {
 // Tags, some of them changed, repeated in any order: a parser that remembers what the tag
 // before was like must read each tag as if alone.
 Text RepeatedTags(std::mt19937& random) {
-  const TextView kTags[] = {u"<page name=\"p\" url=\"./p.html\"/>", u"</page name=\"p\" url=\"./p.html\" />",
-                            u"</x />", u"<folder name=\"F\">", u"</folder>", u"<bookmark name=\"top\"/>", u"<a>",
+  const TextView kTags[] = {u"<page name=\"p\" url=\"./p.html\"/>",
+                            u"</page name=\"p\" url=\"./p.html\" />",
+                            u"</x />",
+                            u"<folder name=\"F\">",
+                            u"</folder>",
+                            u"<bookmark name=\"top\"/>",
+                            u"<a>",
                             u"<!-- c -->"};
   std::uniform_int_distribution<size_t> tag(0, std::size(kTags) - 1), count(2, 12);
   std::vector<Text> pool;
-  for (int i = 0; i < 3; ++i) pool.push_back(random() % 2 ? Text(kTags[tag(random)]) : Mutated(Text(kTags[tag(random)]), random));
+  for (int i = 0; i < 3; ++i)
+    pool.push_back(random() % 2 ? Text(kTags[tag(random)]) : Mutated(Text(kTags[tag(random)]), random));
   Text text = u"<site>";
   for (size_t n = count(random); n > 0; --n) text += pool[random() % pool.size()] + (random() % 2 ? u"\n  " : u"");
   return text;
