@@ -10,6 +10,9 @@ template <class... Visits>
 struct Overloaded : Visits... {
   using Visits::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments (clang before 17).
+template <class... Visits>
+Overloaded(Visits...) -> Overloaded<Visits...>;
 
 template <class List>
 auto At(List& list, size_t index) {
