@@ -224,6 +224,12 @@ void EditSession::DescribePage(size_t page, const Text& description) {
 
 void EditSession::SetTexts(size_t page, std::vector<ProjectText> texts) { Change(SetPageTexts{page, std::move(texts)}); }
 
+void EditSession::MoveText(size_t page, size_t index, const RECT& rect) {
+  std::vector<ProjectText> texts = project_.pages[page].texts;
+  texts[index].rects.Set(layout_, rect);
+  SetTexts(page, std::move(texts));
+}
+
 void EditSession::DeletePage(size_t page) {
   if (PageCount() == 1) throw EditError("a site keeps at least one page");
   Change(RemovePage{page});

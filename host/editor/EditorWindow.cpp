@@ -350,6 +350,13 @@ void EditorWindow::EditText(size_t index) {
 }
 
 void EditorWindow::DeleteElement() {
+  if (const int text = view_->SelectedText(); text >= 0) {
+    std::vector<ProjectText> texts = session_.Page(view_->Page()).texts;
+    texts.erase(texts.begin() + text);
+    view_->Select(-1);
+    history_.Apply(QStringLiteral("Delete Text Block"), [&] { session_.SetTexts(view_->Page(), std::move(texts)); });
+    return;
+  }
   const int index = view_->SelectedIndex();
   if (index < 0) return;
   view_->Select(-1);
@@ -386,7 +393,7 @@ void EditorWindow::EditPublishFolders() {
 void EditorWindow::OnSelectionChanged() {
   const PlacedElement* selected = view_->Selected();
   propertiesAction_->setEnabled(selected);
-  deleteAction_->setEnabled(selected);
+  deleteAction_->setEnabled(selected || view_->SelectedText() >= 0);
   OnProjectChanged();
 }
 

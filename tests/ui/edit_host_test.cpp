@@ -276,11 +276,26 @@ class EditHostTest : public QObject {
                Trigger(window, "undo");
                QVERIFY(window.Session().Page(0).texts.empty());
                Trigger(window, "redo");
+               // Dragged as a menu is, in the layout shown; one step.
+               const RECT block = window.Session().Page(0).texts[0].rects.desktop;
+               const QPoint from(block.left + 10, block.top + 10);
+               QTest::mousePress(window.View(), Qt::LeftButton, Qt::NoModifier, from);
+               QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 20), window.View()->mapToGlobal(from + QPoint(30, 20)),
+                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+               QApplication::sendEvent(window.View(), &move);
+               QTest::mouseRelease(window.View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 20));
+               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left + 30);
+               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.top, block.top + 20);
+               QCOMPARE(window.View()->SelectedText(), 0);
+               Trigger(window, "undo");
+               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left);
+               Trigger(window, "redo");
                Trigger(window, "save");
                window.close();
              }),
              0);
     QCOMPARE(LoadProject(m_path).pages[0].texts.size(), size_t(1));
+    QCOMPARE(LoadProject(m_path).pages[0].texts[0].rects.desktop.left, 70);
   }
 
   void deletedElementIsGoneFromTheSavedProject() {
