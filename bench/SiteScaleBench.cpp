@@ -18,6 +18,7 @@
 #include "host/editor/EditSession.h"
 #include "host/module/ElementRecord.h"
 #include "host/module/ExtensionModule.h"
+#include "host/project/SiteNames.h"
 #include "host/publish/SitePublisher.h"
 #include "support/HeapCounter.h"
 
@@ -207,6 +208,16 @@ void EditorUndoRedo(benchmark::State& state) {
 
 }  // namespace
 
+// The site's naming rules over `pages` pages named with accented letters, each name folded (NFC
+// and case folding) and kept in a hashed set.
+void SiteNamesCheck(benchmark::State& state) {
+  Project project;
+  for (int page = 0; page < state.range(0); ++page)
+    project.pages.push_back({u"Page", u"\u00C9t\u00E9-" + Number(page) + u".html", {}});
+  for (auto _ : state) CheckSite(project);
+}
+
+BENCHMARK(SiteNamesCheck)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PublishPages)->Arg(100)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PublishMillionItems)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The editor at the sizes of the table in the notes, 2000 pages for the goals.

@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Figure{"site structure memory per element, pugixml (with its copy of the text)",
                                "PugixmlParseUtf8", "bytes per element", "bytes"});
 
+  table.Add(RatioTable::Ratio{"site names check, 100 000 pages ÷ 5000 pages (20 times the pages)",
+                              "SiteNamesCheck/100000", "SiteNamesCheck/5000", 40});
+  table.Add(RatioTable::Figure{"site names check, 5000 pages", "SiteNamesCheck/5000", "", "µs"});
   table.Add(RatioTable::Ratio{"publish, 5000 pages × 5 menus ÷ 100 pages × 5 menus, per page", "PublishPages/5000",
                               "PublishPages/100", 1.5});
   table.Add(RatioTable::Figure{"publish, 100 pages × 5 menus, per page", "PublishPages/100", "", "µs"});

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -322,7 +323,7 @@ class SiteBuilder {
 
   // Every entry of the output folder the new site does not hold already; leftovers of this
   // program's earlier publishes stay behind.
-  void CarryOver(int oldRoot) {
+  void CarryOver(int oldRoot, const std::set<std::string>& leftOut) {
     std::vector<std::string> pending{""};
     while (!pending.empty()) {
       const std::string path = std::move(pending.back());
@@ -332,8 +333,12 @@ class SiteBuilder {
       Descriptor to(path.empty() ? ::dup(folders_.at("").Get())
                                  : ::openat(folders_.at("").Get(), path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (!from.Open() || !to.Open()) Fail(path, errno);
-      for (const std::string& name : Names(from.Get(), path)) {
+      std::vector<std::string> names = Names(from.Get(), path);
+      // Told apart while the new folder holds only what this publish wrote.
+      std::erase_if(names, [&](const std::string& name) { return LeftByAnEarlierVersion(to.Get(), name); });
+      for (const std::string& name : names) {
         const std::string inside = path.empty() ? name : path + "/" + name;
+        if (leftOut.count(inside) && fs_ops::KindOf(from.Get(), name) != fs_ops::EntryKind::Folder) continue;
         if (CarryEntry(from.Get(), to.Get(), name, inside)) pending.push_back(inside);
       }
       if (::fsync(to.Get()) != 0) Fail(path, errno);
@@ -372,6 +377,22 @@ class SiteBuilder {
     if (!names) Fail(path, errno);
     std::erase_if(*names, [](const std::string& name) { return StartsWith(name, kMark); });
     return *names;
+  }
+
+  // Whether `name` is a temporary or set-aside file that this program's earlier versions made
+  // beside a file this publish writes into `to`, and a kill left behind: ".NAME.XXXXXXXXXX" or
+  // ".NAME.old-XXXXXXXXXX", ten letters or digits at the end.
+  static bool LeftByAnEarlierVersion(int to, const std::string& name) {
+    constexpr size_t kRandom = 10;
+    if (name.size() < 2 + kRandom + 1 || name[0] != '.') return false;
+    const size_t random = name.size() - kRandom;
+    if (!std::all_of(name.begin() + random, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      return false;
+    std::string base = name.substr(1, random - 1);
+    if (base.ends_with(".old-")) base.resize(base.size() - 5);
+    else if (base.ends_with(".")) base.pop_back();
+    else return false;
+    return fs_ops::KindOf(to, base) == fs_ops::EntryKind::File;
   }
 
   // Carries one entry over; true when it is a folder whose entries are to follow. An entry the
@@ -451,6 +472,8 @@ void SafeOutput::AddCopy(std::string name, fs::path from, std::string what) {
 void SafeOutput::Keep(std::string name, std::string what) {
   entries_.push_back({std::move(name), std::move(what), std::nullopt, {}, true});
 }
+
+void SafeOutput::Remove(std::string name) { removed_.insert(std::move(name)); }
 
 void SafeOutput::CheckNames() const {
   std::map<std::string, const Entry*> byName;
@@ -558,7 +581,7 @@ bool SafeOutput::CommitBeside(int parent, const std::string& outName, const std:
   if (!builder.Make()) return false;
   for (const Entry& entry : entries_)
     if (!entry.kept) builder.Write(entry.name, entry.bytes, entry.from);
-  if (old.Open()) builder.CarryOver(old.Get());
+  if (old.Open()) builder.CarryOver(old.Get(), removed_);
   builder.Sync(old.Open() ? oldStatus.st_mode & 07777 : NewFolderMode());
   return builder.PutInPlace(outName, old.Open());
 }
@@ -570,6 +593,9 @@ void SafeOutput::CommitInPlace() const {
     for (const Entry& entry : entries_)
       if (!entry.kept) transaction.Write(entry.name, entry.bytes, entry.from);
     transaction.PutInPlace();
+    for (const std::string& name : removed_)
+      if (fs_ops::KindOf(AT_FDCWD, (folder_ / name).string()) != fs_ops::EntryKind::Folder)
+        ::unlink((folder_ / name).c_str());
   } catch (const PublishError&) {
     transaction.Undo();
     throw;

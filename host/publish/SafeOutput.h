@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@
 //   4. build the new site in a new folder beside the output folder (".NAME.spokewise-new-..."):
 //      every file written under its name and synced, then every other entry of the output
 //      folder carried over (files hard-linked, links made again), so that the user's own files
-//      stay; a failure removes it, and nothing else was touched;
+//      stay, but not the temporary and set-aside files earlier publishes left there; a failure
+//      removes it, and nothing else was touched;
 //   5. exchange the two folders in one step (renameat2 with RENAME_EXCHANGE), then remove the
 //      old site, now beside.
 // Where no folder beside can take the output folder's place (it is the root or a volume of its
@@ -43,6 +45,9 @@ class SafeOutput {
   void AddCopy(std::string name, std::filesystem::path from, std::string what);
   // A name none of the files may take: a file of the folder that must stay as it is.
   void Keep(std::string name, std::string what);
+  // A file of the folder that the new site leaves out (a page the project no longer has), in
+  // the same step; a folder or nothing of that name is left as it is.
+  void Remove(std::string name);
 
   // Throws PublishError saying what failed; then the folder is as it was.
   void Commit() const;
@@ -66,4 +71,5 @@ class SafeOutput {
   std::filesystem::path folder_;
   bool foldsCase_;
   std::vector<Entry> entries_;
+  std::set<std::string> removed_;
 };

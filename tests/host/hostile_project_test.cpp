@@ -386,6 +386,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "File too large; nothing in",
                     {},
                     [](const Scene& s, const std::string&) { EXPECT_FALSE(fs::exists(s.base / "new")); }},
+        // What kills of earlier versions left beside the pages goes; the user's own files stay.
+        HostileCase{"LeftoversOfEarlierKillsAreRemoved",
+                    [](Scene& s) {
+                      PublishedBefore(s);
+                      for (const char* left : {".index.html.wrDY0rIZut", ".index.html.old-AbCdEf1234", ".spokewise-tmp-x"})
+                        Write(s.out / left, "left by a kill");
+                      Write(s.out / ".htaccess", "the user's");
+                      Write(s.out / ".about.html.wrDY0rIZut", "no such page is published");
+                      s.OnePage({});
+                    },
+                    0,
+                    "",
+                    {"OUT/index.html"},
+                    [](const Scene& s, const std::string&) {
+                      EXPECT_FALSE(fs::exists(s.out / ".index.html.wrDY0rIZut"));
+                      EXPECT_FALSE(fs::exists(s.out / ".index.html.old-AbCdEf1234"));
+                      EXPECT_FALSE(fs::exists(s.out / ".spokewise-tmp-x"));
+                      EXPECT_EQ(ReadFile(s.out / ".htaccess"), "the user's");
+                      EXPECT_TRUE(fs::exists(s.out / ".about.html.wrDY0rIZut"));
+                    }},
         HostileCase{"FullTemporaryDiskFailsThePublish",
                     [](Scene& s) {
                       PublishedBefore(s);

@@ -31,7 +31,8 @@ void FailAllocationAfter(size_t count) {
 
 }  // namespace heap_counter
 
-// The array, nothrow and sized forms of the library call these two.
+// The array and sized forms of the library call these two; the nothrow forms are given too, since
+// a sanitizer's allocator takes every form it is not given.
 void* operator new(size_t bytes) {
   if (bytes != 0 && bytes == g_failing.load(std::memory_order_relaxed)) {
     g_failing.store(0, std::memory_order_relaxed);
@@ -55,3 +56,13 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, size_t) noexcept { operator delete(block); }
+
+void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(bytes);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }

@@ -20,6 +20,7 @@
 #include "host/module/ElementRecord.h"
 #include "platform/qt/ControlId.h"
 #include "support/EditorDriving.h"
+#include "support/HeapCounter.h"
 #include "support/ModalDriver.h"
 #include "support/ModuleFixture.h"
 #include "support/OneMenuProject.h"
@@ -264,6 +265,36 @@ class EditorHistoryTest : public QObject {
       QCOMPARE(pages->currentIndex(), 0);
       QCOMPARE(window->View()->SelectedIndex(), 0);
     }
+  }
+
+  // Memory running out in a command: the window says so, the project is as it was and the
+  // editor works on.
+  void runningOutOfMemoryIsSaidAndKeepsTheProject() {
+    // A page title of a length nothing else here has: copying it is the allocation that fails.
+    constexpr size_t kTitleLength = 4321;
+    Project project = LoadProject(m_path.toStdString());
+    project.pages[0].title = Text(kTitleLength, u'x');
+    SaveProject(m_path.toStdString(), project);
+    const auto window = OpenWindow();
+    const std::vector<uint8_t> before = Bytes(*window);
+    QString said;
+    {
+      const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
+          Fill({{"title", "About us"}}), [&](QWidget* modal) {
+            said = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+          }});
+      heap_counter::FailAllocationOf((kTitleLength + 1) * sizeof(char16_t));
+      Trigger(*window, "add page");
+      heap_counter::FailAllocationOf(0);
+    }
+    QVERIFY2(said.startsWith("There is not enough memory for that."), qPrintable(said));
+    QVERIFY(Bytes(*window) == before);
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(!Action(*window, "undo")->isEnabled());
+    const WhenModalOpens add(Fill({{"title", "About us"}}));
+    Trigger(*window, "add page");
+    QCOMPARE(window->Session().PageCount(), size_t(2));
   }
 
   void delDeletesOnlyFromTheDesignViewAndCanBeUndone() {
