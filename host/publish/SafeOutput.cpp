@@ -323,7 +323,7 @@ class SiteBuilder {
 
   // Every entry of the output folder the new site does not hold already; leftovers of this
   // program's earlier publishes stay behind.
-  void CarryOver(int oldRoot) {
+  void CarryOver(int oldRoot, const std::set<std::string>& leftOut) {
     std::vector<std::string> pending{""};
     while (!pending.empty()) {
       const std::string path = std::move(pending.back());
@@ -338,6 +338,7 @@ class SiteBuilder {
       std::erase_if(names, [&](const std::string& name) { return LeftByAnEarlierVersion(to.Get(), name); });
       for (const std::string& name : names) {
         const std::string inside = path.empty() ? name : path + "/" + name;
+        if (leftOut.count(inside) && fs_ops::KindOf(from.Get(), name) != fs_ops::EntryKind::Folder) continue;
         if (CarryEntry(from.Get(), to.Get(), name, inside)) pending.push_back(inside);
       }
       if (::fsync(to.Get()) != 0) Fail(path, errno);
@@ -472,6 +473,8 @@ void SafeOutput::Keep(std::string name, std::string what) {
   entries_.push_back({std::move(name), std::move(what), std::nullopt, {}, true});
 }
 
+void SafeOutput::Remove(std::string name) { removed_.insert(std::move(name)); }
+
 void SafeOutput::CheckNames() const {
   std::map<std::string, const Entry*> byName;
   for (const Entry& entry : entries_) {
@@ -578,7 +581,7 @@ bool SafeOutput::CommitBeside(int parent, const std::string& outName, const std:
   if (!builder.Make()) return false;
   for (const Entry& entry : entries_)
     if (!entry.kept) builder.Write(entry.name, entry.bytes, entry.from);
-  if (old.Open()) builder.CarryOver(old.Get());
+  if (old.Open()) builder.CarryOver(old.Get(), removed_);
   builder.Sync(old.Open() ? oldStatus.st_mode & 07777 : NewFolderMode());
   return builder.PutInPlace(outName, old.Open());
 }
@@ -590,6 +593,9 @@ void SafeOutput::CommitInPlace() const {
     for (const Entry& entry : entries_)
       if (!entry.kept) transaction.Write(entry.name, entry.bytes, entry.from);
     transaction.PutInPlace();
+    for (const std::string& name : removed_)
+      if (fs_ops::KindOf(AT_FDCWD, (folder_ / name).string()) != fs_ops::EntryKind::Folder)
+        ::unlink((folder_ / name).c_str());
   } catch (const PublishError&) {
     transaction.Undo();
     throw;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class SafeOutput {
   void AddCopy(std::string name, std::filesystem::path from, std::string what);
   // A name none of the files may take: a file of the folder that must stay as it is.
   void Keep(std::string name, std::string what);
+  // A file of the folder that the new site leaves out (a page the project no longer has), in
+  // the same step; a folder or nothing of that name is left as it is.
+  void Remove(std::string name);
 
   // Throws PublishError saying what failed; then the folder is as it was.
   void Commit() const;
@@ -67,4 +71,5 @@ class SafeOutput {
   std::filesystem::path folder_;
   bool foldsCase_;
   std::vector<Entry> entries_;
+  std::set<std::string> removed_;
 };

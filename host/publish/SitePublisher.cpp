@@ -248,7 +248,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
     output.Keep(*projectFile, "the project file");
   // What this publish put there, every page of the project among it (those not written now stay
   // from an earlier one), for the next publish; and the pages an earlier one wrote that the
-  // project no longer has, removed once the new site is in place.
+  // project no longer has, left out of the new site.
   std::vector<std::string> published;
   for (const ProjectPage& page : project.pages) published.push_back(Utf8(page.fileName));
   for (const Text& resource : resources) published.push_back(Utf8(resource));
@@ -256,9 +256,11 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) published.push_back(copy.destination);
   const std::vector<std::string> gone = publish_record::PagesGone(root, published);
   output.AddBytes(publish_record::kFileName, publish_record::TextOf(published), "the list of the files published");
+  for (const std::string& page : gone) {
+    output.Remove(page);
+    if (fs::is_regular_file(fs::symlink_status(root / page, error))) report.removed.push_back(root / page);
+  }
   output.Commit();
-  for (const std::string& page : gone)
-    if (fs::remove(root / page, error)) report.removed.push_back(root / page);
   for (const LinkedFileStage::Skip& skip : linkedFiles.Skips()) report.skipped.push_back({skip.source, skip.reason});
   return report;
 }
