@@ -33,6 +33,19 @@ std::string Pixels(double value) { return std::to_string(static_cast<long>(std::
 
 std::string Quoted(TextView text) { return "\"" + text::ToUtf8(Text(text)) + "\""; }
 
+// The page's edges the open menu passes, as a person reads them: "left and top edges".
+std::string EdgesPassed(const Reach& reach, int width) {
+  std::vector<std::string> edges;
+  if (reach.left < 0) edges.push_back("left");
+  if (reach.top < 0) edges.push_back("top");
+  if (reach.right > width) edges.push_back("right");
+  std::string named = "the page's " + edges.front();
+  for (size_t k = 1; k < edges.size(); ++k) named += (k + 1 == edges.size() ? " and " : ", ") + edges[k];
+  named += edges.size() == 1 ? " edge" : " edges";
+  if (reach.right > width) named += " (a page " + std::to_string(width) + " pixels wide)";
+  return named;
+}
+
 }  // namespace
 
 int CheckedWidth(Layout layout) {
@@ -68,8 +81,8 @@ std::vector<std::string> OpenMenuWarnings(const ExtensionModule& module, const P
           const Reach reach = ReachOf(menu, rect);
           if (reach.left < 0 || reach.top < 0 || reach.right > width)
             warnings.push_back(in + "the open menu reaches from x " + Pixels(reach.left) + " to " +
-                               Pixels(std::ceil(reach.right)) + " and from y " + Pixels(reach.top) +
-                               ", beyond a page " + std::to_string(width) + " pixels wide");
+                               Pixels(std::ceil(reach.right)) + " and from y " + Pixels(reach.top) + ", past " +
+                               EdgesPassed(reach, width));
           if (!captionWidth) return;
           for (size_t k = 0; k < menu.buttonCount; ++k) {
             const SpokewiseOpenMenuButton& button = menu.buttons[k];
