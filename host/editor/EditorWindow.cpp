@@ -27,6 +27,7 @@
 #include "host/editor/PublishDialog.h"
 #include "host/editor/SheetTitle.h"
 #include "host/editor/SitePanel.h"
+#include "host/editor/SiteSettingsDialog.h"
 #include "host/editor/TextEditDialog.h"
 #include "host/project/DefaultProject.h"
 #include "host/publish/OpenMenuFit.h"
@@ -131,6 +132,8 @@ void EditorWindow::BuildActions() {
                                 [this] { sitePanel_->AddBookmark(); });
   QAction* site = action("site", QStringLiteral("&Export Site Structure Text..."), QKeySequence(), QIcon(),
                          [this] { ExportSiteStructure(); });
+  QAction* siteSettings = action("site settings", QStringLiteral("Site &Settings..."), QKeySequence(), QIcon(),
+                                 [this] { EditSiteSettings(); });
   QAction* folders = action("folders", QStringLiteral("Edit Publish &Folders..."), QKeySequence(), QIcon(),
                             [this] { EditPublishFolders(); });
 
@@ -151,7 +154,7 @@ void EditorWindow::BuildActions() {
   QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
-  siteMenu->addActions({folders, site});
+  siteMenu->addActions({siteSettings, folders, site});
   QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
   // The menus drawn open, as the page shows them in the layout: all of them, or one by one.
   QAction* openMenus = viewMenu->addAction(QStringLiteral("Show &Open Menus"), this, [this](bool all) {
@@ -388,6 +391,16 @@ void EditorWindow::EditPublishFolders() {
   for (const QString& line : editor.Text().split(u'\n'))
     if (!line.trimmed().isEmpty()) folders.push_back(FromQString(line.trimmed()));
   history_.Apply(QStringLiteral("Edit Publish Folders"), [&] { session_.SetPublishFolders(folders); });
+}
+
+void EditorWindow::EditSiteSettings() {
+  SiteSettingsDialog dialog(SiteSettingsOf(session_.Current()), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  try {
+    history_.Apply(QStringLiteral("Site Settings"), [&] { session_.SetSiteSettings(dialog.Settings()); });
+  } catch (const EditError& error) {
+    QMessageBox::warning(this, QStringLiteral("Site Settings"), QString::fromStdString(error.what()));
+  }
 }
 
 void EditorWindow::OnSelectionChanged() {
