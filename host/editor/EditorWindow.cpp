@@ -274,7 +274,7 @@ void EditorWindow::ShowPage(size_t page) {
 
 void EditorWindow::Publish() {
   QStringList warnings;
-  for (const auto& found : {PublishWarnings(module_, session_.Current()),
+  for (const auto& found : {PublishWarnings(module_, session_.Current(), QFile::encodeName(files_->Path()).toStdString()),
                             OpenMenuWarnings(module_, session_.Current(), CaptionWidthOnScreen)})
     for (const std::string& warning : found) warnings << QString::fromStdString(warning);
   if (!AcceptPublishWarnings(warnings, this)) return;

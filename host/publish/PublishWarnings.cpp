@@ -6,6 +6,8 @@
 #include "core/PavixExtension.h"
 #include "host/content/MarkdownHtml.h"
 #include "host/content/TextLinks.h"
+#include "host/publish/ImageFile.h"
+#include "host/publish/LinkedFileStage.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -33,7 +35,8 @@ std::string LinkProblem(const Project& project, TextView url) {
   if (url.starts_with(kLocalFile)) {
     const std::filesystem::path file(text::ToUtf8(url.substr(kLocalFile.size())));
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return "links to the local file " + file.string() + ", which is not there";
+    if (!std::filesystem::is_regular_file(file, error))
+      return "links to the local file " + file.string() + ", which is not there";
     return {};
   }
   if (!url.starts_with(kPageLink) || url.find(u'/', kPageLink.size()) != TextView::npos) return {};
@@ -85,12 +88,35 @@ void TextWarnings(const Project& project, size_t pageIndex, size_t block, std::v
   MarkdownToHtml(page.texts[block].markdown, check, headings);
 }
 
+void ImageWarnings(const Project& project, size_t pageIndex, const std::filesystem::path& projectFolder,
+                   std::vector<std::string>& warnings) {
+  const ProjectPage& page = project.pages[pageIndex];
+  for (size_t index = 0; index < page.images.size(); ++index) {
+    const ProjectImage& image = page.images[index];
+    const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), picture " +
+                              std::to_string(index + 1) + " (" + text::ToUtf8(image.file) + ") ";
+    bool outside = false;
+    if (const std::string problem = ImageProblem(image.file, projectFolder, outside); !problem.empty())
+      warnings.push_back(where + "is left out of the page: " + problem);
+    if (!image.decorative && image.alternativeText.empty())
+      warnings.push_back(where + "has no alternative text: say what it shows, or mark it decorative");
+    if (image.link.empty()) continue;
+    if (image.decorative)
+      warnings.push_back(where + "is decorative but has a link, which then says nowhere where it leads");
+    if (const TextLink link = PublishedTextLink(text::ToUtf8(image.link), project, pageIndex); !link.problem.empty())
+      warnings.push_back(where + link.problem);
+  }
+}
+
 }  // namespace
 
-std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project) {
+std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project,
+                                         const std::filesystem::path& projectFile) {
   std::vector<std::string> warnings;
+  const std::filesystem::path projectFolder = RealProjectFolder(projectFile);
   for (size_t pageIndex = 0; pageIndex < project.pages.size(); ++pageIndex) {
     const ProjectPage& page = project.pages[pageIndex];
+    ImageWarnings(project, pageIndex, projectFolder, warnings);
     for (size_t block = 0; block < page.texts.size(); ++block) TextWarnings(project, pageIndex, block, warnings);
     if (page.description.empty())
       warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
