@@ -108,6 +108,25 @@ void ImageWarnings(const Project& project, size_t pageIndex, const std::filesyst
   }
 }
 
+// The items of a radial menu that will not publish as its designer may expect.
+void ElementWarnings(const ExtensionModule& module, const Project& project, const ProjectPage& page,
+                     const ProjectElement& stored, std::vector<std::string>& warnings) {
+  const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
+                            std::to_string(stored.id) + ": the item ";
+  const std::vector<ItemView> items = ItemsOf(module, stored);
+  for (size_t at = 0; at < items.size(); ++at) {
+    if (items[at].depth != 0) continue;
+    size_t nested = 0;
+    while (at + 1 + nested < items.size() && items[at + 1 + nested].depth > 0) ++nested;
+    if (nested > 0)
+      warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
+                         (nested == 1 ? " nested item, which is" : " nested items, which are") +
+                         " kept in the project but not published");
+    if (const std::string problem = LinkProblem(project, items[at].url); !problem.empty())
+      warnings.push_back(where + Quoted(items[at].text) + " " + problem);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project,
@@ -116,27 +135,12 @@ std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Pr
   const std::filesystem::path projectFolder = RealProjectFolder(projectFile);
   for (size_t pageIndex = 0; pageIndex < project.pages.size(); ++pageIndex) {
     const ProjectPage& page = project.pages[pageIndex];
-    ImageWarnings(project, pageIndex, projectFolder, warnings);
     for (size_t block = 0; block < page.texts.size(); ++block) TextWarnings(project, pageIndex, block, warnings);
     if (page.description.empty())
       warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
                          ") has no description, which search engines show under its title");
-    for (const ProjectElement& stored : page.elements) {
-      const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
-                                std::to_string(stored.id) + ": the item ";
-      const std::vector<ItemView> items = ItemsOf(module, stored);
-      for (size_t at = 0; at < items.size(); ++at) {
-        if (items[at].depth != 0) continue;
-        size_t nested = 0;
-        while (at + 1 + nested < items.size() && items[at + 1 + nested].depth > 0) ++nested;
-        if (nested > 0)
-          warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
-                             (nested == 1 ? " nested item, which is" : " nested items, which are") +
-                             " kept in the project but not published");
-        if (const std::string problem = LinkProblem(project, items[at].url); !problem.empty())
-          warnings.push_back(where + Quoted(items[at].text) + " " + problem);
-      }
-    }
+    ImageWarnings(project, pageIndex, projectFolder, warnings);
+    for (const ProjectElement& stored : page.elements) ElementWarnings(module, project, page, stored, warnings);
   }
   return warnings;
 }
