@@ -237,6 +237,16 @@ void EditSession::MoveText(size_t page, size_t index, const RECT& rect) {
   SetTexts(page, std::move(texts));
 }
 
+void EditSession::SetImages(size_t page, std::vector<ProjectImage> images) {
+  Change(project_edit::SetPageImages{page, std::move(images)});
+}
+
+void EditSession::MoveImage(size_t page, size_t index, const RECT& rect) {
+  std::vector<ProjectImage> images = project_.pages[page].images;
+  images[index].rects.Set(layout_, rect);
+  SetImages(page, std::move(images));
+}
+
 void EditSession::DeletePage(size_t page) {
   if (PageCount() == 1) throw EditError("a site keeps at least one page");
   Change(RemovePage{page});
