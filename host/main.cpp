@@ -21,8 +21,10 @@ constexpr const char* kProgramUsage = "spokewise [--module PATH] COMMAND [ARGUME
 const std::vector<Command>& AllCommands() {
   static const std::vector<Command> commands = {
 #ifdef SPOKEWISE_WITH_UI
-      {"edit", "edit [PROJECT]", "open PROJECT (or a new project) in the editor's window",
-       "  PROJECT   the project to open; a new one is saved there when no file is there yet\n", RunEdit},
+      {"edit", "edit [PROJECT]", "open PROJECT (or the demo site, as a new project) in the editor's window",
+       "  PROJECT   the project to open; when no file is there yet, the window starts with the demo site,\n"
+       "            saved there\n",
+       RunEdit},
 #endif
       {"new", "new [--demo] [--force] PROJECT", "make a blank project (one page, Home), or the demo site",
        "  PROJECT   the project file to make (it ends in .spokewise)\n"
@@ -106,14 +108,20 @@ void PrintOverview(std::ostream& out) {
       << "  --module PATH   load the module at PATH instead of the one installed with the program\n"
       << "\nstart here:\n"
 #ifdef SPOKEWISE_WITH_UI
-      << "  spokewise edit                       the editor, with a new project\n"
+      << "  spokewise edit                       the editor, with the demo site as a new project\n"
 #endif
       << "  spokewise new --demo demo.spokewise  the demo site, to open with: spokewise edit demo.spokewise\n"
       << "  spokewise help COMMAND               what a command takes\n";
 }
 
+bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
 int Help(const Arguments& words) {
   if (words.empty()) {
+    PrintOverview(std::cout);
+    return 0;
+  }
+  if (words.size() == 1 && (words[0] == "help" || IsHelp(words[0]))) {
     PrintOverview(std::cout);
     return 0;
   }
@@ -136,8 +144,6 @@ int Version(const HostOptions& options) {
   std::cout << "module " << options.modulePath << ", version " << module->CreateElement()->GetVersion() << "\n";
   return 0;
 }
-
-bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; }
 
 }  // namespace
 

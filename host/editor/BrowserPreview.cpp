@@ -16,8 +16,8 @@ size_t Fingerprint(const std::vector<uint8_t>& bytes) {
 size_t Fingerprint(const Text& text) { return std::hash<Text>{}(text); }
 
 // What every page's text depends on beyond the page itself: the pages' files in order (smart
-// links lead to the next, previous and home page), the publish folders, and the scripts and
-// fonts every page includes.
+// links lead to the next, previous and home page), the publish folders, the scripts and fonts
+// every page includes, and the site's language, icon and script library.
 size_t SiteFingerprint(const Project& project, const SitePreparation& prepared) {
   Text site;
   for (const TextList* list : {&project.publishFolders, &prepared.resources, &prepared.fonts}) {
@@ -25,6 +25,7 @@ size_t SiteFingerprint(const Project& project, const SitePreparation& prepared) 
     site += u'\0';
   }
   for (const ProjectPage& page : project.pages) site += page.fileName + u'\n';
+  site += project.language + u'\n' + project.iconFile + u'\n' + Text(1, static_cast<char16_t>(project.scriptLibrary));
   return Fingerprint(site);
 }
 

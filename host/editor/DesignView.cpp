@@ -21,6 +21,8 @@ namespace {
 constexpr int kPageWidth = 960;
 constexpr int kPageHeight = 720;
 constexpr int kPageMargin = 48;
+// A text block is never made narrower or lower than this.
+constexpr int kSmallestText = 24;
 
 POINT PointOf(const QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
@@ -70,6 +72,7 @@ DesignView::DesignView(EditSession& session, EditHistory& history, QWidget* pare
 void DesignView::ShowPage(size_t page) {
   page_ = page;
   selected_ = -1;
+  selectedText_ = -1;
   UpdateExtent();
   update();
   emit selectionChanged();
@@ -80,7 +83,8 @@ PlacedElement* DesignView::Selected() const {
 }
 
 void DesignView::Select(int index) {
-  if (index == selected_) return;
+  if (index == selected_ && selectedText_ < 0) return;
+  selectedText_ = -1;
   selected_ = index;
   update();
   emit selectionChanged();
@@ -98,7 +102,9 @@ void DesignView::UpdateExtent() {
 void DesignView::Refresh() {
   if (page_ >= session_.PageCount()) page_ = 0;
   if (selected_ >= static_cast<int>(session_.Elements(page_).size())) selected_ = -1;
+  if (selectedText_ >= static_cast<int>(session_.Page(page_).texts.size())) selectedText_ = -1;
   dragGrip_ = Grip::kNone;
+  textGrip_ = Grip::kNone;
   UpdateExtent();
   update();
   emit selectionChanged();
@@ -141,6 +147,7 @@ void DesignView::paintEvent(QPaintEvent*) {
       });
   DrawBookmarks(painter);
   if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);
+  if (selectedText_ >= 0) DrawSelection(painter, TextRect(selectedText_));
 }
 
 void DesignView::ShowOpenMenus(const ExtensionModule& module, bool all) {
@@ -176,6 +183,27 @@ void DesignView::DrawTexts(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
   }
+}
+
+RECT DesignView::TextRect(int index) const {
+  return session_.Page(page_).texts[static_cast<size_t>(index)].rects.In(session_.CurrentLayout());
+}
+
+bool DesignView::PressOnText(POINT at) {
+  Grip grip = selectedText_ >= 0 ? design_geometry::HitTest(TextRect(selectedText_), at, true) : Grip::kNone;
+  if (grip == Grip::kNone) {
+    const int text = TextAt(at);
+    if (text < 0) return false;
+    Select(-1);
+    selectedText_ = text;
+    grip = Grip::kBody;
+    emit selectionChanged();
+  }
+  textGrip_ = grip;
+  dragStart_ = at;
+  textDragRect_ = TextRect(selectedText_);
+  update();
+  return true;
 }
 
 int DesignView::TextAt(POINT point) const {
@@ -217,7 +245,9 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
     dragBookmarkAt_ = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at;
     return;
   }
+  if (grip == Grip::kNone && ElementAt(at) < 0 && PressOnText(at)) return;
   if (grip == Grip::kNone) {
+    selectedText_ = -1;
     Select(ElementAt(at));
     grip = selected_ >= 0 ? Grip::kBody : Grip::kNone;
   }
@@ -231,6 +261,13 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
   if (dragBookmark_ >= 0 && (event->buttons() & Qt::LeftButton)) {
     session_.MoveBookmark(page_, static_cast<size_t>(dragBookmark_),
                           POINT{dragBookmarkAt_.x + at.x - dragStart_.x, dragBookmarkAt_.y + at.y - dragStart_.y});
+    update();
+    return;
+  }
+  if (textGrip_ != Grip::kNone && (event->buttons() & Qt::LeftButton)) {
+    const RECT dragged = design_geometry::Dragged(textDragRect_, textGrip_, at.x - dragStart_.x, at.y - dragStart_.y,
+                                                  SIZE{kSmallestText, kSmallestText});
+    if (dragged != TextRect(selectedText_)) session_.MoveText(page_, static_cast<size_t>(selectedText_), dragged);
     update();
     return;
   }
@@ -254,6 +291,14 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     dragBookmark_ = -1;
     if (!placed) return;
     history_.Record(tr("Move Bookmark"));
+    emit elementChanged();
+    return;
+  }
+  if (textGrip_ != Grip::kNone) {
+    const Grip grip = textGrip_;
+    textGrip_ = Grip::kNone;
+    if (TextRect(selectedText_) == textDragRect_) return;
+    history_.Record(grip == Grip::kBody ? tr("Move Text Block") : tr("Resize Text Block"));
     emit elementChanged();
     return;
   }

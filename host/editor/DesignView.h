@@ -17,7 +17,8 @@ struct PlacedElement;
 // a drag moves it, a drag at one of the selection's grips resizes it (never below the element's
 // minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark. The
 // page's text blocks are drawn as they read, under the elements, each at its rectangle in the
-// layout; a double click on one asks for it to be edited.
+// layout; one is selected, moved and resized as an element is (where no element is), and a
+// double click on one asks for it to be edited.
 // Each drag is one step of the history; a run of nudges of one element is one too.
 class DesignView : public QWidget {
   Q_OBJECT
@@ -31,6 +32,9 @@ class DesignView : public QWidget {
   // The selected element's index on the page, or -1.
   int SelectedIndex() const { return selected_; }
   PlacedElement* Selected() const;
+  // The selected text block's index on the page, or -1; a text and an element are never both
+  // selected.
+  int SelectedText() const { return selectedText_; }
   void Select(int index);
   // The page's size grows with its elements.
   void UpdateExtent();
@@ -87,5 +91,13 @@ class DesignView : public QWidget {
   RECT dragRect_;
   // The bookmark dragged, or -1, and where it was when the drag started.
   int dragBookmark_ = -1;
+  // The text block selected, and the drag of it under way: how, and its rectangle then.
+  int selectedText_ = -1;
+  design_geometry::Grip textGrip_ = design_geometry::Grip::kNone;
+  RECT textDragRect_;
+  // Starts dragging the text block at `at` (its grips first when it is selected); false when
+  // there is none there.
+  bool PressOnText(POINT at);
+  RECT TextRect(int index) const;
   POINT dragBookmarkAt_;
 };

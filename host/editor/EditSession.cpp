@@ -32,7 +32,7 @@ bool MayHold(const std::vector<uint8_t>& record, const Text& text) {
 bool IsSetting(const ProjectEdit& edit) {
   return std::holds_alternative<SetElementRects>(edit) || std::holds_alternative<SetElementRecord>(edit) ||
          std::holds_alternative<SetPageFields>(edit) || std::holds_alternative<SetPageTexts>(edit) ||
-         std::holds_alternative<SetFolders>(edit) ||
+         std::holds_alternative<project_edit::SetSiteSettings>(edit) || std::holds_alternative<SetFolders>(edit) ||
          std::holds_alternative<SetPublishFolders>(edit);
 }
 
@@ -224,6 +224,18 @@ void EditSession::DescribePage(size_t page, const Text& description) {
 
 void EditSession::SetTexts(size_t page, std::vector<ProjectText> texts) { Change(SetPageTexts{page, std::move(texts)}); }
 
+void EditSession::SetSiteSettings(SiteSettings settings) {
+  if (!settings.iconFile.empty() && !IsPlainFileName(settings.iconFile))
+    throw EditError("the icon's file name \"" + text::ToUtf8(settings.iconFile) + "\" is not a plain file name");
+  Change(project_edit::SetSiteSettings{std::move(settings)});
+}
+
+void EditSession::MoveText(size_t page, size_t index, const RECT& rect) {
+  std::vector<ProjectText> texts = project_.pages[page].texts;
+  texts[index].rects.Set(layout_, rect);
+  SetTexts(page, std::move(texts));
+}
+
 void EditSession::DeletePage(size_t page) {
   if (PageCount() == 1) throw EditError("a site keeps at least one page");
   Change(RemovePage{page});
@@ -367,8 +379,9 @@ void EditSession::Follow(const ProjectEdit& undo) {
           if (taken.to < taken.from) std::rotate(At(live_, taken.to), At(live_, taken.to + 1), At(live_, taken.from + 1));
           else std::rotate(At(live_, taken.from), At(live_, taken.to), At(live_, taken.to + 1));
           siteChanged();
-        } else if constexpr (std::is_same_v<Kind, SetPageTexts>) {
-          // Texts are drawn from the project itself and are not in the site structure.
+        } else if constexpr (std::is_same_v<Kind, SetPageTexts> || std::is_same_v<Kind, project_edit::SetSiteSettings>) {
+          // Texts and the site's settings are read from the project itself and are not in the
+          // site structure.
         } else if constexpr (std::is_same_v<Kind, project_edit::SetPublishFolders>) {
           for (LivePage& live : live_)
             for (PlacedElement& placed : live.elements) placed.element->SetPublishFolders(project_.publishFolders);

@@ -110,6 +110,10 @@ class EditSession {
   void DescribePage(size_t page, const Text& description);
   // The page's text blocks, in paint order (the last on top).
   void SetTexts(size_t page, std::vector<ProjectText> texts);
+  // The site's language, icon and script library; an icon's file name must be a plain one.
+  void SetSiteSettings(SiteSettings settings);
+  // Text block `index` of `page` placed at `rect` in the current layout.
+  void MoveText(size_t page, size_t index, const RECT& rect);
   // The last page cannot be deleted: a site has a home page.
   void DeletePage(size_t page);
   // The page at `page` goes to `to` in project order (the first page is the home page).

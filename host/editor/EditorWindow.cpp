@@ -27,6 +27,7 @@
 #include "host/editor/PublishDialog.h"
 #include "host/editor/SheetTitle.h"
 #include "host/editor/SitePanel.h"
+#include "host/editor/SiteSettingsDialog.h"
 #include "host/editor/TextEditDialog.h"
 #include "host/project/DefaultProject.h"
 #include "host/publish/OpenMenuFit.h"
@@ -131,6 +132,8 @@ void EditorWindow::BuildActions() {
                                 [this] { sitePanel_->AddBookmark(); });
   QAction* site = action("site", QStringLiteral("&Export Site Structure Text..."), QKeySequence(), QIcon(),
                          [this] { ExportSiteStructure(); });
+  QAction* siteSettings = action("site settings", QStringLiteral("Site &Settings..."), QKeySequence(), QIcon(),
+                                 [this] { EditSiteSettings(); });
   QAction* folders = action("folders", QStringLiteral("Edit Publish &Folders..."), QKeySequence(), QIcon(),
                             [this] { EditPublishFolders(); });
 
@@ -151,7 +154,7 @@ void EditorWindow::BuildActions() {
   QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
-  siteMenu->addActions({folders, site});
+  siteMenu->addActions({siteSettings, folders, site});
   QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
   // The menus drawn open, as the page shows them in the layout: all of them, or one by one.
   QAction* openMenus = viewMenu->addAction(QStringLiteral("Show &Open Menus"), this, [this](bool all) {
@@ -350,6 +353,13 @@ void EditorWindow::EditText(size_t index) {
 }
 
 void EditorWindow::DeleteElement() {
+  if (const int text = view_->SelectedText(); text >= 0) {
+    std::vector<ProjectText> texts = session_.Page(view_->Page()).texts;
+    texts.erase(texts.begin() + text);
+    view_->Select(-1);
+    history_.Apply(QStringLiteral("Delete Text Block"), [&] { session_.SetTexts(view_->Page(), std::move(texts)); });
+    return;
+  }
   const int index = view_->SelectedIndex();
   if (index < 0) return;
   view_->Select(-1);
@@ -383,10 +393,20 @@ void EditorWindow::EditPublishFolders() {
   history_.Apply(QStringLiteral("Edit Publish Folders"), [&] { session_.SetPublishFolders(folders); });
 }
 
+void EditorWindow::EditSiteSettings() {
+  SiteSettingsDialog dialog(SiteSettingsOf(session_.Current()), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  try {
+    history_.Apply(QStringLiteral("Site Settings"), [&] { session_.SetSiteSettings(dialog.Settings()); });
+  } catch (const EditError& error) {
+    QMessageBox::warning(this, QStringLiteral("Site Settings"), QString::fromStdString(error.what()));
+  }
+}
+
 void EditorWindow::OnSelectionChanged() {
   const PlacedElement* selected = view_->Selected();
   propertiesAction_->setEnabled(selected);
-  deleteAction_->setEnabled(selected);
+  deleteAction_->setEnabled(selected || view_->SelectedText() >= 0);
   OnProjectChanged();
 }
 

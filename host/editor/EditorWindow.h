@@ -40,6 +40,8 @@ class EditorWindow : public QMainWindow {
   // A text block at the page's top left, written in the Markdown dialog; or the page's block
   // `index` edited there. Each is one step of the history.
   void AddText();
+  // The site's language, icon and script library, as one step.
+  void EditSiteSettings();
   void EditText(size_t index);
   void DeleteElement();
   void ExportSiteStructure();

@@ -57,6 +57,15 @@ enum class ScriptLibrary : int32_t {
   AsNamed = 1,
 };
 
+// The project's language, icon and script library (below) as one value, as the editor changes them.
+struct SiteSettings {
+  Text language;
+  Text iconFile;
+  std::vector<uint8_t> icon;
+  ScriptLibrary scriptLibrary;
+  bool operator==(const SiteSettings&) const = default;
+};
+
 struct Project {
   // The folders pages are listed in, in order.
   TextList folders;

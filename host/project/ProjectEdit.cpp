@@ -76,6 +76,13 @@ ProjectEdit ApplyEdit(Project& project, ProjectEdit edit) {
             elements.erase(At(elements, remove.at.index));
             return undo;
           },
+          [&](SetSiteSettings& set) -> ProjectEdit {
+            std::swap(project.language, set.settings.language);
+            std::swap(project.iconFile, set.settings.iconFile);
+            std::swap(project.icon, set.settings.icon);
+            std::swap(project.scriptLibrary, set.settings.scriptLibrary);
+            return std::move(set);
+          },
           [&](SetPageTexts& set) -> ProjectEdit {
             std::swap(project.pages[set.page].texts, set.texts);
             return std::move(set);
@@ -126,6 +133,7 @@ bool ChangesNothing(const Project& project, const ProjectEdit& edit) {
           },
           [&](const MovePage& move) { return move.from == move.to; },
           [&](const SetPageTexts& set) { return project.pages[set.page].texts == set.texts; },
+          [&](const SetSiteSettings& set) { return SiteSettingsOf(project) == set.settings; },
           [&](const SetFolders& set) { return project.folders == set.folders; },
           [&](const SetPublishFolders& set) { return project.publishFolders == set.folders; },
           [](const auto&) { return false; },
@@ -142,6 +150,7 @@ bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
           [&](const SetPageFields& set) { return std::get<SetPageFields>(later).page == set.page; },
           [&](const SetPageTexts& set) { return std::get<SetPageTexts>(later).page == set.page; },
           [](const SetFolders&) { return true; },
+          [](const SetSiteSettings&) { return true; },
           [](const SetPublishFolders&) { return true; },
           [](const auto&) { return false; },
       },
@@ -155,11 +164,19 @@ size_t BytesHeld(const ProjectEdit& edit) {
                                       [](const SetPageFields& set) { return PageBytes(set.fields); },
                                       [](const InsertPage& insert) { return PageBytes(insert.value); },
                                       [](const SetPageTexts& set) { return TextsBytes(set.texts); },
+                                      [](const SetSiteSettings& set) {
+                                        return TextBytes(set.settings.language) + TextBytes(set.settings.iconFile) +
+                                               set.settings.icon.size();
+                                      },
                                       [](const SetFolders& set) { return ListBytes(set.folders); },
                                       [](const SetPublishFolders& set) { return ListBytes(set.folders); },
                                       [](const auto&) { return size_t{0}; },
                                   },
                                   edit);
+}
+
+SiteSettings SiteSettingsOf(const Project& project) {
+  return {project.language, project.iconFile, project.icon, project.scriptLibrary};
 }
 
 Project SiteOf(const Project& project) {

@@ -61,6 +61,10 @@ struct SetPageTexts {
   size_t page = 0;
   std::vector<ProjectText> texts;
 };
+// The site's language, icon and script library become those of `settings`.
+struct SetSiteSettings {
+  SiteSettings settings;
+};
 struct SetFolders {
   TextList folders;
 };
@@ -74,7 +78,7 @@ using ProjectEdit =
     std::variant<project_edit::SetElementRects, project_edit::SetElementRecord, project_edit::InsertElement,
                  project_edit::RemoveElement, project_edit::SetPageFields, project_edit::InsertPage,
                  project_edit::RemovePage, project_edit::MovePage, project_edit::SetPageTexts,
-                 project_edit::SetFolders, project_edit::SetPublishFolders>;
+                 project_edit::SetSiteSettings, project_edit::SetFolders, project_edit::SetPublishFolders>;
 
 // Makes `edit` to `project` and returns the edit that takes it back. The places it names must be
 // in the project (an insert's place may be one past the last).
@@ -93,3 +97,5 @@ size_t BytesHeld(const ProjectEdit& edit);
 // The folders, pages and publish folders of `project` without any page's elements: what the
 // site's rules check, at the cost of the names alone.
 Project SiteOf(const Project& project);
+
+SiteSettings SiteSettingsOf(const Project& project);

@@ -22,7 +22,7 @@ std::set<fs::path> Listing(const fs::path& folder) {
 }
 
 TEST(ProgramUsage, HelpSaysWhatEachCommandDoesAndWhereToStart) {
-  for (const std::vector<std::string>& words : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}}) {
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}, {"help", "help"}, {"help", "--help"}}) {
     const ProgramResult result = Host(words);
     EXPECT_EQ(result.exitCode, 0) << words[0];
     EXPECT_EQ(result.err, "") << words[0];

@@ -2,6 +2,7 @@
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "host/editor/EditSession.h"
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditorWindow.h"
+#include "host/editor/SiteSettingsDialog.h"
 #include "host/project/Project.h"
 #include "host/editor/ProjectEditor.h"
 #include "platform/Archive.h"
@@ -276,11 +278,61 @@ class EditHostTest : public QObject {
                Trigger(window, "undo");
                QVERIFY(window.Session().Page(0).texts.empty());
                Trigger(window, "redo");
+               // Dragged as a menu is, in the layout shown; one step.
+               const RECT block = window.Session().Page(0).texts[0].rects.desktop;
+               const QPoint from(block.left + 10, block.top + 10);
+               QTest::mousePress(window.View(), Qt::LeftButton, Qt::NoModifier, from);
+               QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 20), window.View()->mapToGlobal(from + QPoint(30, 20)),
+                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+               QApplication::sendEvent(window.View(), &move);
+               QTest::mouseRelease(window.View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 20));
+               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left + 30);
+               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.top, block.top + 20);
+               QCOMPARE(window.View()->SelectedText(), 0);
+               Trigger(window, "undo");
+               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left);
+               Trigger(window, "redo");
                Trigger(window, "save");
                window.close();
              }),
              0);
     QCOMPARE(LoadProject(m_path).pages[0].texts.size(), size_t(1));
+    QCOMPARE(LoadProject(m_path).pages[0].texts[0].rects.desktop.left, 70);
+  }
+
+  // The site's language, icon and script library in one dialog, one undo step; an icon file
+  // that is too large, a link or not a picture is refused with the reason.
+  void siteSettingsAreOneStep() {
+    const QString icon = m_dir.filePath("logo.svg");
+    std::ofstream(icon.toStdString()) << "<svg/>";
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               {
+                 const FileChoices choices({icon});
+                 const WhenModalOpens set([](QWidget* modal) {
+                   modal->findChild<QLineEdit*>("language")->setText("de-CH");
+                   modal->findChild<QComboBox*>("script library")->setCurrentIndex(1);
+                   modal->findChild<QPushButton*>("choose icon")->click();
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 Trigger(window, "site settings");
+               }
+               const Project& site = window.Session().Current();
+               QCOMPARE(site.language, Text(u"de-CH"));
+               QCOMPARE(site.scriptLibrary, ScriptLibrary::AsNamed);
+               QCOMPARE(site.iconFile, Text(u"favicon.svg"));
+               QCOMPARE(std::string(site.icon.begin(), site.icon.end()), std::string("<svg/>"));
+               Trigger(window, "undo");
+               QCOMPARE(window.Session().Current().language, Text(u"en"));
+               QVERIFY(window.Session().Current().iconFile.empty());
+             }),
+             0);
+    SiteSettings settings;
+    std::ofstream(m_dir.filePath("big.png").toStdString()) << std::string((1 << 20) + 1, 'x');
+    QVERIFY(ReadIconFile(m_dir.filePath("big.png"), settings).contains("larger than 1 MB"));
+    QVERIFY(ReadIconFile(m_dir.filePath("site.swp"), settings).contains("not an .svg, .png or .ico"));
+    QVERIFY(QFile::link(icon, m_dir.filePath("link.svg")));
+    QVERIFY(ReadIconFile(m_dir.filePath("link.svg"), settings).contains("is not a file"));
+    QVERIFY(settings.iconFile.empty());
   }
 
   void deletedElementIsGoneFromTheSavedProject() {
