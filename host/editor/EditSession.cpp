@@ -32,6 +32,7 @@ bool MayHold(const std::vector<uint8_t>& record, const Text& text) {
 bool IsSetting(const ProjectEdit& edit) {
   return std::holds_alternative<SetElementRects>(edit) || std::holds_alternative<SetElementRecord>(edit) ||
          std::holds_alternative<SetPageFields>(edit) || std::holds_alternative<SetPageTexts>(edit) ||
+         std::holds_alternative<project_edit::SetPageImages>(edit) ||
          std::holds_alternative<project_edit::SetSiteSettings>(edit) || std::holds_alternative<SetFolders>(edit) ||
          std::holds_alternative<SetPublishFolders>(edit);
 }
@@ -379,8 +380,9 @@ void EditSession::Follow(const ProjectEdit& undo) {
           if (taken.to < taken.from) std::rotate(At(live_, taken.to), At(live_, taken.to + 1), At(live_, taken.from + 1));
           else std::rotate(At(live_, taken.from), At(live_, taken.to), At(live_, taken.to + 1));
           siteChanged();
-        } else if constexpr (std::is_same_v<Kind, SetPageTexts> || std::is_same_v<Kind, project_edit::SetSiteSettings>) {
-          // Texts and the site's settings are read from the project itself and are not in the
+        } else if constexpr (std::is_same_v<Kind, SetPageTexts> || std::is_same_v<Kind, project_edit::SetPageImages> ||
+                             std::is_same_v<Kind, project_edit::SetSiteSettings>) {
+          // Texts, pictures and the site's settings are read from the project itself and are not in the
           // site structure.
         } else if constexpr (std::is_same_v<Kind, project_edit::SetPublishFolders>) {
           for (LivePage& live : live_)
