@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -89,20 +88,12 @@ bool LockedTemporaryFolder::Make(std::string& problem) {
 void LockedTemporaryFolder::RemoveStale(const std::string& prefix) {
   const int parent = ::open(SystemTemporaryFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (parent < 0) return;
-  std::optional<std::vector<std::string>> names;
-  try {
-    names = EntryNames(parent);
-  } catch (const std::bad_alloc&) {
-  }
-  for (const std::string& name : names.value_or(std::vector<std::string>{})) {
+  const ClosesDescriptor closes{parent};
+  for (const std::string& name : EntryNames(parent).value_or(std::vector<std::string>{})) {
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     const int fd = LockFolder(parent, name);
     if (fd < 0) continue;
-    try {
-      RemoveTree(parent, name);
-    } catch (const std::bad_alloc&) {
-    }
-    ::close(fd);
+    const ClosesDescriptor unlocks{fd};
+    RemoveTree(parent, name);
   }
-  ::close(parent);
 }

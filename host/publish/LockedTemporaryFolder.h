@@ -21,7 +21,7 @@ class LockedTemporaryFolder {
   const std::filesystem::path& Path() const { return path_; }
 
   // Removes the folders named `prefix`… in the temporary folder that are this user's and that no
-  // running program holds.
+  // running program holds. Memory running out throws std::bad_alloc, as anywhere in a publish.
   static void RemoveStale(const std::string& prefix);
 
  private:
