@@ -342,56 +342,66 @@ ProjectEdit EditSession::Make(ProjectEdit edit) {
 }
 
 void EditSession::Follow(const ProjectEdit& undo) {
-  const auto siteChanged = [this] {
-    siteTexts_.reset();
-    ++siteVersion_;
-  };
-  const auto liveElements = [this](size_t page) -> std::vector<PlacedElement>* {
-    return live_[page].loaded ? &live_[page].elements : nullptr;
-  };
-  // Each edit is known here by the one that takes it back.
-  std::visit(
-      [&](const auto& taken) {
-        using Kind = std::decay_t<decltype(taken)>;
-        if constexpr (std::is_same_v<Kind, SetElementRects>) {
-          if (auto* elements = liveElements(taken.at.page)) {
-            PlacedElement& placed = (*elements)[taken.at.index];
-            placed.rects = project_.pages[taken.at.page].elements[taken.at.index].rects;
-            placed.rect = placed.rects.In(layout_);
-            placed.element->Move(&placed.rect);
-          }
-        } else if constexpr (std::is_same_v<Kind, SetElementRecord>) {
-          if (auto* elements = liveElements(taken.at.page))
-            (*elements)[taken.at.index] = Load(taken.at.page, project_.pages[taken.at.page].elements[taken.at.index]);
-        } else if constexpr (std::is_same_v<Kind, project_edit::RemoveElement>) {
-          if (auto* elements = liveElements(taken.at.page))
-            elements->insert(At(*elements, taken.at.index),
-                             Load(taken.at.page, project_.pages[taken.at.page].elements[taken.at.index]));
-        } else if constexpr (std::is_same_v<Kind, InsertElement>) {
-          if (auto* elements = liveElements(taken.at.page)) elements->erase(At(*elements, taken.at.index));
-        } else if constexpr (std::is_same_v<Kind, RemovePage>) {
-          live_.insert(At(live_, taken.page), LivePage{});
-          siteChanged();
-        } else if constexpr (std::is_same_v<Kind, InsertPage>) {
-          live_.erase(At(live_, taken.page));
-          siteChanged();
-        } else if constexpr (std::is_same_v<Kind, project_edit::MovePage>) {
-          // Taking it back moves the page from `from` to `to`: it moved from `to` to `from`.
-          if (taken.to < taken.from) std::rotate(At(live_, taken.to), At(live_, taken.to + 1), At(live_, taken.from + 1));
-          else std::rotate(At(live_, taken.from), At(live_, taken.to), At(live_, taken.to + 1));
-          siteChanged();
-        } else if constexpr (std::is_same_v<Kind, SetPageTexts> || std::is_same_v<Kind, project_edit::SetPageImages> ||
-                             std::is_same_v<Kind, project_edit::SetSiteSettings>) {
-          // Texts, pictures and the site's settings are read from the project itself and are not in the
-          // site structure.
-        } else if constexpr (std::is_same_v<Kind, project_edit::SetPublishFolders>) {
-          for (LivePage& live : live_)
-            for (PlacedElement& placed : live.elements) placed.element->SetPublishFolders(project_.publishFolders);
-        } else {
-          siteChanged();
-        }
-      },
-      undo);
+  std::visit([this](const auto& taken) { FollowEdit(taken); }, undo);
+}
+
+std::vector<PlacedElement>* EditSession::LiveElements(size_t page) {
+  return live_[page].loaded ? &live_[page].elements : nullptr;
+}
+
+PlacedElement EditSession::LoadStored(const ElementAt& at) {
+  return Load(at.page, project_.pages[at.page].elements[at.index]);
+}
+
+void EditSession::SiteChanged() {
+  siteTexts_.reset();
+  ++siteVersion_;
+}
+
+void EditSession::FollowEdit(const SetElementRects& taken) {
+  auto* elements = LiveElements(taken.at.page);
+  if (!elements) return;
+  PlacedElement& placed = (*elements)[taken.at.index];
+  placed.rects = project_.pages[taken.at.page].elements[taken.at.index].rects;
+  placed.rect = placed.rects.In(layout_);
+  placed.element->Move(&placed.rect);
+}
+
+void EditSession::FollowEdit(const SetElementRecord& taken) {
+  if (auto* elements = LiveElements(taken.at.page)) (*elements)[taken.at.index] = LoadStored(taken.at);
+}
+
+void EditSession::FollowEdit(const project_edit::RemoveElement& taken) {
+  if (auto* elements = LiveElements(taken.at.page))
+    elements->insert(At(*elements, taken.at.index), LoadStored(taken.at));
+}
+
+void EditSession::FollowEdit(const InsertElement& taken) {
+  if (auto* elements = LiveElements(taken.at.page)) elements->erase(At(*elements, taken.at.index));
+}
+
+void EditSession::FollowEdit(const RemovePage& taken) {
+  live_.insert(At(live_, taken.page), LivePage{});
+  SiteChanged();
+}
+
+void EditSession::FollowEdit(const InsertPage& taken) {
+  live_.erase(At(live_, taken.page));
+  SiteChanged();
+}
+
+void EditSession::FollowEdit(const project_edit::MovePage& taken) {
+  // Taking it back moves the page from `from` to `to`: it moved from `to` to `from`.
+  if (taken.to < taken.from)
+    std::rotate(At(live_, taken.to), At(live_, taken.to + 1), At(live_, taken.from + 1));
+  else
+    std::rotate(At(live_, taken.from), At(live_, taken.to), At(live_, taken.to + 1));
+  SiteChanged();
+}
+
+void EditSession::FollowEdit(const project_edit::SetPublishFolders&) {
+  for (LivePage& live : live_)
+    for (PlacedElement& placed : live.elements) placed.element->SetPublishFolders(project_.publishFolders);
 }
 
 EditStep EditSession::TakeStep() {

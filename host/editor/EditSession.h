@@ -174,6 +174,28 @@ class EditSession {
   // Brings the live elements and the site's texts up to date with an edit made, known by the
   // edit that takes it back.
   void Follow(const ProjectEdit& undo);
+  // Follow, for each kind of edit that takes one back.
+  void FollowEdit(const project_edit::SetElementRects& taken);
+  void FollowEdit(const project_edit::SetElementRecord& taken);
+  void FollowEdit(const project_edit::RemoveElement& taken);
+  void FollowEdit(const project_edit::InsertElement& taken);
+  void FollowEdit(const project_edit::RemovePage& taken);
+  void FollowEdit(const project_edit::InsertPage& taken);
+  void FollowEdit(const project_edit::MovePage& taken);
+  void FollowEdit(const project_edit::SetPublishFolders& taken);
+  // Texts, pictures and the site's settings are read from the project itself and are not in the
+  // site structure.
+  void FollowEdit(const project_edit::SetPageTexts&) {}
+  void FollowEdit(const project_edit::SetPageImages&) {}
+  void FollowEdit(const project_edit::SetSiteSettings&) {}
+  // Any other edit changes the site.
+  void FollowEdit(const auto&) { SiteChanged(); }
+  // The page's live elements, if it has been loaded.
+  std::vector<PlacedElement>* LiveElements(size_t page);
+  // The element the project keeps at `at`, made alive.
+  PlacedElement LoadStored(const project_edit::ElementAt& at);
+  // The site's texts are made anew when next asked for.
+  void SiteChanged();
   // Checks `site` (SiteOf the project, changed) against the site's rules.
   static void Check(const Project& site);
   // Every element's link to `from` (and its bookmarks) made one to `to`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/PavixExtension.h"
 #include "platform/Archive.h"
@@ -33,6 +34,58 @@ std::string Pixels(double value) { return std::to_string(static_cast<long>(std::
 
 std::string Quoted(TextView text) { return "\"" + text::ToUtf8(Text(text)) + "\""; }
 
+// The stored element made alive; none when its record cannot be loaded.
+ExtensionModule::Element LoadedOrNone(const ExtensionModule& module, const ProjectElement& stored) {
+  auto element = module.CreateElement();
+  Archive ar(stored.record.data(), stored.record.size());
+  try {
+    element->Serialize(ar);
+  } catch (const std::exception&) {
+    return {};
+  }
+  return element;
+}
+
+// What the open menu reaches past: the page's top or left edge, or a window `width` pixels wide.
+std::optional<std::string> ReachPastThePage(const SpokewiseOpenMenu& menu, const RECT& rect, int width) {
+  const Reach reach = ReachOf(menu, rect);
+  if (reach.left < 0 || reach.top < 0 || reach.right > width)
+    return "the open menu reaches from x " + Pixels(reach.left) + " to " + Pixels(std::ceil(reach.right)) +
+           " and from y " + Pixels(reach.top) + ", beyond a page " + std::to_string(width) + " pixels wide";
+  return std::nullopt;
+}
+
+// Each caption wider than its button, border aside.
+std::vector<std::string> CaptionsTooWide(const SpokewiseOpenMenu& menu, const CaptionWidth& captionWidth) {
+  std::vector<std::string> found;
+  for (size_t k = 0; k < menu.buttonCount; ++k) {
+    const SpokewiseOpenMenuButton& button = menu.buttons[k];
+    const TextView caption = entry_points::ViewOf(button.caption);
+    const double wide = captionWidth(menu, caption);
+    if (wide > button.side - 2 * button.borderWidth)
+      found.push_back("the caption " + Quoted(caption) + " is " + Pixels(std::ceil(wide)) +
+                      " pixels wide, wider than its " + std::to_string(button.side - 2 * button.borderWidth) +
+                      "-pixel button");
+  }
+  return found;
+}
+
+// The findings about one menu, open, in each layout; `where` names it.
+void AddMenuWarnings(const ExtensionModule& module, CPavixExtension& element, const ProjectElement& stored,
+                     const std::string& where, const CaptionWidth& captionWidth, std::vector<std::string>& warnings) {
+  for (Layout layout : kLayouts) {
+    RECT rect = stored.rects.In(layout);
+    element.Move(&rect);
+    element.LoadBreakpointData(BreakpointKey(layout), 0);
+    const std::string in = where + LayoutName(layout) + " layout: ";
+    module.VisitOpenMenu(element, [&](const SpokewiseOpenMenu& menu) {
+      if (auto reach = ReachPastThePage(menu, rect, CheckedWidth(layout))) warnings.push_back(in + *reach);
+      if (!captionWidth) return;
+      for (const std::string& caption : CaptionsTooWide(menu, captionWidth)) warnings.push_back(in + caption);
+    });
+  }
+}
+
 }  // namespace
 
 int CheckedWidth(Layout layout) {
@@ -49,39 +102,11 @@ std::vector<std::string> OpenMenuWarnings(const ExtensionModule& module, const P
   std::vector<std::string> warnings;
   for (const ProjectPage& page : project.pages) {
     for (const ProjectElement& stored : page.elements) {
-      auto element = module.CreateElement();
-      Archive ar(stored.record.data(), stored.record.size());
-      try {
-        element->Serialize(ar);
-      } catch (const std::exception&) {
-        continue;
-      }
+      auto element = LoadedOrNone(module, stored);
+      if (!element) continue;
       const std::string where = "page \"" + text::ToUtf8(page.title) + "\" (" + text::ToUtf8(page.fileName) +
                                 "), radial menu " + std::to_string(stored.id) + ", ";
-      for (Layout layout : kLayouts) {
-        RECT rect = stored.rects.In(layout);
-        element->Move(&rect);
-        element->LoadBreakpointData(BreakpointKey(layout), 0);
-        const std::string in = where + LayoutName(layout) + " layout: ";
-        const int width = CheckedWidth(layout);
-        module.VisitOpenMenu(*element, [&](const SpokewiseOpenMenu& menu) {
-          const Reach reach = ReachOf(menu, rect);
-          if (reach.left < 0 || reach.top < 0 || reach.right > width)
-            warnings.push_back(in + "the open menu reaches from x " + Pixels(reach.left) + " to " +
-                               Pixels(std::ceil(reach.right)) + " and from y " + Pixels(reach.top) +
-                               ", beyond a page " + std::to_string(width) + " pixels wide");
-          if (!captionWidth) return;
-          for (size_t k = 0; k < menu.buttonCount; ++k) {
-            const SpokewiseOpenMenuButton& button = menu.buttons[k];
-            const TextView caption = entry_points::ViewOf(button.caption);
-            const double wide = captionWidth(menu, caption);
-            if (wide > button.side - 2 * button.borderWidth)
-              warnings.push_back(in + "the caption " + Quoted(caption) + " is " + Pixels(std::ceil(wide)) +
-                                 " pixels wide, wider than its " + std::to_string(button.side - 2 * button.borderWidth) +
-                                 "-pixel button");
-          }
-        });
-      }
+      AddMenuWarnings(module, *element, stored, where, captionWidth, warnings);
     }
   }
   return warnings;

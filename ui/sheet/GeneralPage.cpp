@@ -75,7 +75,8 @@ void CGeneralPage::BuildControls() {
       {m_MoveDownButton, &MenuItemTree::MoveDown},
       {m_MoveLeftButton, &MenuItemTree::MoveLeft},
       {m_MoveRightButton, &MenuItemTree::MoveRight}};
-  for (auto [moveButton, move] : moves) connect(moveButton, &QPushButton::clicked, this, [this, move] { Move(move); });
+  for (const auto& [moveButton, move] : moves)
+    connect(moveButton, &QPushButton::clicked, this, [this, step = move] { Move(step); });
 
   connect(m_TreeCtrl, &QTreeWidget::itemDoubleClicked, this, &CGeneralPage::OnEditItem);
   connect(m_TreeCtrl, &QTreeWidget::itemSelectionChanged, this, &CGeneralPage::OnSelectionChanged);
