@@ -6,7 +6,9 @@
 #include "core/PavixExtension.h"
 #include "host/content/MarkdownHtml.h"
 #include "host/content/TextLinks.h"
+#include "host/publish/LinkedFileStage.h"
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -30,12 +32,6 @@ bool HasBookmark(const ProjectPage& page, TextView name) {
 
 std::string LinkProblem(const Project& project, TextView url) {
   if (url.empty()) return "has no link, so that it reloads the page";
-  if (url.starts_with(kLocalFile)) {
-    const std::filesystem::path file(text::ToUtf8(url.substr(kLocalFile.size())));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return "links to the local file " + file.string() + ", which is not there";
-    return {};
-  }
   if (!url.starts_with(kPageLink) || url.find(u'/', kPageLink.size()) != TextView::npos) return {};
   const TextView target = url.substr(kPageLink.size());
   const size_t hash = target.find(u'#');
@@ -49,6 +45,15 @@ std::string LinkProblem(const Project& project, TextView url) {
 }
 
 namespace {
+
+// Why the local file an item links to ("file://" and a path) is not there, read as the publish
+// reads it: a relative path against the project file's folder.
+std::string LocalFileProblem(TextView url, const std::filesystem::path& projectFolder) {
+  const Text source(url.substr(kLocalFile.size()));
+  std::error_code error;
+  if (std::filesystem::is_regular_file(fs_ops::NativePath(LinkedFilePath(source, projectFolder)), error)) return {};
+  return "links to the local file " + text::ToUtf8(source) + ", which is not there";
+}
 
 struct ItemView {
   int depth;
@@ -87,7 +92,9 @@ void TextWarnings(const Project& project, size_t pageIndex, size_t block, std::v
 
 }  // namespace
 
-std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project) {
+std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project,
+                                         const std::filesystem::path& projectFile) {
+  const std::filesystem::path projectFolder = RealProjectFolder(projectFile);
   std::vector<std::string> warnings;
   for (size_t pageIndex = 0; pageIndex < project.pages.size(); ++pageIndex) {
     const ProjectPage& page = project.pages[pageIndex];
@@ -107,7 +114,10 @@ std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Pr
           warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
                              (nested == 1 ? " nested item, which is" : " nested items, which are") +
                              " kept in the project but not published");
-        if (const std::string problem = LinkProblem(project, items[at].url); !problem.empty())
+        const TextView url = items[at].url;
+        if (const std::string problem = url.starts_with(kLocalFile) ? LocalFileProblem(url, projectFolder)
+                                                                    : LinkProblem(project, url);
+            !problem.empty())
           warnings.push_back(where + Quoted(items[at].text) + " " + problem);
       }
     }
