@@ -68,7 +68,7 @@ void CSiteStructure::Parse(TextView text) {
       AddTag(tag.Finish(mark), tag.Written());
       tag.Start(nullptr, end);
     } else {
-      tag.Mark(mark);
+      tag.Quote(mark);
     }
   }
   m_pStorage->FreeUnused();
@@ -99,8 +99,11 @@ void CSiteStructure::Close() {
 }
 
 void CSiteStructure::Store(TextView name, std::vector<WrittenAttribute>& written, CSiteNode& node) {
-  SortByName(written);
-  KeepLastOfEachName(written);
+  // Tags mostly write their attributes in order of name, each once.
+  if (!std::ranges::is_sorted(written, std::less_equal<>(), &WrittenAttribute::name)) {
+    SortByName(written);
+    KeepLastOfEachName(written);
+  }
   auto* pairs = static_cast<SiteAttribute*>(
       m_pStorage->arena.Allocate(written.size() * sizeof(SiteAttribute), alignof(SiteAttribute)));
   for (size_t i = 0; i < written.size(); ++i) new (&pairs[i]) SiteAttribute(written[i].name, written[i].value);

@@ -32,6 +32,7 @@ bool MayHold(const std::vector<uint8_t>& record, const Text& text) {
 bool IsSetting(const ProjectEdit& edit) {
   return std::holds_alternative<SetElementRects>(edit) || std::holds_alternative<SetElementRecord>(edit) ||
          std::holds_alternative<SetPageFields>(edit) || std::holds_alternative<SetPageTexts>(edit) ||
+         std::holds_alternative<project_edit::SetPageImages>(edit) ||
          std::holds_alternative<project_edit::SetSiteSettings>(edit) || std::holds_alternative<SetFolders>(edit) ||
          std::holds_alternative<SetPublishFolders>(edit);
 }

@@ -183,9 +183,10 @@ class EditSession {
   void FollowEdit(const project_edit::InsertPage& taken);
   void FollowEdit(const project_edit::MovePage& taken);
   void FollowEdit(const project_edit::SetPublishFolders& taken);
-  // Texts and the site's settings are read from the project itself and are not in the site
-  // structure.
+  // Texts, pictures and the site's settings are read from the project itself and are not in the
+  // site structure.
   void FollowEdit(const project_edit::SetPageTexts&) {}
+  void FollowEdit(const project_edit::SetPageImages&) {}
   void FollowEdit(const project_edit::SetSiteSettings&) {}
   // Any other edit changes the site.
   void FollowEdit(const auto&) { SiteChanged(); }

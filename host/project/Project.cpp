@@ -14,17 +14,21 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
+// 4: the pages' pictures.
+constexpr int32_t kFormatVersion = 4;
 // 3: the site's language, icon and script library, the pages' descriptions and text blocks.
-constexpr int32_t kFormatVersion = 3;
+constexpr int32_t kThirdFormatVersion = 3;
 // 2: folders, page titles and folders, bookmarks, the narrower layouts' rectangles.
 constexpr int32_t kSecondFormatVersion = 2;
 // The first format: one site structure text, pages with a name and a file.
 constexpr int32_t kFirstFormatVersion = 1;
 // The smallest page, bookmark and element entries, for checking counts before allocating.
-constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2};
+constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2,
+                                        1 + 1 + 1 + 2 + 1 + 2 + 2 + 2};
 constexpr size_t kMinimumTextBytes = 4 * 5 + 1;
+constexpr size_t kMinimumImageBytes = 4 * 5 + 1 + 1 + 4 + 1;
 constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;
-constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2};
+constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2};
 // Which narrower layouts an element has a rectangle of its own in.
 constexpr int32_t kOwnTabletRect = 1;
 constexpr int32_t kOwnPhoneRect = 2;
@@ -88,6 +92,26 @@ ProjectElement ReadElement(Archive& ar, int32_t version) {
   return element;
 }
 
+void WriteImage(Archive& ar, const ProjectImage& image) {
+  WriteRects(ar, image.rects);
+  ar.WriteText(image.file);
+  ar.WriteText(image.alternativeText);
+  ar.WriteInt(image.decorative ? 1 : 0);
+  ar.WriteText(image.link);
+}
+
+ProjectImage ReadImage(Archive& ar) {
+  ProjectImage image;
+  image.rects = ReadRects(ar, "a picture");
+  image.file = ar.ReadText();
+  image.alternativeText = ar.ReadText();
+  const int32_t decorative = ar.ReadInt();
+  if (decorative != 0 && decorative != 1) throw ProjectError("a picture is neither decorative nor not");
+  image.decorative = decorative == 1;
+  image.link = ar.ReadText();
+  return image;
+}
+
 void WritePage(Archive& ar, const ProjectPage& page) {
   ar.WriteText(page.title);
   ar.WriteText(page.fileName);
@@ -104,6 +128,8 @@ void WritePage(Archive& ar, const ProjectPage& page) {
     WriteRects(ar, block.rects);
     ar.WriteText(block.markdown);
   }
+  ar.WriteCount(static_cast<uint32_t>(page.images.size()));
+  for (const ProjectImage& image : page.images) WriteImage(ar, image);
   ar.WriteCount(static_cast<uint32_t>(page.elements.size()));
   for (const ProjectElement& element : page.elements) WriteElement(ar, element);
 }
@@ -132,6 +158,12 @@ ProjectPage ReadPage(Archive& ar, int32_t version) {
       block.rects = ReadRects(ar, "a text block");
       block.markdown = ar.ReadText();
     }
+  }
+  if (version > kThirdFormatVersion) {
+    const uint32_t images = ar.ReadCount();
+    ar.RequireRoomFor(images, kMinimumImageBytes);
+    page.images.reserve(images);
+    for (uint32_t index = 0; index < images; ++index) page.images.push_back(ReadImage(ar));
   }
   const uint32_t elements = ar.ReadCount();
   ar.RequireRoomFor(elements, kMinimumElementBytes[version]);

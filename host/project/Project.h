@@ -33,6 +33,21 @@ struct ProjectText {
   bool operator==(const ProjectText&) const = default;
 };
 
+// A picture on a page: a file chosen from disk, copied into the site when it is published, placed
+// in each layout as an element is. A picture that says nothing the page's text does not (a
+// border, an ornament) is marked decorative, and screen readers pass over it; any other has an
+// alternative text that says what it shows.
+struct ProjectImage {
+  LayoutRects rects;
+  // The file as chosen, an absolute path or one relative to the project file's folder.
+  Text file;
+  Text alternativeText = {};
+  bool decorative = false;
+  // Where a click on the picture leads, as a menu item's link is written; empty: nowhere.
+  Text link = {};
+  bool operator==(const ProjectImage&) const = default;
+};
+
 struct ProjectPage {
   // The page's title, as the browser shows it.
   Text title;
@@ -47,6 +62,8 @@ struct ProjectPage {
   Text description = {};
   // The page's text blocks, in the order they are painted (the last on top).
   std::vector<ProjectText> texts = {};
+  // The page's pictures, in the order they are painted (the last on top).
+  std::vector<ProjectImage> images = {};
 };
 
 // The script library the pages load where the elements ask for "jquery-1.12.4.min.js".
@@ -90,7 +107,8 @@ class ProjectExistsError : public ProjectError {
   using ProjectError::ProjectError;
 };
 
-// The project file, format 3. Format 2 files (without the site's language, icon and script
+// The project file, format 4. Format 3 files (without the pages' pictures) decode with none;
+// format 2 files (without the site's language, icon and script
 // library and the pages' descriptions and text blocks) decode with the defaults; format 1 files (one site
 // structure text typed by hand, pages without folders, bookmarks or narrower layouts) too:
 // their pages, elements and publish folders are kept, and the text, which the project now

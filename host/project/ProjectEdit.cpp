@@ -37,12 +37,19 @@ size_t TextsBytes(const std::vector<ProjectText>& texts) {
   return bytes;
 }
 
+size_t ImagesBytes(const std::vector<ProjectImage>& images) {
+  size_t bytes = 0;
+  for (const ProjectImage& image : images)
+    bytes += sizeof image + TextBytes(image.file) + TextBytes(image.alternativeText) + TextBytes(image.link);
+  return bytes;
+}
+
 size_t PageBytes(const ProjectPage& page) {
   size_t bytes = sizeof(ProjectPage) + TextBytes(page.title) + TextBytes(page.fileName) + TextBytes(page.folder) +
                  TextBytes(page.description);
   for (const ProjectBookmark& bookmark : page.bookmarks) bytes += sizeof bookmark + TextBytes(bookmark.name);
   for (const ProjectElement& element : page.elements) bytes += sizeof element + element.record.size();
-  bytes += TextsBytes(page.texts);
+  bytes += TextsBytes(page.texts) + ImagesBytes(page.images);
   return bytes;
 }
 
@@ -85,6 +92,10 @@ ProjectEdit ApplyEdit(Project& project, ProjectEdit edit) {
           },
           [&](SetPageTexts& set) -> ProjectEdit {
             std::swap(project.pages[set.page].texts, set.texts);
+            return std::move(set);
+          },
+          [&](SetPageImages& set) -> ProjectEdit {
+            std::swap(project.pages[set.page].images, set.images);
             return std::move(set);
           },
           [&](SetPageFields& set) -> ProjectEdit {
@@ -133,6 +144,7 @@ bool ChangesNothing(const Project& project, const ProjectEdit& edit) {
           },
           [&](const MovePage& move) { return move.from == move.to; },
           [&](const SetPageTexts& set) { return project.pages[set.page].texts == set.texts; },
+          [&](const SetPageImages& set) { return project.pages[set.page].images == set.images; },
           [&](const SetSiteSettings& set) { return SiteSettingsOf(project) == set.settings; },
           [&](const SetFolders& set) { return project.folders == set.folders; },
           [&](const SetPublishFolders& set) { return project.publishFolders == set.folders; },
@@ -149,6 +161,7 @@ bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
           [&](const SetElementRecord& set) { return std::get<SetElementRecord>(later).at == set.at; },
           [&](const SetPageFields& set) { return std::get<SetPageFields>(later).page == set.page; },
           [&](const SetPageTexts& set) { return std::get<SetPageTexts>(later).page == set.page; },
+          [&](const SetPageImages& set) { return std::get<SetPageImages>(later).page == set.page; },
           [](const SetFolders&) { return true; },
           [](const SetSiteSettings&) { return true; },
           [](const SetPublishFolders&) { return true; },
@@ -164,6 +177,7 @@ size_t BytesHeld(const ProjectEdit& edit) {
                                       [](const SetPageFields& set) { return PageBytes(set.fields); },
                                       [](const InsertPage& insert) { return PageBytes(insert.value); },
                                       [](const SetPageTexts& set) { return TextsBytes(set.texts); },
+                                      [](const SetPageImages& set) { return ImagesBytes(set.images); },
                                       [](const SetSiteSettings& set) {
                                         return TextBytes(set.settings.language) + TextBytes(set.settings.iconFile) +
                                                set.settings.icon.size();

@@ -61,6 +61,11 @@ struct SetPageTexts {
   size_t page = 0;
   std::vector<ProjectText> texts;
 };
+// The page's pictures become `images`, in their paint order.
+struct SetPageImages {
+  size_t page = 0;
+  std::vector<ProjectImage> images;
+};
 // The site's language, icon and script library become those of `settings`.
 struct SetSiteSettings {
   SiteSettings settings;
@@ -78,7 +83,7 @@ using ProjectEdit =
     std::variant<project_edit::SetElementRects, project_edit::SetElementRecord, project_edit::InsertElement,
                  project_edit::RemoveElement, project_edit::SetPageFields, project_edit::InsertPage,
                  project_edit::RemovePage, project_edit::MovePage, project_edit::SetPageTexts,
-                 project_edit::SetSiteSettings, project_edit::SetFolders, project_edit::SetPublishFolders>;
+                 project_edit::SetPageImages, project_edit::SetSiteSettings, project_edit::SetFolders, project_edit::SetPublishFolders>;
 
 // Makes `edit` to `project` and returns the edit that takes it back. The places it names must be
 // in the project (an insert's place may be one past the last).

@@ -15,8 +15,9 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr const char* kFormat = "spokewise-project";
-// 3: the site's language, icon and script library, the pages' descriptions and texts. Version 2 reads
-// with their defaults.
+// 3: the site's language, icon and script library, the pages' descriptions and texts, and the pages'
+// pictures where a page has some (a key of its own, which files without pictures lack). Version 2
+// reads with their defaults.
 constexpr int kVersion = 3;
 constexpr int kSecondVersion = 2;
 constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
@@ -44,6 +45,16 @@ Json TextJson(const ProjectText& block) {
   return json;
 }
 
+Json ImageJson(const ProjectImage& image) {
+  Json json = Json::object();
+  AddRects(json, image.rects);
+  json["file"] = text::ToUtf8(image.file);
+  json["alt"] = text::ToUtf8(image.alternativeText);
+  json["decorative"] = image.decorative;
+  json["link"] = text::ToUtf8(image.link);
+  return json;
+}
+
 Json TextsJson(const TextList& texts) {
   Json json = Json::array();
   for (const Text& each : texts) json.push_back(text::ToUtf8(each));
@@ -58,13 +69,21 @@ Json PageJson(const ProjectPage& page) {
   for (const ProjectElement& element : page.elements) elements.push_back(ElementJson(element));
   Json texts = Json::array();
   for (const ProjectText& block : page.texts) texts.push_back(TextJson(block));
-  return {{"title", text::ToUtf8(page.title)},
-          {"file", text::ToUtf8(page.fileName)},
-          {"folder", text::ToUtf8(page.folder)},
-          {"bookmarks", std::move(bookmarks)},
-          {"description", text::ToUtf8(page.description)},
-          {"texts", std::move(texts)},
-          {"elements", std::move(elements)}};
+  Json json{{"title", text::ToUtf8(page.title)},
+            {"file", text::ToUtf8(page.fileName)},
+            {"folder", text::ToUtf8(page.folder)},
+            {"bookmarks", std::move(bookmarks)},
+            {"description", text::ToUtf8(page.description)},
+            {"texts", std::move(texts)}};
+  // Written only where there are some, so that a page without pictures reads in a program
+  // that knows none.
+  if (!page.images.empty()) {
+    Json images = Json::array();
+    for (const ProjectImage& image : page.images) images.push_back(ImageJson(image));
+    json["images"] = std::move(images);
+  }
+  json["elements"] = std::move(elements);
+  return json;
 }
 
 // One value of the document and where it is, for the messages.
@@ -83,6 +102,10 @@ class Place {
     return Place(*found, where_.empty() ? key : where_ + "." + key);
   }
   bool Has(const char* key) const { return value_.contains(key); }
+  bool Bool() const {
+    if (!value_.is_boolean()) Fail("is not true or false");
+    return value_.get<bool>();
+  }
   void AllowOnly(std::initializer_list<const char*> keys) const {
     if (!value_.is_object()) Fail("is not an object");
     for (const auto& entry : value_.items()) {
@@ -140,6 +163,12 @@ ProjectText TextFrom(const Place& place) {
   return {RectsFrom(place), place.Member("markdown").Wide()};
 }
 
+ProjectImage ImageFrom(const Place& place) {
+  place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link"});
+  return {RectsFrom(place), place.Member("file").Wide(), place.Member("alt").Wide(), place.Member("decorative").Bool(),
+          place.Member("link").Wide()};
+}
+
 ProjectElement ElementFrom(const Place& place) {
   place.AllowOnly({"id", "desktop", "tablet", "phone", "record"});
   ProjectElement element;
@@ -154,7 +183,7 @@ ProjectElement ElementFrom(const Place& place) {
 
 ProjectPage PageFrom(const Place& place, int version) {
   if (version == kSecondVersion) place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
-  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "texts", "elements"});
+  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "texts", "images", "elements"});
   ProjectPage page;
   page.title = place.Member("title").Wide();
   page.fileName = place.Member("file").Wide();
@@ -166,6 +195,8 @@ ProjectPage PageFrom(const Place& place, int version) {
   if (version > kSecondVersion) {
     page.description = place.Member("description").Wide();
     place.Member("texts").ForEach([&](const Place& block) { page.texts.push_back(TextFrom(block)); });
+    if (place.Has("images"))
+      place.Member("images").ForEach([&](const Place& image) { page.images.push_back(ImageFrom(image)); });
   }
   place.Member("elements").ForEach([&](const Place& element) { page.elements.push_back(ElementFrom(element)); });
   return page;

@@ -8,8 +8,8 @@
 #include <emmintrin.h>
 #endif
 
-// The characters that shape the tags and attributes of a site structure text, "<", ">", "=" and
-// '"', found sixty-four characters at a time: the parser then goes from mark to mark rather than
+// The characters that shape the tags and attributes of a site structure text, "<", ">" and '"',
+// found sixty-four characters at a time: the parser then goes from mark to mark rather than
 // look at every character.
 namespace site::detail {
 
@@ -32,7 +32,7 @@ class Marks {
  private:
   static constexpr size_t kBlock = 64;
 
-  static bool IsMark(char16_t c) { return c == u'<' || c == u'>' || c == u'=' || c == u'"'; }
+  static bool IsMark(char16_t c) { return c == u'<' || c == u'>' || c == u'"'; }
 
   // A bit for each mark among the 64 characters at `at`, of which those past the end count as none.
   uint64_t MaskAt(const char16_t* at) const {
@@ -65,9 +65,8 @@ class Marks {
     const __m128i bytes = _mm_packus_epi16(low, high);
     const __m128i brackets =
         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
-    const __m128i values =
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(brackets, values)));
+    const __m128i quotes = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(brackets, quotes)));
   }
 #endif
 

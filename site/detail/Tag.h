@@ -5,7 +5,7 @@
 #include "platform/Text.h"
 
 // One tag of a site structure text, read as the parser meets its marks: from its "<" through
-// each "=" and '"' in it to its ">". What it says are views into the text.
+// each '"' in it to its ">"; the "=" before a value is looked for from the quote after it. What it says are views into the text.
 namespace site::detail {
 
 enum class TagKind { Ignored, Opening, Closing, SelfClosing };
@@ -32,8 +32,8 @@ class TagReader {
   // A tag starting just after `open`, its "<", in a text ending at `end`; null for a ">" with no
   // "<" before it.
   void Start(const char16_t* open, const char16_t* end);
-  // The "=" or '"' at `mark`, inside the tag.
-  void Mark(const char16_t* mark);
+  // The '"' at `quote`, inside the tag.
+  void Quote(const char16_t* quote);
   // The tag, which ends at its ">" at `close`; its attributes in Written().
   Tag Finish(const char16_t* close);
   std::vector<WrittenAttribute>& Written() { return written_; }
@@ -45,6 +45,9 @@ class TagReader {
   // The first blank of the name from `searched_` to `before`, which is remembered; null when
   // there is none yet.
   const char16_t* FindNameEnd(const char16_t* before);
+  // Whether an attribute's "=" lies before `before`, looking on from `equalsSearched_`, which is
+  // remembered; once it is found, the attribute's name is known and its value is sought.
+  bool FindEquals(const char16_t* before);
 
   // Just after the "<"; null for a tag with none.
   const char16_t* start_ = nullptr;
@@ -53,6 +56,8 @@ class TagReader {
   const char16_t* searched_ = nullptr;
   // Where the name of the next attribute starts; null until the name's end is found.
   const char16_t* at_ = nullptr;
+  // How far from at_ the next "=" has been looked for.
+  const char16_t* equalsSearched_ = nullptr;
   Seek seek_ = Seek::Equals;
   TextView name_;
   const char16_t* quote_ = nullptr;
@@ -94,22 +99,29 @@ inline const char16_t* TagReader::FindNameEnd(const char16_t* before) {
   return nameEnd_;
 }
 
-inline void TagReader::Mark(const char16_t* mark) {
-  if (*mark == u'=') {
-    if (seek_ != Seek::Equals) return;
-    if (!at_) {
-      // An "=" in the tag's name is part of it.
-      if (!FindNameEnd(mark)) return;
-      at_ = nameEnd_ + 1;
-    }
-    name_ = tag_text::Trimmed(at_, mark);
-    seek_ = Seek::OpeningQuote;
-  } else if (seek_ == Seek::OpeningQuote) {
-    quote_ = mark;
+// An "=" in the tag's name is part of it: the attributes' first "=" follows the name's blank.
+inline bool TagReader::FindEquals(const char16_t* before) {
+  if (!at_) {
+    if (!FindNameEnd(before)) return false;
+    at_ = nameEnd_ + 1;
+    equalsSearched_ = at_;
+  }
+  while (equalsSearched_ < before && *equalsSearched_ != u'=') ++equalsSearched_;
+  if (equalsSearched_ == before) return false;
+  name_ = tag_text::Trimmed(at_, equalsSearched_);
+  seek_ = Seek::OpeningQuote;
+  return true;
+}
+
+inline void TagReader::Quote(const char16_t* quote) {
+  if (seek_ == Seek::Equals && !FindEquals(quote)) return;
+  if (seek_ == Seek::OpeningQuote) {
+    quote_ = quote;
     seek_ = Seek::ClosingQuote;
   } else if (seek_ == Seek::ClosingQuote) {
-    written_.push_back({name_, TextView(quote_ + 1, static_cast<size_t>(mark - quote_ - 1))});
-    at_ = mark + 1;
+    written_.push_back({name_, TextView(quote_ + 1, static_cast<size_t>(quote - quote_ - 1))});
+    at_ = quote + 1;
+    equalsSearched_ = at_;
     seek_ = Seek::Equals;
   }
 }
@@ -129,6 +141,9 @@ inline Tag TagReader::Finish(const char16_t* close) {
     // In "</>" one slash is both.
     if (contentEnd > nameStart) --contentEnd;
   }
+  // A closing tag's name and attributes are never used.
+  if (tag.kind == TagKind::Closing) return tag;
+  if (seek_ == Seek::Equals) FindEquals(close);
   if (!nameEnd_) FindNameEnd(contentEnd);
   tag.name = TextView(nameStart, static_cast<size_t>((nameEnd_ ? nameEnd_ : contentEnd) - nameStart));
   if (seek_ == Seek::OpeningQuote) written_.push_back({name_, TextView()});

@@ -17,6 +17,9 @@ Project Sample() {
   project.pages.push_back({u"Home — ünïcode", u"index.html", {everywhere, phoneOnly}, u"", {{u"news", {40, 640}}}});
   project.pages.push_back({u"Guide", u"guide.html", {}, u"Help & Support", {}, u"How to — a guide",
                            {{{RECT{10, 20, 300, 200}, std::nullopt, RECT{0, 0, 100, 50}}, u"# Guide\n\nSee *this*."}}});
+  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}}, u"pictures/wheel.svg",
+                              u"A wheel <b>\"six\"</b>", false, u"./index.html"},
+                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
   project.language = u"de-CH";
   project.iconFile = u"favicon.svg";
   project.icon = {'<', 's', 'v', 'g', '/', '>'};
@@ -36,6 +39,7 @@ TEST(ProjectJsonTest, ReadsTheSecondVersion) {
   Project project = Sample();
   project.pages[1].description.clear();
   project.pages[1].texts.clear();
+  project.pages[1].images.clear();
   std::string json = ProjectToJson(project);
   for (const char* newer : {"  \"language\": \"de-CH\",\n", "      \"description\": \"\",\n", "      \"texts\": [],\n"})
     while (json.find(newer) != std::string::npos) json.erase(json.find(newer), std::string(newer).size());
@@ -83,6 +87,9 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
       {"\"record\": \"", "\"record\": \"!", "pages[0].elements[0].record: is not base64"},
       {"\"x\": 40", "\"x\": null", "pages[0].bookmarks[0].x: is not a whole number"},
       {"\"elements\": []", "\"elements\": {}", "pages[1].elements: is not an array"},
+      {"\"decorative\": false", "\"decorative\": 0", "pages[1].images[0].decorative: is not true or false"},
+      {"\"alt\": \"\",", "", "pages[1].images[1]: lacks \"alt\""},
+      {"\"link\": \"\"", "\"link\": \"\", \"width\": 3", "pages[1].images[1]: \"width\" is not a key of it"},
       {"\"folder\": \"Help & Support\"", "\"folder\": \"Gone\"", "\"Gone\", which the project does not have"},
       {"\"file\": \"guide.html\"", "\"file\": \"index.htm\"", "names the page \"index\" as another page does"},
       {"\"name\": \"news\"", "\"name\": \"2 news\"", "the bookmark \"2 news\" does not begin with a letter"},

@@ -26,6 +26,9 @@ Project Sample() {
   ProjectElement phoneOnly{2, {RECT{0, 0, 16, 16}, std::nullopt, RECT{3, 3, 19, 19}}, {}};
   project.pages.push_back({u"Home", u"index.html", {placedEverywhere, phoneOnly}, u"", {{u"top", {0, 0}}, {u"news", {40, 600}}}});
   project.pages.push_back({u"Über", u"uber.html", {}, u"Docs", {}});
+  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}}, u"pictures/wheel.svg",
+                              u"A wheel", false, u"./index.html"},
+                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
   return project;
 }
 
@@ -43,7 +46,25 @@ TEST(ProjectTest, RoundTripsEveryPart) {
   EXPECT_EQ(decoded.pages[0].elements[1].rects, project.pages[0].elements[1].rects);
   EXPECT_EQ(decoded.pages[0].elements[0].record, (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(decoded.pages[0].elements[1].id, 2);
+  EXPECT_EQ(decoded.pages[1].images, project.pages[1].images);
   EXPECT_EQ(EncodeProject(decoded), EncodeProject(project));
+}
+
+// A file of format 3, as the program wrote it before pages had pictures: the same bytes without
+// the page's count of pictures, which comes right before its count of elements, the file's last.
+TEST(ProjectTest, OpensTheThirdFormatWithoutPictures) {
+  Project project;
+  project.pages.push_back({u"Home", u"index.html", {}, u"", {}, u"About us", {{RECT{1, 2, 3, 4}, u"# Hi"}}});
+  std::vector<uint8_t> bytes = EncodeProject(project);
+  Archive header;
+  header.WriteText(u"Spokewise project");
+  bytes[header.Bytes().size()] = 3;
+  bytes.erase(bytes.end() - 4, bytes.end() - 2);
+  const Project opened = DecodeProject(bytes);
+  ASSERT_EQ(opened.pages.size(), 1u);
+  EXPECT_EQ(opened.pages[0].texts, project.pages[0].texts);
+  EXPECT_TRUE(opened.pages[0].images.empty());
+  EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
 }
 
 TEST(ProjectTest, RefusesAnythingButAWholeProject) {
@@ -95,7 +116,7 @@ TEST(ProjectTest, OpensTheFirstFormatAndSavesItAsTheCurrentOne) {
   EXPECT_NE(saved, FirstFormatFile(1));
   Archive ar(saved.data(), saved.size());
   ar.ReadText();
-  EXPECT_EQ(ar.ReadInt(), 3);
+  EXPECT_EQ(ar.ReadInt(), 4);
   const std::vector<uint8_t> old = FirstFormatFile(1);
   for (size_t cut = 0; cut < old.size(); ++cut)
     EXPECT_THROW(DecodeProject(std::vector<uint8_t>(old.begin(), old.begin() + static_cast<long>(cut))), ProjectError);
@@ -105,7 +126,7 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
   std::vector<uint8_t> future = EncodeProject(Sample());
   Archive header;
   header.WriteText(u"Spokewise project");
-  future[header.Bytes().size()] = 4;
+  future[header.Bytes().size()] = 5;
   EXPECT_THROW(DecodeProject(future), ProjectError);
 
   Project one;
