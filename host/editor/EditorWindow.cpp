@@ -169,6 +169,8 @@ void EditorWindow::BuildActions() {
     view_->ToggleOpenMenu(selected->id);
   });
   openMenu->setObjectName(QStringLiteral("show open menu"));
+  openMenu->setEnabled(false);
+  connect(view_, &DesignView::selectionChanged, openMenu, [this, openMenu] { openMenu->setEnabled(view_->Selected()); });
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
   tools->setObjectName(QStringLiteral("tools"));

@@ -32,6 +32,10 @@ PageDialog::PageDialog(const QString& caption, const TextList& folders, QWidget*
   folder_->setObjectName(QStringLiteral("folder"));
   description_->setObjectName(QStringLiteral("description"));
   description_->setPlaceholderText(QStringLiteral("A sentence or two on what the page is about"));
+  // Wide enough to show its hint whole and a sentence as it is typed.
+  const QFontMetrics metrics = description_->fontMetrics();
+  description_->setMinimumWidth(metrics.horizontalAdvance(description_->placeholderText()) +
+                                4 * metrics.averageCharWidth());
   folder_->addItem(QStringLiteral("(top of the site)"));
   for (const Text& folder : folders) folder_->addItem(ToQString(folder));
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& title) {

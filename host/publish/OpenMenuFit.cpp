@@ -46,12 +46,25 @@ ExtensionModule::Element LoadedOrNone(const ExtensionModule& module, const Proje
   return element;
 }
 
+// The page's edges the open menu passes, as a person reads them: "left and top edges".
+std::string EdgesPassed(const Reach& reach, int width) {
+  std::vector<std::string> edges;
+  if (reach.left < 0) edges.push_back("left");
+  if (reach.top < 0) edges.push_back("top");
+  if (reach.right > width) edges.push_back("right");
+  std::string named = "the page's " + edges.front();
+  for (size_t k = 1; k < edges.size(); ++k) named += (k + 1 == edges.size() ? " and " : ", ") + edges[k];
+  named += edges.size() == 1 ? " edge" : " edges";
+  if (reach.right > width) named += " (a page " + std::to_string(width) + " pixels wide)";
+  return named;
+}
+
 // What the open menu reaches past: the page's top or left edge, or a window `width` pixels wide.
 std::optional<std::string> ReachPastThePage(const SpokewiseOpenMenu& menu, const RECT& rect, int width) {
   const Reach reach = ReachOf(menu, rect);
   if (reach.left < 0 || reach.top < 0 || reach.right > width)
     return "the open menu reaches from x " + Pixels(reach.left) + " to " + Pixels(std::ceil(reach.right)) +
-           " and from y " + Pixels(reach.top) + ", beyond a page " + std::to_string(width) + " pixels wide";
+           " and from y " + Pixels(reach.top) + ", past " + EdgesPassed(reach, width);
   return std::nullopt;
 }
 

@@ -124,9 +124,9 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
             "text may not use\n"
             // Open, the menus reach past a phone's window.
             "spokewise: warning: page \"Home\" (index.html), radial menu 1, Phone layout: the open menu reaches from "
-            "x -11 to 385 and from y 70, beyond a page 375 pixels wide\n"
+            "x -11 to 385 and from y 70, past the page's left and right edges (a page 375 pixels wide)\n"
             "spokewise: warning: page \"About\" (about.html), radial menu 2, Phone layout: the open menu reaches from "
-            "x -2 to 70 and from y 20, beyond a page 375 pixels wide\n" +
+            "x -2 to 70 and from y 20, past the page's left edge\n" +
             // What the publish then did.
             "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
 }

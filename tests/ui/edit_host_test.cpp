@@ -540,7 +540,10 @@ class EditHostTest : public QObject {
                QCOMPARE(shown(), background);
                window.findChild<QAction*>("show open menus")->trigger();
                QVERIFY(shown() != background);
+               // Only a selected menu can be shown open alone.
+               QVERIFY(!window.findChild<QAction*>("show open menu")->isEnabled());
                window.View()->Select(0);
+               QVERIFY(window.findChild<QAction*>("show open menu")->isEnabled());
                window.findChild<QAction*>("show open menu")->trigger();
                QCOMPARE(shown(), background);
                window.close();

@@ -89,6 +89,9 @@ class SiteEditorTest : public QObject {
     QCOMPARE(window.View()->Page(), size_t(1));
     {
       const WhenModalOpens move([](QWidget* modal) {
+        // The description's hint is shown whole, not cut off.
+        auto* description = modal->findChild<QLineEdit*>("description");
+        QVERIFY(description->width() > description->fontMetrics().horizontalAdvance(description->placeholderText()));
         auto* folder = modal->findChild<QComboBox*>("folder");
         folder->setCurrentIndex(folder->findText("Help"));
         modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
