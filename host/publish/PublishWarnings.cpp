@@ -55,6 +55,11 @@ std::string LocalFileProblem(TextView url, const std::filesystem::path& projectF
   return "links to the local file " + text::ToUtf8(source) + ", which is not there";
 }
 
+// Why an item's published link `url` may not lead where it should, or an empty text.
+std::string ItemLinkProblem(const Project& project, TextView url, const std::filesystem::path& projectFolder) {
+  return url.starts_with(kLocalFile) ? LocalFileProblem(url, projectFolder) : LinkProblem(project, url);
+}
+
 struct ItemView {
   int depth;
   Text text;
@@ -114,10 +119,7 @@ std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Pr
           warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
                              (nested == 1 ? " nested item, which is" : " nested items, which are") +
                              " kept in the project but not published");
-        const TextView url = items[at].url;
-        if (const std::string problem = url.starts_with(kLocalFile) ? LocalFileProblem(url, projectFolder)
-                                                                    : LinkProblem(project, url);
-            !problem.empty())
+        if (const std::string problem = ItemLinkProblem(project, items[at].url, projectFolder); !problem.empty())
           warnings.push_back(where + Quoted(items[at].text) + " " + problem);
       }
     }
