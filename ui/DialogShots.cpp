@@ -42,7 +42,7 @@ QImage Shown(QWidget& window) {
 
 // The property sheet as `Properties` opens it, turned to its Style page.
 QImage RenderStylePage(CPavixExtension& element) {
-  CElementSheet sheet(element, nullptr);
+  ElementSheet sheet(element, nullptr);
   sheet.SetActivePage(1);
   return Shown(sheet);
 }
@@ -56,7 +56,7 @@ QImage RenderSelectPage(CPavixExtension& element) {
 
 // The property sheet as `Properties` opens it, on its General page.
 QImage RenderGeneral(CPavixExtension& element) {
-  CElementSheet sheet(element, nullptr);
+  ElementSheet sheet(element, nullptr);
   return Shown(sheet);
 }
 

@@ -280,8 +280,9 @@ void EditorWindow::ShowPage(size_t page) {
 }
 
 void EditorWindow::Publish() {
+  PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   QStringList warnings;
-  for (const auto& found : {PublishWarnings(module_, session_.Current(), QFile::encodeName(files_->Path()).toStdString()),
+  for (const auto& found : {PublishWarnings(module_, session_.Current(), options.projectFile),
                             OpenMenuWarnings(module_, session_.Current(), CaptionWidthOnScreen)})
     for (const std::string& warning : found) warnings << QString::fromStdString(warning);
   if (!AcceptPublishWarnings(warnings, this)) return;
@@ -290,7 +291,6 @@ void EditorWindow::Publish() {
                                            last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last, {}});
   if (folder.isEmpty()) return;
   const SitePublisher publisher(module_, ModuleFolder());
-  PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   if (!AcceptOtherFiles(folder, publish_record::OthersIn(QFile::encodeName(folder).toStdString(), options.projectFile,
                                                          kOtherFilesShown + 1),
                         this))

@@ -1,7 +1,6 @@
 #include "host/publish/LinkedFileStage.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr TextView kFileLink = u"file://";
+constexpr const char* kStagingPrefix = "spokewise-publish-";
 
 // Whether `path` lies in `folder`'s tree with no part of its way below the folder hidden (a name
 // beginning with "."), as private files are: both are real paths.
@@ -91,28 +91,12 @@ std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, b
 
 LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& publishFolders,
                                  const fs::path& projectFile, bool allowOutsideFiles)
-    : module_(module),
-      publishFolders_(publishFolders),
-      projectFolder_(RealProjectFolder(projectFile)),
-      allowOutsideFiles_(allowOutsideFiles) {
-  std::error_code error;
-  // A temporary folder that is not one (TMPDIR naming nothing) is taken to be the system's.
-  fs::path temporary = fs::temp_directory_path(error);
-  if (error) temporary = "/tmp";
-  std::string pattern = (temporary / "spokewise-publish-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw PublishError("cannot make a private folder for the linked files in " + pattern);
-  folder_ = pattern;
-}
-
-LinkedFileStage::~LinkedFileStage() {
-  const int temporary = ::open(folder_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (temporary < 0) return;
-  // Removing takes memory; should there be none, the folder stays in the temporary folder.
-  try {
-    RemoveTree(temporary, folder_.filename().string());
-  } catch (const std::bad_alloc&) {
-  }
-  ::close(temporary);
+    : module_(module), publishFolders_(publishFolders), projectFolder_(RealProjectFolder(projectFile)),
+      allowOutsideFiles_(allowOutsideFiles), folder_(kStagingPrefix) {
+  // Those of publishes that were killed go first.
+  LockedTemporaryFolder::RemoveStale(kStagingPrefix);
+  std::string problem;
+  if (!folder_.Make(problem)) throw PublishError("cannot make a private folder for the linked files: " + problem);
 }
 
 void LinkedFileStage::Add(const Text& source) {
@@ -132,12 +116,12 @@ void LinkedFileStage::Add(const Text& source) {
     return;
   }
   ::close(readable);
-  const fs::path into = folder_ / std::to_string(seen_.size());
+  const fs::path into = folder_.Path() / std::to_string(seen_.size());
   const std::string destination = CopyAlone(path, into);
   // A file that can be read and is not copied whole met a write that failed: a full disk.
   std::error_code error;
   if (destination.empty() || fs::file_size(into / destination, error) != fs::file_size(fs_ops::NativePath(path), error))
-    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.string() +
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.Path().string() +
                        " (is the disk full?)");
   copies_.push_back({source, destination, into / destination});
 }
@@ -218,12 +202,12 @@ std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
     return std::nullopt;
   }
   const std::string destination = FreeImageName(path.filename().string());
-  const fs::path into = folder_ / ("image-" + std::to_string(images_.size()));
+  const fs::path into = folder_.Path() / ("image-" + std::to_string(images_.size()));
   std::error_code error;
   const bool copied = fs::create_directory(into, error) && CopyImageBytes(fd, into / "picture");
   ::close(fd);
   if (!copied)
-    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.string() +
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.Path().string() +
                        " (is the disk full?)");
   copies_.push_back({source, destination, into / "picture"});
   images_.back().destination = destination;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/module/ExtensionModule.h"
+#include "host/publish/LockedTemporaryFolder.h"
 #include "platform/Text.h"
 
 // The local files an element's links point to ("file://" and a path, read against the project
@@ -15,7 +16,8 @@
 // name beginning with ".") on its way below that folder (a folder on its way that is a link
 // counts where it leads). Then the element's own CopyFiles
 // copies it, alone, into a private folder in the system's temporary folder; where the copy
-// lands there is where it goes in the output folder. The private folder goes at the end.
+// lands there is where it goes in the output folder. The private folder goes at the end, or
+// with the next publish when this one is killed.
 class LinkedFileStage {
  public:
   struct Copy {
@@ -32,7 +34,6 @@ class LinkedFileStage {
   // `projectFile`: the project file, whose folder's tree needs no consent (empty: none).
   LinkedFileStage(const ExtensionModule& module, const TextList& publishFolders,
                   const std::filesystem::path& projectFile, bool allowOutsideFiles);
-  ~LinkedFileStage();
   LinkedFileStage(const LinkedFileStage&) = delete;
   LinkedFileStage& operator=(const LinkedFileStage&) = delete;
 
@@ -72,7 +73,7 @@ class LinkedFileStage {
   TextList publishFolders_;
   std::filesystem::path projectFolder_;
   bool allowOutsideFiles_;
-  std::filesystem::path folder_;
+  LockedTemporaryFolder folder_;
   std::vector<Text> seen_;
   std::vector<Copy> copies_;
   std::vector<Skip> skips_;

@@ -9,6 +9,7 @@
 #include "host/publish/ImageFile.h"
 #include "host/publish/LinkedFileStage.h"
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ bool HasBookmark(const ProjectPage& page, TextView name) {
 
 std::string LinkProblem(const Project& project, TextView url) {
   if (url.empty()) return "has no link, so that it reloads the page";
-  if (url.starts_with(kLocalFile)) {
-    const std::filesystem::path file(text::ToUtf8(url.substr(kLocalFile.size())));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-      return "links to the local file " + file.string() + ", which is not there";
-    return {};
-  }
   if (!url.starts_with(kPageLink) || url.find(u'/', kPageLink.size()) != TextView::npos) return {};
   const TextView target = url.substr(kPageLink.size());
   const size_t hash = target.find(u'#');
@@ -52,6 +46,20 @@ std::string LinkProblem(const Project& project, TextView url) {
 }
 
 namespace {
+
+// Why the local file an item links to ("file://" and a path) is not there, read as the publish
+// reads it: a relative path against the project file's folder.
+std::string LocalFileProblem(TextView url, const std::filesystem::path& projectFolder) {
+  const Text source(url.substr(kLocalFile.size()));
+  std::error_code error;
+  if (std::filesystem::is_regular_file(fs_ops::NativePath(LinkedFilePath(source, projectFolder)), error)) return {};
+  return "links to the local file " + text::ToUtf8(source) + ", which is not there";
+}
+
+// Why an item's published link `url` may not lead where it should, or an empty text.
+std::string ItemLinkProblem(const Project& project, TextView url, const std::filesystem::path& projectFolder) {
+  return url.starts_with(kLocalFile) ? LocalFileProblem(url, projectFolder) : LinkProblem(project, url);
+}
 
 struct ItemView {
   int depth;
@@ -110,7 +118,8 @@ void ImageWarnings(const Project& project, size_t pageIndex, const std::filesyst
 
 // The items of a radial menu that will not publish as its designer may expect.
 void ElementWarnings(const ExtensionModule& module, const Project& project, const ProjectPage& page,
-                     const ProjectElement& stored, std::vector<std::string>& warnings) {
+                     const ProjectElement& stored, const std::filesystem::path& projectFolder,
+                     std::vector<std::string>& warnings) {
   const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
                             std::to_string(stored.id) + ": the item ";
   const std::vector<ItemView> items = ItemsOf(module, stored);
@@ -122,7 +131,7 @@ void ElementWarnings(const ExtensionModule& module, const Project& project, cons
       warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
                          (nested == 1 ? " nested item, which is" : " nested items, which are") +
                          " kept in the project but not published");
-    if (const std::string problem = LinkProblem(project, items[at].url); !problem.empty())
+    if (const std::string problem = ItemLinkProblem(project, items[at].url, projectFolder); !problem.empty())
       warnings.push_back(where + Quoted(items[at].text) + " " + problem);
   }
 }
@@ -140,7 +149,7 @@ std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Pr
       warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
                          ") has no description, which search engines show under its title");
     ImageWarnings(project, pageIndex, projectFolder, warnings);
-    for (const ProjectElement& stored : page.elements) ElementWarnings(module, project, page, stored, warnings);
+    for (const ProjectElement& stored : page.elements) ElementWarnings(module, project, page, stored, projectFolder, warnings);
   }
   return warnings;
 }

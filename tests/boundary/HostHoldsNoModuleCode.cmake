@@ -6,7 +6,7 @@ if(failed)
 endif()
 set(found "")
 foreach(name "CPavixExtension::" "SettingsRecord" "CMenuItem" "CMenuBarItem" "ItemArray<" "CSiteStructure"
-             "CSiteNode" "CElementSheet" "CPropertySheet" "CGeneralPage" "CStylePage" "CMenuItemDlg" "CSelectPageDlg"
+             "CSiteNode" "ElementSheet::" "CPropertySheet" "CGeneralPage" "CStylePage" "CMenuItemDlg" "CSelectPageDlg"
              "CColorPaletteWnd" "CColorPicker")
   string(FIND "${symbols}" "${name}" at)
   if(NOT at EQUAL -1)

@@ -89,7 +89,7 @@ class Publishing : public testing::Test {
   std::string Page(const std::string& name = "index.html") const { return ReadFile(out_ / name); }
 
   std::unique_ptr<ExtensionModule> module_;
-  TemporaryFolder folder_{"spokewise-publish"};
+  TemporaryFolder folder_{"publishing-test"};
   const fs::path base_ = folder_.Path();
   const fs::path out_ = base_ / "site";
 };

@@ -82,7 +82,7 @@ class ScreenshotSheetTest : public QObject {
 
     QImage expected;
     if (shot != "item-dialog") {
-      CElementSheet sheet(element, nullptr);
+      ElementSheet sheet(element, nullptr);
       if (shot == "style") sheet.SetActivePage(1);
       expected = Shown(sheet);
     } else {

@@ -9,24 +9,24 @@ constexpr COLORREF kNoColor = 0xFF000000;
 }  // namespace
 
 ColorPickerLayout::ColorPickerLayout(const Metrics& metrics)
-    : m_Metrics(metrics),
-      m_nArrowSide(std::max({5 * metrics.cxEdge, metrics.cxHThumb, 5 * metrics.cyEdge, metrics.cyVThumb})) {}
+    : metrics_(metrics),
+      arrowSide_(std::max({5 * metrics.cxEdge, metrics.cxHThumb, 5 * metrics.cyEdge, metrics.cyVThumb})) {}
 
 SIZE ColorPickerLayout::Size(SIZE current) const {
-  return SIZE{std::max(current.cx, 2 * (m_nArrowSide + m_Metrics.cxEdge)), m_nArrowSide + 2 * m_Metrics.cyEdge};
+  return SIZE{std::max(current.cx, 2 * (arrowSide_ + metrics_.cxEdge)), arrowSide_ + 2 * metrics_.cyEdge};
 }
 
 RECT ColorPickerLayout::ArrowRect(SIZE client) const {
-  return RECT{client.cx - m_nArrowSide - m_Metrics.cxEdge, m_Metrics.cyEdge, client.cx - m_Metrics.cxEdge,
-              client.cy - m_Metrics.cyEdge};
+  return RECT{client.cx - arrowSide_ - metrics_.cxEdge, metrics_.cyEdge, client.cx - metrics_.cxEdge,
+              client.cy - metrics_.cyEdge};
 }
 
 RECT ColorPickerLayout::SwatchRect(SIZE client) const {
-  return RECT{3, 3, client.cx - m_nArrowSide - 4, client.cy - 3};
+  return RECT{3, 3, client.cx - arrowSide_ - 4, client.cy - 3};
 }
 
 RECT ColorPickerLayout::FocusRect(SIZE client) const {
-  return RECT{4, 4, client.cx - m_nArrowSide - 4, client.cy - 3};
+  return RECT{4, 4, client.cx - arrowSide_ - 4, client.cy - 3};
 }
 
 COLORREF SwatchColor(COLORREF value, bool enabled, COLORREF buttonFace) {

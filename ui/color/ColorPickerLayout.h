@@ -16,8 +16,6 @@ class ColorPickerLayout {
 
   explicit ColorPickerLayout(const Metrics& metrics);
 
-  // The side of the square arrow area.
-  int ArrowSide() const { return m_nArrowSide; }
   // The size a button of size `current` takes: at least as wide as two arrows, exactly as high
   // as an arrow with its edges.
   SIZE Size(SIZE current) const;
@@ -29,8 +27,9 @@ class ColorPickerLayout {
   RECT FocusRect(SIZE client) const;
 
  private:
-  Metrics m_Metrics;
-  int m_nArrowSide;
+  Metrics metrics_;
+  // The side of the square arrow area.
+  int arrowSide_;
 };
 
 // The colour the swatch shows: `value`, or the button face when the control is disabled or the

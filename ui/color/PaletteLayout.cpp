@@ -14,43 +14,43 @@ bool Contains(const RECT& rect, POINT point) {
 
 }  // namespace
 
-PaletteLayout::PaletteLayout(int edge, SIZE moreText) : m_nCellSize(kPreferredCellSize), m_nEdge(edge) {
-  if (m_nCellSize - 2 * m_nEdge - 2 < kMinimumSwatch) m_nCellSize = 2 * m_nEdge + 7;
-  const int boxWidth = moreText.cx + 2 * m_nEdge;
-  const int boxHeight = moreText.cy + 4 * m_nEdge + 2;
-  const int width = std::max(kColumns * m_nCellSize + 2 * m_nEdge, boxWidth);
-  const int gridHeight = kRows * m_nCellSize + 2 * m_nEdge;
-  m_rcMoreBox = RECT{m_nEdge, gridHeight, width - m_nEdge, gridHeight + m_nEdge + boxHeight};
-  m_Size = SIZE{width, gridHeight + 2 * m_nEdge + m_nEdge + boxHeight};
+PaletteLayout::PaletteLayout(int edge, SIZE moreText) : cellSize_(kPreferredCellSize), edge_(edge) {
+  if (cellSize_ - 2 * edge_ - 2 < kMinimumSwatch) cellSize_ = 2 * edge_ + 7;
+  const int boxWidth = moreText.cx + 2 * edge_;
+  const int boxHeight = moreText.cy + 4 * edge_ + 2;
+  const int width = std::max(kColumns * cellSize_ + 2 * edge_, boxWidth);
+  const int gridHeight = kRows * cellSize_ + 2 * edge_;
+  moreBox_ = RECT{edge_, gridHeight, width - edge_, gridHeight + edge_ + boxHeight};
+  size_ = SIZE{width, gridHeight + 2 * edge_ + edge_ + boxHeight};
 }
 
 std::optional<RECT> PaletteLayout::CellRect(int cell) const {
-  if (cell == kMoreColorsBox) return m_rcMoreBox;
+  if (cell == kMoreColorsBox) return moreBox_;
   if (cell < 0 || cell >= kColumns * kRows) return std::nullopt;
-  const int left = (cell % kColumns) * m_nCellSize + m_nEdge;
-  const int top = (cell / kColumns) * m_nCellSize + m_nEdge;
-  return RECT{left, top, left + m_nCellSize, top + m_nCellSize};
+  const int left = (cell % kColumns) * cellSize_ + edge_;
+  const int top = (cell / kColumns) * cellSize_ + edge_;
+  return RECT{left, top, left + cellSize_, top + cellSize_};
 }
 
 std::optional<int> PaletteLayout::HitTest(POINT point) const {
-  const POINT inner{point.x - m_nEdge, point.y - m_nEdge};
-  if (Contains(m_rcMoreBox, inner)) return kMoreColorsBox;
-  const int column = inner.x / m_nCellSize;
-  const int row = inner.y / m_nCellSize;
+  const POINT inner{point.x - edge_, point.y - edge_};
+  if (Contains(moreBox_, inner)) return kMoreColorsBox;
+  const int column = inner.x / cellSize_;
+  const int row = inner.y / cellSize_;
   if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return std::nullopt;
   return row * kColumns + column;
 }
 
 std::optional<int> PaletteLayout::CellContaining(POINT point) const {
-  if (point.x < m_nEdge || point.y < m_nEdge) return std::nullopt;
-  const int column = (point.x - m_nEdge) / m_nCellSize;
-  const int row = (point.y - m_nEdge) / m_nCellSize;
+  if (point.x < edge_ || point.y < edge_) return std::nullopt;
+  const int column = (point.x - edge_) / cellSize_;
+  const int row = (point.y - edge_) / cellSize_;
   if (row >= kRows || column >= kColumns) return std::nullopt;
   return row * kColumns + column;
 }
 
 RECT PaletteLayout::PlaceOnScreen(POINT origin, const RECT& screen, int pickerHeight) const {
-  RECT bounds{origin.x, origin.y, origin.x + m_Size.cx, origin.y + m_Size.cy};
+  RECT bounds{origin.x, origin.y, origin.x + size_.cx, origin.y + size_.cy};
   const auto shift = [&bounds](int dx, int dy) {
     bounds = RECT{bounds.left + dx, bounds.top + dy, bounds.right + dx, bounds.bottom + dy};
   };

@@ -18,12 +18,12 @@ class PaletteLayout {
   // the popup's font.
   PaletteLayout(int edge, SIZE moreText);
 
-  int CellSize() const { return m_nCellSize; }
-  int Edge() const { return m_nEdge; }
+  int CellSize() const { return cellSize_; }
+  int Edge() const { return edge_; }
   // The popup's client size: the grid with its edges, or the caption's width when wider, and
   // the More Colors box below.
-  SIZE WindowSize() const { return m_Size; }
-  const RECT& MoreBox() const { return m_rcMoreBox; }
+  SIZE WindowSize() const { return size_; }
+  const RECT& MoreBox() const { return moreBox_; }
   // The rectangle of a cell or of the More Colors box; none for other numbers.
   std::optional<RECT> CellRect(int cell) const;
 
@@ -40,8 +40,8 @@ class PaletteLayout {
   RECT PlaceOnScreen(POINT origin, const RECT& screen, int pickerHeight) const;
 
  private:
-  int m_nCellSize;
-  int m_nEdge;
-  SIZE m_Size;
-  RECT m_rcMoreBox;
+  int cellSize_;
+  int edge_;
+  SIZE size_;
+  RECT moreBox_;
 };

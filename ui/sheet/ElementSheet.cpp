@@ -27,18 +27,18 @@ void CopyItems(const CMenuItemArray& from, CMenuItemArray& to) {
 
 }  // namespace
 
-CElementSheet::CElementSheet(CPavixExtension& element, QWidget* parent)
+ElementSheet::ElementSheet(CPavixExtension& element, QWidget* parent)
     : CPropertySheet(QStringLiteral("Spokewise"), parent) {
-  CopyItems(element.m_MenuItems, m_General.m_MenuItems);
-  m_General.m_pSiteStructure = &element.m_SiteStructure;
-  m_Style.CopyFrom(element);
-  AddPage(&m_General);
-  AddPage(&m_Style);
+  CopyItems(element.m_MenuItems, general_.m_MenuItems);
+  general_.m_pSiteStructure = &element.m_SiteStructure;
+  style_.CopyFrom(element);
+  AddPage(&general_);
+  AddPage(&style_);
 }
 
-void CElementSheet::StoreInto(CPavixExtension& element) const {
-  CopyItems(m_General.m_MenuItems, element.m_MenuItems);
-  m_Style.CopyTo(element);
+void ElementSheet::StoreInto(CPavixExtension& element) const {
+  CopyItems(general_.m_MenuItems, element.m_MenuItems);
+  style_.CopyTo(element);
 }
 
 void ShowElementProperties(CPavixExtension& element, HWND parent) {
@@ -46,7 +46,7 @@ void ShowElementProperties(CPavixExtension& element, HWND parent) {
     std::fputs("Spokewise: the properties need a window application and a display; nothing was changed\n", stderr);
     return;
   }
-  CElementSheet sheet(element, parent);
+  ElementSheet sheet(element, parent);
   if (sheet.exec() != QDialog::Accepted) return;
   sheet.StoreInto(element);
   element.StoreBreakpointData();

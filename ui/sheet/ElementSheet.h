@@ -9,17 +9,17 @@ class CPavixExtension;
 
 // The sheet "Spokewise" that `Properties` opens: the General page, shown first, and the Style
 // page, each holding copies of the element's settings.
-class CElementSheet : public CPropertySheet {
+class ElementSheet : public CPropertySheet {
   Q_OBJECT
 
  public:
-  CElementSheet(CPavixExtension& element, QWidget* parent);
+  ElementSheet(CPavixExtension& element, QWidget* parent);
 
   // Both pages' values back into `element`, as OK does.
   void StoreInto(CPavixExtension& element) const;
 
-  CGeneralPage m_General;
-  CStylePage m_Style;
+  CGeneralPage general_;
+  CStylePage style_;
 };
 
 // What `Properties` does: the sheet over `parent`, run modally. OK writes both pages back and
