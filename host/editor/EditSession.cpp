@@ -309,11 +309,17 @@ void EditSession::DeleteBookmark(size_t page, size_t bookmark) {
 }
 
 void EditSession::RelinkPages(const Text& from, const Text& to) {
+  // A link to the page `from`, alone or with a bookmark, made one to `to`; true when it was.
+  const auto relinked = [&](Text& url) {
+    if (url != from && !url.starts_with(from + u"#")) return false;
+    url = to + url.substr(from.size());
+    return true;
+  };
   const auto relink = [&](CPavixExtension& element) {
     const int count = element.GetURLCount();
     for (int index = 0; index < count; ++index) {
-      const Text url = element.GetURL(index);
-      if (url == from || url.starts_with(from + u"#")) element.SetURL(index, (to + url.substr(from.size())).c_str());
+      Text url = element.GetURL(index);
+      if (relinked(url)) element.SetURL(index, url.c_str());
     }
   };
   for (size_t page = 0; page < PageCount(); ++page) {
@@ -332,6 +338,10 @@ void EditSession::RelinkPages(const Text& from, const Text& to) {
     std::vector<ProjectText> texts = project_.pages[page].texts;
     for (ProjectText& block : texts) block.markdown = RelinkMarkdown(block.markdown, from, to);
     if (texts != project_.pages[page].texts) Change(SetPageTexts{page, std::move(texts)});
+    std::vector<ProjectImage> images = project_.pages[page].images;
+    bool moved = false;
+    for (ProjectImage& image : images) moved = relinked(image.link) || moved;
+    if (moved) Change(project_edit::SetPageImages{page, std::move(images)});
   }
 }
 
