@@ -4,7 +4,6 @@
 #include <new>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 // For the two kinds of item the module instantiates the array for, at the end; the array asks of
 // an item only its copy, its relocation and its sub-items.
@@ -226,33 +225,58 @@ typename ItemArray<Item>::Held ItemArray<Item>::Take() {
   return held;
 }
 
-// Level by level: the arrays taken from the elements wait with their own elements until they
-// are destroyed in turn. Blocks go last, once nothing is left that lies in them.
+// Depth first, allocating nothing, so that an element can always go, even when memory has run
+// out. The walk's way back is kept in the items it has destroyed: where an item held sub-items,
+// its place, now raw, holds the list it lies in and where that list goes on, until the sub-items
+// are gone. A list's storage is freed once everything below it is; blocks go last, once nothing
+// is left that lies in them, chained through their headers.
 template <typename Item>
 void ItemArray<Item>::Destroy(Held held) {
-  std::vector<Held> pending{held};
-  std::vector<void*> blocks;
-  while (!pending.empty()) {
-    const Held list = pending.back();
-    pending.pop_back();
-    const int size = static_cast<int>(list.sizeAndPlace >> kPlaceBits);
-    for (int i = 0; i < size; ++i) {
-      Item& item = list.items[i];
-      if (item.m_SubItems.WhereHeld() != kNowhere) pending.push_back(item.m_SubItems.Take());
+  // Where the walk goes on once the list being destroyed is gone.
+  struct Resume {
+    Held list;
+    int next;
+    unsigned char* above;
+  };
+  static_assert(sizeof(Item) >= sizeof(Resume), "a destroyed item holds the way back");
+  static_assert(sizeof(ItemTreeSize) >= sizeof(void*), "a block's header holds the chain of blocks");
+  void* blocks = nullptr;
+  const auto chainBlock = [&blocks](void* block) {
+    std::memcpy(block, &blocks, sizeof blocks);
+    blocks = block;
+  };
+  Resume at{held, 0, nullptr};
+  for (;;) {
+    const int size = static_cast<int>(at.list.sizeAndPlace >> kPlaceBits);
+    Held below{nullptr, 0};
+    while (at.next < size && below.sizeAndPlace == 0) {
+      Item& item = at.list.items[at.next++];
+      below = item.m_SubItems.Take();
       item.~Item();
+      if (below.sizeAndPlace != 0) {
+        std::memcpy(static_cast<void*>(&item), &at, sizeof at);
+        at = {below, 0, reinterpret_cast<unsigned char*>(&item)};
+      }
     }
-    switch (static_cast<Place>(list.sizeAndPlace & ((1u << kPlaceBits) - 1))) {
+    if (below.sizeAndPlace != 0) continue;
+    switch (static_cast<Place>(at.list.sizeAndPlace & ((1u << kPlaceBits) - 1))) {
       case kOwnStorage: {
-        OwnStorage* storage = OwnStorage::Of(list.items);
-        if (storage->formerBlock) blocks.push_back(storage->formerBlock);
+        OwnStorage* storage = OwnStorage::Of(at.list.items);
+        if (storage->formerBlock) chainBlock(storage->formerBlock);
         ::operator delete(storage);
         break;
       }
-      case kOwnsBlock: blocks.push_back(BlockOf(list.items)); break;
+      case kOwnsBlock: chainBlock(BlockOf(at.list.items)); break;
       default: break;
     }
+    if (at.above == nullptr) break;
+    std::memcpy(&at, at.above, sizeof at);
   }
-  for (void* block : blocks) ::operator delete(block);
+  while (blocks != nullptr) {
+    void* const block = blocks;
+    std::memcpy(&blocks, block, sizeof blocks);
+    ::operator delete(block);
+  }
 }
 
 template class ItemArray<CMenuItem>;

@@ -123,8 +123,8 @@ class SPOKEWISE_EXPORT ItemArray {
     uint32_t sizeAndPlace;
   };
   Held Take();
-  // Destroys the elements of `held` and everything below them without recursion, then frees
-  // the storage they held.
+  // Destroys the elements of `held` and everything below them without recursion and without
+  // allocating, then frees the storage they held.
   static void Destroy(Held held);
 
   // Four-byte aligned, like the rest of an item: an item carries no padding.

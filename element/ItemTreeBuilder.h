@@ -94,9 +94,10 @@ class ItemTreeBuilder {
   void SubItems(Item& item, uint32_t count) {
     if (count == 0) return;
     const List list = Reserve(count);
-    item.m_SubItems.Hold(list.next, static_cast<int>(count), ItemArray<Item>::kInBlock);
-    // The rest of the item's own list comes after the sub-items.
+    // The rest of the item's own list comes after the sub-items. Kept first: should that take
+    // memory there is not, the item holds no list of places never filled.
     if (current_.left > 0) suspended_.push_back(current_);
+    item.m_SubItems.Hold(list.next, static_cast<int>(count), ItemArray<Item>::kInBlock);
     current_ = list;
   }
   // The top list, owning the block.

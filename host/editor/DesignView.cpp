@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QImage>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -21,8 +22,8 @@ namespace {
 constexpr int kPageWidth = 960;
 constexpr int kPageHeight = 720;
 constexpr int kPageMargin = 48;
-// A text block is never made narrower or lower than this.
-constexpr int kSmallestText = 24;
+// A text block or a picture is never made narrower or lower than this.
+constexpr int kSmallestObject = 24;
 
 POINT PointOf(const QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
@@ -72,7 +73,7 @@ DesignView::DesignView(EditSession& session, EditHistory& history, QWidget* pare
 void DesignView::ShowPage(size_t page) {
   page_ = page;
   selected_ = -1;
-  selectedText_ = -1;
+  selectedObject_ = {};
   UpdateExtent();
   update();
   emit selectionChanged();
@@ -83,8 +84,8 @@ PlacedElement* DesignView::Selected() const {
 }
 
 void DesignView::Select(int index) {
-  if (index == selected_ && selectedText_ < 0) return;
-  selectedText_ = -1;
+  if (index == selected_ && selectedObject_.index < 0) return;
+  selectedObject_ = {};
   selected_ = index;
   update();
   emit selectionChanged();
@@ -102,9 +103,11 @@ void DesignView::UpdateExtent() {
 void DesignView::Refresh() {
   if (page_ >= session_.PageCount()) page_ = 0;
   if (selected_ >= static_cast<int>(session_.Elements(page_).size())) selected_ = -1;
-  if (selectedText_ >= static_cast<int>(session_.Page(page_).texts.size())) selectedText_ = -1;
+  const ProjectPage& shown = session_.Page(page_);
+  if (selectedObject_.index >= static_cast<int>(selectedObject_.image ? shown.images.size() : shown.texts.size()))
+    selectedObject_ = {};
   dragGrip_ = Grip::kNone;
-  textGrip_ = Grip::kNone;
+  objectGrip_ = Grip::kNone;
   UpdateExtent();
   update();
   emit selectionChanged();
@@ -136,6 +139,7 @@ void DesignView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   DrawLayoutWidth(painter);
   DrawTexts(painter);
+  DrawImages(painter);
   for (const PlacedElement& placed : session_.Elements(page_)) {
     PainterDeviceContext dc(painter);
     placed.element->Draw(&dc, &placed.rect);
@@ -147,7 +151,7 @@ void DesignView::paintEvent(QPaintEvent*) {
       });
   DrawBookmarks(painter);
   if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);
-  if (selectedText_ >= 0) DrawSelection(painter, TextRect(selectedText_));
+  if (selectedObject_.index >= 0) DrawSelection(painter, ObjectRect(selectedObject_));
 }
 
 void DesignView::ShowOpenMenus(const ExtensionModule& module, bool all) {
@@ -185,32 +189,61 @@ void DesignView::DrawTexts(QPainter& painter) const {
   }
 }
 
-RECT DesignView::TextRect(int index) const {
-  return session_.Page(page_).texts[static_cast<size_t>(index)].rects.In(session_.CurrentLayout());
+void DesignView::DrawImages(QPainter& painter) const {
+  for (const ProjectImage& image : session_.Page(page_).images) {
+    const QRect box = ToQRect(image.rects.In(session_.CurrentLayout()));
+    const QImage picture(ToQString(image.file));
+    if (!picture.isNull()) {
+      painter.drawImage(box, picture);
+    } else {
+      // A file that is not there (or not one Qt reads) shows as a frame with its text.
+      painter.fillRect(box, palette().color(QPalette::AlternateBase));
+      painter.setPen(palette().color(QPalette::Text));
+      painter.drawText(box.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                       ToQString(image.alternativeText.empty() ? image.file : image.alternativeText));
+    }
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+  }
 }
 
-bool DesignView::PressOnText(POINT at) {
-  Grip grip = selectedText_ >= 0 ? design_geometry::HitTest(TextRect(selectedText_), at, true) : Grip::kNone;
+RECT DesignView::ObjectRect(const HostObject& object) const {
+  const ProjectPage& page = session_.Page(page_);
+  const size_t index = static_cast<size_t>(object.index);
+  return (object.image ? page.images[index].rects : page.texts[index].rects).In(session_.CurrentLayout());
+}
+
+void DesignView::MoveObject(const HostObject& object, const RECT& rect) {
+  if (object.image) session_.MoveImage(page_, static_cast<size_t>(object.index), rect);
+  else session_.MoveText(page_, static_cast<size_t>(object.index), rect);
+}
+
+bool DesignView::PressOnObject(POINT at) {
+  Grip grip = selectedObject_.index >= 0 ? design_geometry::HitTest(ObjectRect(selectedObject_), at, true) : Grip::kNone;
   if (grip == Grip::kNone) {
-    const int text = TextAt(at);
-    if (text < 0) return false;
+    const HostObject object = ObjectAt(at);
+    if (object.index < 0) return false;
     Select(-1);
-    selectedText_ = text;
+    selectedObject_ = object;
     grip = Grip::kBody;
     emit selectionChanged();
   }
-  textGrip_ = grip;
+  objectGrip_ = grip;
   dragStart_ = at;
-  textDragRect_ = TextRect(selectedText_);
+  objectDragRect_ = ObjectRect(selectedObject_);
   update();
   return true;
 }
 
-int DesignView::TextAt(POINT point) const {
-  const std::vector<ProjectText>& texts = session_.Page(page_).texts;
-  for (size_t index = texts.size(); index-- > 0;)
-    if (ToQRect(texts[index].rects.In(session_.CurrentLayout())).contains(point.x, point.y)) return static_cast<int>(index);
-  return -1;
+DesignView::HostObject DesignView::ObjectAt(POINT point) const {
+  const ProjectPage& page = session_.Page(page_);
+  const Layout layout = session_.CurrentLayout();
+  for (size_t index = page.images.size(); index-- > 0;)
+    if (ToQRect(page.images[index].rects.In(layout)).contains(point.x, point.y)) return {true, static_cast<int>(index)};
+  for (size_t index = page.texts.size(); index-- > 0;)
+    if (ToQRect(page.texts[index].rects.In(layout)).contains(point.x, point.y)) return {false, static_cast<int>(index)};
+  return {};
 }
 
 void DesignView::DrawBookmarks(QPainter& painter) const {
@@ -245,9 +278,9 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
     dragBookmarkAt_ = session_.Page(page_).bookmarks[static_cast<size_t>(dragBookmark_)].at;
     return;
   }
-  if (grip == Grip::kNone && ElementAt(at) < 0 && PressOnText(at)) return;
+  if (grip == Grip::kNone && ElementAt(at) < 0 && PressOnObject(at)) return;
   if (grip == Grip::kNone) {
-    selectedText_ = -1;
+    selectedObject_ = {};
     Select(ElementAt(at));
     grip = selected_ >= 0 ? Grip::kBody : Grip::kNone;
   }
@@ -264,10 +297,10 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
     update();
     return;
   }
-  if (textGrip_ != Grip::kNone && (event->buttons() & Qt::LeftButton)) {
-    const RECT dragged = design_geometry::Dragged(textDragRect_, textGrip_, at.x - dragStart_.x, at.y - dragStart_.y,
-                                                  SIZE{kSmallestText, kSmallestText});
-    if (dragged != TextRect(selectedText_)) session_.MoveText(page_, static_cast<size_t>(selectedText_), dragged);
+  if (objectGrip_ != Grip::kNone && (event->buttons() & Qt::LeftButton)) {
+    const RECT dragged = design_geometry::Dragged(objectDragRect_, objectGrip_, at.x - dragStart_.x, at.y - dragStart_.y,
+                                                  SIZE{kSmallestObject, kSmallestObject});
+    if (dragged != ObjectRect(selectedObject_)) MoveObject(selectedObject_, dragged);
     update();
     return;
   }
@@ -294,11 +327,12 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     emit elementChanged();
     return;
   }
-  if (textGrip_ != Grip::kNone) {
-    const Grip grip = textGrip_;
-    textGrip_ = Grip::kNone;
-    if (TextRect(selectedText_) == textDragRect_) return;
-    history_.Record(grip == Grip::kBody ? tr("Move Text Block") : tr("Resize Text Block"));
+  if (objectGrip_ != Grip::kNone) {
+    const Grip grip = objectGrip_;
+    objectGrip_ = Grip::kNone;
+    if (ObjectRect(selectedObject_) == objectDragRect_) return;
+    if (selectedObject_.image) history_.Record(grip == Grip::kBody ? tr("Move Picture") : tr("Resize Picture"));
+    else history_.Record(grip == Grip::kBody ? tr("Move Text Block") : tr("Resize Text Block"));
     emit elementChanged();
     return;
   }
@@ -316,7 +350,9 @@ void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
   const int index = ElementAt(PointOf(event));
   if (event->button() != Qt::LeftButton) return;
   if (index < 0) {
-    if (const int text = TextAt(PointOf(event)); text >= 0) emit textRequested(static_cast<size_t>(text));
+    const HostObject object = ObjectAt(PointOf(event));
+    if (object.index >= 0 && object.image) emit imageRequested(static_cast<size_t>(object.index));
+    else if (object.index >= 0) emit textRequested(static_cast<size_t>(object.index));
     return;
   }
   Select(index);

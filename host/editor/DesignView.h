@@ -16,9 +16,9 @@ struct PlacedElement;
 // and Phone) with the rest shaded, and the page's bookmarks as flags. A click selects an element,
 // a drag moves it, a drag at one of the selection's grips resizes it (never below the element's
 // minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark. The
-// page's text blocks are drawn as they read, under the elements, each at its rectangle in the
-// layout; one is selected, moved and resized as an element is (where no element is), and a
-// double click on one asks for it to be edited.
+// page's text blocks are drawn as they read and its pictures over them, both under the
+// elements, each at its rectangle in the layout; one is selected, moved and resized as an
+// element is (where no element is), and a double click on one asks for it to be edited.
 // Each drag is one step of the history; a run of nudges of one element is one too.
 class DesignView : public QWidget {
   Q_OBJECT
@@ -34,7 +34,9 @@ class DesignView : public QWidget {
   PlacedElement* Selected() const;
   // The selected text block's index on the page, or -1; a text and an element are never both
   // selected.
-  int SelectedText() const { return selectedText_; }
+  int SelectedText() const { return selectedObject_.image ? -1 : selectedObject_.index; }
+  // The selected picture's index on the page, or -1, as for a text block.
+  int SelectedImage() const { return selectedObject_.image ? selectedObject_.index : -1; }
   void Select(int index);
   // The page's size grows with its elements.
   void UpdateExtent();
@@ -55,6 +57,8 @@ class DesignView : public QWidget {
   void propertiesRequested();
   // A double click on the page's text block `index`, where no element is.
   void textRequested(size_t index);
+  // A double click on the page's picture `index`, where no element is.
+  void imageRequested(size_t index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -70,9 +74,15 @@ class DesignView : public QWidget {
   // The topmost bookmark flag at `point`, or -1.
   int BookmarkAt(POINT point) const;
   void DrawBookmarks(QPainter& painter) const;
+  // A text block or a picture of the page, by its index in the page's list; index -1: none.
+  struct HostObject {
+    bool image = false;
+    int index = -1;
+  };
   void DrawTexts(QPainter& painter) const;
-  // The topmost text block at `point`, or -1.
-  int TextAt(POINT point) const;
+  void DrawImages(QPainter& painter) const;
+  // The topmost text block or picture at `point` (pictures lie over texts); index -1: none.
+  HostObject ObjectAt(POINT point) const;
   void DrawLayoutWidth(QPainter& painter) const;
   design_geometry::Grip GripAt(POINT point) const;
   void MoveSelectedTo(const RECT& rect);
@@ -91,13 +101,14 @@ class DesignView : public QWidget {
   RECT dragRect_;
   // The bookmark dragged, or -1, and where it was when the drag started.
   int dragBookmark_ = -1;
-  // The text block selected, and the drag of it under way: how, and its rectangle then.
-  int selectedText_ = -1;
-  design_geometry::Grip textGrip_ = design_geometry::Grip::kNone;
-  RECT textDragRect_;
-  // Starts dragging the text block at `at` (its grips first when it is selected); false when
-  // there is none there.
-  bool PressOnText(POINT at);
-  RECT TextRect(int index) const;
+  // The text block or picture selected, and the drag of it under way: how, and its rectangle then.
+  HostObject selectedObject_;
+  design_geometry::Grip objectGrip_ = design_geometry::Grip::kNone;
+  RECT objectDragRect_;
+  // Starts dragging the text block or picture at `at` (the selected one's grips first); false
+  // when there is none there.
+  bool PressOnObject(POINT at);
+  RECT ObjectRect(const HostObject& object) const;
+  void MoveObject(const HostObject& object, const RECT& rect);
   POINT dragBookmarkAt_;
 };

@@ -237,6 +237,16 @@ void EditSession::MoveText(size_t page, size_t index, const RECT& rect) {
   SetTexts(page, std::move(texts));
 }
 
+void EditSession::SetImages(size_t page, std::vector<ProjectImage> images) {
+  Change(project_edit::SetPageImages{page, std::move(images)});
+}
+
+void EditSession::MoveImage(size_t page, size_t index, const RECT& rect) {
+  std::vector<ProjectImage> images = project_.pages[page].images;
+  images[index].rects.Set(layout_, rect);
+  SetImages(page, std::move(images));
+}
+
 void EditSession::DeletePage(size_t page) {
   if (PageCount() == 1) throw EditError("a site keeps at least one page");
   Change(RemovePage{page});
@@ -299,11 +309,17 @@ void EditSession::DeleteBookmark(size_t page, size_t bookmark) {
 }
 
 void EditSession::RelinkPages(const Text& from, const Text& to) {
+  // A link to the page `from`, alone or with a bookmark, made one to `to`; true when it was.
+  const auto relinked = [&](Text& url) {
+    if (url != from && !url.starts_with(from + u"#")) return false;
+    url = to + url.substr(from.size());
+    return true;
+  };
   const auto relink = [&](CPavixExtension& element) {
     const int count = element.GetURLCount();
     for (int index = 0; index < count; ++index) {
-      const Text url = element.GetURL(index);
-      if (url == from || url.starts_with(from + u"#")) element.SetURL(index, (to + url.substr(from.size())).c_str());
+      Text url = element.GetURL(index);
+      if (relinked(url)) element.SetURL(index, url.c_str());
     }
   };
   for (size_t page = 0; page < PageCount(); ++page) {
@@ -322,6 +338,10 @@ void EditSession::RelinkPages(const Text& from, const Text& to) {
     std::vector<ProjectText> texts = project_.pages[page].texts;
     for (ProjectText& block : texts) block.markdown = RelinkMarkdown(block.markdown, from, to);
     if (texts != project_.pages[page].texts) Change(SetPageTexts{page, std::move(texts)});
+    std::vector<ProjectImage> images = project_.pages[page].images;
+    bool moved = false;
+    for (ProjectImage& image : images) moved = relinked(image.link) || moved;
+    if (moved) Change(project_edit::SetPageImages{page, std::move(images)});
   }
 }
 

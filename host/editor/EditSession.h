@@ -114,6 +114,9 @@ class EditSession {
   void SetSiteSettings(SiteSettings settings);
   // Text block `index` of `page` placed at `rect` in the current layout.
   void MoveText(size_t page, size_t index, const RECT& rect);
+  // The page's pictures become `images`; one is placed at `rect` in the current layout.
+  void SetImages(size_t page, std::vector<ProjectImage> images);
+  void MoveImage(size_t page, size_t index, const RECT& rect);
   // The last page cannot be deleted: a site has a home page.
   void DeletePage(size_t page);
   // The page at `page` goes to `to` in project order (the first page is the home page).

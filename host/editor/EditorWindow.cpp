@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "core/PavixExtension.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/FileChooser.h"
+#include "host/editor/ImageDialog.h"
 #include "host/editor/LayoutSwitcher.h"
 #include "host/editor/MarkdownDialog.h"
 #include "host/editor/OpenMenuDrawing.h"
@@ -57,6 +59,7 @@ EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
   connect(view_, &DesignView::elementChanged, this, &EditorWindow::OnProjectChanged);
   connect(view_, &DesignView::propertiesRequested, this, &EditorWindow::EditProperties);
   connect(view_, &DesignView::textRequested, this, &EditorWindow::EditText);
+  connect(view_, &DesignView::imageRequested, this, &EditorWindow::EditImage);
   connect(files_, &ProjectFiles::projectChanged, this, [this] { ShowProject(true); });
   connect(files_, &ProjectFiles::saved, this, [this] {
     OnProjectChanged();
@@ -108,6 +111,8 @@ void EditorWindow::BuildActions() {
                         look->standardIcon(QStyle::SP_FileDialogNewFolder), [this] { AddElement(); });
   QAction* addText = action("add text", QStringLiteral("Add &Text Block..."), QKeySequence(QStringLiteral("Ctrl+Shift+T")),
                             QIcon(), [this] { AddText(); });
+  QAction* addImage = action("add image", QStringLiteral("Add &Picture..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
+                             QIcon(), [this] { AddImage(); });
   propertiesAction_ = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
                               look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
@@ -150,7 +155,7 @@ void EditorWindow::BuildActions() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->addActions({undo, redo});
   edit->addSeparator();
-  edit->addActions({add, addText, propertiesAction_, deleteAction_});
+  edit->addActions({add, addText, addImage, propertiesAction_, deleteAction_});
   QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
@@ -275,8 +280,9 @@ void EditorWindow::ShowPage(size_t page) {
 }
 
 void EditorWindow::Publish() {
+  PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   QStringList warnings;
-  for (const auto& found : {PublishWarnings(module_, session_.Current()),
+  for (const auto& found : {PublishWarnings(module_, session_.Current(), options.projectFile),
                             OpenMenuWarnings(module_, session_.Current(), CaptionWidthOnScreen)})
     for (const std::string& warning : found) warnings << QString::fromStdString(warning);
   if (!AcceptPublishWarnings(warnings, this)) return;
@@ -285,7 +291,6 @@ void EditorWindow::Publish() {
                                            last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last, {}});
   if (folder.isEmpty()) return;
   const SitePublisher publisher(module_, ModuleFolder());
-  PublishOptions options{QFile::encodeName(files_->Path()).toStdString(), false};
   if (!AcceptOtherFiles(folder, publish_record::OthersIn(QFile::encodeName(folder).toStdString(), options.projectFile,
                                                          kOtherFilesShown + 1),
                         this))
@@ -354,7 +359,42 @@ void EditorWindow::EditText(size_t index) {
   OnProjectChanged();
 }
 
+void EditorWindow::AddImage() {
+  const QString path = ChooseFile(this, {FileChooser::Kind::OpenFile, QStringLiteral("Add Picture"),
+                                         QFileInfo(files_->Path()).absolutePath(), ImageFileFilter()});
+  if (path.isEmpty()) return;
+  // Its own size where Qt reads it, at most 400 pixels wide; else a frame to size by hand.
+  QSize size = QImage(path).size();
+  if (size.isEmpty()) size = QSize(320, 240);
+  if (size.width() > 400) size = QSize(400, std::max(1, size.height() * 400 / size.width()));
+  ImageDialog dialog(QStringLiteral("Add Picture"), {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)},
+                     this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const size_t page = view_->Page();
+  std::vector<ProjectImage> images = session_.Page(page).images;
+  images.push_back(dialog.Image());
+  history_.Apply(QStringLiteral("Add Picture"), [&] { session_.SetImages(page, std::move(images)); });
+  OnProjectChanged();
+}
+
+void EditorWindow::EditImage(size_t index) {
+  const size_t page = view_->Page();
+  ImageDialog dialog(QStringLiteral("Edit Picture"), session_.Page(page).images[index], this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::vector<ProjectImage> images = session_.Page(page).images;
+  images[index] = dialog.Image();
+  history_.Apply(QStringLiteral("Edit Picture"), [&] { session_.SetImages(page, std::move(images)); });
+  OnProjectChanged();
+}
+
 void EditorWindow::DeleteElement() {
+  if (const int image = view_->SelectedImage(); image >= 0) {
+    std::vector<ProjectImage> images = session_.Page(view_->Page()).images;
+    images.erase(images.begin() + image);
+    view_->Select(-1);
+    history_.Apply(QStringLiteral("Delete Picture"), [&] { session_.SetImages(view_->Page(), std::move(images)); });
+    return;
+  }
   if (const int text = view_->SelectedText(); text >= 0) {
     std::vector<ProjectText> texts = session_.Page(view_->Page()).texts;
     texts.erase(texts.begin() + text);
@@ -408,7 +448,7 @@ void EditorWindow::EditSiteSettings() {
 void EditorWindow::OnSelectionChanged() {
   const PlacedElement* selected = view_->Selected();
   propertiesAction_->setEnabled(selected);
-  deleteAction_->setEnabled(selected || view_->SelectedText() >= 0);
+  deleteAction_->setEnabled(selected || view_->SelectedText() >= 0 || view_->SelectedImage() >= 0);
   OnProjectChanged();
 }
 

@@ -43,6 +43,10 @@ class EditorWindow : public QMainWindow {
   // The site's language, icon and script library, as one step.
   void EditSiteSettings();
   void EditText(size_t index);
+  // A picture chosen through the file chooser, then described in the picture dialog, at the
+  // page's top left; or the page's picture `index` edited there. Each is one step.
+  void AddImage();
+  void EditImage(size_t index);
   void DeleteElement();
   void ExportSiteStructure();
   void EditPublishFolders();

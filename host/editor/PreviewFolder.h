@@ -2,25 +2,23 @@
 
 #include <QString>
 
+#include "host/publish/LockedTemporaryFolder.h"
+
 // The private folder a browser preview is published into: made in the temporary folder as
-// spokewise-preview-XXXXXX, mode 0700, on first use, and removed with the preview. While it
-// lives the folder is locked (flock on the folder itself), so that the next editor to start
-// can tell the folder of a preview whose program died (a crash, a kill) and remove it.
+// spokewise-preview-XXXXXX on first use, and removed with the preview. The next editor to start
+// removes the folders of previews whose program died (see LockedTemporaryFolder).
 class PreviewFolder {
  public:
-  PreviewFolder() = default;
-  ~PreviewFolder();
-  PreviewFolder(const PreviewFolder&) = delete;
-  PreviewFolder& operator=(const PreviewFolder&) = delete;
+  PreviewFolder() : folder_(kPrefix) {}
 
   // The folder, made now if it is not there yet; empty after saying why in `problem`.
   QString Path(QString& problem);
 
   // Removes the preview folders in the temporary folder that are this user's and that no
   // running program holds.
-  static void RemoveStale();
+  static void RemoveStale() { LockedTemporaryFolder::RemoveStale(kPrefix); }
 
  private:
-  QString path_;
-  int lock_ = -1;
+  static constexpr const char* kPrefix = "spokewise-preview-";
+  LockedTemporaryFolder folder_;
 };

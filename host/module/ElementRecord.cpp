@@ -8,3 +8,14 @@ std::vector<uint8_t> RecordBytes(CPavixExtension& element) {
   element.Serialize(ar);
   return ar.TakeBytes();
 }
+
+ExtensionModule::Element LoadedOrNone(const ExtensionModule& module, const std::vector<uint8_t>& record) {
+  auto element = module.CreateElement();
+  Archive ar(record.data(), record.size());
+  try {
+    element->Serialize(ar);
+  } catch (const std::exception&) {
+    return {};
+  }
+  return element;
+}

@@ -8,6 +8,12 @@
 // through a link: the library's folder iterators end the program when memory runs out in them,
 // and a publish must fail then, whole, instead.
 
+// Closes the open descriptor `fd` when it goes, however the work with it ends.
+struct ClosesDescriptor {
+  int fd;
+  ~ClosesDescriptor();
+};
+
 // The names in the open folder `folder` but "." and ".."; nothing when it cannot be read.
 std::optional<std::vector<std::string>> EntryNames(int folder);
 

@@ -1,18 +1,19 @@
 #include "host/publish/LinkedFileStage.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <new>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 #include "core/PavixExtension.h"
 #include "host/publish/FolderEntries.h"
+#include "host/publish/ImageFile.h"
 #include "host/publish/PublishError.h"
 #include "platform/FileSystem.h"
 
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr TextView kFileLink = u"file://";
+constexpr const char* kStagingPrefix = "spokewise-publish-";
 
 // Whether `path` lies in `folder`'s tree with no part of its way below the folder hidden (a name
 // beginning with "."), as private files are: both are real paths.
@@ -28,7 +30,8 @@ bool OpenlyInsideTree(const fs::path& path, const fs::path& folder) {
   if (folder.empty()) return false;
   const fs::path relative = path.lexically_relative(folder);
   if (relative.empty() || *relative.begin() == "..") return false;
-  return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().front() == '.'; });
+  return std::none_of(relative.begin(), relative.end(),
+                      [](const fs::path& part) { return part.string().front() == '.'; });
 }
 
 // The one regular file under the open folder `folder`, relative to it ("/" between
@@ -89,25 +92,11 @@ std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, b
 LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& publishFolders,
                                  const fs::path& projectFile, bool allowOutsideFiles)
     : module_(module), publishFolders_(publishFolders), projectFolder_(RealProjectFolder(projectFile)),
-      allowOutsideFiles_(allowOutsideFiles) {
-  std::error_code error;
-  // A temporary folder that is not one (TMPDIR naming nothing) is taken to be the system's.
-  fs::path temporary = fs::temp_directory_path(error);
-  if (error) temporary = "/tmp";
-  std::string pattern = (temporary / "spokewise-publish-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw PublishError("cannot make a private folder for the linked files in " + pattern);
-  folder_ = pattern;
-}
-
-LinkedFileStage::~LinkedFileStage() {
-  const int temporary = ::open(folder_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (temporary < 0) return;
-  // Removing takes memory; should there be none, the folder stays in the temporary folder.
-  try {
-    RemoveTree(temporary, folder_.filename().string());
-  } catch (const std::bad_alloc&) {
-  }
-  ::close(temporary);
+      allowOutsideFiles_(allowOutsideFiles), folder_(kStagingPrefix) {
+  // Those of publishes that were killed go first.
+  LockedTemporaryFolder::RemoveStale(kStagingPrefix);
+  std::string problem;
+  if (!folder_.Make(problem)) throw PublishError("cannot make a private folder for the linked files: " + problem);
 }
 
 void LinkedFileStage::Add(const Text& source) {
@@ -115,9 +104,7 @@ void LinkedFileStage::Add(const Text& source) {
   seen_.push_back(source);
   bool outside = false;
   std::string reason = CheckLinkedFile(source, projectFolder_, outside);
-  if (reason.empty() && outside && !allowOutsideFiles_)
-    reason = "it is outside the project's folder " + projectFolder_.string() +
-             " or hidden in it, and copying it was not allowed";
+  if (reason.empty()) reason = ConsentProblem(outside);
   if (!reason.empty()) {
     skips_.push_back({source, std::move(reason)});
     return;
@@ -129,14 +116,108 @@ void LinkedFileStage::Add(const Text& source) {
     return;
   }
   ::close(readable);
-  const fs::path into = folder_ / std::to_string(seen_.size());
+  const fs::path into = folder_.Path() / std::to_string(seen_.size());
   const std::string destination = CopyAlone(path, into);
   // A file that can be read and is not copied whole met a write that failed: a full disk.
   std::error_code error;
   if (destination.empty() || fs::file_size(into / destination, error) != fs::file_size(fs_ops::NativePath(path), error))
-    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.string() +
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.Path().string() +
                        " (is the disk full?)");
   copies_.push_back({source, destination, into / destination});
+}
+
+std::string LinkedFileStage::ConsentProblem(bool outside) const {
+  if (!outside || allowOutsideFiles_) return {};
+  return "it is outside the project's folder " + projectFolder_.string() +
+         " or hidden in it, and copying it was not allowed";
+}
+
+namespace {
+
+// The picture's published file name: only letters, digits, ".", "-" and "_", never hidden, so
+// that it needs no escaping in a link and means the same on every server.
+std::string PlainImageName(const std::string& name) {
+  std::string plain = name;
+  for (char& c : plain)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+          c == '_'))
+      c = '-';
+  if (plain.front() == '.') plain.front() = '-';
+  return plain;
+}
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Copies what is left of `from` (at most kMostImageBytes) into the new file `to`; false when a
+// read or a write fails.
+bool CopyImageBytes(int from, const fs::path& to) {
+  const int into = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (into < 0) return false;
+  char buffer[1 << 16];
+  uint64_t copied = 0;
+  ssize_t got = 0;
+  bool written = true;
+  while (written && copied <= kMostImageBytes && (got = ::read(from, buffer, sizeof buffer)) > 0) {
+    written = fs_ops::WriteAll(into, buffer, static_cast<size_t>(got));
+    copied += static_cast<uint64_t>(got);
+  }
+  const bool closed = ::close(into) == 0;
+  return written && got == 0 && copied <= kMostImageBytes && closed;
+}
+
+}  // namespace
+
+std::string LinkedFileStage::FreeImageName(const std::string& name) const {
+  const std::string plain = PlainImageName(name);
+  const size_t dot = plain.find_last_of('.');
+  const std::string stem = dot == std::string::npos || dot == 0 ? plain : plain.substr(0, dot);
+  const std::string extension = plain.substr(stem.size());
+  const auto taken = [&](const std::string& candidate) {
+    return std::any_of(copies_.begin(), copies_.end(),
+                       [&](const Copy& copy) { return SameNoCase(copy.destination, candidate); });
+  };
+  std::string candidate = "images/" + plain;
+  for (size_t number = 2; taken(candidate); ++number)
+    candidate = "images/" + stem + "-" + std::to_string(number) + extension;
+  return candidate;
+}
+
+std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
+  if (const auto known =
+          std::find_if(images_.begin(), images_.end(), [&](const Image& image) { return image.source == source; });
+      known != images_.end())
+    return known->destination;
+  images_.push_back({source, std::nullopt});
+  bool outside = false;
+  std::string reason = CheckLinkedFile(source, projectFolder_, outside);
+  if (reason.empty()) reason = ConsentProblem(outside);
+  const fs::path path = fs_ops::NativePath(LinkedFilePath(source, projectFolder_));
+  const int fd = reason.empty() ? OpenImage(path, reason) : -1;
+  if (fd < 0) {
+    skips_.push_back({source, std::move(reason)});
+    return std::nullopt;
+  }
+  const std::string destination = FreeImageName(path.filename().string());
+  const fs::path into = folder_.Path() / ("image-" + std::to_string(images_.size()));
+  std::error_code error;
+  const bool copied = fs::create_directory(into, error) && CopyImageBytes(fd, into / "picture");
+  ::close(fd);
+  if (!copied)
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.Path().string() +
+                       " (is the disk full?)");
+  copies_.push_back({source, destination, into / "picture"});
+  images_.back().destination = destination;
+  return destination;
+}
+
+std::optional<std::string> LinkedFileStage::ImageDestination(const Text& source) const {
+  const auto known =
+      std::find_if(images_.begin(), images_.end(), [&](const Image& image) { return image.source == source; });
+  return known == images_.end() ? std::nullopt : known->destination;
 }
 
 std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/module/ExtensionModule.h"
+#include "host/publish/LockedTemporaryFolder.h"
 #include "platform/Text.h"
 
 // The local files an element's links point to ("file://" and a path, read against the project
@@ -14,7 +16,8 @@
 // name beginning with ".") on its way below that folder (a folder on its way that is a link
 // counts where it leads). Then the element's own CopyFiles
 // copies it, alone, into a private folder in the system's temporary folder; where the copy
-// lands there is where it goes in the output folder. The private folder goes at the end.
+// lands there is where it goes in the output folder. The private folder goes at the end, or
+// with the next publish when this one is killed.
 class LinkedFileStage {
  public:
   struct Copy {
@@ -31,7 +34,6 @@ class LinkedFileStage {
   // `projectFile`: the project file, whose folder's tree needs no consent (empty: none).
   LinkedFileStage(const ExtensionModule& module, const TextList& publishFolders,
                   const std::filesystem::path& projectFile, bool allowOutsideFiles);
-  ~LinkedFileStage();
   LinkedFileStage(const LinkedFileStage&) = delete;
   LinkedFileStage& operator=(const LinkedFileStage&) = delete;
 
@@ -39,6 +41,17 @@ class LinkedFileStage {
   // cannot be read is skipped; one read but not copied whole (a full disk) throws PublishError.
   void Add(const Text& source);
 
+  // Checks a page's picture (`source` a path, read against the project file's folder when
+  // relative) as a linked file is checked, and that it is one (ImageFile.h), and copies it, once
+  // however often it is added, into "images/" under its own name: letters, digits, ".", "-" and
+  // "_" kept, anything else made "-", and where another picture has that name already (letter
+  // case aside) a number added, "wheel-2.png". Returns where it goes, or nothing when it is
+  // skipped. A full disk throws PublishError as Add does.
+  std::optional<std::string> AddImage(const Text& source);
+  // Where AddImage put `source`; nothing when it was skipped or never added.
+  std::optional<std::string> ImageDestination(const Text& source) const;
+
+  // The linked files and the pictures, in the order added.
   const std::vector<Copy>& Copies() const { return copies_; }
   const std::vector<Skip>& Skips() const { return skips_; }
 
@@ -46,15 +59,25 @@ class LinkedFileStage {
   // Where the element's CopyFiles puts `source` when it is the element's only link, relative to
   // `into` (a new folder); empty when it copies nothing.
   std::string CopyAlone(const Text& source, const std::filesystem::path& into) const;
+  // Why `source` may not be copied without consent that was not given; empty when it may.
+  std::string ConsentProblem(bool outside) const;
+  // "images/NAME" for a picture of the file name `name`, not taken by another picture.
+  std::string FreeImageName(const std::string& name) const;
+
+  struct Image {
+    Text source;
+    std::optional<std::string> destination;
+  };
 
   const ExtensionModule& module_;
   TextList publishFolders_;
   std::filesystem::path projectFolder_;
   bool allowOutsideFiles_;
-  std::filesystem::path folder_;
+  LockedTemporaryFolder folder_;
   std::vector<Text> seen_;
   std::vector<Copy> copies_;
   std::vector<Skip> skips_;
+  std::vector<Image> images_;
 };
 
 // The local file paths an element's links point to, each link's text after its first

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/PavixExtension.h"
-#include "platform/Archive.h"
+#include "host/module/ElementRecord.h"
 #include "platform/Text.h"
 
 namespace {
@@ -33,18 +33,6 @@ Reach ReachOf(const SpokewiseOpenMenu& menu, const RECT& rect) {
 std::string Pixels(double value) { return std::to_string(static_cast<long>(std::floor(value))); }
 
 std::string Quoted(TextView text) { return "\"" + text::ToUtf8(Text(text)) + "\""; }
-
-// The stored element made alive; none when its record cannot be loaded.
-ExtensionModule::Element LoadedOrNone(const ExtensionModule& module, const ProjectElement& stored) {
-  auto element = module.CreateElement();
-  Archive ar(stored.record.data(), stored.record.size());
-  try {
-    element->Serialize(ar);
-  } catch (const std::exception&) {
-    return {};
-  }
-  return element;
-}
 
 // The page's edges the open menu passes, as a person reads them: "left and top edges".
 std::string EdgesPassed(const Reach& reach, int width) {
@@ -115,7 +103,7 @@ std::vector<std::string> OpenMenuWarnings(const ExtensionModule& module, const P
   std::vector<std::string> warnings;
   for (const ProjectPage& page : project.pages) {
     for (const ProjectElement& stored : page.elements) {
-      auto element = LoadedOrNone(module, stored);
+      auto element = LoadedOrNone(module, stored.record);
       if (!element) continue;
       const std::string where = "page \"" + text::ToUtf8(page.title) + "\" (" + text::ToUtf8(page.fileName) +
                                 "), radial menu " + std::to_string(stored.id) + ", ";

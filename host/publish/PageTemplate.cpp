@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-namespace {
-
 Text EscapeHtml(TextView raw) {
   Text escaped(raw);
   text::ReplaceAll(escaped, u"&", u"&amp;");
@@ -12,6 +10,8 @@ Text EscapeHtml(TextView raw) {
   text::ReplaceAll(escaped, u"\"", u"&quot;");
   return escaped;
 }
+
+namespace {
 
 // A comment may not hold "--", so a font name cannot end it early.
 Text CommentText(TextView raw) {

@@ -36,6 +36,8 @@ struct PageContent {
   // How many text blocks are among the placed boxes: they number their boxes, and the page's
   // text rules are for them.
   size_t textCount = 0;
+  // How many pictures are among them, which number their boxes too.
+  size_t imageCount = 0;
   // The font families the elements name (IncludeFonts).
   TextList fonts;
   // Files beside the page, linked and loaded in this order: first what the elements ask for
@@ -84,7 +86,8 @@ struct PageContent {
 //   <main>
 //   <h1 class="spokewise-title">TITLE</h1>               only when no text gives the heading
 //   <span class="spokewise-bookmark" id="NAME"></span>   one per bookmark
-//   <div class="spokewise-element" id="BOX">              (spokewise-text for a text block)
+//   <div class="spokewise-element" id="BOX">              (spokewise-text for a text block,
+//                                                         spokewise-image for a picture)
 //   MARKUP                                                one such box per element and text
 //   </div>
 //   </main>
@@ -97,3 +100,6 @@ struct PageContent {
 // and the script, written "<\/style", "<\/script", "<\!--", which CSS and JavaScript read as the
 // same text and which cannot end the host's element.
 std::string RenderPage(const PageContent& page);
+
+// `raw` as the text of an element or of an attribute in quotes: "&", "<", ">" and '"' escaped.
+Text EscapeHtml(TextView raw);

@@ -6,7 +6,10 @@
 #include "core/PavixExtension.h"
 #include "host/content/MarkdownHtml.h"
 #include "host/content/TextLinks.h"
+#include "host/publish/ImageFile.h"
+#include "host/publish/LinkedFileStage.h"
 #include "platform/Archive.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -30,12 +33,6 @@ bool HasBookmark(const ProjectPage& page, TextView name) {
 
 std::string LinkProblem(const Project& project, TextView url) {
   if (url.empty()) return "has no link, so that it reloads the page";
-  if (url.starts_with(kLocalFile)) {
-    const std::filesystem::path file(text::ToUtf8(url.substr(kLocalFile.size())));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return "links to the local file " + file.string() + ", which is not there";
-    return {};
-  }
   if (!url.starts_with(kPageLink) || url.find(u'/', kPageLink.size()) != TextView::npos) return {};
   const TextView target = url.substr(kPageLink.size());
   const size_t hash = target.find(u'#');
@@ -49,6 +46,20 @@ std::string LinkProblem(const Project& project, TextView url) {
 }
 
 namespace {
+
+// Why the local file an item links to ("file://" and a path) is not there, read as the publish
+// reads it: a relative path against the project file's folder.
+std::string LocalFileProblem(TextView url, const std::filesystem::path& projectFolder) {
+  const Text source(url.substr(kLocalFile.size()));
+  std::error_code error;
+  if (std::filesystem::is_regular_file(fs_ops::NativePath(LinkedFilePath(source, projectFolder)), error)) return {};
+  return "links to the local file " + text::ToUtf8(source) + ", which is not there";
+}
+
+// Why an item's published link `url` may not lead where it should, or an empty text.
+std::string ItemLinkProblem(const Project& project, TextView url, const std::filesystem::path& projectFolder) {
+  return url.starts_with(kLocalFile) ? LocalFileProblem(url, projectFolder) : LinkProblem(project, url);
+}
 
 struct ItemView {
   int depth;
@@ -85,32 +96,60 @@ void TextWarnings(const Project& project, size_t pageIndex, size_t block, std::v
   MarkdownToHtml(page.texts[block].markdown, check, headings);
 }
 
+void ImageWarnings(const Project& project, size_t pageIndex, const std::filesystem::path& projectFolder,
+                   std::vector<std::string>& warnings) {
+  const ProjectPage& page = project.pages[pageIndex];
+  for (size_t index = 0; index < page.images.size(); ++index) {
+    const ProjectImage& image = page.images[index];
+    const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), picture " +
+                              std::to_string(index + 1) + " (" + text::ToUtf8(image.file) + ") ";
+    bool outside = false;
+    if (const std::string problem = ImageProblem(image.file, projectFolder, outside); !problem.empty())
+      warnings.push_back(where + "is left out of the page: " + problem);
+    if (!image.decorative && image.alternativeText.empty())
+      warnings.push_back(where + "has no alternative text: say what it shows, or mark it decorative");
+    if (image.link.empty()) continue;
+    if (image.decorative)
+      warnings.push_back(where + "is decorative but has a link, which then says nowhere where it leads");
+    if (const TextLink link = PublishedTextLink(text::ToUtf8(image.link), project, pageIndex); !link.problem.empty())
+      warnings.push_back(where + link.problem);
+  }
+}
+
+// The items of a radial menu that will not publish as its designer may expect.
+void ElementWarnings(const ExtensionModule& module, const Project& project, const ProjectPage& page,
+                     const ProjectElement& stored, const std::filesystem::path& projectFolder,
+                     std::vector<std::string>& warnings) {
+  const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
+                            std::to_string(stored.id) + ": the item ";
+  const std::vector<ItemView> items = ItemsOf(module, stored);
+  for (size_t at = 0; at < items.size(); ++at) {
+    if (items[at].depth != 0) continue;
+    size_t nested = 0;
+    while (at + 1 + nested < items.size() && items[at + 1 + nested].depth > 0) ++nested;
+    if (nested > 0)
+      warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
+                         (nested == 1 ? " nested item, which is" : " nested items, which are") +
+                         " kept in the project but not published");
+    if (const std::string problem = ItemLinkProblem(project, items[at].url, projectFolder); !problem.empty())
+      warnings.push_back(where + Quoted(items[at].text) + " " + problem);
+  }
+}
+
 }  // namespace
 
-std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project) {
+std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project,
+                                         const std::filesystem::path& projectFile) {
   std::vector<std::string> warnings;
+  const std::filesystem::path projectFolder = RealProjectFolder(projectFile);
   for (size_t pageIndex = 0; pageIndex < project.pages.size(); ++pageIndex) {
     const ProjectPage& page = project.pages[pageIndex];
     for (size_t block = 0; block < page.texts.size(); ++block) TextWarnings(project, pageIndex, block, warnings);
     if (page.description.empty())
       warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
                          ") has no description, which search engines show under its title");
-    for (const ProjectElement& stored : page.elements) {
-      const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), radial menu " +
-                                std::to_string(stored.id) + ": the item ";
-      const std::vector<ItemView> items = ItemsOf(module, stored);
-      for (size_t at = 0; at < items.size(); ++at) {
-        if (items[at].depth != 0) continue;
-        size_t nested = 0;
-        while (at + 1 + nested < items.size() && items[at + 1 + nested].depth > 0) ++nested;
-        if (nested > 0)
-          warnings.push_back(where + Quoted(items[at].text) + " holds " + std::to_string(nested) +
-                             (nested == 1 ? " nested item, which is" : " nested items, which are") +
-                             " kept in the project but not published");
-        if (const std::string problem = LinkProblem(project, items[at].url); !problem.empty())
-          warnings.push_back(where + Quoted(items[at].text) + " " + problem);
-      }
-    }
+    ImageWarnings(project, pageIndex, projectFolder, warnings);
+    for (const ProjectElement& stored : page.elements) ElementWarnings(module, project, page, stored, projectFolder, warnings);
   }
   return warnings;
 }

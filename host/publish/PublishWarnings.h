@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,20 @@
 //   leads to a page or bookmark the site does not have;
 // - an item with nested items: the nested ones are kept in the project but not published;
 // - a published item without a link: its href="" reloads the page;
-// - a published item linked to a local file ("file://") that is not there;
+// - a published item linked to a local file ("file://") that is not there, a relative path read
+//   against the folder of `projectFile` as the publish reads it;
 // - a published item linked to a page of the site ("./FILE", as Select Page links) that the
-//   project does not have, or to a bookmark ("./FILE#NAME") that page does not have.
+//   project does not have, or to a bookmark ("./FILE#NAME") that page does not have;
+// - a picture that is not published (missing, not a picture, too large, a symbolic link: it is
+//   left out of the page), one without an alternative text that is not marked decorative, a
+//   decorative one with a link (which then says nowhere where it leads), and a picture's link
+//   that a text block's link would be warned of.
+// `projectFile` is the project's file, against whose folder pictures named relatively are read.
 // Elements are read through the module's menu item extra; a module without it, or an element
 // whose record cannot be loaded (which the publish itself refuses), gives no findings.
-std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project);
+std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Project& project,
+                                         const std::filesystem::path& projectFile);
 
-// Why the published link `url` of an item or a text may not lead where it should (no link, a
-// missing local file, a page or bookmark the site does not have), or an empty text.
+// Why the published link `url` of an item or a text, not a local file, may not lead where it
+// should (no link, a page or bookmark the site does not have), or an empty text.
 std::string LinkProblem(const Project& project, TextView url);

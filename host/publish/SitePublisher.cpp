@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
-#include <unordered_set>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/PavixExtension.h"
 #include "host/content/MarkdownHtml.h"
 #include "host/content/TextLinks.h"
 #include "host/project/SiteNames.h"
 #include "host/publish/ElementStyle.h"
+#include "host/publish/ImageFile.h"
 #include "host/publish/LinkPass.h"
 #include "host/publish/LinkedFileStage.h"
-#include "host/publish/PublishRecord.h"
 #include "host/publish/PageTemplate.h"
+#include "host/publish/PublishRecord.h"
 #include "host/publish/SafeOutput.h"
 #include "host/publish/ScriptLibrary.h"
 #include "platform/Archive.h"
@@ -126,17 +127,49 @@ void AddElement(PageContent& content, PreparedElement& prepared) {
 void AddText(PageContent& content, const Project& project, size_t pageIndex, const ProjectText& block,
              PageHeadings& headings) {
   const Text boxId = u"spokewise-text-" + text::FromAscii(std::to_string(++content.textCount)) + u"-box";
-  const LinkRewrite rewrite = [&](std::string_view target) { return PublishedTextLink(target, project, pageIndex).target; };
+  const LinkRewrite rewrite = [&](std::string_view target) {
+    return PublishedTextLink(target, project, pageIndex).target;
+  };
   content.elements.push_back({boxId, MarkdownToHtml(block.markdown, rewrite, headings), u"spokewise-text"});
   content.style += BoxStyle(boxId, block.rects);
+}
+
+// The page's picture, where it was copied; a picture that was skipped gives nothing.
+void AddImage(PageContent& content, const Project& project, size_t pageIndex, const ProjectImage& image,
+              const LinkedFileStage& stage) {
+  const std::optional<std::string> file = stage.ImageDestination(image.file);
+  if (!file) return;
+  if (content.imageCount++ == 0)
+    content.style +=
+        ".spokewise-image { position: absolute; }\r\n"
+        ".spokewise-image img { display: block; width: 100%; height: 100%; object-fit: contain; }\r\n";
+  const Text boxId = u"spokewise-image-" + text::FromAscii(std::to_string(content.imageCount)) + u"-box";
+  const RECT& place = image.rects.desktop;
+  const Text alt = image.decorative ? Text() : image.alternativeText;
+  Text markup = u"<img src=\"" + EscapeHtml(text::FromUtf8OrWindows1252(*file)) + u"\" width=\"" +
+                text::FromAscii(std::to_string(std::max(0, place.right - place.left))) + u"\" height=\"" +
+                text::FromAscii(std::to_string(std::max(0, place.bottom - place.top))) + u"\" alt=\"" +
+                EscapeHtml(alt) + u"\">";
+  if (!image.link.empty()) {
+    const std::string target = PublishedTextLink(Utf8(image.link), project, pageIndex).target;
+    markup = u"<a href=\"" + EscapeHtml(text::FromUtf8OrWindows1252(target)) + u"\">" + markup + u"</a>";
+  }
+  content.elements.push_back({boxId, Utf8(markup) + "\r\n", u"spokewise-image"});
+  content.style += BoxStyle(boxId, image.rects);
 }
 
 // Reading order: by the Desktop layout, top to bottom, then left to right, so that Tab and a
 // screen reader meet the page's objects as the eye does.
 bool ReadsBefore(const RECT& a, const RECT& b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); }
 
+// A text block or a picture of the page: which, and its place in the page's list.
+struct HostObject {
+  bool image;
+  size_t index;
+};
+
 PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<PreparedElement>& elements,
-                      const PageContent& common) {
+                      const PageContent& common, const LinkedFileStage& stage) {
   const ProjectPage& page = project.pages[pageIndex];
   PageContent content = common;
   content.title = page.title;
@@ -146,26 +179,35 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
     content.stylesheets.push_back(kMenuStylesheet);
     content.scripts.push_back(kMenuScript);
   }
-  // The elements and the texts each in reading order (the list's where two stand at one place),
-  // then merged, an element before a text at one place.
+  // The elements and the host's objects (texts, then pictures) each in reading order (the list's
+  // where two stand at one place), then merged, an element before the others at one place. A
+  // page of menus alone allocates nothing for it.
   std::sort(elements.begin(), elements.end(), [](const PreparedElement& a, const PreparedElement& b) {
     return ReadsBefore(a.rects.desktop, b.rects.desktop) ||
            (!ReadsBefore(b.rects.desktop, a.rects.desktop) && a.index < b.index);
   });
-  std::vector<size_t> texts(page.texts.size());
-  std::iota(texts.begin(), texts.end(), size_t{0});
-  const auto placeOf = [&](size_t text) { return page.texts[text].rects.desktop; };
-  std::sort(texts.begin(), texts.end(), [&](size_t a, size_t b) {
-    return ReadsBefore(placeOf(a), placeOf(b)) || (!ReadsBefore(placeOf(b), placeOf(a)) && a < b);
-  });
+  std::vector<HostObject> objects;
+  if (!page.texts.empty() || !page.images.empty()) objects.reserve(page.texts.size() + page.images.size());
+  for (size_t index = 0; index < page.texts.size(); ++index) objects.push_back({false, index});
+  for (size_t index = 0; index < page.images.size(); ++index) objects.push_back({true, index});
+  const auto placeOf = [&](const HostObject& object) {
+    return object.image ? page.images[object.index].rects.desktop : page.texts[object.index].rects.desktop;
+  };
+  std::stable_sort(objects.begin(), objects.end(),
+                   [&](const HostObject& a, const HostObject& b) { return ReadsBefore(placeOf(a), placeOf(b)); });
   PageHeadings headings;
-  auto nextText = texts.begin();
+  const auto add = [&](const HostObject& object) {
+    if (object.image)
+      AddImage(content, project, pageIndex, page.images[object.index], stage);
+    else
+      AddText(content, project, pageIndex, page.texts[object.index], headings);
+  };
+  auto next = objects.begin();
   for (PreparedElement& prepared : elements) {
-    for (; nextText != texts.end() && ReadsBefore(placeOf(*nextText), prepared.rects.desktop); ++nextText)
-      AddText(content, project, pageIndex, page.texts[*nextText], headings);
+    for (; next != objects.end() && ReadsBefore(placeOf(*next), prepared.rects.desktop); ++next) add(*next);
     AddElement(content, prepared);
   }
-  for (; nextText != texts.end(); ++nextText) AddText(content, project, pageIndex, page.texts[*nextText], headings);
+  for (; next != objects.end(); ++next) add(*next);
   content.hasMainHeading = headings.HasMainHeading();
   return content;
 }
@@ -196,10 +238,15 @@ SitePreparation SitePublisher::Prepare(const Project& project) const {
       AddNew(prepared.linkedFiles, linked, LocalFileSources(*each.element));
     }
   }
+  std::unordered_set<Text> images;
+  for (const ProjectPage& page : project.pages)
+    for (const ProjectImage& image : page.images)
+      if (images.insert(image.file).second) prepared.images.push_back(image.file);
   return prepared;
 }
 
-PublishReport SitePublisher::Publish(const Project& project, const fs::path& outDir, const PublishOptions& options) const {
+PublishReport SitePublisher::Publish(const Project& project, const fs::path& outDir,
+                                     const PublishOptions& options) const {
   return Publish(project, Prepare(project), outDir, options);
 }
 
@@ -218,6 +265,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
   for (const Text& source : prepared.linkedFiles) linkedFiles.Add(source);
+  for (const Text& source : prepared.images) linkedFiles.AddImage(source);
 
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
@@ -229,7 +277,8 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
     std::vector<PreparedElement> elements = LoadPage(module_, project, index);
     // As the designer does: the links' files are asked for before the page's texts.
     for (PreparedElement& each : elements) LocalFileSources(*each.element);
-    output.AddBytes(Utf8(page.fileName), RenderPage(ContentOf(project, index, elements, common)), PageLabel(page));
+    output.AddBytes(Utf8(page.fileName), RenderPage(ContentOf(project, index, elements, common, linkedFiles)),
+                    PageLabel(page));
     report.pages.push_back(root / PathOf(page.fileName));
   }
   for (const Text& resource : resources) {
@@ -271,6 +320,10 @@ TextList SitePublisher::FilesOutsideTheProject(const SitePreparation& prepared, 
   for (const Text& source : prepared.linkedFiles) {
     bool isOutside = false;
     if (CheckLinkedFile(source, projectFolder, isOutside).empty() && isOutside) outside.push_back(source);
+  }
+  for (const Text& source : prepared.images) {
+    bool isOutside = false;
+    if (ImageProblem(source, projectFolder, isOutside).empty() && isOutside) outside.push_back(source);
   }
   return outside;
 }

@@ -48,6 +48,8 @@ struct SitePreparation {
   TextList resources;
   TextList fonts;
   TextList linkedFiles;
+  // The pages' pictures, each once, in page order.
+  TextList images;
 };
 
 // Publishes a project as the designer publishes a site: one page file per project page in one
@@ -56,8 +58,18 @@ struct SitePreparation {
 // given its id and the publish folders, loaded from its record; its links resolved (LinkPass.h)
 // and its linked files copied (LinkedFileStage.h); then asked for its markup, stylesheet,
 // breakpoint rules and script. Pages are written one at a time, each from its own elements,
-// which go before the next page's are loaded, so a publish holds one page's elements. "$ID$" becomes "spokewise-menu-N", N counting the page's
-// elements from 1, so every id on a page is unique and valid as it stands in a selector.
+// which go before the next page's are loaded, so a publish holds one page's elements. "$ID$" becomes
+// "spokewise-menu-N", N counting the page's elements from 1, so every id on a page is unique and valid as it stands in
+// a selector.
+//
+// A page's pictures are copied into "images/" (LinkedFileStage::AddImage) and shown as
+//   <div class="spokewise-image" id="spokewise-image-N-box"><a href="LINK"><img src="images/NAME"
+//   width="W" height="H" alt="ALT"></a></div>
+// (the link only where it has one, through the text blocks' link rules, TextLinks.h), width and
+// height its Desktop rectangle's, so that the page keeps its place for it while it loads, the
+// alternative text empty for a decorative one. A picture that is skipped is left out of the page.
+// Menus, text blocks and pictures go into the page in reading order (top to bottom, then left to
+// right, by the Desktop layout; a menu first, then a text, then a picture at one place).
 //
 // The page's layouts, by breakpoint key: -1 is the default layout, at every width; any other
 // key is the widest window, in pixels, a layout is for, and its rule goes into a
@@ -95,8 +107,8 @@ class SitePublisher {
   // Checks the site's names and reads every element; throws PublishError as Publish does.
   SitePreparation Prepare(const Project& project) const;
 
-  // The linked local files that a publish copies only with consent: regular files outside the
-  // folder tree of `projectFile`, each once.
+  // The linked local files and pictures that a publish copies only with consent: regular files
+  // outside the folder tree of `projectFile`, each once.
   TextList FilesOutsideTheProject(const SitePreparation& prepared, const std::filesystem::path& projectFile) const;
   TextList FilesOutsideTheProject(const Project& project, const std::filesystem::path& projectFile) const;
 

@@ -214,20 +214,25 @@ TEST_F(EditSessionTest, APageKeepsItsDescriptionThroughRenamesAndUndo) {
   EXPECT_EQ(session.Page(1).description, u"Who we are");
 }
 
-// A renamed page takes along the links of the site's texts too, in the same undo step.
+// A renamed page takes along the links of the site's texts and pictures too, in the same undo step.
 TEST_F(EditSessionTest, ARenamedPageTakesItsTextsLinksAlong) {
   EditSession session(*module_, TwoPages());
   session.SetTexts(0, {{RECT{0, 0, 100, 100},
                         u"[a](./about.html) [b](<./about.html#team>) [c]\n\n[c]: ./about.html \"t\"\n\n"
                         u"./about.html [d](./about.htmlx) [e](x./about.html)"}});
+  session.SetImages(0, {{RECT{0, 0, 10, 10}, u"a.png", u"A", false, u"./about.html#team"},
+                        {RECT{0, 0, 10, 10}, u"b.png", u"B", false, u"./about.htmlx"}});
   session.TakeStep();
   session.ChangePage(1, u"About", u"team.html", u"");
   EditStep renamed = session.TakeStep();
   EXPECT_EQ(session.Page(0).texts[0].markdown,
             u"[a](./team.html) [b](<./team.html#team>) [c]\n\n[c]: ./team.html \"t\"\n\n"
             u"./about.html [d](./about.htmlx) [e](x./about.html)");
+  EXPECT_EQ(session.Page(0).images[0].link, u"./team.html#team");
+  EXPECT_EQ(session.Page(0).images[1].link, u"./about.htmlx");
   session.Undo(renamed);
   EXPECT_EQ(session.Page(0).texts[0].markdown.find(u"team.html"), Text::npos);
+  EXPECT_EQ(session.Page(0).images[0].link, u"./about.html#team");
 }
 
 // Undo pressed while a drag is under way: the drag is taken back first, then the step.

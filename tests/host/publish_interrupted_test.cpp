@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,9 +112,21 @@ std::vector<std::string> LeftBeside(const fs::path& out) {
   return left;
 }
 
+// The private folders of publishes in the temporary folder `temporary`.
+std::vector<std::string> StagingFolders(const fs::path& temporary) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(temporary))
+    if (entry.path().filename().string().starts_with("spokewise-publish-")) found.push_back(entry.path().filename());
+  return found;
+}
+
 class PublishInterrupted : public testing::Test {
  protected:
+  // The publishes' temporary folder is the test's own, restored after it.
   void SetUp() override {
+    if (const char* before = getenv("TMPDIR")) temporaryBefore_ = before;
+    fs::create_directories(temporary_);
+    setenv("TMPDIR", temporary_.c_str(), 1);
     fs::create_directories(out_);
     Write(out_ / "mine.txt", "the user's own");
     WriteSite(oldSite_, u"Old");
@@ -124,7 +137,16 @@ class PublishInterrupted : public testing::Test {
     return ExitCode(Start(PublishCommand(project, out_), folder_.Path() / "log"));
   }
 
+  void TearDown() override {
+    if (temporaryBefore_.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", temporaryBefore_.c_str(), 1);
+  }
+
   TemporaryFolder folder_{"spokewise-interrupted"};
+  std::string temporaryBefore_;
+  fs::path temporary_ = folder_.Path() / "tmp";
   fs::path out_ = folder_.Path() / "site" / "out";
   fs::path oldSite_ = folder_.Path() / "old.swp";
   fs::path newSite_ = folder_.Path() / "new.swp";
@@ -143,9 +165,11 @@ TEST_F(PublishInterrupted, AKillLeavesTheOldSiteOrTheNewOneWhole) {
   std::uniform_int_distribution<long> moment(
       0, std::chrono::duration_cast<std::chrono::microseconds>(publishTime).count());
   int sawOld = 0, sawNew = 0;
+  size_t staging = 0;
   for (int kill = 0; kill < kills; ++kill) {
     ASSERT_EQ(Publish(oldSite_), 0) << ReadFile(folder_.Path() / "log");
     EXPECT_EQ(LeftBeside(out_), std::vector<std::string>{});
+    EXPECT_EQ(StagingFolders(temporary_), std::vector<std::string>{});
     const pid_t publishing = Start(PublishCommand(newSite_, out_), folder_.Path() / "log");
     ASSERT_GT(publishing, 0);
     std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
@@ -154,12 +178,31 @@ TEST_F(PublishInterrupted, AKillLeavesTheOldSiteOrTheNewOneWhole) {
     const std::string site = WholeSite(out_);
     ASSERT_FALSE(site.empty()) << "after kill " << kill;
     ++(site == "Old" ? sawOld : sawNew);
+    staging += StagingFolders(temporary_).size();
   }
   // The next publish clears what the killed ones left.
   ASSERT_EQ(Publish(newSite_), 0);
   EXPECT_EQ(WholeSite(out_), "New");
   EXPECT_EQ(LeftBeside(out_), std::vector<std::string>{});
-  std::cout << kills << " kills: " << sawOld << " left the old site, " << sawNew << " the new one\n";
+  EXPECT_EQ(StagingFolders(temporary_), std::vector<std::string>{});
+  std::cout << kills << " kills: " << sawOld << " left the old site, " << sawNew << " the new one; " << staging
+            << " left a private folder in the temporary folder\n";
+}
+
+// A publish removes the private folders of publishes that died, and only those: one a running
+// publish holds (locked) stays.
+TEST_F(PublishInterrupted, APublishRemovesThePrivateFoldersOfDeadOnes) {
+  fs::create_directories(temporary_ / "spokewise-publish-dead1/0");
+  Write(temporary_ / "spokewise-publish-dead1/0/guide.pdf", "copied");
+  fs::create_directories(temporary_ / "spokewise-publish-alive");
+  const int held = ::open((temporary_ / "spokewise-publish-alive").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  fs::create_directories(temporary_ / "spokewise-preview-other");
+
+  ASSERT_EQ(Publish(newSite_), 0);
+  EXPECT_EQ(StagingFolders(temporary_), std::vector<std::string>{"spokewise-publish-alive"});
+  EXPECT_TRUE(fs::exists(temporary_ / "spokewise-preview-other"));
+  ::close(held);
 }
 
 // Two publishes of two sites into one folder at once: one waits for nothing and the other is

@@ -15,7 +15,9 @@
 #include "host/module/ElementRecord.h"
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
+#include "host/publish/ImageFile.h"
 #include "host/publish/PublishRecord.h"
+#include "host/publish/PublishWarnings.h"
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "support/CaseName.h"
@@ -87,7 +89,7 @@ class Publishing : public testing::Test {
   std::string Page(const std::string& name = "index.html") const { return ReadFile(out_ / name); }
 
   std::unique_ptr<ExtensionModule> module_;
-  TemporaryFolder folder_{"spokewise-publish"};
+  TemporaryFolder folder_{"publishing-test"};
   const fs::path base_ = folder_.Path();
   const fs::path out_ = base_ / "site";
 };
@@ -210,6 +212,115 @@ TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
   EXPECT_NE(page.find(".spokewise-text { position: absolute;"), std::string::npos);
   // A page of menus alone has none of the texts' rules.
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
+}
+
+constexpr char kPng[] = "\x89PNG\r\n\x1A\n....";
+
+// Pictures go into images/ once each, under names of their own, and into the page in reading
+// order among the other objects, with their size, their alternative text (escaped; empty for a
+// decorative one) and their link through the link pass.
+TEST_F(Publishing, CopiesPicturesIntoImagesAndShowsThemWithSizeAndAlternativeText) {
+  fs::create_directories(base_ / "art" / "other");
+  std::ofstream(base_ / "art" / "My wheel.png") << kPng;
+  std::ofstream(base_ / "art" / "other" / "My wheel.png") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  Project project = OnePage({{1, RECT{20, 100, 92, 172}, Record()}});
+  project.pages[0].images = {
+      {RECT{20, 300, 340, 540}, u"art/My wheel.png", u"A wheel\" onerror=\"alert(1)\"><script>", false, u"smartlink://next"},
+      {RECT{20, 10, 36, 26}, u"art/other/My wheel.png", u"ignored", true, u""},
+  };
+  project.pages.push_back({u"About", u"about.html", {}});
+  project.pages[1].images = {{RECT{0, 0, 10, 10}, (base_ / "art" / "My wheel.png").u16string(), u"Again", false, u""},
+                             {RECT{0, 20, 10, 30}, u"art/My wheel.png", u"Same file", false, u""}};
+  const PublishReport report = SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel.png"), kPng);
+  EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel-2.png"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+  // The absolute path names the same file by another text: a copy of its own, never one written twice.
+  EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel-3.png"), kPng);
+  EXPECT_EQ(report.copied.size(), 3u);
+  EXPECT_TRUE(report.skipped.empty());
+  const std::string page = Page();
+  EXPECT_NE(page.find("<div class=\"spokewise-image\" id=\"spokewise-image-1-box\">\r\n"
+                      "<img src=\"images/My-wheel-2.png\" width=\"16\" height=\"16\" alt=\"\">\r\n</div>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<a href=\"about.html\"><img src=\"images/My-wheel.png\" width=\"320\" height=\"240\" "
+                      "alt=\"A wheel&quot; onerror=&quot;alert(1)&quot;&gt;&lt;script&gt;\"></a>"),
+            std::string::npos);
+  EXPECT_EQ(page.find("\" onerror"), std::string::npos);
+  const std::vector<size_t> order = {page.find("spokewise-image-1-box\">"), page.find("spokewise-menu-1-box\">"),
+                                     page.find("spokewise-image-2-box\">")};
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos);
+  EXPECT_NE(page.find("#spokewise-image-2-box\r\n{\r\n   left: 20px;\r\n   top: 300px;"), std::string::npos);
+  EXPECT_NE(Page("about.html").find("<img src=\"images/My-wheel.png\" width=\"10\" height=\"10\" alt=\"Same file\">"),
+            std::string::npos);
+  EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
+}
+
+// A picture that is missing, not a picture, too large, a link, or outside the project without
+// consent is not copied and is left out of the page, with the reason, and warned of beforehand;
+// so is one without an alternative text.
+TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
+  fs::create_directories(base_ / "art");
+  std::ofstream(base_ / "art" / "notes.png") << "just some text";
+  std::ofstream(base_ / "art" / "ok.gif") << "GIF89a....";
+  std::ofstream(base_ / "art" / "huge.png") << kPng;
+  fs::resize_file(base_ / "art" / "huge.png", kMostImageBytes + 1);
+  fs::create_symlink(base_ / "art" / "ok.gif", base_ / "art" / "link.gif");
+  TemporaryFolder elsewhere{"spokewise-elsewhere"};
+  std::ofstream(elsewhere.Path() / "far.gif") << "GIF89a....";
+  const struct {
+    Text file;
+    const char* reason;
+  } cases[] = {
+      {u"art/gone.png", "there is no such file"},
+      {u"art/notes.png", "it is not a PNG, JPEG, GIF, WebP or SVG picture"},
+      {u"art/huge.png", "it is larger than 16 MB"},
+      {u"art/link.gif", "it is a symbolic link"},
+      {(elsewhere.Path() / "far.gif").u16string(), "copying it was not allowed"},
+  };
+  Project project = OnePage({});
+  for (const auto& c : cases) project.pages[0].images.push_back({RECT{0, 0, 10, 10}, c.file, u"A picture", false, u""});
+  project.pages[0].images.push_back({RECT{0, 50, 10, 60}, u"art/ok.gif", u"", false, u""});
+  const std::vector<std::string> warnings = PublishWarnings(*module_, project, base_ / "project.swp");
+  const PublishReport report = SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  ASSERT_EQ(report.skipped.size(), std::size(cases));
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(report.skipped[index].source, cases[index].file);
+    EXPECT_NE(report.skipped[index].reason.find(cases[index].reason), std::string::npos) << report.skipped[index].reason;
+    if (index + 1 < std::size(cases))  // Consent is asked for before publishing, not warned of.
+      EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& warning) {
+        return warning.find("picture " + std::to_string(index + 1) + " (") != std::string::npos &&
+               warning.find(cases[index].reason) != std::string::npos;
+      })) << cases[index].reason;
+  }
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "page \"Home\" (index.html), picture 6 (art/ok.gif) has no alternative text: say what it shows, "
+                      "or mark it decorative"),
+            warnings.end());
+  const std::string page = Page();
+  EXPECT_EQ(page.find("<img"), page.rfind("<img"));
+  EXPECT_NE(page.find("<img src=\"images/ok.gif\""), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(out_ / "images"), fs::directory_iterator()), 1);
+  EXPECT_EQ(SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp"),
+            TextList{cases[4].file});
+}
+
+TEST(ImageKind, IsKnownByTheLeadingBytes) {
+  const std::pair<std::string_view, ImageKind> cases[] = {
+      {std::string_view("\x89PNG\r\n\x1A\n\0\0", 10), ImageKind::Png},
+      {"\xFF\xD8\xFF\xE0", ImageKind::Jpeg},
+      {"GIF87a", ImageKind::Gif},
+      {"GIF89a", ImageKind::Gif},
+      {"RIFF\x10\x01\x02\x03WEBPVP8 ", ImageKind::WebP},
+      {"\xEF\xBB\xBF  <svg xmlns=\"http://www.w3.org/2000/svg\">", ImageKind::Svg},
+      {"<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<svg>", ImageKind::Svg},
+      {"<?xml version=\"1.0\"?><html>", ImageKind::NotAnImage},
+      {"<html><svg></svg></html>", ImageKind::NotAnImage},
+      {"RIFF\x10\x01\x02\x03WAVE", ImageKind::NotAnImage},
+      {"\x89PNG", ImageKind::NotAnImage},
+      {"", ImageKind::NotAnImage},
+  };
+  for (const auto& [leading, kind] : cases) EXPECT_EQ(ImageKindOf(leading), kind) << leading;
 }
 
 TEST_F(Publishing, RefusesAnIconThatIsNoPlainFileOrTakesAPagesName) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
@@ -128,6 +129,28 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
             "x -2 to 70 and from y 20, past the page's left edge\n" +
             // What the publish then did.
             "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
+}
+
+// A relative local file is read against the project file's folder by the warnings as by the
+// publish, wherever the program runs: warned of is only what the publish then skips.
+TEST_F(SiteTest, WarnsOfTheLocalFilesThePublishDoesNotFind) {
+  fs::create_directories(folder_.Path() / "docs");
+  std::ofstream(folder_.Path() / "docs" / "guide.pdf") << "the guide";
+  Project project = ThreePages();
+  for (ProjectPage& page : project.pages) page.description = u"A page";
+  project.pages[0].elements[0].record = Menu({Item(u"Guide", u"file://docs/guide.pdf"), Item(u"Gone", u"file://docs/gone.pdf")});
+  SaveProject(project_.string(), project);
+  const ProgramResult result = Host({"publish", project_.string(), out_.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::string aboutFiles;
+  std::istringstream lines(result.err);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(".pdf") != std::string::npos) aboutFiles += line + "\n";
+  EXPECT_EQ(aboutFiles,
+            "spokewise: warning: page \"Home\" (index.html), radial menu 1: the item \"Gone\" links to the local file "
+            "docs/gone.pdf, which is not there\n"
+            "spokewise: skipped docs/gone.pdf: there is no such file\n");
+  EXPECT_EQ(ReadFile(out_ / "guide.pdf"), "the guide");
 }
 
 TEST_F(SiteTest, ExportAndImportGiveTheSameProject) {

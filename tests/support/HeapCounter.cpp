@@ -15,6 +15,7 @@ std::atomic<size_t> g_failing{0};
 std::atomic<size_t> g_allocations{0};
 // The allocation number that fails; 0: none.
 std::atomic<size_t> g_failingNumber{0};
+std::atomic<bool> g_failingEvery{false};
 
 }  // namespace
 
@@ -28,12 +29,14 @@ size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 void FailAllocationAfter(size_t count) {
   g_failingNumber.store(count == 0 ? 0 : Allocations() + count + 1, std::memory_order_relaxed);
 }
+void FailEveryAllocation(bool on) { g_failingEvery.store(on, std::memory_order_relaxed); }
 
 }  // namespace heap_counter
 
 // The array and sized forms of the library call these two; the nothrow forms are given too, since
 // a sanitizer's allocator takes every form it is not given.
 void* operator new(size_t bytes) {
+  if (g_failingEvery.load(std::memory_order_relaxed)) throw std::bad_alloc();
   if (bytes != 0 && bytes == g_failing.load(std::memory_order_relaxed)) {
     g_failing.store(0, std::memory_order_relaxed);
     throw std::bad_alloc();

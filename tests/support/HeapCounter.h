@@ -19,5 +19,7 @@ void FailAllocationOf(size_t bytes);
 size_t Allocations();
 // The allocation after the next `count` throws std::bad_alloc; 0: none.
 void FailAllocationAfter(size_t count);
+// While on, every allocation throws std::bad_alloc.
+void FailEveryAllocation(bool on);
 
 }  // namespace heap_counter

@@ -2,7 +2,9 @@
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -298,6 +300,63 @@ class EditHostTest : public QObject {
              0);
     QCOMPARE(LoadProject(m_path).pages[0].texts.size(), size_t(1));
     QCOMPARE(LoadProject(m_path).pages[0].texts[0].rects.desktop.left, 70);
+  }
+
+  // A picture is chosen through the file chooser and described in the picture dialog, then
+  // edited by a double click, dragged and deleted, each one undo step, and saved.
+  void picturesAreAddedEditedMovedAndDeleted() {
+    const QString picture = m_dir.filePath("wheel.png");
+    QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(picture, "PNG"));
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               {
+                 const FileChoices choices({picture});
+                 const WhenModalOpens describe([](QWidget* modal) {
+                   modal->findChild<QLineEdit*>("alternative text")->setText("A wheel");
+                   modal->findChild<QLineEdit*>("link")->setText("./index.html");
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 Trigger(window, "add image");
+               }
+               const auto images = [&] { return window.Session().Page(0).images; };
+               QCOMPARE(images().size(), size_t(1));
+               QCOMPARE(images()[0].rects.desktop, (RECT{40, 40, 80, 70}));
+               QCOMPARE(images()[0].file, Text(picture.toStdU16String()));
+               QCOMPARE(images()[0].alternativeText, Text(u"A wheel"));
+               QCOMPARE(images()[0].link, Text(u"./index.html"));
+               {
+                 const WhenModalOpens decorate([](QWidget* modal) {
+                   modal->findChild<QCheckBox*>("decorative")->setChecked(true);
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 QTest::mouseDClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+               }
+               QVERIFY(images()[0].decorative);
+               Trigger(window, "undo");
+               QVERIFY(!images()[0].decorative);
+               const QPoint from(50, 50);
+               QTest::mousePress(window.View(), Qt::LeftButton, Qt::NoModifier, from);
+               QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 20), window.View()->mapToGlobal(from + QPoint(30, 20)),
+                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+               QApplication::sendEvent(window.View(), &move);
+               QTest::mouseRelease(window.View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 20));
+               QCOMPARE(images()[0].rects.desktop, (RECT{70, 60, 110, 90}));
+               QCOMPARE(window.View()->SelectedImage(), 0);
+               QCOMPARE(window.View()->SelectedText(), -1);
+               Trigger(window, "undo");
+               QCOMPARE(images()[0].rects.desktop.left, 40);
+               Trigger(window, "redo");
+               QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
+               QCOMPARE(window.View()->SelectedImage(), 0);
+               Trigger(window, "delete");
+               QVERIFY(images().empty());
+               Trigger(window, "undo");
+               QCOMPARE(images().size(), size_t(1));
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    QCOMPARE(LoadProject(m_path).pages[0].images.size(), size_t(1));
+    QCOMPARE(LoadProject(m_path).pages[0].images[0].rects.desktop.left, 70);
   }
 
   // The site's language, icon and script library in one dialog, one undo step; an icon file

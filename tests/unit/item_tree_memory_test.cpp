@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "support/ItemRecords.h"
 #include "support/TreeBuilders.h"
+#include "core/PavixExtension.h"
 #include "element/MenuItem.h"
 #include "platform/Archive.h"
 #include "support/HeapCounter.h"
@@ -134,6 +136,56 @@ TEST_F(ItemTreeMemoryTest, HostileCountsAllocateNothing) {
     EXPECT_THROW(LoadItems(ar, items), ArchiveEndOfFile);
     EXPECT_LE(heap_counter::Peak() - before, size_t{64} << 10);
   }
+}
+
+// An element loaded from `record`, then edited so that its tree lies in every place a tree can:
+// the loaded block, lists moved out of it into storage of their own, a list of items built one
+// by one, a text too long for the block's arena.
+std::unique_ptr<CPavixExtension> LoadedAndEdited(const Bytes& record) {
+  auto element = std::make_unique<CPavixExtension>();
+  Archive ar(record.data(), record.size());
+  element->Serialize(ar);
+  CMenuItemArray& items = element->m_MenuItems;
+  items[1].m_SubItems.Add(test_trees::Item(u"added below"));
+  CMenuItem built = test_trees::Item(u"built");
+  test_trees::FillSmallTree(built.m_SubItems);
+  items.Add(built);
+  items[2].m_SubItems[0].m_strURL = Text(70000, u'x');
+  items.RemoveAt(0);
+  return element;
+}
+
+// An element must always be able to go: its destruction allocates nothing, so memory running out
+// then, or at any step of loading and editing it, frees everything and ends nothing.
+TEST_F(ItemTreeMemoryTest, ElementGoesWhenMemoryHasRunOut) {
+  CPavixExtension stored;
+  Archive storedRecord(record_.data(), record_.size());
+  LoadItems(storedRecord, stored.m_MenuItems);
+  test_trees::FillChain(stored.m_MenuItems[3].m_SubItems, 10000);
+  const Bytes record = test_records::StoredRecord(stored);
+
+  const size_t before = heap_counter::Held();
+  std::unique_ptr<CPavixExtension> element = LoadedAndEdited(record);
+  heap_counter::FailEveryAllocation(true);
+  element.reset();
+  heap_counter::FailEveryAllocation(false);
+  EXPECT_EQ(heap_counter::Held(), before);
+
+  int failures = 0;
+  for (size_t count = 1;; ++count) {
+    heap_counter::FailAllocationAfter(count);
+    bool failed = false;
+    try {
+      LoadedAndEdited(record);
+    } catch (const std::bad_alloc&) {
+      failed = true;
+      ++failures;
+    }
+    heap_counter::FailAllocationAfter(0);
+    ASSERT_EQ(heap_counter::Held(), before) << "allocation " << count;
+    if (!failed) break;
+  }
+  EXPECT_GT(failures, 5);
 }
 
 }  // namespace
