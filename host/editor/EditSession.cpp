@@ -49,6 +49,22 @@ void DropRepeatedSettings(std::vector<ProjectEdit>& edits) {
   edits.erase(std::unique(edits.begin(), edits.end(), SetsTheSameAs), edits.end());
 }
 
+// A link to the page `from`, alone or with a bookmark, made one to `to`; true when it was.
+bool Relinked(Text& url, const Text& from, const Text& to) {
+  if (url != from && !url.starts_with(from + u"#")) return false;
+  url = to + url.substr(from.size());
+  return true;
+}
+
+// Each of the element's links to the page `from` made one to `to`.
+void Relink(CPavixExtension& element, const Text& from, const Text& to) {
+  const int count = element.GetURLCount();
+  for (int index = 0; index < count; ++index) {
+    Text url = element.GetURL(index);
+    if (Relinked(url, from, to)) element.SetURL(index, url.c_str());
+  }
+}
+
 template <class List>
 auto At(List& list, size_t index) {
   return list.begin() + static_cast<std::ptrdiff_t>(index);
@@ -308,39 +324,30 @@ void EditSession::DeleteBookmark(size_t page, size_t bookmark) {
   Change(SetPageFields{page, std::move(site.pages[page])});
 }
 
+void EditSession::RelinkElements(size_t page, const Text& from, const Text& to) {
+  for (size_t index = 0; index < project_.pages[page].elements.size(); ++index) {
+    const ProjectElement& stored = project_.pages[page].elements[index];
+    if (!MayHold(stored.record, from)) continue;
+    if (live_[page].loaded) {
+      Relink(*live_[page].elements[index].element, from, to);
+      ElementEdited(page, index);
+      continue;
+    }
+    PlacedElement apart = Load(page, stored);
+    Relink(*apart.element, from, to);
+    Change(SetElementRecord{{page, index}, RecordOf(*apart.element)}, false);
+  }
+}
+
 void EditSession::RelinkPages(const Text& from, const Text& to) {
-  // A link to the page `from`, alone or with a bookmark, made one to `to`; true when it was.
-  const auto relinked = [&](Text& url) {
-    if (url != from && !url.starts_with(from + u"#")) return false;
-    url = to + url.substr(from.size());
-    return true;
-  };
-  const auto relink = [&](CPavixExtension& element) {
-    const int count = element.GetURLCount();
-    for (int index = 0; index < count; ++index) {
-      Text url = element.GetURL(index);
-      if (relinked(url)) element.SetURL(index, url.c_str());
-    }
-  };
   for (size_t page = 0; page < PageCount(); ++page) {
-    for (size_t index = 0; index < project_.pages[page].elements.size(); ++index) {
-      const ProjectElement& stored = project_.pages[page].elements[index];
-      if (!MayHold(stored.record, from)) continue;
-      if (live_[page].loaded) {
-        relink(*live_[page].elements[index].element);
-        ElementEdited(page, index);
-        continue;
-      }
-      PlacedElement apart = Load(page, stored);
-      relink(*apart.element);
-      Change(SetElementRecord{{page, index}, RecordOf(*apart.element)}, false);
-    }
+    RelinkElements(page, from, to);
     std::vector<ProjectText> texts = project_.pages[page].texts;
     for (ProjectText& block : texts) block.markdown = RelinkMarkdown(block.markdown, from, to);
     if (texts != project_.pages[page].texts) Change(SetPageTexts{page, std::move(texts)});
     std::vector<ProjectImage> images = project_.pages[page].images;
     bool moved = false;
-    for (ProjectImage& image : images) moved = relinked(image.link) || moved;
+    for (ProjectImage& image : images) moved = Relinked(image.link, from, to) || moved;
     if (moved) Change(project_edit::SetPageImages{page, std::move(images)});
   }
 }

@@ -203,6 +203,8 @@ class EditSession {
   static void Check(const Project& site);
   // Every element's link to `from` (and its bookmarks) made one to `to`.
   void RelinkPages(const Text& from, const Text& to);
+  // The same for the elements of one page, live or stored.
+  void RelinkElements(size_t page, const Text& from, const Text& to);
 
   const ExtensionModule& module_;
   Project project_;

@@ -491,36 +491,42 @@ void SafeOutput::CheckNames() const {
   }
 }
 
-void SafeOutput::CheckTheWay() const {
-  const int root = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (root < 0) return;  // A folder yet to be made has nothing in the way.
-  for (const Entry& entry : entries_) {
-    if (entry.kept) continue;
-    const std::vector<std::string> parts = Components(entry.name);
-    int folder = ::dup(root);
-    std::string path;
-    for (size_t index = 0; index < parts.size() && folder >= 0; ++index) {
-      path += (path.empty() ? "" : "/") + parts[index];
-      const EntryKind kind = fs_ops::KindOf(folder, parts[index]);
-      const bool last = index + 1 == parts.size();
-      std::string problem;
-      if (kind == EntryKind::Folder && last) problem = "is a folder";
-      else if (kind == EntryKind::Link && !last) problem = "is a symbolic link, which publishing never writes through";
-      else if (kind != EntryKind::Folder && kind != EntryKind::None && !last) problem = "is not a folder";
-      if (!problem.empty()) {
-        ::close(folder);
-        ::close(root);
-        throw PublishError((folder_ / path).string() + " " + problem + ", so " + entry.what + " cannot be published");
-      }
-      const int next = kind == EntryKind::Folder && !last
-                           ? ::openat(folder, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                           : -1;
-      ::close(folder);
-      folder = next;
-    }
-    if (folder >= 0) ::close(folder);
+namespace {
+
+// What makes a step on an entry's way unfit: `kind` found there, `last` when it is the entry's own
+// place. Empty when the step is fit.
+std::string InTheWay(EntryKind kind, bool last) {
+  if (kind == EntryKind::Folder && last) return "is a folder";
+  if (kind == EntryKind::Link && !last) return "is a symbolic link, which publishing never writes through";
+  if (kind != EntryKind::Folder && kind != EntryKind::None && !last) return "is not a folder";
+  return {};
+}
+
+// Walks the way to the entry `name` (`what`) from the output folder `root` (at `folder`) as far
+// as it is there, and throws at the first step in the way.
+void CheckTheWayTo(int root, const fs::path& folder, const std::string& name, const std::string& what) {
+  const std::vector<std::string> parts = Components(name);
+  Descriptor step(::dup(root));
+  std::string path;
+  for (size_t index = 0; index < parts.size() && step.Open(); ++index) {
+    path += (path.empty() ? "" : "/") + parts[index];
+    const EntryKind kind = fs_ops::KindOf(step.Get(), parts[index]);
+    const bool last = index + 1 == parts.size();
+    if (const std::string problem = InTheWay(kind, last); !problem.empty())
+      throw PublishError((folder / path).string() + " " + problem + ", so " + what + " cannot be published");
+    step = Descriptor(kind == EntryKind::Folder && !last
+                          ? ::openat(step.Get(), parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                          : -1);
   }
-  ::close(root);
+}
+
+}  // namespace
+
+void SafeOutput::CheckTheWay() const {
+  const Descriptor root(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!root.Open()) return;  // A folder yet to be made has nothing in the way.
+  for (const Entry& entry : entries_)
+    if (!entry.kept) CheckTheWayTo(root.Get(), folder_, entry.name, entry.what);
 }
 
 namespace {
