@@ -321,6 +321,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "/docs is a symbolic link, which publishing never writes through",
                     {},
                     {}},
+        HostileCase{"FolderWhereAPageGoesIsRefused",
+                    [](Scene& s) {
+                      fs::create_directories(s.out / "index.html");
+                      s.OnePage({});
+                    },
+                    1,
+                    "/index.html is a folder, so",
+                    {},
+                    {}},
+        HostileCase{"FileWhereAFolderGoesIsRefused",
+                    [](Scene& s) {
+                      Write(s.out / "docs", "mine");
+                      Write(s.projectFolder / "a.pdf", "a");
+                      s.project.publishFolders = {u"pdf|docs"};
+                      s.OnePage({s.Link(s.projectFolder / "a.pdf")});
+                    },
+                    1,
+                    "/docs is not a folder, so",
+                    {},
+                    {}},
         HostileCase{"FilesNamedLikeAnothersPartialCopyBothArrive",
                     [](Scene& s) {
                       Write(s.projectFolder / "x.pdf.partial", "first");
