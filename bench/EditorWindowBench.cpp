@@ -32,7 +32,8 @@ Project Site() {
     added.title = u"Page " + number;
     added.fileName = u"page" + number + u".html";
     for (int menu = 0; menu < kMenusPerPage; ++menu)
-      added.elements.push_back({page * kMenusPerPage + menu + 1, RECT{10, 10 + 100 * menu, 82, 82 + 100 * menu}, record});
+      added.elements.push_back(
+          {page * kMenusPerPage + menu + 1, RECT{10, 10 + 100 * menu, 82, 82 + 100 * menu}, record});
   }
   return project;
 }
@@ -79,7 +80,9 @@ void WindowAddPage(benchmark::State& state) {
 }
 
 void WindowNudge(benchmark::State& state) {
-  ThroughTheWindow(state, "Move Radial Menu", [](EditSession& session) { session.MoveElement(0, 0, RECT{11, 10, 83, 82}); });
+  ThroughTheWindow(state, "Move Radial Menu", [](EditSession& session) {
+    session.MoveElement(0, 0, RECT{11, 10, 83, 82});
+  });
 }
 
 }  // namespace

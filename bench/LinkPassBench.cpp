@@ -36,7 +36,8 @@ void LinkWalk(benchmark::State& state) {
   const std::vector<Text> rewritten = Rewritten(*element, count);
   for (auto _ : state) {
     size_t seen = 0;
-    VisitPreorder(element->m_MenuItems, [&](const CMenuItem& item) { return seen += Text(item.m_strURL).size(), true; });
+    VisitPreorder(element->m_MenuItems,
+                  [&](const CMenuItem& item) { return seen += Text(item.m_strURL).size(), true; });
     const Text* next = rewritten.data();
     VisitPreorder(element->m_MenuItems, [&](CMenuItem& item) { return item.m_strURL = next++->c_str(), true; });
     benchmark::DoNotOptimize(seen);

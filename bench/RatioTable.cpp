@@ -16,8 +16,7 @@ double ToSeconds(double value, benchmark::TimeUnit unit) {
 }
 
 std::string NameOf(const benchmark::BenchmarkReporter::Run& run) {
-  return run.run_name.args.empty() ? run.run_name.function_name
-                                   : run.run_name.function_name + "/" + run.run_name.args;
+  return run.run_name.args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + run.run_name.args;
 }
 
 std::string Format(const char* format, double value) {
@@ -82,7 +81,8 @@ bool RatioTable::Print(std::ostream& out) const {
       out << "| |\n";
       continue;
     }
-    out << "≤ " << Format("%g", *row.limit) << " " << row.unit << " | " << (value <= *row.limit ? "met" : "MISSED") << " |\n";
+    out << "≤ " << Format("%g", *row.limit) << " " << row.unit << " | " << (value <= *row.limit ? "met" : "MISSED")
+        << " |\n";
   }
   return allRan;
 }

@@ -54,7 +54,8 @@ Project Site(int pages) {
     added.title = u"Page " + Number(page);
     added.fileName = u"page" + Number(page) + u".html";
     for (int menu = 0; menu < kMenusPerPage; ++menu)
-      added.elements.push_back({page * kMenusPerPage + menu + 1, RECT{10, 10 + 100 * menu, 82, 82 + 100 * menu}, record});
+      added.elements.push_back(
+          {page * kMenusPerPage + menu + 1, RECT{10, 10 + 100 * menu, 82, 82 + 100 * menu}, record});
   }
   return project;
 }

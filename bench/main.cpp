@@ -95,10 +95,11 @@ int main(int argc, char** argv) {
   table.Add(RatioTable::Figure{"editor, 2000 pages: Undo or Redo", "EditorUndoRedo/2000", "", "ms", 4000, 20});
   table.Add(RatioTable::Figure{"editor, 2000 pages: show a page not shown before", "EditorAllPagesShown/2000", "", "ms",
                                2000 * 1000, 20});
-  table.Add(RatioTable::Figure{"editor window offscreen, 2000 pages: Add Page, its row shown", "WindowAddPage", "", "ms",
-                               1000, 50});
+  table.Add(RatioTable::Figure{"editor window offscreen, 2000 pages: Add Page, its row shown", "WindowAddPage", "",
+                               "ms", 1000, 50});
   table.Add(RatioTable::Figure{"editor window offscreen, 2000 pages: nudge, shown", "WindowNudge", "", "ms", 1000, 50});
-  table.Add(RatioTable::Figure{"editor: memory of a nudge's undo step", "EditorNudge/2000", "step bytes", "bytes", 1, 4096});
+  table.Add(
+      RatioTable::Figure{"editor: memory of a nudge's undo step", "EditorNudge/2000", "step bytes", "bytes", 1, 4096});
   table.Add(RatioTable::Figure{"editor, 2000 pages: memory once opened", "EditorOpen/2000", "memory MB", "MB"});
   table.Add(RatioTable::Figure{"editor, 2000 pages: memory with every page shown", "EditorAllPagesShown/2000",
                                "memory MB", "MB", 1, 400});

@@ -1,7 +1,7 @@
 // The extras that show a host an element's menu items and let it name them (see EntryPoints.h).
 #include "core/EntryPoints.h"
-#include "element/MenuItem.h"
 #include "core/PavixExtension.h"
+#include "element/MenuItem.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ extern "C" {
 
 void SpokewiseVisitMenuItems(CPavixExtension* element, SpokewiseMenuItemVisitor visit, void* context) {
   VisitNumbered(element->m_MenuItems, [&](const CMenuItem& item, int depth, int number) {
-    const SpokewiseMenuItem view{depth, number, entry_points::ViewOf(item.m_strText), entry_points::ViewOf(item.m_strURL)};
+    const SpokewiseMenuItem view{depth, number, entry_points::ViewOf(item.m_strText),
+                                 entry_points::ViewOf(item.m_strURL)};
     visit(context, &view);
     return true;
   });

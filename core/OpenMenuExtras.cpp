@@ -14,10 +14,10 @@ void SpokewiseVisitOpenMenu(CPavixExtension* element, SpokewiseOpenMenuVisitor v
     buttons.push_back({button.centreX, button.centreY, button.side, button.borderWidth,
                        entry_points::ViewOf(button.caption), button.textColor, button.backgroundColor,
                        button.borderColor});
-  const SpokewiseOpenMenu view{menu.triggerSide,           menu.triggerBorderWidth, menu.triggerBackgroundColor,
-                               menu.triggerBorderColor,    menu.iconColor,          entry_points::ViewOf(menu.fontName),
-                               menu.fontPixels,            menu.bold ? 1 : 0,       menu.italic ? 1 : 0,
-                               buttons.data(),             buttons.size()};
+  const SpokewiseOpenMenu view{menu.triggerSide,        menu.triggerBorderWidth, menu.triggerBackgroundColor,
+                               menu.triggerBorderColor, menu.iconColor,          entry_points::ViewOf(menu.fontName),
+                               menu.fontPixels,         menu.bold ? 1 : 0,       menu.italic ? 1 : 0,
+                               buttons.data(),          buttons.size()};
   visit(context, &view);
 }
 

@@ -8,7 +8,8 @@ extern "C" {
 int SpokewiseExtrasVersion() { return entry_points::kExtrasVersionNumber; }
 
 void SpokewiseVisitSiteTreeLines(CPavixExtension* element, SpokewiseTextLineVisitor visit, void* context) {
-  ForEachSiteTreeLine(element->m_SiteStructure.m_Root, [&](TextView line) { visit(context, entry_points::ViewOf(line)); });
+  ForEachSiteTreeLine(element->m_SiteStructure.m_Root,
+                      [&](TextView line) { visit(context, entry_points::ViewOf(line)); });
 }
 
 }  // extern "C"

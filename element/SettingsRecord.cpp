@@ -13,8 +13,8 @@ constexpr size_t kMinimumPairBytes = 2;
 // Fields 8 to 31 of the record, in stream order; the same list serves storing and loading.
 template <typename Record, typename Visit>
 void VisitStyleFields(Record& r, Visit&& visit) {
-  for (auto* field : {&r.m_clrText, &r.m_clrTextHover, &r.m_clrBackground, &r.m_clrBackgroundHover,
-                      &r.m_clrBorder, &r.m_clrBorderHover})
+  for (auto* field : {&r.m_clrText, &r.m_clrTextHover, &r.m_clrBackground, &r.m_clrBackgroundHover, &r.m_clrBorder,
+                      &r.m_clrBorderHover})
     visit(*field);
   for (auto* field : {&r.m_nBorderWidth, &r.m_nButtonSize, &r.m_nAnimation, &r.m_nDuration, &r.m_nEasing,
                       &r.m_nReserved2, &r.m_nMainBorderWidth, &r.m_nIconSize})
@@ -64,7 +64,8 @@ void LoadRecord(Archive& ar, SettingsRecord& record) {
   record.m_nFontSize = ar.ReadInt();
   record.m_nReserved1 = ar.ReadInt();
   record.m_nFontStyle = ar.ReadInt();
-  VisitStyleFields(record, [&](auto& field) { field = static_cast<std::remove_reference_t<decltype(field)>>(ar.ReadInt()); });
+  VisitStyleFields(record,
+                   [&](auto& field) { field = static_cast<std::remove_reference_t<decltype(field)>>(ar.ReadInt()); });
   if (version < kFirstVersionWithMap) return;
   const uint32_t pairs = ar.ReadCount();
   ar.RequireRoomFor(pairs, kMinimumPairBytes);

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "element/MenuItem.h"
 #include "core/PavixExtension.h"
+#include "element/MenuItem.h"
 #include "platform/Archive.h"
 
 using Bytes = std::vector<uint8_t>;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "support/TreeBuilders.h"
 #include "host/project/Project.h"
+#include "support/TreeBuilders.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 void Write(const fs::path& folder, const char* name, const Bytes& bytes) {
   fs::create_directories(folder);
-  std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                       static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(folder / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A text as older records hold it: a one-byte length and one byte per character.
@@ -138,10 +138,15 @@ void WriteProjectSeeds(const fs::path& folder) {
   Project project;
   project.folders = {u"Docs"};
   project.publishFolders = {u"pdf|docs", u"txt|../out"};
-  project.pages.push_back({u"Home", u"index.html", {{1, {RECT{240, 240, 312, 312}, RECT{100, 100, 172, 172}}, StoredRecord(linking)}}, u"", {{u"top", {0, 0}}}});
+  project.pages.push_back({u"Home",
+                           u"index.html",
+                           {{1, {RECT{240, 240, 312, 312}, RECT{100, 100, 172, 172}}, StoredRecord(linking)}},
+                           u"",
+                           {{u"top", {0, 0}}}});
   Write(folder, "linked-files", EncodeProject(project));
   for (const auto& [name, record] : SeedRecords())
-    project.pages.push_back({u"Page", Text(u"page-") + text::FromAscii(name) + u".html", {{2, RECT{0, 0, 72, 72}, record}}, u"Docs"});
+    project.pages.push_back(
+        {u"Page", Text(u"page-") + text::FromAscii(name) + u".html", {{2, RECT{0, 0, 72, 72}, record}}, u"Docs"});
   project.pages.push_back({u"Empty", u"empty.htm", {}});
   Write(folder, "several-pages", EncodeProject(project));
 }
@@ -150,8 +155,9 @@ void WriteProjectSeeds(const fs::path& folder) {
 void WriteMarkdownSeeds(const fs::path& folder) {
   const std::pair<const char*, std::string> seeds[] = {
       {"marks", "# Title\n\nSome *text*, **bold**, `code`, ~~gone~~.\n\n> quoted\n\n- a\n  1. b\n\n```\nx\n```\n"},
-      {"links", "[a](./about.html#team) [b](smartlink://next) <https://example.org> ![p](pic.png \"t\")\n\n[r]\n\n"
-                "[r]: javascript:alert(1)\n"},
+      {"links",
+       "[a](./about.html#team) [b](smartlink://next) <https://example.org> ![p](pic.png \"t\")\n\n[r]\n\n"
+       "[r]: javascript:alert(1)\n"},
       {"raw-html", "<script>alert(1)</script>\n\n<div onclick=x>y</div> <img src=x onerror=y> &#0; &amp;\n"},
       {"table", "| a | b |\n|:--|--:|\n| c | d |\n"},
   };

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 27> kMarkdownTags = {
-    "a",  "blockquote", "br", "code", "del", "em", "h1",    "h2",    "h3",    "h4", "h5",    "h6", "hr", "img",
+    "a",  "blockquote", "br", "code", "del",    "em",    "h1",    "h2", "h3", "h4",    "h5", "h6", "hr",   "img",
     "li", "ol",         "p",  "pre",  "strong", "table", "tbody", "td", "th", "thead", "tr", "ul", "input"};
 
 const Project& Site() {
@@ -58,8 +58,9 @@ void CheckTags(const std::string& html) {
   for (std::string_view attribute : {"href=\"", "src=\""})
     for (size_t at = lower.find(attribute); at != std::string::npos; at = lower.find(attribute, at + 1)) {
       const std::string_view target = std::string_view(lower).substr(at + attribute.size());
-      FuzzRequire(!target.starts_with("javascript:") && !target.starts_with("data:") && !target.starts_with("vbscript:"),
-                  "no link or picture leads to a script");
+      FuzzRequire(
+          !target.starts_with("javascript:") && !target.starts_with("data:") && !target.starts_with("vbscript:"),
+          "no link or picture leads to a script");
     }
 }
 

@@ -29,8 +29,13 @@ struct Outputs {
 };
 
 Outputs AllOutputs(CPavixExtension& element, int breakpoint) {
-  Outputs out{element.GetHtml(u""), element.GetCSS(), element.GetDocumentReadyScript(),
-              element.GetBreakPointCSS(0, 0, breakpoint, 0), {}, {}, {}};
+  Outputs out{element.GetHtml(u""),
+              element.GetCSS(),
+              element.GetDocumentReadyScript(),
+              element.GetBreakPointCSS(0, 0, breakpoint, 0),
+              {},
+              {},
+              {}};
   element.IncludeResource(out.resources);
   element.IncludeFonts(out.fonts);
   for (int i = 0, count = element.GetURLCount(); i < count; ++i) out.urls.push_back(element.GetURL(i));

@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   publish();
   const auto outAfter = Snapshot(scratch.out, {});
-  FuzzRequire(outKilled == outBefore || outKilled == outAfter, "a killed publish leaves the old site or the new one whole");
+  FuzzRequire(outKilled == outBefore || outKilled == outAfter,
+              "a killed publish leaves the old site or the new one whole");
   FuzzRequire(Snapshot(scratch.base, scratch.out) == scratch.before, "nothing outside the output folder changes");
   FuzzRequire(fs::is_empty(scratch.temporary), "the temporary folder is left empty");
   for (const auto& [name, what] : outAfter) {

@@ -88,7 +88,8 @@ const Command* FindCommand(const std::string& name) {
 
 int UsageError(const std::string& commandName, const std::string& problem) {
   if (FindCommand(commandName))
-    std::cerr << "spokewise " << commandName << ": " << problem << " (spokewise help " << commandName << " shows its usage)\n";
+    std::cerr << "spokewise " << commandName << ": " << problem << " (spokewise help " << commandName
+              << " shows its usage)\n";
   else
     std::cerr << "spokewise: " << problem << " (spokewise --help lists the commands)\n";
   return 2;

@@ -37,8 +37,10 @@ class DecimalCounter {
   size_t size() const { return kMostLeading - first_ + 1; }
   char16_t* WriteTo(char16_t* at) const {
     const size_t leading = kMostLeading - first_;
-    if (leading <= kOverwrite) std::memcpy(at, leading_ + first_, sizeof(char16_t) * kOverwrite);
-    else CopyBytes(at, leading_ + first_, sizeof(char16_t) * leading);
+    if (leading <= kOverwrite)
+      std::memcpy(at, leading_ + first_, sizeof(char16_t) * kOverwrite);
+    else
+      CopyBytes(at, leading_ + first_, sizeof(char16_t) * leading);
     at[leading] = last_;
     return at + leading + 1;
   }

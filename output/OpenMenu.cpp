@@ -10,10 +10,13 @@ double PixelsOf(TextView written) {
   double whole = 0, fraction = 0, scale = 1;
   bool afterPoint = false;
   for (char16_t c : written) {
-    if (c == u'.') afterPoint = true;
+    if (c == u'.')
+      afterPoint = true;
     else if (c >= u'0' && c <= u'9') {
-      if (afterPoint) fraction += (c - u'0') * (scale /= 10);
-      else whole = whole * 10 + (c - u'0');
+      if (afterPoint)
+        fraction += (c - u'0') * (scale /= 10);
+      else
+        whole = whole * 10 + (c - u'0');
     }
   }
   return whole + fraction;
@@ -41,8 +44,8 @@ OpenMenu OpenMenuOf(const ElementData& element) {
   menu.buttons.reserve(static_cast<size_t>(element.m_MenuItems.GetSize()));
   for (int k = 0; k < element.m_MenuItems.GetSize(); ++k) {
     const stylesheet::OpenOffset offset = offsets[static_cast<size_t>(k)];
-    menu.buttons.push_back({closedCentre + offset.x, closedCentre + offset.y, element.m_nButtonSize + 2 * border, border,
-                            element.m_MenuItems[k].m_strText, element.m_clrText, element.m_clrBackground,
+    menu.buttons.push_back({closedCentre + offset.x, closedCentre + offset.y, element.m_nButtonSize + 2 * border,
+                            border, element.m_MenuItems[k].m_strText, element.m_clrText, element.m_clrBackground,
                             element.m_clrBorder});
   }
   return menu;

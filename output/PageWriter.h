@@ -31,8 +31,10 @@ class Decimal {
     uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
     char16_t* first = std::end(digits_);
     for (; magnitude >= 100; magnitude /= 100) first = WritePair(magnitude % 100, first);
-    if (magnitude >= 10) first = WritePair(magnitude, first);
-    else *--first = static_cast<char16_t>(u'0' + magnitude);
+    if (magnitude >= 10)
+      first = WritePair(magnitude, first);
+    else
+      *--first = static_cast<char16_t>(u'0' + magnitude);
     if (value < 0) *--first = u'-';
     first_ = static_cast<size_t>(first - digits_);
   }
@@ -94,10 +96,8 @@ class PageWriter {
   // A piece that writes itself: its size() characters, by WriteTo(at), which returns where they
   // end, and any characters after them up to its kOverwrite.
   template <typename Self>
-    requires requires(const Self& piece, char16_t* at) { piece.WriteTo(at); }
-  static const Self& Piece(const Self& piece) {
-    return piece;
-  }
+  requires requires(const Self& piece, char16_t* at) { piece.WriteTo(at); }
+  static const Self& Piece(const Self& piece) { return piece; }
   // A single character would otherwise be taken for its code as an integer.
   static void Piece(char16_t) = delete;
 
@@ -128,7 +128,7 @@ class PageWriter {
     return at + piece.size();
   }
   template <typename Piece>
-    requires requires(const Piece& piece, char16_t* at) { piece.WriteTo(at); }
+  requires requires(const Piece& piece, char16_t* at) { piece.WriteTo(at); }
   static char16_t* CopyPiece(const Piece& piece, char16_t* at) {
     if constexpr (requires { Piece::kOverwrite; }) static_assert(Piece::kOverwrite <= kOverwrite);
     return piece.WriteTo(at);

@@ -37,10 +37,14 @@ inline void CopyBytes(void* to, const void* from, size_t count) {
   auto* out = static_cast<unsigned char*>(to);
   const auto* in = static_cast<const unsigned char*>(from);
   if (count <= 16) {
-    if (count >= 8) copy_bytes::FrontAndBack<8>(out, in, count);
-    else if (count >= 4) copy_bytes::FrontAndBack<4>(out, in, count);
-    else if (count >= 2) copy_bytes::FrontAndBack<2>(out, in, count);
-    else if (count == 1) *out = *in;
+    if (count >= 8)
+      copy_bytes::FrontAndBack<8>(out, in, count);
+    else if (count >= 4)
+      copy_bytes::FrontAndBack<4>(out, in, count);
+    else if (count >= 2)
+      copy_bytes::FrontAndBack<2>(out, in, count);
+    else if (count == 1)
+      *out = *in;
   } else if (count <= 32) {
     copy_bytes::FrontAndBack<16>(out, in, count);
   } else if (count <= 64) {

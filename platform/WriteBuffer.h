@@ -68,7 +68,8 @@ class WriteBuffer {
     constexpr auto kLeaveUnset = [](Unit*, size_t units) { return units; };
     if constexpr (requires { buffer_.resize_and_overwrite(size, kLeaveUnset); })
       buffer_.resize_and_overwrite(size, kLeaveUnset);
-    else buffer_.resize(size);
+    else
+      buffer_.resize(size);
   }
 
   Container buffer_;

@@ -133,7 +133,7 @@ SiteWalk VisitOne(Visit& visit, Node& node, int depth) {
 // and no storage however deep or wide the tree is; it never leaves the subtree of `root`. `Node`
 // is CSiteNode, to change what nodes hold along the way, or const CSiteNode.
 template <typename Node, typename Visit>
-  requires std::same_as<std::remove_const_t<Node>, CSiteNode>
+requires std::same_as<std::remove_const_t<Node>, CSiteNode>
 void VisitSitePreorder(Node& root, Visit&& visit) {
   Node* node = &root;
   int depth = 0;

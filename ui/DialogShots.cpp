@@ -64,8 +64,10 @@ QImage RenderGeneral(CPavixExtension& element) {
 // is none.
 QImage RenderItemDialog(CPavixExtension& element) {
   CMenuItemDlg dialog;
-  if (!element.m_MenuItems.IsEmpty()) dialog.SetItem(element.m_MenuItems[0]);
-  else dialog.m_strText = u"Item1";
+  if (!element.m_MenuItems.IsEmpty())
+    dialog.SetItem(element.m_MenuItems[0]);
+  else
+    dialog.m_strText = u"Item1";
   dialog.m_pSiteStructure = &element.m_SiteStructure;
   return Shown(dialog);
 }
@@ -76,11 +78,8 @@ struct Shot {
 };
 
 constexpr Shot kShots[] = {
-    {"palette", RenderPalette},
-    {"style", RenderStylePage},
-    {"select-page", RenderSelectPage},
-    {"general", RenderGeneral},
-    {"item-dialog", RenderItemDialog},
+    {"palette", RenderPalette}, {"style", RenderStylePage},        {"select-page", RenderSelectPage},
+    {"general", RenderGeneral}, {"item-dialog", RenderItemDialog},
 };
 
 // The picture in the module's bitmap form: rows top to bottom, blue, green, red, no padding.
@@ -98,7 +97,8 @@ HBITMAP ToBitmap(const QImage& picture) {
 
 extern "C" HBITMAP SpokewiseRenderDialog(CPavixExtension* element, const char* dialog) {
   const std::string_view name = dialog ? dialog : "";
-  const Shot* shot = std::find_if(std::begin(kShots), std::end(kShots), [name](const Shot& each) { return each.name == name; });
+  const Shot* shot =
+      std::find_if(std::begin(kShots), std::end(kShots), [name](const Shot& each) { return each.name == name; });
   if (shot == std::end(kShots) || !element) return nullptr;
   return ToBitmap(shot->render(*element));
 }

@@ -16,7 +16,8 @@ bool RecordsLoad(const ExtensionModule& module, const Project& project, const st
     const auto& elements = project.pages[page].elements;
     for (size_t index = 0; index < elements.size(); ++index) {
       auto element = module.CreateElement();
-      const std::string place = source + ": pages[" + std::to_string(page) + "].elements[" + std::to_string(index) + "].record";
+      const std::string place =
+          source + ": pages[" + std::to_string(page) + "].elements[" + std::to_string(index) + "].record";
       if (!LoadRecordOrReport(*element, elements[index].record, place)) return false;
     }
   }

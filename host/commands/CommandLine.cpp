@@ -11,7 +11,8 @@ std::optional<CommandLine> CommandLine::Read(const Arguments& arguments, std::in
       line.operands_.push_back(word);
       continue;
     }
-    const auto option = std::find_if(options.begin(), options.end(), [&](const Option& each) { return each.name == word; });
+    const auto option =
+        std::find_if(options.begin(), options.end(), [&](const Option& each) { return each.name == word; });
     if (option == options.end()) {
       problem = "unknown option " + word;
       return std::nullopt;

@@ -1,11 +1,10 @@
 // The element as the design view draws it, into a PNG file.
-#include <iostream>
-#include <optional>
-
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <iostream>
+#include <optional>
 
 #include "core/PavixExtension.h"
 #include "host/commands/CommandLine.h"

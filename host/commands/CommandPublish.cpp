@@ -43,7 +43,8 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   }
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
-  for (const auto& found : {PublishWarnings(*module, project, publishOptions.projectFile), OpenMenuWarnings(*module, project)})
+  for (const auto& found :
+       {PublishWarnings(*module, project, publishOptions.projectFile), OpenMenuWarnings(*module, project)})
     for (const std::string& warning : found) ReportProblem("warning: " + warning);
   try {
     const SitePublisher publisher(*module, ModuleFolder());

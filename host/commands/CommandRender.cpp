@@ -41,16 +41,23 @@ std::string Render(CPavixExtension& element, const RenderRequest& request) {
 std::string ParseRequest(const Arguments& arguments, RenderRequest& request) {
   std::string problem;
   const auto line = CommandLine::Read(arguments,
-                                      {{"--rect", "L,T,R,B"}, {"--folder", "an entry"},
-                                       {"--load-breakpoint", "an integer key"}, {"--breakpoint-css", "an integer key"},
-                                       {"--html", ""}, {"--css", ""}, {"--script", ""}, {"--record", ""}, {"--urls", ""}},
+                                      {{"--rect", "L,T,R,B"},
+                                       {"--folder", "an entry"},
+                                       {"--load-breakpoint", "an integer key"},
+                                       {"--breakpoint-css", "an integer key"},
+                                       {"--html", ""},
+                                       {"--css", ""},
+                                       {"--script", ""},
+                                       {"--record", ""},
+                                       {"--urls", ""}},
                                       problem);
   if (!line) return problem;
   if (const std::string* rect = line->Value("--rect")) {
     if (!ParseRect(*rect, request.rect)) return "--rect needs L,T,R,B";
     if (std::string problem = RectProblem(request.rect); !problem.empty()) return problem;
   }
-  for (const std::string& folder : line->Values("--folder")) request.folders.push_back(text::FromUtf8OrWindows1252(folder));
+  for (const std::string& folder : line->Values("--folder"))
+    request.folders.push_back(text::FromUtf8OrWindows1252(folder));
   int key = 0;
   if (const std::string* value = line->Value("--load-breakpoint")) {
     if (!ParseInt(*value, key)) return "--load-breakpoint needs an integer key";

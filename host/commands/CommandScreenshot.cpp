@@ -65,7 +65,8 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
   const std::vector<std::string>& operands = line->Operands();
   const bool editor = !operands.empty() && operands[0] == kEditorShot;
   if (editor) {
-    if (std::string count = line->OperandsProblem({"the shot", "the project", "the PNG file to write"}, 3); !count.empty())
+    if (std::string count = line->OperandsProblem({"the shot", "the project", "the PNG file to write"}, 3);
+        !count.empty())
       return count;
     // The window draws the project's own elements and site.
     if (!line->Options().empty()) return line->Options()[0].first + " does not apply to the editor's shot";
@@ -118,8 +119,8 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   if (siteText) element.SetSiteStructure(siteText->c_str());
 
   const OffscreenApplication application;
-  const std::unique_ptr<Bitmap, void (*)(HBITMAP)> picture(
-      loaded->module->RenderDialog(element, request.shot.c_str()), DeleteBitmap);
+  const std::unique_ptr<Bitmap, void (*)(HBITMAP)> picture(loaded->module->RenderDialog(element, request.shot.c_str()),
+                                                           DeleteBitmap);
   if (!picture) {
     std::cerr << "spokewise: the module " << options.modulePath << " cannot draw the " << request.shot << " dialog\n";
     return 1;

@@ -72,8 +72,9 @@ bool LoadRecordOrReport(CPavixExtension& element, const std::vector<uint8_t>& re
   }
 }
 
-std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, const std::optional<std::string>& recordFile,
-                                                 const RECT& rect, const TextList& folders) {
+std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options,
+                                                 const std::optional<std::string>& recordFile, const RECT& rect,
+                                                 const TextList& folders) {
   std::optional<std::vector<uint8_t>> record;
   if (recordFile && !(record = ReadFileOrReport(*recordFile))) return std::nullopt;
   auto module = LoadModuleOrReport(options);

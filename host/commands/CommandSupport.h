@@ -42,8 +42,9 @@ struct LoadedElement {
 // Loads the module and makes an element at `rect`, with the record in `recordFile` loaded when
 // one is named (after `folders` are set, as the designer does); prints why on stderr and
 // returns nothing when the file, the module or the record fails.
-std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options, const std::optional<std::string>& recordFile,
-                                                 const RECT& rect, const TextList& folders = {});
+std::optional<LoadedElement> LoadElementOrReport(const HostOptions& options,
+                                                 const std::optional<std::string>& recordFile, const RECT& rect,
+                                                 const TextList& folders = {});
 
 // The site structure text in the file at `path`, UTF-8 or else Windows-1252; prints why on
 // stderr and returns nothing when it cannot be read.

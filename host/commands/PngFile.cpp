@@ -9,7 +9,8 @@
 bool SavePngOrReport(const QImage& image, const std::string& path) {
   QSaveFile file(QFile::decodeName(path.c_str()));
   if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit()) return true;
-  const QString reason = file.error() == QFileDevice::NoError ? QStringLiteral("the image cannot be encoded") : file.errorString();
+  const QString reason =
+      file.error() == QFileDevice::NoError ? QStringLiteral("the image cannot be encoded") : file.errorString();
   std::cerr << "spokewise: " << path << ": the image cannot be written: " << reason.toStdString() << "\n";
   return false;
 }

@@ -1,9 +1,9 @@
 #include "host/content/MarkdownHtml.h"
 
+#include <md4c-html.h>
+
 #include <algorithm>
 #include <new>
-
-#include <md4c-html.h>
 
 namespace {
 

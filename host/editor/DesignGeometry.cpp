@@ -13,9 +13,7 @@ bool Contains(const RECT& rect, POINT point) {
 bool MovesLeft(Grip grip) { return grip == Grip::kTopLeft || grip == Grip::kLeft || grip == Grip::kBottomLeft; }
 bool MovesRight(Grip grip) { return grip == Grip::kTopRight || grip == Grip::kRight || grip == Grip::kBottomRight; }
 bool MovesTop(Grip grip) { return grip == Grip::kTopLeft || grip == Grip::kTop || grip == Grip::kTopRight; }
-bool MovesBottom(Grip grip) {
-  return grip == Grip::kBottomLeft || grip == Grip::kBottom || grip == Grip::kBottomRight;
-}
+bool MovesBottom(Grip grip) { return grip == Grip::kBottomLeft || grip == Grip::kBottom || grip == Grip::kBottomRight; }
 
 }  // namespace
 

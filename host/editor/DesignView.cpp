@@ -1,9 +1,9 @@
 #include "host/editor/DesignView.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QImage>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/OpenMenuDrawing.h"
-#include "platform/qt/QtText.h"
 #include "platform/qt/PainterDeviceContext.h"
+#include "platform/qt/QtText.h"
 
 using design_geometry::Grip;
 
@@ -35,21 +35,15 @@ QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.Width()
 Qt::CursorShape CursorFor(Grip grip) {
   switch (grip) {
     case Grip::kTopLeft:
-    case Grip::kBottomRight:
-      return Qt::SizeFDiagCursor;
+    case Grip::kBottomRight: return Qt::SizeFDiagCursor;
     case Grip::kTopRight:
-    case Grip::kBottomLeft:
-      return Qt::SizeBDiagCursor;
+    case Grip::kBottomLeft: return Qt::SizeBDiagCursor;
     case Grip::kLeft:
-    case Grip::kRight:
-      return Qt::SizeHorCursor;
+    case Grip::kRight: return Qt::SizeHorCursor;
     case Grip::kTop:
-    case Grip::kBottom:
-      return Qt::SizeVerCursor;
-    case Grip::kBody:
-      return Qt::SizeAllCursor;
-    case Grip::kNone:
-      break;
+    case Grip::kBottom: return Qt::SizeVerCursor;
+    case Grip::kBody: return Qt::SizeAllCursor;
+    case Grip::kNone: break;
   }
   return Qt::ArrowCursor;
 }
@@ -215,12 +209,15 @@ RECT DesignView::ObjectRect(const HostObject& object) const {
 }
 
 void DesignView::MoveObject(const HostObject& object, const RECT& rect) {
-  if (object.image) session_.MoveImage(page_, static_cast<size_t>(object.index), rect);
-  else session_.MoveText(page_, static_cast<size_t>(object.index), rect);
+  if (object.image)
+    session_.MoveImage(page_, static_cast<size_t>(object.index), rect);
+  else
+    session_.MoveText(page_, static_cast<size_t>(object.index), rect);
 }
 
 bool DesignView::PressOnObject(POINT at) {
-  Grip grip = selectedObject_.index >= 0 ? design_geometry::HitTest(ObjectRect(selectedObject_), at, true) : Grip::kNone;
+  Grip grip =
+      selectedObject_.index >= 0 ? design_geometry::HitTest(ObjectRect(selectedObject_), at, true) : Grip::kNone;
   if (grip == Grip::kNone) {
     const HostObject object = ObjectAt(at);
     if (object.index < 0) return false;
@@ -254,7 +251,8 @@ void DesignView::DrawBookmarks(QPainter& painter) const {
     painter.setBrush(flag);
     painter.drawRect(marker.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(marker.right() + 4, marker.bottom(), QStringLiteral("#") + QString::fromStdU16String(bookmark.name));
+    painter.drawText(marker.right() + 4, marker.bottom(),
+                     QStringLiteral("#") + QString::fromStdU16String(bookmark.name));
   }
 }
 
@@ -298,8 +296,8 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (objectGrip_ != Grip::kNone && (event->buttons() & Qt::LeftButton)) {
-    const RECT dragged = design_geometry::Dragged(objectDragRect_, objectGrip_, at.x - dragStart_.x, at.y - dragStart_.y,
-                                                  SIZE{kSmallestObject, kSmallestObject});
+    const RECT dragged = design_geometry::Dragged(objectDragRect_, objectGrip_, at.x - dragStart_.x,
+                                                  at.y - dragStart_.y, SIZE{kSmallestObject, kSmallestObject});
     if (dragged != ObjectRect(selectedObject_)) MoveObject(selectedObject_, dragged);
     update();
     return;
@@ -331,8 +329,10 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     const Grip grip = objectGrip_;
     objectGrip_ = Grip::kNone;
     if (ObjectRect(selectedObject_) == objectDragRect_) return;
-    if (selectedObject_.image) history_.Record(grip == Grip::kBody ? tr("Move Picture") : tr("Resize Picture"));
-    else history_.Record(grip == Grip::kBody ? tr("Move Text Block") : tr("Resize Text Block"));
+    if (selectedObject_.image)
+      history_.Record(grip == Grip::kBody ? tr("Move Picture") : tr("Resize Picture"));
+    else
+      history_.Record(grip == Grip::kBody ? tr("Move Text Block") : tr("Resize Text Block"));
     emit elementChanged();
     return;
   }
@@ -351,8 +351,10 @@ void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   if (index < 0) {
     const HostObject object = ObjectAt(PointOf(event));
-    if (object.index >= 0 && object.image) emit imageRequested(static_cast<size_t>(object.index));
-    else if (object.index >= 0) emit textRequested(static_cast<size_t>(object.index));
+    if (object.index >= 0 && object.image)
+      emit imageRequested(static_cast<size_t>(object.index));
+    else if (object.index >= 0)
+      emit textRequested(static_cast<size_t>(object.index));
     return;
   }
   Select(index);

@@ -181,11 +181,12 @@ PlacedElement& EditSession::AddElement(size_t page) {
   for (const ProjectPage& each : project_.pages)
     for (const ProjectElement& stored : each.elements) id = std::max(id, stored.id);
   std::vector<PlacedElement>& elements = Elements(page);
-  RECT rect{kNewElementOffset, kNewElementOffset, kNewElementOffset + kNewElementSide, kNewElementOffset + kNewElementSide};
+  RECT rect{kNewElementOffset, kNewElementOffset, kNewElementOffset + kNewElementSide,
+            kNewElementOffset + kNewElementSide};
   if (!elements.empty()) {
     const RECT& last = elements.back().rect;
-    rect = RECT{last.left + kNewElementOffset, last.top + kNewElementOffset, last.left + kNewElementOffset + kNewElementSide,
-                last.top + kNewElementOffset + kNewElementSide};
+    rect = RECT{last.left + kNewElementOffset, last.top + kNewElementOffset,
+                last.left + kNewElementOffset + kNewElementSide, last.top + kNewElementOffset + kNewElementSide};
   }
   auto fresh = module_.CreateElement();
   Change(InsertElement{{page, elements.size()}, {id + 1, {rect}, RecordBytes(*fresh)}});
@@ -239,7 +240,9 @@ void EditSession::DescribePage(size_t page, const Text& description) {
   Change(SetPageFields{page, std::move(fields)});
 }
 
-void EditSession::SetTexts(size_t page, std::vector<ProjectText> texts) { Change(SetPageTexts{page, std::move(texts)}); }
+void EditSession::SetTexts(size_t page, std::vector<ProjectText> texts) {
+  Change(SetPageTexts{page, std::move(texts)});
+}
 
 void EditSession::SetSiteSettings(SiteSettings settings) {
   if (!settings.iconFile.empty() && !IsPlainFileName(settings.iconFile))

@@ -39,8 +39,11 @@
 #include "platform/qt/QtText.h"
 
 EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
-    : module_(module), session_(module, MakeDefaultProject(module)), history_(session_),
-      files_(new ProjectFiles(module, session_, history_, this)), view_(new DesignView(session_, history_, this)),
+    : module_(module),
+      session_(module, MakeDefaultProject(module)),
+      history_(session_),
+      files_(new ProjectFiles(module, session_, history_, this)),
+      view_(new DesignView(session_, history_, this)),
       preview_(module) {
   auto* scroller = new QScrollArea(this);
   scroller->setWidget(view_);
@@ -99,9 +102,9 @@ void EditorWindow::BuildActions() {
   QAction* save = action("save", QStringLiteral("&Save"), QKeySequence::Save,
                          look->standardIcon(QStyle::SP_DialogSaveButton), [this] { files_->Save(); });
   // Where the desktop has no key for Save As, the one most desktops use.
-  const QKeySequence saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs).value(0, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), saveAsKeys, QIcon(),
-                           [this] { files_->SaveAs(); });
+  const QKeySequence saveAsKeys =
+      QKeySequence::keyBindings(QKeySequence::SaveAs).value(0, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  QAction* saveAs = action("save as", QStringLiteral("Save &As..."), saveAsKeys, QIcon(), [this] { files_->SaveAs(); });
   QAction* preview = action("preview", QStringLiteral("Preview in &Browser"), QKeySequence(Qt::Key_F12),
                             look->standardIcon(QStyle::SP_MediaPlay), [this] { PreviewInBrowser(); });
   QAction* publish = action("publish", QStringLiteral("&Publish..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
@@ -109,14 +112,14 @@ void EditorWindow::BuildActions() {
   QAction* close = action("close", QStringLiteral("&Close"), QKeySequence::Close, QIcon(), [this] { this->close(); });
   QAction* add = action("add", QStringLiteral("&Add Radial Menu"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                         look->standardIcon(QStyle::SP_FileDialogNewFolder), [this] { AddElement(); });
-  QAction* addText = action("add text", QStringLiteral("Add &Text Block..."), QKeySequence(QStringLiteral("Ctrl+Shift+T")),
-                            QIcon(), [this] { AddText(); });
-  QAction* addImage = action("add image", QStringLiteral("Add &Picture..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
-                             QIcon(), [this] { AddImage(); });
+  QAction* addText = action("add text", QStringLiteral("Add &Text Block..."),
+                            QKeySequence(QStringLiteral("Ctrl+Shift+T")), QIcon(), [this] { AddText(); });
+  QAction* addImage = action("add image", QStringLiteral("Add &Picture..."),
+                             QKeySequence(QStringLiteral("Ctrl+Shift+P")), QIcon(), [this] { AddImage(); });
   propertiesAction_ = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
-                              look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
+                             look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
-                          look->standardIcon(QStyle::SP_TrashIcon), [this] { DeleteElement(); });
+                         look->standardIcon(QStyle::SP_TrashIcon), [this] { DeleteElement(); });
   // Del removes the selected menu only while the design view has the focus, not while a list
   // or field of the window has it.
   deleteAction_->setShortcutContext(Qt::WidgetShortcut);
@@ -129,8 +132,8 @@ void EditorWindow::BuildActions() {
   redo->setObjectName(QStringLiteral("redo"));
   redo->setShortcut(QKeySequence::Redo);
   redo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
-  QAction* addPage = action("add page", QStringLiteral("Add &Page..."), QKeySequence(), QIcon(),
-                            [this] { sitePanel_->AddPage(); });
+  QAction* addPage =
+      action("add page", QStringLiteral("Add &Page..."), QKeySequence(), QIcon(), [this] { sitePanel_->AddPage(); });
   QAction* addFolder = action("add folder", QStringLiteral("Add F&older..."), QKeySequence(), QIcon(),
                               [this] { sitePanel_->AddFolder(); });
   QAction* addBookmark = action("add bookmark", QStringLiteral("Add &Bookmark..."), QKeySequence(), QIcon(),
@@ -162,9 +165,8 @@ void EditorWindow::BuildActions() {
   siteMenu->addActions({siteSettings, folders, site});
   QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
   // The menus drawn open, as the page shows them in the layout: all of them, or one by one.
-  QAction* openMenus = viewMenu->addAction(QStringLiteral("Show &Open Menus"), this, [this](bool all) {
-    view_->ShowOpenMenus(module_, all);
-  });
+  QAction* openMenus = viewMenu->addAction(QStringLiteral("Show &Open Menus"), this,
+                                           [this](bool all) { view_->ShowOpenMenus(module_, all); });
   openMenus->setObjectName(QStringLiteral("show open menus"));
   openMenus->setCheckable(true);
   QAction* openMenu = viewMenu->addAction(QStringLiteral("Show Open Menu of the &Selected"), this, [this, openMenus] {
@@ -175,7 +177,8 @@ void EditorWindow::BuildActions() {
   });
   openMenu->setObjectName(QStringLiteral("show open menu"));
   openMenu->setEnabled(false);
-  connect(view_, &DesignView::selectionChanged, openMenu, [this, openMenu] { openMenu->setEnabled(view_->Selected()); });
+  connect(view_, &DesignView::selectionChanged, openMenu,
+          [this, openMenu] { openMenu->setEnabled(view_->Selected()); });
 
   QToolBar* tools = addToolBar(QStringLiteral("Project"));
   tools->setObjectName(QStringLiteral("tools"));
@@ -241,8 +244,10 @@ void EditorWindow::FillRecentMenu() {
 
 void EditorWindow::ShowProject(bool anew) {
   setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(files_->DisplayName()));
-  if (anew) view_->ShowPage(0);
-  else view_->Refresh();
+  if (anew)
+    view_->ShowPage(0);
+  else
+    view_->Refresh();
   ShowSite();
   OnProjectChanged();
 }
@@ -287,13 +292,16 @@ void EditorWindow::Publish() {
     for (const std::string& warning : found) warnings << QString::fromStdString(warning);
   if (!AcceptPublishWarnings(warnings, this)) return;
   const QString last = LastPublishFolder(files_->Path());
-  const QString folder = ChooseFile(this, {FileChooser::Kind::Folder, QStringLiteral("Publish To"),
-                                           last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last, {}});
+  const QString folder = ChooseFile(this, {FileChooser::Kind::Folder,
+                                           QStringLiteral("Publish To"),
+                                           last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last,
+                                           {}});
   if (folder.isEmpty()) return;
   const SitePublisher publisher(module_, ModuleFolder());
-  if (!AcceptOtherFiles(folder, publish_record::OthersIn(QFile::encodeName(folder).toStdString(), options.projectFile,
-                                                         kOtherFilesShown + 1),
-                        this))
+  if (!AcceptOtherFiles(
+          folder,
+          publish_record::OthersIn(QFile::encodeName(folder).toStdString(), options.projectFile, kOtherFilesShown + 1),
+          this))
     return;
   PublishReport report;
   try {
@@ -367,8 +375,8 @@ void EditorWindow::AddImage() {
   QSize size = QImage(path).size();
   if (size.isEmpty()) size = QSize(320, 240);
   if (size.width() > 400) size = QSize(400, std::max(1, size.height() * 400 / size.width()));
-  ImageDialog dialog(QStringLiteral("Add Picture"), {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)},
-                     this);
+  ImageDialog dialog(QStringLiteral("Add Picture"),
+                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, this);
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectImage> images = session_.Page(page).images;
@@ -410,15 +418,16 @@ void EditorWindow::DeleteElement() {
 }
 
 void EditorWindow::ExportSiteStructure() {
-  const QString file = ChooseFile(this, {FileChooser::Kind::SaveFile, QStringLiteral("Export Site Structure Text"),
-                                         QFileInfo(files_->Path()).absolutePath(),
-                                         QStringLiteral("Site structure text (*.xml *.txt)")});
+  const QString file =
+      ChooseFile(this, {FileChooser::Kind::SaveFile, QStringLiteral("Export Site Structure Text"),
+                        QFileInfo(files_->Path()).absolutePath(), QStringLiteral("Site structure text (*.xml *.txt)")});
   if (file.isEmpty()) return;
   QFile out(file);
   const std::string bytes = text::ToUtf8(session_.SiteStructureOf(view_->Page()));
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-    QMessageBox::warning(this, QStringLiteral("Export Site Structure Text"), QStringLiteral("%1: %2").arg(file, out.errorString()));
+    QMessageBox::warning(this, QStringLiteral("Export Site Structure Text"),
+                         QStringLiteral("%1: %2").arg(file, out.errorString()));
 }
 
 void EditorWindow::EditPublishFolders() {
@@ -477,6 +486,8 @@ void EditorWindow::ReportOutOfMemory() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (files_->MayLeaveProject()) event->accept();
-  else event->ignore();
+  if (files_->MayLeaveProject())
+    event->accept();
+  else
+    event->ignore();
 }

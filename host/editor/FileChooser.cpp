@@ -9,12 +9,9 @@ class DialogFileChooser : public FileChooser {
  public:
   QString Choose(QWidget* parent, const Request& request) override {
     switch (request.kind) {
-      case Kind::OpenFile:
-        return QFileDialog::getOpenFileName(parent, request.title, request.start, request.filter);
-      case Kind::SaveFile:
-        return QFileDialog::getSaveFileName(parent, request.title, request.start, request.filter);
-      case Kind::Folder:
-        return QFileDialog::getExistingDirectory(parent, request.title, request.start);
+      case Kind::OpenFile: return QFileDialog::getOpenFileName(parent, request.title, request.start, request.filter);
+      case Kind::SaveFile: return QFileDialog::getSaveFileName(parent, request.title, request.start, request.filter);
+      case Kind::Folder: return QFileDialog::getExistingDirectory(parent, request.title, request.start);
     }
     return {};
   }

@@ -12,21 +12,21 @@
 #include "host/editor/FileChooser.h"
 #include "platform/qt/QtText.h"
 
-QString ImageFileFilter() {
-  return QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.webp *.svg);;All files (*)");
-}
+QString ImageFileFilter() { return QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.webp *.svg);;All files (*)"); }
 
 ImageDialog::ImageDialog(const QString& caption, const ProjectImage& image, QWidget* parent)
     : QDialog(parent),
       image_(image),
       file_(new QLabel(ToQString(image.file), this)),
       alternativeText_(new QLineEdit(ToQString(image.alternativeText), this)),
-      decorative_(new QCheckBox(QStringLiteral("&Decorative: it says nothing the page does not, screen readers pass over it"), this)),
+      decorative_(new QCheckBox(
+          QStringLiteral("&Decorative: it says nothing the page does not, screen readers pass over it"), this)),
       link_(new QLineEdit(ToQString(image.link), this)) {
   setWindowTitle(caption);
   file_->setObjectName(QStringLiteral("file"));
   alternativeText_->setObjectName(QStringLiteral("alternative text"));
-  alternativeText_->setPlaceholderText(QStringLiteral("What the picture shows, as you would say it to someone who cannot see it"));
+  alternativeText_->setPlaceholderText(
+      QStringLiteral("What the picture shows, as you would say it to someone who cannot see it"));
   decorative_->setObjectName(QStringLiteral("decorative"));
   link_->setObjectName(QStringLiteral("link"));
   link_->setPlaceholderText(QStringLiteral("./about.html, https://..., or empty for none"));

@@ -8,8 +8,9 @@ LayoutSwitcher::LayoutSwitcher(EditSession& session, QWidget* parent) : QTabBar(
     const QString name = QString::fromLatin1(LayoutName(layout));
     addTab(layout == Layout::kDesktop ? name : QStringLiteral("%1 (%2 px)").arg(name).arg(BreakpointKey(layout)));
   }
-  setToolTip(QStringLiteral("The layout shown: moving or resizing a radial menu, or its font size, changes this "
-                            "layout only; a narrower layout takes the wider one's place until it is given its own"));
+  setToolTip(
+      QStringLiteral("The layout shown: moving or resizing a radial menu, or its font size, changes this "
+                     "layout only; a narrower layout takes the wider one's place until it is given its own"));
   connect(this, &QTabBar::currentChanged, this, [this](int index) {
     if (index < 0) return;
     const Layout layout = kLayouts[static_cast<size_t>(index)];

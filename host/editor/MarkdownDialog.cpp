@@ -26,7 +26,8 @@ MarkdownDialog::MarkdownDialog(const QString& caption, const Text& markdown, QWi
   panes->addWidget(editor_);
   panes->addWidget(preview_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Markdown: # a heading, *emphasis*, - a list, [a link](./page.html)"), this));
+  layout->addWidget(
+      new QLabel(QStringLiteral("Markdown: # a heading, *emphasis*, - a list, [a link](./page.html)"), this));
   layout->addLayout(panes);
   layout->addWidget(buttons);
   resize(760, 420);

@@ -16,8 +16,10 @@ QString StringOf(SpokewiseText text) {
 void DrawCircle(QPainter& painter, QPointF centre, int side, int border, COLORREF fill, COLORREF stroke) {
   const double half = side / 2.0;
   painter.setBrush(ColorOf(fill));
-  if (border > 0) painter.setPen(QPen(ColorOf(stroke), border));
-  else painter.setPen(Qt::NoPen);
+  if (border > 0)
+    painter.setPen(QPen(ColorOf(stroke), border));
+  else
+    painter.setPen(Qt::NoPen);
   const double inset = border / 2.0;
   painter.drawEllipse(QRectF(centre.x() - half + inset, centre.y() - half + inset, side - border, side - border));
 }

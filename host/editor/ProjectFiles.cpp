@@ -142,7 +142,8 @@ bool ProjectFiles::SaveTo(const QString& path) {
 QString ProjectFiles::Choose(bool forSaving) {
   const QString folder = path_.isEmpty() ? NewProjectFolder() : QFileInfo(path_).absolutePath();
   // Saving proposes the project's own file, or a new project's name in that folder.
-  const QString proposed = !path_.isEmpty() ? path_ : QDir(folder).filePath(tr("Untitled") + QStringLiteral(".spokewise"));
+  const QString proposed =
+      !path_.isEmpty() ? path_ : QDir(folder).filePath(tr("Untitled") + QStringLiteral(".spokewise"));
   const FileChooser::Request request{forSaving ? FileChooser::Kind::SaveFile : FileChooser::Kind::OpenFile,
                                      forSaving ? tr("Save Project As") : tr("Open Project"),
                                      forSaving ? proposed : folder,
@@ -150,6 +151,7 @@ QString ProjectFiles::Choose(bool forSaving) {
   const QString chosen = ChooseFile(window_, request);
   // A name typed without an extension gets the project's (projects of earlier versions, .swp,
   // keep theirs: Save writes to the file's own name).
-  if (forSaving && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) return chosen + QStringLiteral(".spokewise");
+  if (forSaving && !chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+    return chosen + QStringLiteral(".spokewise");
   return chosen;
 }

@@ -9,7 +9,12 @@ constexpr int kMergingStep = 1;
 
 ProjectStep::ProjectStep(EditSession& session, const QString& name, EditStep step, Layout layout,
                          const ShowStepPlace& show, int mergeKey)
-    : QUndoCommand(name), session_(session), step_(std::move(step)), layout_(layout), show_(show), mergeKey_(mergeKey) {}
+    : QUndoCommand(name),
+      session_(session),
+      step_(std::move(step)),
+      layout_(layout),
+      show_(show),
+      mergeKey_(mergeKey) {}
 
 void ProjectStep::undo() {
   session_.Undo(step_);

@@ -3,10 +3,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -84,7 +84,8 @@ constexpr char kPublishFoldersKey[] = "Editor/PublishFolders";
 
 QString LastPublishFolder(const QString& projectPath) {
   if (projectPath.isEmpty()) return {};
-  const QString folder = QSettings().value(kPublishFoldersKey).toMap().value(QFileInfo(projectPath).absoluteFilePath()).toString();
+  const QString folder =
+      QSettings().value(kPublishFoldersKey).toMap().value(QFileInfo(projectPath).absoluteFilePath()).toString();
   return QFileInfo(folder).isDir() ? folder : QString();
 }
 

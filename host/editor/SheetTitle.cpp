@@ -6,7 +6,8 @@
 
 QString SheetTitleFor(int32_t id, Layout layout) {
   const QString name = QString::fromLatin1(LayoutName(layout));
-  const QString shown = layout == Layout::kDesktop ? name : QStringLiteral("%1, %2 px").arg(name).arg(BreakpointKey(layout));
+  const QString shown =
+      layout == Layout::kDesktop ? name : QStringLiteral("%1, %2 px").arg(name).arg(BreakpointKey(layout));
   return QStringLiteral("Radial Menu %1 \u2014 %2").arg(id).arg(shown);
 }
 

@@ -36,8 +36,12 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
 }  // namespace
 
 SitePanel::SitePanel(EditSession& session, EditHistory& history, QWidget* parent)
-    : QWidget(parent), session_(session), history_(history), tree_(new QTreeWidget(this)),
-      pageIcon_(style()->standardIcon(QStyle::SP_FileIcon)), folderIcon_(style()->standardIcon(QStyle::SP_DirIcon)),
+    : QWidget(parent),
+      session_(session),
+      history_(history),
+      tree_(new QTreeWidget(this)),
+      pageIcon_(style()->standardIcon(QStyle::SP_FileIcon)),
+      folderIcon_(style()->standardIcon(QStyle::SP_DirIcon)),
       bookmarkIcon_(style()->standardIcon(QStyle::SP_ArrowRight)) {
   tree_->setObjectName(QStringLiteral("site pages"));
   tree_->setHeaderHidden(true);
@@ -141,8 +145,10 @@ void SitePanel::FillRows() {
   std::unordered_map<Text, std::vector<size_t>> inFolder;
   for (size_t index = 0; index < session_.PageCount(); ++index) {
     const Text& folder = session_.Page(index).folder;
-    if (Listed(folder)) inFolder[folder].push_back(index);
-    else tree_->addTopLevelItem(PageRow(index));
+    if (Listed(folder))
+      inFolder[folder].push_back(index);
+    else
+      tree_->addTopLevelItem(PageRow(index));
   }
   for (const Text& folder : session_.Folders()) {
     auto* item = new QTreeWidgetItem(tree_);
@@ -159,8 +165,10 @@ std::optional<SitePanel::Entry> SitePanel::SelectedEntry() const {
   const QTreeWidgetItem* item = tree_->currentItem();
   if (!item) return std::nullopt;
   Entry entry{static_cast<Entry::Kind>(item->data(0, kKindRole).toInt())};
-  if (entry.kind == Entry::Kind::kFolder) entry.folder = FromQString(item->data(0, kEntryRole).toString());
-  else entry.page = item->data(0, kEntryRole).toULongLong();
+  if (entry.kind == Entry::Kind::kFolder)
+    entry.folder = FromQString(item->data(0, kEntryRole).toString());
+  else
+    entry.page = item->data(0, kEntryRole).toULongLong();
   if (entry.kind == Entry::Kind::kBookmark) entry.bookmark = item->data(0, kBookmarkRole).toULongLong();
   return entry;
 }
@@ -195,15 +203,17 @@ std::optional<Text> SitePanel::AskName(const QString& caption, const QString& la
 void SitePanel::AddPage() {
   PageDialog dialog(QStringLiteral("Add Page"), session_.Folders(), this);
   const auto entry = SelectedEntry();
-  if (entry) dialog.SetPage({}, {}, entry->kind == Entry::Kind::kFolder ? entry->folder : session_.Page(entry->page).folder);
+  if (entry)
+    dialog.SetPage({}, {}, entry->kind == Entry::Kind::kFolder ? entry->folder : session_.Page(entry->page).folder);
   if (dialog.exec() != QDialog::Accepted) return;
   size_t added = 0;
-  Change(QStringLiteral("Add Page"),
-         [&] {
-           added = session_.AddPage(dialog.Title(), dialog.FileName(), dialog.Folder());
-           session_.DescribePage(added, dialog.Description());
-         },
-         [&] { return added; });
+  Change(
+      QStringLiteral("Add Page"),
+      [&] {
+        added = session_.AddPage(dialog.Title(), dialog.FileName(), dialog.Folder());
+        session_.DescribePage(added, dialog.Description());
+      },
+      [&] { return added; });
 }
 
 // A name the site refuses is asked for again, as typed, to be mended rather than typed anew.
@@ -221,8 +231,9 @@ void SitePanel::AddBookmark() {
       QStringLiteral("Bookmark name (links reach it as %1#name):").arg(ToQString(session_.Page(page).fileName));
   Text typed;
   while (const auto name = AskName(QStringLiteral("Add Bookmark"), label, typed)) {
-    if (Change(QStringLiteral("Add Bookmark"), [&] { session_.AddBookmark(page, *name, kNewBookmarkPlace); },
-               [page] { return page; }))
+    if (Change(
+            QStringLiteral("Add Bookmark"), [&] { session_.AddBookmark(page, *name, kNewBookmarkPlace); },
+            [page] { return page; }))
       return;
     typed = *name;
   }
@@ -242,12 +253,13 @@ void SitePanel::RenameSelected() {
       PageDialog dialog(QStringLiteral("Page Properties"), session_.Folders(), this);
       dialog.SetPage(page.title, page.fileName, page.folder, page.description);
       if (dialog.exec() != QDialog::Accepted) return;
-      Change(QStringLiteral("Page Properties"),
-             [&] {
-               session_.ChangePage(entry->page, dialog.Title(), dialog.FileName(), dialog.Folder());
-               session_.DescribePage(entry->page, dialog.Description());
-             },
-             [&] { return entry->page; });
+      Change(
+          QStringLiteral("Page Properties"),
+          [&] {
+            session_.ChangePage(entry->page, dialog.Title(), dialog.FileName(), dialog.Folder());
+            session_.DescribePage(entry->page, dialog.Description());
+          },
+          [&] { return entry->page; });
       return;
     }
     case Entry::Kind::kBookmark:
@@ -264,9 +276,10 @@ void SitePanel::DeleteSelected() {
       Change(QStringLiteral("Delete Folder"), [&] { session_.DeleteFolder(entry->folder); });
       return;
     case Entry::Kind::kPage: {
-      QMessageBox ask(QMessageBox::Question, QStringLiteral("Delete Page"),
-                      QStringLiteral("Delete the page %1 with its radial menus?").arg(ToQString(session_.Page(entry->page).title)),
-                      QMessageBox::Yes | QMessageBox::No, this);
+      QMessageBox ask(
+          QMessageBox::Question, QStringLiteral("Delete Page"),
+          QStringLiteral("Delete the page %1 with its radial menus?").arg(ToQString(session_.Page(entry->page).title)),
+          QMessageBox::Yes | QMessageBox::No, this);
       ask.setObjectName(QStringLiteral("delete page"));
       QStringList linking;
       for (const std::string& line : MenusLinkingTo(session_, entry->page)) linking << QString::fromStdString(line);
@@ -275,12 +288,15 @@ void SitePanel::DeleteSelected() {
                                linking.join(u'\n'));
       ask.setTextFormat(Qt::PlainText);
       for (QLabel* label : ask.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-      if (ask.exec() == QMessageBox::Yes) Change(QStringLiteral("Delete Page"), [&] { session_.DeletePage(entry->page); }, [] { return size_t{0}; });
+      if (ask.exec() == QMessageBox::Yes)
+        Change(
+            QStringLiteral("Delete Page"), [&] { session_.DeletePage(entry->page); }, [] { return size_t{0}; });
       return;
     }
     case Entry::Kind::kBookmark:
-      Change(QStringLiteral("Delete Bookmark"), [&] { session_.DeleteBookmark(entry->page, entry->bookmark); },
-             [&] { return entry->page; });
+      Change(
+          QStringLiteral("Delete Bookmark"), [&] { session_.DeleteBookmark(entry->page, entry->bookmark); },
+          [&] { return entry->page; });
       return;
   }
 }
@@ -298,5 +314,7 @@ void SitePanel::MoveSelected(int step) {
       break;
     }
   }
-  if (to) Change(QStringLiteral("Move Page"), [&] { session_.MovePage(entry->page, *to); }, [&] { return *to; });
+  if (to)
+    Change(
+        QStringLiteral("Move Page"), [&] { session_.MovePage(entry->page, *to); }, [&] { return *to; });
 }

@@ -76,8 +76,9 @@ SiteSettingsDialog::SiteSettingsDialog(const SiteSettings& settings, QWidget* pa
 }
 
 void SiteSettingsDialog::ChooseIcon() {
-  const QString path = ChooseFile(this, {FileChooser::Kind::OpenFile, QStringLiteral("Site Icon"), {},
-                                         QStringLiteral("Icons (*.svg *.png *.ico)")});
+  const QString path = ChooseFile(
+      this,
+      {FileChooser::Kind::OpenFile, QStringLiteral("Site Icon"), {}, QStringLiteral("Icons (*.svg *.png *.ico)")});
   if (path.isEmpty()) return;
   SiteSettings chosen = settings_;
   if (const QString problem = ReadIconFile(path, chosen); !problem.isEmpty()) {
@@ -89,8 +90,9 @@ void SiteSettingsDialog::ChooseIcon() {
 }
 
 void SiteSettingsDialog::ShowIcon() {
-  icon_->setText(settings_.iconFile.empty() ? QStringLiteral("(none)")
-                                            : QStringLiteral("%1, %2 bytes").arg(ToQString(settings_.iconFile)).arg(settings_.icon.size()));
+  icon_->setText(settings_.iconFile.empty()
+                     ? QStringLiteral("(none)")
+                     : QStringLiteral("%1, %2 bytes").arg(ToQString(settings_.iconFile)).arg(settings_.icon.size()));
 }
 
 SiteSettings SiteSettingsDialog::Settings() const {

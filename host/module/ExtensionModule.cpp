@@ -108,10 +108,12 @@ ExtensionModule::Element ExtensionModule::CreateElement() const {
 Text ExtensionModule::ToolbarText() const { return ReadText(getToolbarText_); }
 Text ExtensionModule::Description() const { return ReadText(getDescription_); }
 
-bool ExtensionModule::VisitSiteTreeLines(CPavixExtension& element, const std::function<void(TextView line)>& visit) const {
+bool ExtensionModule::VisitSiteTreeLines(CPavixExtension& element,
+                                         const std::function<void(TextView line)>& visit) const {
   if (!visitSiteTreeLines_) return false;
   visitSiteTreeLines_(
-      &element, [](void* context, SpokewiseText line) {
+      &element,
+      [](void* context, SpokewiseText line) {
         (*static_cast<const std::function<void(TextView)>*>(context))(entry_points::ViewOf(line));
       },
       ContextOf(visit));

@@ -64,18 +64,31 @@ Project MakeDefaultProject(const ExtensionModule& module) {
   project.publishFolders = kPublishFolders;
   project.iconFile = u"favicon.svg";
   project.icon.assign(kDemoIcon.begin(), kDemoIcon.end());
-  project.pages.push_back({u"Home", u"index.html", {DemoMenu(module, 1)}, u"", {{u"news", {40, 640}}},
-                           u"A small demo site made with Spokewise: three pages joined by a radial menu.",
-                           {DemoText(u"# Welcome to the demo site\n\n"
-                                     u"This small site was made with Spokewise. Open the round menu to reach the other "
-                                     u"pages: *About us* says who made it, and the *Guide* shows how the menu works.\n")}});
-  project.pages.push_back({u"About us", u"about.html", {DemoMenu(module, 2)}, u"", {{u"team", {700, 180}}},
+  project.pages.push_back(
+      {u"Home",
+       u"index.html",
+       {DemoMenu(module, 1)},
+       u"",
+       {{u"news", {40, 640}}},
+       u"A small demo site made with Spokewise: three pages joined by a radial menu.",
+       {DemoText(u"# Welcome to the demo site\n\n"
+                 u"This small site was made with Spokewise. Open the round menu to reach the other "
+                 u"pages: *About us* says who made it, and the *Guide* shows how the menu works.\n")}});
+  project.pages.push_back({u"About us",
+                           u"about.html",
+                           {DemoMenu(module, 2)},
+                           u"",
+                           {{u"team", {700, 180}}},
                            u"Who made this demo site, and the team behind it.",
                            {DemoText(u"# About us\n\n"
                                      u"We make tools for people who build web sites for a living.\n\n"
                                      u"## The team\n\n"
                                      u"Anna draws the pages, Ben writes the code and Chris answers the mail.\n")}});
-  project.pages.push_back({u"Guide", u"guide.html", {DemoMenu(module, 3)}, u"Help", {},
+  project.pages.push_back({u"Guide",
+                           u"guide.html",
+                           {DemoMenu(module, 3)},
+                           u"Help",
+                           {},
                            u"How to find your way around the demo site with its radial menu.",
                            {DemoText(u"# How to use the menu\n\n"
                                      u"1. Click or tap the round button: the pages open around it.\n"

@@ -23,7 +23,8 @@ const char* LayoutName(Layout layout);
 struct LayoutRects {
   LayoutRects() = default;
   // A rectangle alone stands for all three layouts.
-  constexpr LayoutRects(const RECT& desktopRect, std::optional<RECT> tabletRect = {}, std::optional<RECT> phoneRect = {})
+  constexpr LayoutRects(const RECT& desktopRect, std::optional<RECT> tabletRect = {},
+                        std::optional<RECT> phoneRect = {})
       : desktop(desktopRect), tablet(tabletRect), phone(phoneRect) {}
 
   RECT desktop;

@@ -177,7 +177,8 @@ void ReadSite(Archive& ar, Project& project) {
   project.iconFile = ar.ReadText();
   project.icon = ar.ReadBlob();
   const int32_t library = ar.ReadInt();
-  if (library != static_cast<int32_t>(ScriptLibrary::Maintained) && library != static_cast<int32_t>(ScriptLibrary::AsNamed))
+  if (library != static_cast<int32_t>(ScriptLibrary::Maintained) &&
+      library != static_cast<int32_t>(ScriptLibrary::AsNamed))
     throw ProjectError("script library " + std::to_string(library) + " is not one this program knows");
   project.scriptLibrary = static_cast<ScriptLibrary>(library);
 }
@@ -209,8 +210,10 @@ Project DecodeProject(const std::vector<uint8_t>& bytes) {
     if (version < kFirstFormatVersion || version > kFormatVersion)
       throw ProjectError("project format " + std::to_string(version) + " is not one this program reads");
     Project project;
-    if (version == kFirstFormatVersion) ar.ReadText();  // The site structure text, now made from the pages.
-    else project.folders = ReadTexts(ar);
+    if (version == kFirstFormatVersion)
+      ar.ReadText();  // The site structure text, now made from the pages.
+    else
+      project.folders = ReadTexts(ar);
     project.publishFolders = ReadTexts(ar);
     if (version > kSecondFormatVersion) ReadSite(ar, project);
     const uint32_t pages = ar.ReadCount();
@@ -275,8 +278,7 @@ void SaveProject(const std::string& path, const Project& project, SaveMode mode)
   const Descriptor folder{::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (folder.fd < 0) throw ProjectError(path + ": " + Reason(errno));
   const fs_ops::EntryKind existing = fs_ops::KindOf(folder.fd, name);
-  if (mode == SaveMode::CreateOnly && existing != fs_ops::EntryKind::None)
-    throw ExistsAlready(path);
+  if (mode == SaveMode::CreateOnly && existing != fs_ops::EntryKind::None) throw ExistsAlready(path);
   // A project that is there keeps its mode; a new one gets the usual mode of a new file.
   struct stat status;
   const bool keepMode = existing == fs_ops::EntryKind::File && ::fstatat(folder.fd, name.c_str(), &status, 0) == 0;
@@ -298,9 +300,9 @@ void SaveProject(const std::string& path, const Project& project, SaveMode mode)
   }
   if (!saved) {
     ::unlinkat(folder.fd, temporary.c_str(), 0);
-    if (error == EEXIST && mode == SaveMode::CreateOnly)
-      throw ExistsAlready(path);
+    if (error == EEXIST && mode == SaveMode::CreateOnly) throw ExistsAlready(path);
     throw ProjectError(path + ": " + Reason(error));
   }
-  if (!fs_ops::SyncFolder(folder.fd)) throw ProjectError(path + ": saved, but not yet safely on the disk: " + Reason(errno));
+  if (!fs_ops::SyncFolder(folder.fd))
+    throw ProjectError(path + ": saved, but not yet safely on the disk: " + Reason(errno));
 }

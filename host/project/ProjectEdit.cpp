@@ -62,112 +62,113 @@ size_t ListBytes(const TextList& list) {
 }  // namespace
 
 ProjectEdit ApplyEdit(Project& project, ProjectEdit edit) {
-  return std::visit(
-      Overloaded{
-          [&](SetElementRects& set) -> ProjectEdit {
-            std::swap(ElementOf(project, set.at).rects, set.rects);
-            return std::move(set);
-          },
-          [&](SetElementRecord& set) -> ProjectEdit {
-            std::swap(ElementOf(project, set.at).record, set.record);
-            return std::move(set);
-          },
-          [&](InsertElement& insert) -> ProjectEdit {
-            auto& elements = project.pages[insert.at.page].elements;
-            elements.insert(At(elements, insert.at.index), std::move(insert.element));
-            return RemoveElement{insert.at};
-          },
-          [&](RemoveElement& remove) -> ProjectEdit {
-            auto& elements = project.pages[remove.at.page].elements;
-            InsertElement undo{remove.at, std::move(elements[remove.at.index])};
-            elements.erase(At(elements, remove.at.index));
-            return undo;
-          },
-          [&](SetSiteSettings& set) -> ProjectEdit {
-            std::swap(project.language, set.settings.language);
-            std::swap(project.iconFile, set.settings.iconFile);
-            std::swap(project.icon, set.settings.icon);
-            std::swap(project.scriptLibrary, set.settings.scriptLibrary);
-            return std::move(set);
-          },
-          [&](SetPageTexts& set) -> ProjectEdit {
-            std::swap(project.pages[set.page].texts, set.texts);
-            return std::move(set);
-          },
-          [&](SetPageImages& set) -> ProjectEdit {
-            std::swap(project.pages[set.page].images, set.images);
-            return std::move(set);
-          },
-          [&](SetPageFields& set) -> ProjectEdit {
-            TakeFields(project.pages[set.page], set.fields);
-            return std::move(set);
-          },
-          [&](InsertPage& insert) -> ProjectEdit {
-            project.pages.insert(At(project.pages, insert.page), std::move(insert.value));
-            return RemovePage{insert.page};
-          },
-          [&](RemovePage& remove) -> ProjectEdit {
-            InsertPage undo{remove.page, std::move(project.pages[remove.page])};
-            project.pages.erase(At(project.pages, remove.page));
-            return undo;
-          },
-          [&](MovePage& move) -> ProjectEdit {
-            auto& pages = project.pages;
-            if (move.from < move.to) std::rotate(At(pages, move.from), At(pages, move.from + 1), At(pages, move.to + 1));
-            else if (move.to < move.from) std::rotate(At(pages, move.to), At(pages, move.from), At(pages, move.from + 1));
-            return MovePage{move.to, move.from};
-          },
-          [&](SetFolders& set) -> ProjectEdit {
-            std::swap(project.folders, set.folders);
-            return std::move(set);
-          },
-          [&](SetPublishFolders& set) -> ProjectEdit {
-            std::swap(project.publishFolders, set.folders);
-            return std::move(set);
-          },
-      },
-      edit);
+  return std::visit(Overloaded{
+                        [&](SetElementRects& set) -> ProjectEdit {
+                          std::swap(ElementOf(project, set.at).rects, set.rects);
+                          return std::move(set);
+                        },
+                        [&](SetElementRecord& set) -> ProjectEdit {
+                          std::swap(ElementOf(project, set.at).record, set.record);
+                          return std::move(set);
+                        },
+                        [&](InsertElement& insert) -> ProjectEdit {
+                          auto& elements = project.pages[insert.at.page].elements;
+                          elements.insert(At(elements, insert.at.index), std::move(insert.element));
+                          return RemoveElement{insert.at};
+                        },
+                        [&](RemoveElement& remove) -> ProjectEdit {
+                          auto& elements = project.pages[remove.at.page].elements;
+                          InsertElement undo{remove.at, std::move(elements[remove.at.index])};
+                          elements.erase(At(elements, remove.at.index));
+                          return undo;
+                        },
+                        [&](SetSiteSettings& set) -> ProjectEdit {
+                          std::swap(project.language, set.settings.language);
+                          std::swap(project.iconFile, set.settings.iconFile);
+                          std::swap(project.icon, set.settings.icon);
+                          std::swap(project.scriptLibrary, set.settings.scriptLibrary);
+                          return std::move(set);
+                        },
+                        [&](SetPageTexts& set) -> ProjectEdit {
+                          std::swap(project.pages[set.page].texts, set.texts);
+                          return std::move(set);
+                        },
+                        [&](SetPageImages& set) -> ProjectEdit {
+                          std::swap(project.pages[set.page].images, set.images);
+                          return std::move(set);
+                        },
+                        [&](SetPageFields& set) -> ProjectEdit {
+                          TakeFields(project.pages[set.page], set.fields);
+                          return std::move(set);
+                        },
+                        [&](InsertPage& insert) -> ProjectEdit {
+                          project.pages.insert(At(project.pages, insert.page), std::move(insert.value));
+                          return RemovePage{insert.page};
+                        },
+                        [&](RemovePage& remove) -> ProjectEdit {
+                          InsertPage undo{remove.page, std::move(project.pages[remove.page])};
+                          project.pages.erase(At(project.pages, remove.page));
+                          return undo;
+                        },
+                        [&](MovePage& move) -> ProjectEdit {
+                          auto& pages = project.pages;
+                          if (move.from < move.to)
+                            std::rotate(At(pages, move.from), At(pages, move.from + 1), At(pages, move.to + 1));
+                          else if (move.to < move.from)
+                            std::rotate(At(pages, move.to), At(pages, move.from), At(pages, move.from + 1));
+                          return MovePage{move.to, move.from};
+                        },
+                        [&](SetFolders& set) -> ProjectEdit {
+                          std::swap(project.folders, set.folders);
+                          return std::move(set);
+                        },
+                        [&](SetPublishFolders& set) -> ProjectEdit {
+                          std::swap(project.publishFolders, set.folders);
+                          return std::move(set);
+                        },
+                    },
+                    edit);
 }
 
 bool ChangesNothing(const Project& project, const ProjectEdit& edit) {
-  return std::visit(
-      Overloaded{
-          [&](const SetElementRects& set) { return project.pages[set.at.page].elements[set.at.index].rects == set.rects; },
-          [&](const SetElementRecord& set) {
-            return project.pages[set.at.page].elements[set.at.index].record == set.record;
-          },
-          [&](const SetPageFields& set) {
-            const ProjectPage& page = project.pages[set.page];
-            return page.title == set.fields.title && page.fileName == set.fields.fileName &&
-                   page.folder == set.fields.folder && page.bookmarks == set.fields.bookmarks &&
-                   page.description == set.fields.description;
-          },
-          [&](const MovePage& move) { return move.from == move.to; },
-          [&](const SetPageTexts& set) { return project.pages[set.page].texts == set.texts; },
-          [&](const SetPageImages& set) { return project.pages[set.page].images == set.images; },
-          [&](const SetSiteSettings& set) { return SiteSettingsOf(project) == set.settings; },
-          [&](const SetFolders& set) { return project.folders == set.folders; },
-          [&](const SetPublishFolders& set) { return project.publishFolders == set.folders; },
-          [](const auto&) { return false; },
-      },
-      edit);
+  return std::visit(Overloaded{
+                        [&](const SetElementRects& set) {
+                          return project.pages[set.at.page].elements[set.at.index].rects == set.rects;
+                        },
+                        [&](const SetElementRecord& set) {
+                          return project.pages[set.at.page].elements[set.at.index].record == set.record;
+                        },
+                        [&](const SetPageFields& set) {
+                          const ProjectPage& page = project.pages[set.page];
+                          return page.title == set.fields.title && page.fileName == set.fields.fileName &&
+                                 page.folder == set.fields.folder && page.bookmarks == set.fields.bookmarks &&
+                                 page.description == set.fields.description;
+                        },
+                        [&](const MovePage& move) { return move.from == move.to; },
+                        [&](const SetPageTexts& set) { return project.pages[set.page].texts == set.texts; },
+                        [&](const SetPageImages& set) { return project.pages[set.page].images == set.images; },
+                        [&](const SetSiteSettings& set) { return SiteSettingsOf(project) == set.settings; },
+                        [&](const SetFolders& set) { return project.folders == set.folders; },
+                        [&](const SetPublishFolders& set) { return project.publishFolders == set.folders; },
+                        [](const auto&) { return false; },
+                    },
+                    edit);
 }
 
 bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
   if (earlier.index() != later.index()) return false;
-  return std::visit(
-      Overloaded{
-          [&](const SetElementRects& set) { return std::get<SetElementRects>(later).at == set.at; },
-          [&](const SetElementRecord& set) { return std::get<SetElementRecord>(later).at == set.at; },
-          [&](const SetPageFields& set) { return std::get<SetPageFields>(later).page == set.page; },
-          [&](const SetPageTexts& set) { return std::get<SetPageTexts>(later).page == set.page; },
-          [&](const SetPageImages& set) { return std::get<SetPageImages>(later).page == set.page; },
-          [](const SetFolders&) { return true; },
-          [](const SetSiteSettings&) { return true; },
-          [](const SetPublishFolders&) { return true; },
-          [](const auto&) { return false; },
-      },
-      earlier);
+  return std::visit(Overloaded{
+                        [&](const SetElementRects& set) { return std::get<SetElementRects>(later).at == set.at; },
+                        [&](const SetElementRecord& set) { return std::get<SetElementRecord>(later).at == set.at; },
+                        [&](const SetPageFields& set) { return std::get<SetPageFields>(later).page == set.page; },
+                        [&](const SetPageTexts& set) { return std::get<SetPageTexts>(later).page == set.page; },
+                        [&](const SetPageImages& set) { return std::get<SetPageImages>(later).page == set.page; },
+                        [](const SetFolders&) { return true; },
+                        [](const SetSiteSettings&) { return true; },
+                        [](const SetPublishFolders&) { return true; },
+                        [](const auto&) { return false; },
+                    },
+                    earlier);
 }
 
 size_t BytesHeld(const ProjectEdit& edit) {

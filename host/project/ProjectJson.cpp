@@ -182,15 +182,18 @@ ProjectElement ElementFrom(const Place& place) {
 }
 
 ProjectPage PageFrom(const Place& place, int version) {
-  if (version == kSecondVersion) place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
-  else place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "texts", "images", "elements"});
+  if (version == kSecondVersion)
+    place.AllowOnly({"title", "file", "folder", "bookmarks", "elements"});
+  else
+    place.AllowOnly({"title", "file", "folder", "bookmarks", "description", "texts", "images", "elements"});
   ProjectPage page;
   page.title = place.Member("title").Wide();
   page.fileName = place.Member("file").Wide();
   page.folder = place.Member("folder").Wide();
   place.Member("bookmarks").ForEach([&](const Place& bookmark) {
     bookmark.AllowOnly({"name", "x", "y"});
-    page.bookmarks.push_back({bookmark.Member("name").Wide(), {bookmark.Member("x").Int(), bookmark.Member("y").Int()}});
+    page.bookmarks.push_back(
+        {bookmark.Member("name").Wide(), {bookmark.Member("x").Int(), bookmark.Member("y").Int()}});
   });
   if (version > kSecondVersion) {
     page.description = place.Member("description").Wide();
@@ -282,8 +285,10 @@ class KeyCheckingSax {
   std::string Where() const {
     std::string where;
     for (const Open& open : open_) {
-      if (!open.object) where += "[" + std::to_string(open.values - 1) + "]";
-      else where += (where.empty() ? "" : ".") + open.key;
+      if (!open.object)
+        where += "[" + std::to_string(open.values - 1) + "]";
+      else
+        where += (where.empty() ? "" : ".") + open.key;
     }
     return where;
   }
@@ -336,8 +341,10 @@ Project ProjectFromJson(std::string_view text) {
   const int version = root.Member("version").Int();
   if (version != kVersion && version != kSecondVersion)
     root.Member("version").Fail("is not 2 or 3, the versions this program reads");
-  if (version == kSecondVersion) root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
-  else root.AllowOnly({"format", "version", "folders", "publishFolders", "language", "icon", "scriptLibrary", "pages"});
+  if (version == kSecondVersion)
+    root.AllowOnly({"format", "version", "folders", "publishFolders", "pages"});
+  else
+    root.AllowOnly({"format", "version", "folders", "publishFolders", "language", "icon", "scriptLibrary", "pages"});
   Project project;
   project.folders = root.Member("folders").Texts();
   project.publishFolders = root.Member("publishFolders").Texts();

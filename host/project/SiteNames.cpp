@@ -22,8 +22,10 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 bool HasUnpairedSurrogate(TextView name) {
   for (size_t at = 0; at < name.size(); ++at) {
-    if (IsHighSurrogate(name[at]) && at + 1 < name.size() && IsLowSurrogate(name[at + 1])) ++at;
-    else if (IsHighSurrogate(name[at]) || IsLowSurrogate(name[at])) return true;
+    if (IsHighSurrogate(name[at]) && at + 1 < name.size() && IsLowSurrogate(name[at + 1]))
+      ++at;
+    else if (IsHighSurrogate(name[at]) || IsLowSurrogate(name[at]))
+      return true;
   }
   return false;
 }
@@ -121,9 +123,11 @@ std::string FolderNameProblem(TextView name) {
 
 std::string BookmarkNameProblem(TextView name) {
   if (name.empty() || !IsAsciiLetter(name.front())) return "does not begin with a letter (A to Z)";
-  if (!std::all_of(name.begin(), name.end(), [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'-' || c == u'_'; }))
+  if (!std::all_of(name.begin(), name.end(),
+                   [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'-' || c == u'_'; }))
     return "holds a character other than letters, digits, - and _";
-  if (text::StartsWithNoCase(name, kReservedBookmarkPrefix)) return "begins with spokewise-, which the page's own ids use";
+  if (text::StartsWithNoCase(name, kReservedBookmarkPrefix))
+    return "begins with spokewise-, which the page's own ids use";
   return {};
 }
 
@@ -152,7 +156,8 @@ void CheckSite(const Project& project) {
                          ", which the project does not have");
     FoldedNames bookmarks;
     for (const ProjectBookmark& bookmark : page.bookmarks) {
-      Require(BookmarkNameProblem(bookmark.name), "page " + Quoted(page.title) + ": the bookmark " + Quoted(bookmark.name));
+      Require(BookmarkNameProblem(bookmark.name),
+              "page " + Quoted(page.title) + ": the bookmark " + Quoted(bookmark.name));
       if (!bookmarks.Add(bookmark.name))
         throw ProjectError("page " + Quoted(page.title) + " has two bookmarks named " + Quoted(bookmark.name));
     }

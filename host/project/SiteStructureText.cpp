@@ -30,9 +30,12 @@ class SiteWriter {
     for (const Text& folder : project_.folders) inFolder.try_emplace(folder);
     Line(0, u"<site>");
     for (size_t page = 0; page < project_.pages.size(); ++page) {
-      const auto listed = project_.pages[page].folder.empty() ? inFolder.end() : inFolder.find(project_.pages[page].folder);
-      if (listed == inFolder.end()) Page(1, page);
-      else listed->second.push_back(page);
+      const auto listed =
+          project_.pages[page].folder.empty() ? inFolder.end() : inFolder.find(project_.pages[page].folder);
+      if (listed == inFolder.end())
+        Page(1, page);
+      else
+        listed->second.push_back(page);
     }
     for (const Text& folder : project_.folders) {
       Line(1, u"<folder" + Attribute(u"name", folder) + u">");
@@ -93,4 +96,6 @@ Text SiteStructureTexts::For(size_t page) const {
   return text;
 }
 
-Text SiteStructureText(const Project& project, size_t currentPage) { return SiteStructureTexts(project).For(currentPage); }
+Text SiteStructureText(const Project& project, size_t currentPage) {
+  return SiteStructureTexts(project).For(currentPage);
+}

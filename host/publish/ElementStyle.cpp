@@ -12,7 +12,8 @@ Text Number(int32_t value) { return text::FromAscii(std::to_string(value)); }
 // The box's place, written as the elements write their rules.
 std::string BoxRule(const Text& boxId, const RECT& rect) {
   return text::ToUtf8(u"#" + boxId + u"\r\n{\r\n   left: " + Number(rect.left) + u"px;\r\n   top: " + Number(rect.top) +
-         u"px;\r\n   width: " + Number(rect.Width()) + u"px;\r\n   height: " + Number(rect.Height()) + u"px;\r\n}\r\n");
+                      u"px;\r\n   width: " + Number(rect.Width()) + u"px;\r\n   height: " + Number(rect.Height()) +
+                      u"px;\r\n}\r\n");
 }
 
 bool SameSize(const RECT& a, const RECT& b) { return a.Width() == b.Width() && a.Height() == b.Height(); }
@@ -25,7 +26,8 @@ std::string BoxStyle(const Text& boxId, const LayoutRects& rects) {
   for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
     const RECT rect = rects.In(layout);
     if (rect != wider)
-      style += "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n" + BoxRule(boxId, rect) + "}\r\n";
+      style += "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n" + BoxRule(boxId, rect) +
+               "}\r\n";
     wider = rect;
   }
   return style;
@@ -37,7 +39,8 @@ std::string Utf8WithId(Text generated, const Text& id) {
   constexpr std::string_view kPlaceholder = "$ID$";
   const std::string replacement = text::ToUtf8(id);
   size_t hits = 0;
-  for (size_t hit = utf8.find(kPlaceholder); hit != std::string::npos; hit = utf8.find(kPlaceholder, hit + kPlaceholder.size()))
+  for (size_t hit = utf8.find(kPlaceholder); hit != std::string::npos;
+       hit = utf8.find(kPlaceholder, hit + kPlaceholder.size()))
     ++hits;
   std::string replaced;
   replaced.reserve(utf8.size() - hits * kPlaceholder.size() + hits * replacement.size());

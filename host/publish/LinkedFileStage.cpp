@@ -91,8 +91,11 @@ std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, b
 
 LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& publishFolders,
                                  const fs::path& projectFile, bool allowOutsideFiles)
-    : module_(module), publishFolders_(publishFolders), projectFolder_(RealProjectFolder(projectFile)),
-      allowOutsideFiles_(allowOutsideFiles), folder_(kStagingPrefix) {
+    : module_(module),
+      publishFolders_(publishFolders),
+      projectFolder_(RealProjectFolder(projectFile)),
+      allowOutsideFiles_(allowOutsideFiles),
+      folder_(kStagingPrefix) {
   // Those of publishes that were killed go first.
   LockedTemporaryFolder::RemoveStale(kStagingPrefix);
   std::string problem;
@@ -121,8 +124,8 @@ void LinkedFileStage::Add(const Text& source) {
   // A file that can be read and is not copied whole met a write that failed: a full disk.
   std::error_code error;
   if (destination.empty() || fs::file_size(into / destination, error) != fs::file_size(fs_ops::NativePath(path), error))
-    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.Path().string() +
-                       " (is the disk full?)");
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
+                       folder_.Path().string() + " (is the disk full?)");
   copies_.push_back({source, destination, into / destination});
 }
 
@@ -207,8 +210,8 @@ std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
   const bool copied = fs::create_directory(into, error) && CopyImageBytes(fd, into / "picture");
   ::close(fd);
   if (!copied)
-    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " + folder_.Path().string() +
-                       " (is the disk full?)");
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
+                       folder_.Path().string() + " (is the disk full?)");
   copies_.push_back({source, destination, into / "picture"});
   images_.back().destination = destination;
   return destination;

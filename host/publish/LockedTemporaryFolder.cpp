@@ -23,7 +23,8 @@ namespace {
 int LockFolder(int parent, const std::string& name) {
   const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return -1;
-  struct stat opened{}, named{};
+  struct stat opened {
+  }, named{};
   // Locked and still the folder of that name: one removed meanwhile by another run's clean-up
   // is not taken.
   if (::fstat(fd, &opened) == 0 && opened.st_uid == ::getuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&

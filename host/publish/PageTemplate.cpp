@@ -73,7 +73,8 @@ Text Pixels(int32_t value) { return text::FromAscii(std::to_string(value)) + u"p
 
 // A bookmark's place, by its name, which the site's rules keep a plain identifier.
 Text AnchorRule(const PageContent::Anchor& anchor) {
-  return u"#" + EscapeHtml(anchor.name) + u" { left: " + Pixels(anchor.at.x) + u"; top: " + Pixels(anchor.at.y) + u"; }";
+  return u"#" + EscapeHtml(anchor.name) + u" { left: " + Pixels(anchor.at.x) + u"; top: " + Pixels(anchor.at.y) +
+         u"; }";
 }
 
 void WriteHead(HostPageText& page, const PageContent& content) {
@@ -89,13 +90,15 @@ void WriteHead(HostPageText& page, const PageContent& content) {
     for (const Text& font : content.fonts) fonts += (fonts.empty() ? u"" : u", ") + CommentText(font);
     page.Line(u"<!-- Fonts: " + fonts + u" -->");
   }
-  for (const Text& file : content.stylesheets) page.Line(u"<link rel=\"stylesheet\" href=\"" + EscapeHtml(file) + u"\">");
+  for (const Text& file : content.stylesheets)
+    page.Line(u"<link rel=\"stylesheet\" href=\"" + EscapeHtml(file) + u"\">");
   page.Line(u"<style>");
   page.Line(u"body { margin: 0; }");
   page.Line(u".spokewise-element { position: absolute; }");
   page.Line(u".spokewise-bookmark { position: absolute; }");
-  page.Line(u".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
-            u"overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }");
+  page.Line(
+      u".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
+      u"overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }");
   if (content.textCount > 0) {
     page.Line(u".spokewise-text { position: absolute; font-family: sans-serif; line-height: 1.5; }");
     page.Line(u".spokewise-text > :first-child { margin-top: 0; }");

@@ -149,7 +149,8 @@ std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Pr
       warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
                          ") has no description, which search engines show under its title");
     ImageWarnings(project, pageIndex, projectFolder, warnings);
-    for (const ProjectElement& stored : page.elements) ElementWarnings(module, project, page, stored, projectFolder, warnings);
+    for (const ProjectElement& stored : page.elements)
+      ElementWarnings(module, project, page, stored, projectFolder, warnings);
   }
   return warnings;
 }

@@ -95,7 +95,8 @@ class OutputLock {
       if (!file.Open()) throw PublishError(folder.string() + ": cannot make the lock beside it: " + Reason(errno));
       if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)
-          throw PublishError(folder.string() + " is being published by another run of this program; nothing in it was changed");
+          throw PublishError(folder.string() +
+                             " is being published by another run of this program; nothing in it was changed");
         throw PublishError(folder.string() + ": cannot lock it: " + Reason(errno));
       }
       // The file may have gone, unlocked, between opening and locking it: lock the one there.
@@ -166,8 +167,10 @@ class Transaction {
         fd = open->second;
         continue;
       }
-      if (::mkdirat(fd, parts[index].c_str(), 0777) == 0) madeFolders_.push_back(path);
-      else if (errno != EEXIST) Fail(path, errno);
+      if (::mkdirat(fd, parts[index].c_str(), 0777) == 0)
+        madeFolders_.push_back(path);
+      else if (errno != EEXIST)
+        Fail(path, errno);
       const int next = ::openat(fd, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (next < 0) Fail(path, errno);
       fd = folders_[path] = next;
@@ -232,8 +235,10 @@ class Transaction {
           ::renameat(staged->folder, staged->setAside.c_str(), staged->folder, staged->base.c_str());
         continue;
       }
-      if (staged->setAside.empty()) ::unlinkat(staged->folder, staged->base.c_str(), 0);
-      else ::renameat(staged->folder, staged->setAside.c_str(), staged->folder, staged->base.c_str());
+      if (staged->setAside.empty())
+        ::unlinkat(staged->folder, staged->base.c_str(), 0);
+      else
+        ::renameat(staged->folder, staged->setAside.c_str(), staged->folder, staged->base.c_str());
     }
     for (auto made = madeFolders_.rbegin(); made != madeFolders_.rend(); ++made)
       ::unlinkat(folders_.at(""), made->c_str(), AT_REMOVEDIR);
@@ -261,7 +266,6 @@ class Transaction {
   std::vector<Staged> staged_;
   bool done_ = false;
 };
-
 
 // The new site, built in a folder of its own beside the output folder and exchanged with it in
 // one step, so that whoever reads the output folder, whenever the publish stops, finds the old
@@ -314,10 +318,11 @@ class SiteBuilder {
       if (!source.Open() || ::fstat(source.Get(), &status) != 0) Fail(from.string(), errno);
       mode = status.st_mode & 0777;
     }
-    const Descriptor file(::openat(folder, parts.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    const Descriptor file(
+        ::openat(folder, parts.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!file.Open()) Fail(name, errno);
-    const bool written = bytes ? fs_ops::WriteAll(file.Get(), bytes->data(), bytes->size())
-                               : fs_ops::CopyAll(source.Get(), file.Get());
+    const bool written =
+        bytes ? fs_ops::WriteAll(file.Get(), bytes->data(), bytes->size()) : fs_ops::CopyAll(source.Get(), file.Get());
     if (!written || ::fsync(file.Get()) != 0) Fail(name, errno);
   }
 
@@ -331,7 +336,8 @@ class SiteBuilder {
       Descriptor from(path.empty() ? ::dup(oldRoot)
                                    : ::openat(oldRoot, path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       Descriptor to(path.empty() ? ::dup(folders_.at("").Get())
-                                 : ::openat(folders_.at("").Get(), path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                                 : ::openat(folders_.at("").Get(), path.c_str(),
+                                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (!from.Open() || !to.Open()) Fail(path, errno);
       std::vector<std::string> names = Names(from.Get(), path);
       // Told apart while the new folder holds only what this publish wrote.
@@ -386,12 +392,16 @@ class SiteBuilder {
     constexpr size_t kRandom = 10;
     if (name.size() < 2 + kRandom + 1 || name[0] != '.') return false;
     const size_t random = name.size() - kRandom;
-    if (!std::all_of(name.begin() + random, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    if (!std::all_of(name.begin() + random, name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
       return false;
     std::string base = name.substr(1, random - 1);
-    if (base.ends_with(".old-")) base.resize(base.size() - 5);
-    else if (base.ends_with(".")) base.pop_back();
-    else return false;
+    if (base.ends_with(".old-"))
+      base.resize(base.size() - 5);
+    else if (base.ends_with("."))
+      base.pop_back();
+    else
+      return false;
     return fs_ops::KindOf(to, base) == fs_ops::EntryKind::File;
   }
 
@@ -579,7 +589,8 @@ mode_t NewFolderMode() {
 bool SafeOutput::CommitBeside(int parent, const std::string& outName, const std::string& prefix) const {
   const Descriptor old(::openat(parent, outName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!old.Open() && errno != ENOENT) return false;
-  struct stat oldStatus {}, parentStatus {};
+  struct stat oldStatus {
+  }, parentStatus{};
   if (old.Open() && (::fstat(old.Get(), &oldStatus) != 0 || ::fstat(parent, &parentStatus) != 0 ||
                      oldStatus.st_dev != parentStatus.st_dev))
     return false;  // A volume of its own: nothing beside it can take its place.

@@ -13,8 +13,7 @@ class QWidget;
 // returns to it and the sweep reports failure.
 class CDataExchange {
  public:
-  CDataExchange(QWidget* dialog, bool saveAndValidate)
-      : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+  CDataExchange(QWidget* dialog, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
 
   // The control numbered `id` in the dialog (see ControlId.h), or null; remembered as the one
   // that a failure returns the focus to.

@@ -1,6 +1,5 @@
 #include "platform/qt/DesktopOpen.h"
 
-#include <QPushButton>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -10,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 #include <memory>
@@ -109,8 +109,10 @@ bool OpenWithDesktop(const QString& path, QWidget* parent) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   };
-  if (!QFileInfo::exists(path)) opening->failedNow = QObject::tr("it is not there");
-  else CurrentOpener().Open(path, failed);
+  if (!QFileInfo::exists(path))
+    opening->failedNow = QObject::tr("it is not there");
+  else
+    CurrentOpener().Open(path, failed);
   opening->running = false;
   if (opening->failedNow.isEmpty()) return true;
   std::unique_ptr<QMessageBox> box(CannotOpenBox(path, opening->failedNow, parent));

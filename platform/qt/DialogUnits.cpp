@@ -14,8 +14,7 @@ int MulDiv(int value, int numerator, int denominator) {
 
 DialogUnits::DialogUnits(const QFont& dialogFont) {
   const QFontMetrics metrics(dialogFont);
-  const int letters = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   baseWidth_ = (letters / 26 + 1) / 2;
   baseHeight_ = metrics.height();
 }

@@ -1,12 +1,11 @@
 #include "platform/qt/PainterDeviceContext.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <utility>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "platform/qt/QtColor.h"
 

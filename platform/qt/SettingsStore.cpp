@@ -6,16 +6,14 @@
 #include "platform/qt/QtText.h"
 
 SettingsSection::SettingsSection(TextView section)
-    : settings_(std::make_unique<QSettings>(QCoreApplication::organizationName(),
-                                             QCoreApplication::applicationName())) {
+    : settings_(
+          std::make_unique<QSettings>(QCoreApplication::organizationName(), QCoreApplication::applicationName())) {
   settings_->beginGroup(ToQString(section));
 }
 
 SettingsSection::~SettingsSection() = default;
 
-bool SettingsSection::IsOpen() const {
-  return settings_->status() == QSettings::NoError && settings_->isWritable();
-}
+bool SettingsSection::IsOpen() const { return settings_->status() == QSettings::NoError && settings_->isWritable(); }
 
 std::optional<Text> SettingsSection::Read(TextView name) const {
   const QVariant value = settings_->value(ToQString(name));
@@ -23,9 +21,7 @@ std::optional<Text> SettingsSection::Read(TextView name) const {
   return FromQString(value.toString());
 }
 
-void SettingsSection::Write(TextView name, TextView value) {
-  settings_->setValue(ToQString(name), ToQString(value));
-}
+void SettingsSection::Write(TextView name, TextView value) { settings_->setValue(ToQString(name), ToQString(value)); }
 
 void SettingsSection::Flush() { settings_->sync(); }
 

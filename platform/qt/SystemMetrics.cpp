@@ -12,11 +12,9 @@ int GetSystemMetrics(SystemMetric metric) {
   const QStyle* style = QApplication::style();
   switch (metric) {
     case SM_CXEDGE:
-    case SM_CYEDGE:
-      return style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    case SM_CYEDGE: return style->pixelMetric(QStyle::PM_DefaultFrameWidth);
     case SM_CXHTHUMB:
-    case SM_CYVTHUMB:
-      return style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CYVTHUMB: return style->pixelMetric(QStyle::PM_ScrollBarExtent);
   }
   return 0;
 }

@@ -21,8 +21,7 @@ bool ListsComboBox(TextView classList) {
 
 // Draws the drop-down button of a combo box that the style would draw, filling `rect`: the
 // combo is laid out so that its button covers `rect`, and its frame falls outside the clip.
-void DrawComboDropDownButton(QPainter& dc, const QStyle& style, const QWidget* window, int state,
-                             const QRect& rect) {
+void DrawComboDropDownButton(QPainter& dc, const QStyle& style, const QWidget* window, int state, const QRect& rect) {
   QStyleOptionComboBox option;
   if (window) option.initFrom(window);
   option.state = QStyle::State_Active;

@@ -5,7 +5,8 @@
 #include "platform/Text.h"
 
 // One tag of a site structure text, read as the parser meets its marks: from its "<" through
-// each '"' in it to its ">"; the "=" before a value is looked for from the quote after it. What it says are views into the text.
+// each '"' in it to its ">"; the "=" before a value is looked for from the quote after it. What it says are views into
+// the text.
 namespace site::detail {
 
 enum class TagKind { Ignored, Opening, Closing, SelfClosing };
@@ -127,9 +128,9 @@ inline void TagReader::Quote(const char16_t* quote) {
 }
 
 inline Tag TagReader::Finish(const char16_t* close) {
-  if (!start_ || start_ == close) return {TagKind::Opening};
+  if (!start_ || start_ == close) return {TagKind::Opening, {}};
   if (tag_text::IsIgnored(start_)) return {};
-  Tag tag{TagKind::Opening};
+  Tag tag{TagKind::Opening, {}};
   const char16_t* nameStart = start_;
   if (*start_ == u'/') {
     tag.kind = TagKind::Closing;

@@ -21,10 +21,10 @@ class ApartHost : public ::testing::Test {
   void SetUp() override {
     handle_ = dlopen(SPOKEWISE_MODULE, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(handle_, nullptr) << dlerror();
-    const auto create = reinterpret_cast<entry_points::CreateExtensionObjectFn>(
-        dlsym(handle_, entry_points::kCreateExtensionObject));
-    destroy_ = reinterpret_cast<entry_points::DeleteExtensionObjectFn>(
-        dlsym(handle_, entry_points::kDeleteExtensionObject));
+    const auto create =
+        reinterpret_cast<entry_points::CreateExtensionObjectFn>(dlsym(handle_, entry_points::kCreateExtensionObject));
+    destroy_ =
+        reinterpret_cast<entry_points::DeleteExtensionObjectFn>(dlsym(handle_, entry_points::kDeleteExtensionObject));
     ASSERT_TRUE(create && destroy_);
     element_ = create();
     ASSERT_NE(element_, nullptr);
@@ -79,14 +79,46 @@ TEST_F(ApartHost, ModuleLinkedAndLoadedIsOneModule) {
 TEST_F(ApartHost, OperationsSitInTheirSlots) {
   // The Itanium layout gives the virtual destructor two entries (complete and deleting); every
   // other operation follows in declaration order.
-  const std::vector<std::string> expected = {
-      "~CPavixExtension", "~CPavixExtension", "GetVersion", "Draw", "Properties", "GetHtml", "GetHeaderHtml",
-      "CopyFiles", "Move", "Serialize", "UseDIV", "GetMinimumSize", "GetBkColor", "GetBkImage", "GetUniqueName",
-      "SetUniqueName", "SetSiteStructure", "SetID", "IncludePngFix", "GetURLCount", "GetURL", "SetURL",
-      "GetStartofPageHTML", "GetAssetCount", "GetAssetFileName", "SetAssetFileName", "GetDocumentReadyScript",
-      "IncludeResource", "GetTheme", "SetPublishFolders", "SetRootFolder", "SetSharedFolder", "SetStyleSheet",
-      "GetBeginOfBodyHTML", "GetEndOfBodyHTML", "GetCSS", "IncludeFonts", "GetDisplayMode", "LoadBreakpointData",
-      "GetBreakPointCSS"};
+  const std::vector<std::string> expected = {"~CPavixExtension",
+                                             "~CPavixExtension",
+                                             "GetVersion",
+                                             "Draw",
+                                             "Properties",
+                                             "GetHtml",
+                                             "GetHeaderHtml",
+                                             "CopyFiles",
+                                             "Move",
+                                             "Serialize",
+                                             "UseDIV",
+                                             "GetMinimumSize",
+                                             "GetBkColor",
+                                             "GetBkImage",
+                                             "GetUniqueName",
+                                             "SetUniqueName",
+                                             "SetSiteStructure",
+                                             "SetID",
+                                             "IncludePngFix",
+                                             "GetURLCount",
+                                             "GetURL",
+                                             "SetURL",
+                                             "GetStartofPageHTML",
+                                             "GetAssetCount",
+                                             "GetAssetFileName",
+                                             "SetAssetFileName",
+                                             "GetDocumentReadyScript",
+                                             "IncludeResource",
+                                             "GetTheme",
+                                             "SetPublishFolders",
+                                             "SetRootFolder",
+                                             "SetSharedFolder",
+                                             "SetStyleSheet",
+                                             "GetBeginOfBodyHTML",
+                                             "GetEndOfBodyHTML",
+                                             "GetCSS",
+                                             "IncludeFonts",
+                                             "GetDisplayMode",
+                                             "LoadBreakpointData",
+                                             "GetBreakPointCSS"};
   void* const* slots = *reinterpret_cast<void* const* const*>(element_);
   for (size_t slot = 0; slot < expected.size(); ++slot)
     EXPECT_EQ(FunctionName(slots[slot]), "CPavixExtension::" + expected[slot]) << "entry " << slot;

@@ -32,11 +32,16 @@ struct IntSetting {
 };
 
 constexpr IntSetting kIntSettings[] = {
-    {"animation", &SettingsRecord::m_nAnimation},     {"duration", &SettingsRecord::m_nDuration},
-    {"easing", &SettingsRecord::m_nEasing},           {"startAngle", &SettingsRecord::m_nStartAngle},
-    {"endAngle", &SettingsRecord::m_nEndAngle},       {"radius", &SettingsRecord::m_nRadius},
-    {"buttonSize", &SettingsRecord::m_nButtonSize},   {"iconSize", &SettingsRecord::m_nIconSize},
-    {"borderWidth", &SettingsRecord::m_nBorderWidth}, {"mainBorderWidth", &SettingsRecord::m_nMainBorderWidth},
+    {"animation", &SettingsRecord::m_nAnimation},
+    {"duration", &SettingsRecord::m_nDuration},
+    {"easing", &SettingsRecord::m_nEasing},
+    {"startAngle", &SettingsRecord::m_nStartAngle},
+    {"endAngle", &SettingsRecord::m_nEndAngle},
+    {"radius", &SettingsRecord::m_nRadius},
+    {"buttonSize", &SettingsRecord::m_nButtonSize},
+    {"iconSize", &SettingsRecord::m_nIconSize},
+    {"borderWidth", &SettingsRecord::m_nBorderWidth},
+    {"mainBorderWidth", &SettingsRecord::m_nMainBorderWidth},
     {"closeOnClick", &SettingsRecord::m_bCloseOnClick},
 };
 

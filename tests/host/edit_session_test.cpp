@@ -1,12 +1,11 @@
 // The editor's model without its window: the site's changes as single operations, each refused
 // whole when the site's rules say no, links following a renamed page, and the layouts.
-#include "host/editor/EditSession.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "core/PavixExtension.h"
+#include "host/editor/EditSession.h"
 #include "host/module/ElementRecord.h"
 
 namespace {
@@ -56,11 +55,13 @@ TEST_F(EditSessionTest, ARefusedChangeChangesNothing) {
     void (*refused)(EditSession&);
   } cases[] = {
       {"a page of a name taken", nullptr, [](EditSession& s) { s.AddPage(u"Again", u"About.htm", u""); }},
-      {"a file name a link cannot hold", nullptr, [](EditSession& s) { s.ChangePage(1, u"About", u"about us.html", u""); }},
+      {"a file name a link cannot hold", nullptr,
+       [](EditSession& s) { s.ChangePage(1, u"About", u"about us.html", u""); }},
       {"a folder not there", nullptr, [](EditSession& s) { s.ChangePage(1, u"About", u"about.html", u"Gone"); }},
       {"a bookmark that is no id", nullptr, [](EditSession& s) { s.AddBookmark(0, u"1st", {}); }},
       {"a second bookmark of one name", nullptr, [](EditSession& s) { s.AddBookmark(1, u"TEAM", {}); }},
-      {"two folders of one name", [](EditSession& s) { s.AddFolder(u"Help"); }, [](EditSession& s) { s.AddFolder(u"help"); }},
+      {"two folders of one name", [](EditSession& s) { s.AddFolder(u"Help"); },
+       [](EditSession& s) { s.AddFolder(u"help"); }},
       {"the last page", [](EditSession& s) { s.DeletePage(1); }, [](EditSession& s) { s.DeletePage(0); }},
   };
   for (const auto& c : cases) {
@@ -145,7 +146,11 @@ TEST_F(EditSessionTest, AChangeLoadsOnlyTheElementsItChanges) {
     std::function<void()> change;
     size_t loads;
   } cases[] = {
-      {"a nudge", [&] { session.MoveElement(0, 0, RECT{1, 0, 73, 72}); }, 0},
+      {"a nudge",
+       [&] {
+         session.MoveElement(0, 0, RECT{1, 0, 73, 72});
+       },
+       0},
       {"a new page", [&] { session.AddPage(u"New", u"new.html", u""); }, 0},
       {"a bookmark", [&] { session.AddBookmark(2, u"top", {}); }, 0},
       {"a page no link leads to renamed", [&] { session.ChangePage(6, u"New", u"newer.html", u""); }, 0},

@@ -39,9 +39,12 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::pa
       continue;
     }
     const std::string name = entry->path().lexically_relative(folder).string();
-    if (entry->is_symlink()) entries[name] = "link to " + fs::read_symlink(entry->path()).string();
-    else if (entry->is_directory()) entries[name] = "folder";
-    else entries[name] = "file " + ReadFile(entry->path());
+    if (entry->is_symlink())
+      entries[name] = "link to " + fs::read_symlink(entry->path()).string();
+    else if (entry->is_directory())
+      entries[name] = "folder";
+    else
+      entries[name] = "file " + ReadFile(entry->path());
   }
   return entries;
 }
@@ -76,7 +79,8 @@ struct Scene {
                const char16_t* fileName = u"index.html") {
     project.pages.push_back({u"Home", fileName, {{1, RECT{240, 240, 312, 312}, Record([&](CPavixExtension& e) {
                                                     for (size_t index = 0; index < urls.size(); ++index)
-                                                      e.m_MenuItems[index].m_strURL = text::FromUtf8OrWindows1252(urls[index]);
+                                                      e.m_MenuItems[index].m_strURL =
+                                                          text::FromUtf8OrWindows1252(urls[index]);
                                                     if (change) change(e);
                                                   })}}});
   }
@@ -130,24 +134,30 @@ TEST_P(HostileProject, GivesTheSafeOutcome) {
   std::string program = SPOKEWISE_PROGRAM;
   if (scene.fileSizeLimit > 0) {
     // A signal ignored stays ignored in the program, which then sees its writes fail.
-    arguments.insert(arguments.begin(), {"-c", "trap '' XFSZ; ulimit -f " + std::to_string(scene.fileSizeLimit) +
-                                               " && exec \"$0\" \"$@\"", program});
+    arguments.insert(
+        arguments.begin(),
+        {"-c", "trap '' XFSZ; ulimit -f " + std::to_string(scene.fileSizeLimit) + " && exec \"$0\" \"$@\"", program});
     program = "/bin/bash";
   }
   const char* temporaryBefore = getenv("TMPDIR");
   const std::string keptTemporary = temporaryBefore ? temporaryBefore : "";
   setenv("TMPDIR", temporary.c_str(), 1);
   const ProgramResult result = RunProgram(program, arguments);
-  if (temporaryBefore) setenv("TMPDIR", keptTemporary.c_str(), 1);
-  else unsetenv("TMPDIR");
+  if (temporaryBefore)
+    setenv("TMPDIR", keptTemporary.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 
   EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err;
-  if (GetParam().message.empty()) EXPECT_EQ(WithoutWarnings(result.err), "");
-  else EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
+  if (GetParam().message.empty())
+    EXPECT_EQ(WithoutWarnings(result.err), "");
+  else
+    EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
   for (const std::string& line : GetParam().listed) {
     std::string expected = line;
-    for (const auto& [mark, place] :
-         {std::pair<std::string, fs::path>{"OUT", scene.out}, {"PROJECT", scene.projectFolder}, {"PRIVATE", scene.privateFolder}})
+    for (const auto& [mark, place] : {std::pair<std::string, fs::path>{"OUT", scene.out},
+                                      {"PROJECT", scene.projectFolder},
+                                      {"PRIVATE", scene.privateFolder}})
       for (size_t at = expected.find(mark + "/"); at != std::string::npos; at = expected.find(mark + "/"))
         expected.replace(at, mark.size(), place.string());
     EXPECT_NE(result.out.find(expected + "\n"), std::string::npos) << expected << " not in:\n" << result.out;
@@ -178,8 +188,8 @@ void PublishedBefore(Scene& scene) {
   scene.OnePage({});
   const std::vector<uint8_t> bytes = EncodeProject(scene.project);
   Write(scene.projectFile, std::string(bytes.begin(), bytes.end()));
-  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "publish", scene.projectFile.string(),
-                                           scene.out.string()})
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM,
+                       {"--module", SPOKEWISE_MODULE, "publish", scene.projectFile.string(), scene.out.string()})
                 .exitCode,
             0);
   fs::remove(scene.projectFile);
@@ -242,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_symlink(s.privateFolder / "secret.txt", s.projectFolder / "docs" / "report.pdf");
                       Write(s.projectFolder / "docs" / "plain.pdf", "plain");
                       s.project.publishFolders = {u"pdf|docs"};
-                      s.OnePage({s.Link(s.projectFolder / "docs" / "report.pdf"), s.Link(s.projectFolder / "docs" / "plain.pdf")});
+                      s.OnePage({s.Link(s.projectFolder / "docs" / "report.pdf"),
+                                 s.Link(s.projectFolder / "docs" / "plain.pdf")});
                     },
                     0,
                     "report.pdf: it is a symbolic link, which publishing never follows",
@@ -356,7 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         HostileCase{"FontNameCannotEndTheStyle",
                     [](Scene& s) {
-                      s.OnePage({}, [](CPavixExtension& e) { e.m_strFontName = u"Arial;}</style><script>alert(1)</script>"; });
+                      s.OnePage({}, [](CPavixExtension& e) {
+                        e.m_strFontName = u"Arial;}</style><script>alert(1)</script>";
+                      });
                     },
                     0,
                     "",
@@ -372,8 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         HostileCase{"QuotesCannotOpenAnAttribute",
                     [](Scene& s) {
-                      s.OnePage({"\" onclick=\"alert(1)"},
-                                [](CPavixExtension& e) { e.m_MenuItems[1].m_strTarget = u"_blank\" onmouseover=\"alert(2)"; });
+                      s.OnePage({"\" onclick=\"alert(1)"}, [](CPavixExtension& e) {
+                        e.m_MenuItems[1].m_strTarget = u"_blank\" onmouseover=\"alert(2)";
+                      });
                     },
                     0,
                     "",
@@ -407,25 +421,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](const Scene& s, const std::string&) { EXPECT_FALSE(fs::exists(s.base / "new")); }},
         // What kills of earlier versions left beside the pages goes; the user's own files stay.
-        HostileCase{"LeftoversOfEarlierKillsAreRemoved",
-                    [](Scene& s) {
-                      PublishedBefore(s);
-                      for (const char* left : {".index.html.wrDY0rIZut", ".index.html.old-AbCdEf1234", ".spokewise-tmp-x"})
-                        Write(s.out / left, "left by a kill");
-                      Write(s.out / ".htaccess", "the user's");
-                      Write(s.out / ".about.html.wrDY0rIZut", "no such page is published");
-                      s.OnePage({});
-                    },
-                    0,
-                    "",
-                    {"OUT/index.html"},
-                    [](const Scene& s, const std::string&) {
-                      EXPECT_FALSE(fs::exists(s.out / ".index.html.wrDY0rIZut"));
-                      EXPECT_FALSE(fs::exists(s.out / ".index.html.old-AbCdEf1234"));
-                      EXPECT_FALSE(fs::exists(s.out / ".spokewise-tmp-x"));
-                      EXPECT_EQ(ReadFile(s.out / ".htaccess"), "the user's");
-                      EXPECT_TRUE(fs::exists(s.out / ".about.html.wrDY0rIZut"));
-                    }},
+        HostileCase{
+            "LeftoversOfEarlierKillsAreRemoved",
+            [](Scene& s) {
+              PublishedBefore(s);
+              for (const char* left : {".index.html.wrDY0rIZut", ".index.html.old-AbCdEf1234", ".spokewise-tmp-x"})
+                Write(s.out / left, "left by a kill");
+              Write(s.out / ".htaccess", "the user's");
+              Write(s.out / ".about.html.wrDY0rIZut", "no such page is published");
+              s.OnePage({});
+            },
+            0,
+            "",
+            {"OUT/index.html"},
+            [](const Scene& s, const std::string&) {
+              EXPECT_FALSE(fs::exists(s.out / ".index.html.wrDY0rIZut"));
+              EXPECT_FALSE(fs::exists(s.out / ".index.html.old-AbCdEf1234"));
+              EXPECT_FALSE(fs::exists(s.out / ".spokewise-tmp-x"));
+              EXPECT_EQ(ReadFile(s.out / ".htaccess"), "the user's");
+              EXPECT_TRUE(fs::exists(s.out / ".about.html.wrDY0rIZut"));
+            }},
         HostileCase{"FullTemporaryDiskFailsThePublish",
                     [](Scene& s) {
                       PublishedBefore(s);

@@ -1,11 +1,10 @@
 // Whether each menu, open, stays on the page in each layout, said before publishing from the
 // module's open menu: the edges, the layouts' widths, and captions wider than their buttons.
-#include "host/publish/OpenMenuFit.h"
-
 #include <gtest/gtest.h>
 
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
+#include "host/publish/OpenMenuFit.h"
 
 namespace {
 
@@ -39,19 +38,27 @@ TEST_F(OpenMenuFitTest, AMenuThatLeavesThePageInALayoutIsNamedWithItsReach) {
   };
   const std::string where = "page \"Home\" (index.html), radial menu 7, ";
   const Case cases[] = {
-      {"in the middle everywhere", {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{151, 220, 223, 292}},
-       {where + "Phone layout: the open menu reaches from x -7 to 381 and from y 86, past the page's left and right edges (a page 375 pixels wide)"}},
+      {"in the middle everywhere",
+       {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{151, 220, 223, 292}},
+       {where + "Phone layout: the open menu reaches from x -7 to 381 and from y 86, past the page's left and right "
+                "edges (a page 375 pixels wide)"}},
       {"too near the top and left",
        {RECT{100, 100, 172, 172}},
-       {where + "Desktop layout: the open menu reaches from x -58 to 330 and from y -34, past the page's left and top edges",
-        where + "Tablet layout: the open menu reaches from x -58 to 330 and from y -34, past the page's left and top edges",
-        where + "Phone layout: the open menu reaches from x -58 to 330 and from y -34, past the page's left and top edges"}},
+       {where + "Desktop layout: the open menu reaches from x -58 to 330 and from y -34, past the page's left and top "
+                "edges",
+        where +
+            "Tablet layout: the open menu reaches from x -58 to 330 and from y -34, past the page's left and top edges",
+        where + "Phone layout: the open menu reaches from x -58 to 330 and from y -34, past the page's left and top "
+                "edges"}},
       {"past the tablet's width only on the tablet",
        {RECT{600, 300, 672, 372}, std::nullopt, RECT{1000, 300, 1072, 372}},
-       {where + "Tablet layout: the open menu reaches from x 442 to 830 and from y 166, past the page's right edge (a page 768 pixels wide)",
-        where + "Phone layout: the open menu reaches from x 842 to 1230 and from y 166, past the page's right edge (a page 375 pixels wide)"}},
+       {where + "Tablet layout: the open menu reaches from x 442 to 830 and from y 166, past the page's right edge (a "
+                "page 768 pixels wide)",
+        where + "Phone layout: the open menu reaches from x 842 to 1230 and from y 166, past the page's right edge (a "
+                "page 375 pixels wide)"}},
   };
-  for (const Case& each : cases) EXPECT_EQ(OpenMenuWarnings(*module_, OneMenu(each.places)), each.expected) << each.name;
+  for (const Case& each : cases)
+    EXPECT_EQ(OpenMenuWarnings(*module_, OneMenu(each.places)), each.expected) << each.name;
 }
 
 TEST_F(OpenMenuFitTest, ACaptionWiderThanItsButtonIsNamedInEachLayout) {
@@ -67,8 +74,9 @@ TEST_F(OpenMenuFitTest, ACaptionWiderThanItsButtonIsNamedInEachLayout) {
     if (line.find("Desktop layout") != std::string::npos) desktop.push_back(line);
   }
   const std::string where = "page \"Home\" (index.html), radial menu 7, Desktop layout: the caption ";
-  EXPECT_EQ(desktop, (std::vector<std::string>{where + "\"Facebook\" is 80 pixels wide, wider than its 72-pixel button",
-                                               where + "\"Instagram\" is 90 pixels wide, wider than its 72-pixel button"}));
+  EXPECT_EQ(desktop,
+            (std::vector<std::string>{where + "\"Facebook\" is 80 pixels wide, wider than its 72-pixel button",
+                                      where + "\"Instagram\" is 90 pixels wide, wider than its 72-pixel button"}));
   EXPECT_EQ(captions, 3 * desktop.size());
 }
 

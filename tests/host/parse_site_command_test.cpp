@@ -30,8 +30,10 @@ struct SiteFileCase {
 
 const SiteFileCase kSiteFiles[] = {
     {"IndentedSite",
-     "<?xml version=\"1.0\"?>\r\n<site>\r\n  <folder name=\"Docs\">\r\n    <page name=\"Intro\" url=\"intro.html\"/>\r\n"
-     "  </folder>\r\n  <page url=\"index.html\" name=\"Home\" current_page=\"true\">\r\n    <bookmark name=\"top\"/>\r\n"
+     "<?xml version=\"1.0\"?>\r\n<site>\r\n  <folder name=\"Docs\">\r\n    <page name=\"Intro\" "
+     "url=\"intro.html\"/>\r\n"
+     "  </folder>\r\n  <page url=\"index.html\" name=\"Home\" current_page=\"true\">\r\n    <bookmark "
+     "name=\"top\"/>\r\n"
      "  </page>\r\n</site>\r\n",
      "[site]\n"
      "  [folder] name=\"Docs\"\n"

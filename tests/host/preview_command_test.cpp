@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <QImage>
 
 #include "core/PavixExtension.h"
 #include "host/commands/CommandSupport.h"

@@ -22,7 +22,8 @@ std::set<fs::path> Listing(const fs::path& folder) {
 }
 
 TEST(ProgramUsage, HelpSaysWhatEachCommandDoesAndWhereToStart) {
-  for (const std::vector<std::string>& words : {std::vector<std::string>{"--help"}, {"-h"}, {"help"}, {"help", "help"}, {"help", "--help"}}) {
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"help"}, {"help", "help"}, {"help", "--help"}}) {
     const ProgramResult result = Host(words);
     EXPECT_EQ(result.exitCode, 0) << words[0];
     EXPECT_EQ(result.err, "") << words[0];
@@ -50,8 +51,7 @@ TEST(ProgramUsage, HelpOfACommandGivesItsUsageAndOptions) {
        "  JSON      the JSON file to read\n"
        "  PROJECT   the project file to make\n"
        "  --force   replace a project already at PROJECT\n"},
-      {{"info", "--help"},
-       "usage: spokewise [--module PATH] info\nshow the module's name, description and version\n"},
+      {{"info", "--help"}, "usage: spokewise [--module PATH] info\nshow the module's name, description and version\n"},
   };
   for (const auto& each : cases) {
     const ProgramResult result = Host(each.words);
@@ -96,38 +96,57 @@ TEST(ProgramUsage, BadCommandLinesSayWhatIsWrongInOneLine) {
   } cases[] = {
       {{"frobnicate"}, 2, "spokewise: there is no command frobnicate (spokewise --help lists the commands)"},
       {{"--verbose"}, 2, "spokewise: unknown option --verbose (spokewise --help lists the commands)"},
-      {{"--module", SPOKEWISE_MODULE, "--module"}, 2, "spokewise: unknown option --module (spokewise --help lists the commands)"},
+      {{"--module", SPOKEWISE_MODULE, "--module"},
+       2,
+       "spokewise: unknown option --module (spokewise --help lists the commands)"},
       {{"help", "frobnicate"}, 2, "spokewise: there is no command frobnicate (spokewise --help lists the commands)"},
-      {{"help", "new", "publish"}, 2,
+      {{"help", "new", "publish"},
+       2,
        "spokewise: help takes one command: publish is one word too many (spokewise --help lists the commands)"},
-      {{"new", at("a.spokewise"), at("b.spokewise")}, 2,
+      {{"new", at("a.spokewise"), at("b.spokewise")},
+       2,
        "spokewise new: one word too many: " + at("b.spokewise") + " (spokewise help new shows its usage)"},
       {{"new"}, 2, "spokewise new: missing the project file to make (spokewise help new shows its usage)"},
-      {{"new", "--blank", at("a.spokewise")}, 2, "spokewise new: unknown option --blank (spokewise help new shows its usage)"},
-      {{"new", at("site")}, 1,
+      {{"new", "--blank", at("a.spokewise")},
+       2,
+       "spokewise new: unknown option --blank (spokewise help new shows its usage)"},
+      {{"new", at("site")},
+       1,
        "spokewise: " + at("site") + ": is a folder; name the project file to make in it, as " + at("site") +
            "/site.spokewise"},
-      {{"new", "--force", at("site")}, 1,
+      {{"new", "--force", at("site")},
+       1,
        "spokewise: " + at("site") + ": is a folder; name the project file to make in it, as " + at("site") +
            "/site.spokewise"},
 #ifdef SPOKEWISE_WITH_UI
       {{"edit", at("site")}, 1, "spokewise: " + at("site") + ": is a folder, not a project file"},
 #endif
       {{"new", project}, 1, "spokewise: " + project + ": there is a file of that name already (--force replaces it)"},
-      {{"publish", project}, 2, "spokewise publish: missing the output folder (spokewise help publish shows its usage)"},
-      {{"publish", project, at("out"), at("more")}, 2,
+      {{"publish", project},
+       2,
+       "spokewise publish: missing the output folder (spokewise help publish shows its usage)"},
+      {{"publish", project, at("out"), at("more")},
+       2,
        "spokewise publish: one word too many: " + at("more") + " (spokewise help publish shows its usage)"},
       {{"export"}, 2, "spokewise export: missing the project (spokewise help export shows its usage)"},
-      {{"import", at("missing.json"), at("x.spokewise")}, 1, "spokewise: " + at("missing.json") + ": No such file or directory"},
-      {{"import", at("site.json")}, 2,
+      {{"import", at("missing.json"), at("x.spokewise")},
+       1,
+       "spokewise: " + at("missing.json") + ": No such file or directory"},
+      {{"import", at("site.json")},
+       2,
        "spokewise import: missing the project file to make (spokewise help import shows its usage)"},
       {{"info", "extra"}, 2, "spokewise info: one word too many: extra (spokewise help info shows its usage)"},
-      {{"render", "--html", project}, 1,
+      {{"render", "--html", project},
+       1,
        "spokewise: " + project + ": is a project, not an element's record (export shows its records)"},
-      {{"render", "--rect", "10,10,0,0", "--css", "-"}, 2,
+      {{"render", "--rect", "10,10,0,0", "--css", "-"},
+       2,
        "spokewise render: --rect needs L <= R and T <= B (spokewise help render shows its usage)"},
-      {{"render", "--html", "-", "-"}, 2, "spokewise render: one word too many: - (spokewise help render shows its usage)"},
-      {{"parse-site", at("a.txt"), at("b.txt")}, 2,
+      {{"render", "--html", "-", "-"},
+       2,
+       "spokewise render: one word too many: - (spokewise help render shows its usage)"},
+      {{"parse-site", at("a.txt"), at("b.txt")},
+       2,
        "spokewise parse-site: one word too many: " + at("b.txt") + " (spokewise help parse-site shows its usage)"},
   };
   for (const auto& each : cases) {

@@ -217,8 +217,8 @@ TEST_F(PublishInterrupted, TwoPublishesAtOnceNeverMixTheSites) {
       if (exit == 0) continue;
       EXPECT_EQ(exit, 1);
       // Warnings about the pages may come first; the refusal is the last line.
-      const std::string refusal =
-          "spokewise: " + out_.string() + " is being published by another run of this program; nothing in it was changed\n";
+      const std::string refusal = "spokewise: " + out_.string() +
+                                  " is being published by another run of this program; nothing in it was changed\n";
       EXPECT_TRUE(said.ends_with(refusal)) << said;
     }
     EXPECT_TRUE(firstExit == 0 || secondExit == 0);

@@ -121,7 +121,8 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
             ".spokewise-bookmark { position: absolute; }\r\n"
             ".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
             "overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }\r\n"
-            "#spokewise-menu-1-box\r\n{\r\n   left: 240px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: 72px;\r\n}\r\n" +
+            "#spokewise-menu-1-box\r\n{\r\n   left: 240px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: "
+            "72px;\r\n}\r\n" +
                 WithId(reference->GetCSS(), id) +
                 "#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n"
                 "@media (max-width: 768px)\r\n{\r\n"
@@ -149,7 +150,8 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
                 "</main>\r\n"
                 "</body>\r\n"
                 "</html>\r\n");
-  EXPECT_EQ(ReadFile(out_ / "jquery-3.8.0.min.js"), ReadFile(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery-3/dist/jquery.min.js"));
+  EXPECT_EQ(ReadFile(out_ / "jquery-3.8.0.min.js"),
+            ReadFile(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery-3/dist/jquery.min.js"));
   EXPECT_NE(ReadFile(out_ / "jquery-3.8.0.min.js").find("jQuery v3.8.0"), std::string::npos);
   EXPECT_FALSE(fs::exists(out_ / "jquery-1.12.4.min.js"));
   for (const char* file : {"spokewise-access.css", "spokewise-access.js"})
@@ -196,7 +198,8 @@ TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
   Publish(project);
   const std::string page = Page();
   const std::vector<size_t> order = {page.find("id=\"spokewise-text-1-box\""), page.find("id=\"spokewise-menu-2-box\""),
-                                     page.find("id=\"spokewise-menu-1-box\""), page.find("id=\"spokewise-text-2-box\"")};
+                                     page.find("id=\"spokewise-menu-1-box\""),
+                                     page.find("id=\"spokewise-text-2-box\"")};
   EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos) << page;
   EXPECT_NE(page.find("<div class=\"spokewise-text\" id=\"spokewise-text-1-box\">\r\n<h1>First</h1>\r\n"
                       "<p><a href=\"./about.html\">About</a></p>\r\n</div>\r\n"),
@@ -206,9 +209,11 @@ TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
             std::string::npos);
   EXPECT_EQ(page.find("spokewise-title\">"), std::string::npos);
   EXPECT_EQ(page.find("<h1"), page.rfind("<h1"));
-  EXPECT_NE(page.find("#spokewise-text-1-box\r\n{\r\n   left: 20px;\r\n   top: 10px;\r\n   width: 280px;\r\n"
-                      "   height: 80px;\r\n}\r\n@media (max-width: 768px)\r\n{\r\n#spokewise-text-1-box\r\n{\r\n   left: 0px;"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find(
+          "#spokewise-text-1-box\r\n{\r\n   left: 20px;\r\n   top: 10px;\r\n   width: 280px;\r\n"
+          "   height: 80px;\r\n}\r\n@media (max-width: 768px)\r\n{\r\n#spokewise-text-1-box\r\n{\r\n   left: 0px;"),
+      std::string::npos);
   EXPECT_NE(page.find(".spokewise-text { position: absolute;"), std::string::npos);
   // A page of menus alone has none of the texts' rules.
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
@@ -225,13 +230,15 @@ TEST_F(Publishing, CopiesPicturesIntoImagesAndShowsThemWithSizeAndAlternativeTex
   std::ofstream(base_ / "art" / "other" / "My wheel.png") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
   Project project = OnePage({{1, RECT{20, 100, 92, 172}, Record()}});
   project.pages[0].images = {
-      {RECT{20, 300, 340, 540}, u"art/My wheel.png", u"A wheel\" onerror=\"alert(1)\"><script>", false, u"smartlink://next"},
+      {RECT{20, 300, 340, 540}, u"art/My wheel.png", u"A wheel\" onerror=\"alert(1)\"><script>", false,
+       u"smartlink://next"},
       {RECT{20, 10, 36, 26}, u"art/other/My wheel.png", u"ignored", true, u""},
   };
   project.pages.push_back({u"About", u"about.html", {}});
   project.pages[1].images = {{RECT{0, 0, 10, 10}, (base_ / "art" / "My wheel.png").u16string(), u"Again", false, u""},
                              {RECT{0, 20, 10, 30}, u"art/My wheel.png", u"Same file", false, u""}};
-  const PublishReport report = SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
   EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel.png"), kPng);
   EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel-2.png"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
   // The absolute path names the same file by another text: a copy of its own, never one written twice.
@@ -282,16 +289,20 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
   for (const auto& c : cases) project.pages[0].images.push_back({RECT{0, 0, 10, 10}, c.file, u"A picture", false, u""});
   project.pages[0].images.push_back({RECT{0, 50, 10, 60}, u"art/ok.gif", u"", false, u""});
   const std::vector<std::string> warnings = PublishWarnings(*module_, project, base_ / "project.swp");
-  const PublishReport report = SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
   ASSERT_EQ(report.skipped.size(), std::size(cases));
   for (size_t index = 0; index < std::size(cases); ++index) {
     EXPECT_EQ(report.skipped[index].source, cases[index].file);
-    EXPECT_NE(report.skipped[index].reason.find(cases[index].reason), std::string::npos) << report.skipped[index].reason;
-    if (index + 1 < std::size(cases))  // Consent is asked for before publishing, not warned of.
+    EXPECT_NE(report.skipped[index].reason.find(cases[index].reason), std::string::npos)
+        << report.skipped[index].reason;
+    // Consent is asked for before publishing, not warned of.
+    if (index + 1 < std::size(cases)) {
       EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& warning) {
         return warning.find("picture " + std::to_string(index + 1) + " (") != std::string::npos &&
                warning.find(cases[index].reason) != std::string::npos;
       })) << cases[index].reason;
+    }
   }
   EXPECT_NE(std::find(warnings.begin(), warnings.end(),
                       "page \"Home\" (index.html), picture 6 (art/ok.gif) has no alternative text: say what it shows, "
@@ -394,36 +405,35 @@ TEST_P(ModuleTextsOnThePage, StandAsTheModuleWroteThem) {
     const Text id = u"spokewise-menu-" + text::FromAscii(std::to_string(index + 1));
     const std::string boxId = text::ToUtf8(id) + "-box";
     const std::string box = "<div class=\"spokewise-element\" id=\"" + boxId + "\">\r\n";
-    std::string style = "#" + boxId + "\r\n{\r\n   left: " + std::to_string(rects[index].left) + "px;\r\n   top: " +
-                        std::to_string(rects[index].top) + "px;\r\n   width: " + std::to_string(rects[index].Width()) +
-                        "px;\r\n   height: " + std::to_string(rects[index].Height()) + "px;\r\n}\r\n" +
-                        WithId(reference->GetCSS(), id.c_str()) +
-                        WithId(reference->GetBreakPointCSS(0, 0, -1, 0), id.c_str()) +
-                        "@media (max-width: 768px)\r\n{\r\n" +
-                        WithId(reference->GetBreakPointCSS(0, 0, 768, 0), id.c_str());
-    for (const std::string& text :
-         {box + WithId(reference->GetHtml(u""), id.c_str()) + "</div>\r\n", style,
-          WithId(reference->GetDocumentReadyScript(), id.c_str())})
+    std::string style =
+        "#" + boxId + "\r\n{\r\n   left: " + std::to_string(rects[index].left) +
+        "px;\r\n   top: " + std::to_string(rects[index].top) +
+        "px;\r\n   width: " + std::to_string(rects[index].Width()) +
+        "px;\r\n   height: " + std::to_string(rects[index].Height()) + "px;\r\n}\r\n" +
+        WithId(reference->GetCSS(), id.c_str()) + WithId(reference->GetBreakPointCSS(0, 0, -1, 0), id.c_str()) +
+        "@media (max-width: 768px)\r\n{\r\n" + WithId(reference->GetBreakPointCSS(0, 0, 768, 0), id.c_str());
+    for (const std::string& text : {box + WithId(reference->GetHtml(u""), id.c_str()) + "</div>\r\n", style,
+                                    WithId(reference->GetDocumentReadyScript(), id.c_str())})
       EXPECT_NE(page.find(text), std::string::npos) << "element " << index + 1 << " lacks:\n" << text;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ModuleTextsOnThePage,
-    testing::Values(ModuleTextCase{"Defaults", {}},
-                    ModuleTextCase{"FadeClosingOnClickWithATarget",
-                                   [](CPavixExtension& e) {
-                                     e.m_nAnimation = 2;
-                                     e.m_bCloseOnClick = 1;
-                                     e.m_MenuItems[0].m_strTarget = u"_blank";
-                                   }},
-                    ModuleTextCase{"NoItems", [](CPavixExtension& e) { e.m_MenuItems.RemoveAll(); }},
-                    ModuleTextCase{"RotateWithATabletSize",
-                                   [](CPavixExtension& e) {
-                                     e.m_nAnimation = 3;
-                                     e.m_BreakpointData.Set(u"768", u"16");
-                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ModuleTextsOnThePage,
+                         testing::Values(ModuleTextCase{"Defaults", {}},
+                                         ModuleTextCase{"FadeClosingOnClickWithATarget",
+                                                        [](CPavixExtension& e) {
+                                                          e.m_nAnimation = 2;
+                                                          e.m_bCloseOnClick = 1;
+                                                          e.m_MenuItems[0].m_strTarget = u"_blank";
+                                                        }},
+                                         ModuleTextCase{"NoItems",
+                                                        [](CPavixExtension& e) { e.m_MenuItems.RemoveAll(); }},
+                                         ModuleTextCase{"RotateWithATabletSize",
+                                                        [](CPavixExtension& e) {
+                                                          e.m_nAnimation = 3;
+                                                          e.m_BreakpointData.Set(u"768", u"16");
+                                                        }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Publishing, GivesEveryElementOfAPageItsOwnId) {
   const RECT second{400, 100, 450, 180};
@@ -434,8 +444,10 @@ TEST_F(Publishing, GivesEveryElementOfAPageItsOwnId) {
             std::string::npos);
   EXPECT_NE(page.find("<div class=\"spokewise-element\" id=\"spokewise-menu-2-box\">\r\n<div id=\"spokewise-menu-2\">"),
             std::string::npos);
-  EXPECT_NE(page.find("#spokewise-menu-2-box\r\n{\r\n   left: 400px;\r\n   top: 100px;\r\n   width: 50px;\r\n   height: 80px;"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find(
+          "#spokewise-menu-2-box\r\n{\r\n   left: 400px;\r\n   top: 100px;\r\n   width: 50px;\r\n   height: 80px;"),
+      std::string::npos);
   EXPECT_NE(page.find("   $(\"#spokewise-menu-2 a\").click(function(event)"), std::string::npos);
   EXPECT_NE(page.find("#spokewise-menu-2 .menu-trigger\r\n{\r\n   width: 50px;"), std::string::npos);
 }
@@ -444,8 +456,8 @@ TEST_F(Publishing, CopiesLinkedFilesWhereTheLinksPoint) {
   fs::create_directories(base_ / "docs");
   std::ofstream(base_ / "docs" / "Report.PDF") << "report";
   Project project = OnePage({{1, kRect, Record([&](CPavixExtension& e) {
-                                 SetLinks(e, {"file://" + (base_ / "docs" / "Report.PDF").string(), "about.html"});
-                               })}});
+                                SetLinks(e, {"file://" + (base_ / "docs" / "Report.PDF").string(), "about.html"});
+                              })}});
   project.publishFolders = {u"PDF|Papers"};
   Publish(project);
   EXPECT_EQ(ReadFile(out_ / "papers" / "Report.PDF"), "report");
@@ -457,8 +469,8 @@ TEST_F(Publishing, ALinkedFileNamedLikeTheScriptLibraryIsRefused) {
   std::ofstream(base_ / "mine" / "jquery-3.8.0.min.js") << "not the library";
   try {
     Publish(OnePage({{1, kRect, Record([&](CPavixExtension& e) {
-                         SetLinks(e, {"file://" + (base_ / "mine" / "jquery-3.8.0.min.js").string()});
-                       })}}));
+                        SetLinks(e, {"file://" + (base_ / "mine" / "jquery-3.8.0.min.js").string()});
+                      })}}));
     ADD_FAILURE() << "published";
   } catch (const PublishError& error) {
     EXPECT_NE(std::string(error.what()).find("would both be \"jquery-3.8.0.min.js\""), std::string::npos)
@@ -479,8 +491,8 @@ TEST_F(Publishing, EscapesTheTitleAndTheFontNames) {
 // Smart links become plain links; the site is the project's pages, the first its home.
 TEST_F(Publishing, ResolvesSmartLinksAgainstThePagesOfTheProject) {
   const std::vector<std::string> smartLinks = {
-      "smartlink://back",   "smartlink://close",    "smartlink://print",  "smartlink://reload", "smartlink://next",
-      "smartlink://previous", "smartlink://parent", "smartlink://child",  "smartlink://other",  "smartlinks.html"};
+      "smartlink://back",     "smartlink://close",  "smartlink://print", "smartlink://reload", "smartlink://next",
+      "smartlink://previous", "smartlink://parent", "smartlink://child", "smartlink://other",  "smartlinks.html"};
   const auto withLinks = [&](CPavixExtension& e) {
     SetLinks(e, smartLinks);
     e.m_MenuItems[0].m_SubItems.Add(Link("smartlink://next"));
@@ -527,31 +539,20 @@ TEST_P(PublishRefusal, SaysWhyAndLeavesTheOutputFolderUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PublishRefusal,
-    testing::Values(
-        RefusalCase{"RecordEndsEarly",
-                    [](Project& p) { p.pages[1].elements[0].record.resize(40); },
-                    nullptr,
-                    "page \"Second\", element 4: the record cannot be loaded"},
-        RefusalCase{"EmptyRecord",
-                    [](Project& p) { p.pages[0].elements[0].record.clear(); },
-                    nullptr,
-                    "page \"Home\", element 3: the record cannot be loaded"},
-        RefusalCase{"PageOutsideTheFolder",
-                    [](Project& p) { p.pages[1].fileName = u"../second.html"; },
-                    nullptr,
-                    "page \"Second\": \"../second.html\" is not a plain file name"},
-        RefusalCase{"PageInASubFolder",
-                    [](Project& p) { p.pages[1].fileName = u"sub\\second.html"; },
-                    nullptr,
-                    "is not a plain file name"},
-        RefusalCase{"PageWithoutName", [](Project& p) { p.pages[0].fileName = u""; }, nullptr,
-                    "is not a plain file name"},
-        RefusalCase{"TwoPagesOneFile",
-                    [](Project& p) { p.pages[1].fileName = u"index.html"; },
-                    nullptr,
-                    "page \"Second\": \"index.html\" names the page \"index\" as another page does"},
-        RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
-                    "the page file \"jquery-3.8.0.min.js\" is not in /nonexistent"}),
+    testing::Values(RefusalCase{"RecordEndsEarly", [](Project& p) { p.pages[1].elements[0].record.resize(40); },
+                                nullptr, "page \"Second\", element 4: the record cannot be loaded"},
+                    RefusalCase{"EmptyRecord", [](Project& p) { p.pages[0].elements[0].record.clear(); }, nullptr,
+                                "page \"Home\", element 3: the record cannot be loaded"},
+                    RefusalCase{"PageOutsideTheFolder", [](Project& p) { p.pages[1].fileName = u"../second.html"; },
+                                nullptr, "page \"Second\": \"../second.html\" is not a plain file name"},
+                    RefusalCase{"PageInASubFolder", [](Project& p) { p.pages[1].fileName = u"sub\\second.html"; },
+                                nullptr, "is not a plain file name"},
+                    RefusalCase{"PageWithoutName", [](Project& p) { p.pages[0].fileName = u""; }, nullptr,
+                                "is not a plain file name"},
+                    RefusalCase{"TwoPagesOneFile", [](Project& p) { p.pages[1].fileName = u"index.html"; }, nullptr,
+                                "page \"Second\": \"index.html\" names the page \"index\" as another page does"},
+                    RefusalCase{"ScriptLibraryMissing", [](Project&) {}, "/nonexistent",
+                                "the page file \"jquery-3.8.0.min.js\" is not in /nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the volume folds case, names that differ only in the case of letters are one name.
@@ -596,7 +597,8 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   const ProgramResult result = Run({project, out_.string()});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   std::string pages;
-  for (const char* page : {"index.html", "about.html", "guide.html"}) pages += (fs::absolute(out_) / page).string() + "\n";
+  for (const char* page : {"index.html", "about.html", "guide.html"})
+    pages += (fs::absolute(out_) / page).string() + "\n";
   EXPECT_EQ(result.out, pages);
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
@@ -666,8 +668,7 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"one"}, {"one", "two", "three"}}) {
     const ProgramResult result = Run(arguments);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("(spokewise help publish shows its usage)"), std::string::npos)
-        << result.err;
+    EXPECT_NE(result.err.find("(spokewise help publish shows its usage)"), std::string::npos) << result.err;
   }
 }
 
@@ -675,7 +676,8 @@ TEST_F(PublishCommand, NeedsTheProjectAndTheOutputFolder) {
 std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
-    files[entry.path().lexically_relative(folder).string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "(folder)";
+    files[entry.path().lexically_relative(folder).string()] =
+        entry.is_regular_file() ? ReadFile(entry.path()) : "(folder)";
   return files;
 }
 

@@ -72,16 +72,23 @@ TEST_P(RenderOutputs, PrintsWhatTheElementReturns) {
   EXPECT_NE(result.out.find("\r\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenderOutputs,
-    testing::Values(
-        OutputCase{"HtmlWithFolders", {"--folder", "txt|notes", "--folder", "pdf|docs", "--html"}, {0, 0, 72, 72},
-                   {u"txt|notes", u"pdf|docs"}, [](CPavixExtension& e) { return e.GetHtml(u""); }},
-        OutputCase{"CssOnARect", {"--rect", "10,20,110,80", "--css"}, {10, 20, 110, 80}, {},
-                   [](CPavixExtension& e) { return e.GetCSS(); }},
-        OutputCase{"Script", {"--script"}, {0, 0, 72, 72}, {},
-                   [](CPavixExtension& e) { return e.GetDocumentReadyScript(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RenderOutputs,
+                         testing::Values(OutputCase{"HtmlWithFolders",
+                                                    {"--folder", "txt|notes", "--folder", "pdf|docs", "--html"},
+                                                    {0, 0, 72, 72},
+                                                    {u"txt|notes", u"pdf|docs"},
+                                                    [](CPavixExtension& e) { return e.GetHtml(u""); }},
+                                         OutputCase{"CssOnARect",
+                                                    {"--rect", "10,20,110,80", "--css"},
+                                                    {10, 20, 110, 80},
+                                                    {},
+                                                    [](CPavixExtension& e) { return e.GetCSS(); }},
+                                         OutputCase{"Script",
+                                                    {"--script"},
+                                                    {0, 0, 72, 72},
+                                                    {},
+                                                    [](CPavixExtension& e) { return e.GetDocumentReadyScript(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenderOutput, HtmlRewritesTheLocalFileByTheFolderEntry) {
   const ProgramResult result = Render({"--folder", "pdf|docs", "--html", Record()});

@@ -49,14 +49,24 @@ class SiteTest : public testing::Test {
   Project ThreePages() const {
     CMenuItem nested = Item(u"More", u"./guide.html");
     nested.m_SubItems.Add(Item(u"Hidden", u"./about.html"));
-    const std::vector<uint8_t> home = Menu({Item(u"About", u"./about.html"), Item(u"Team", u"./about.html#team"), nested,
-                                           Item(u"Nothing", u""), Item(u"Gone", u"file:///nonexistent/gone.pdf"),
-                                           Item(u"Lost", u"./lost.html"), Item(u"Nobody", u"./about.html#nobody")});
+    const std::vector<uint8_t> home =
+        Menu({Item(u"About", u"./about.html"), Item(u"Team", u"./about.html#team"), nested, Item(u"Nothing", u""),
+              Item(u"Gone", u"file:///nonexistent/gone.pdf"), Item(u"Lost", u"./lost.html"),
+              Item(u"Nobody", u"./about.html#nobody")});
     const std::vector<uint8_t> back = Menu({Item(u"Home", u"./index.html#top")});
     Project project;
     project.folders = {u"Help"};
-    project.pages.push_back({u"Home", u"index.html", {{1, {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{151, 220, 223, 292}}, home}}, u"", {{u"top", {0, 0}}}});
-    project.pages.push_back({u"About", u"about.html", {{2, {RECT{100, 100, 172, 172}, std::nullopt, RECT{10, 20, 58, 68}}, back}}, u"", {{u"team", {40, 900}}}});
+    project.pages.push_back(
+        {u"Home",
+         u"index.html",
+         {{1, {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{151, 220, 223, 292}}, home}},
+         u"",
+         {{u"top", {0, 0}}}});
+    project.pages.push_back({u"About",
+                             u"about.html",
+                             {{2, {RECT{100, 100, 172, 172}, std::nullopt, RECT{10, 20, 58, 68}}, back}},
+                             u"",
+                             {{u"team", {40, 900}}}});
     project.pages.push_back({u"Guide", u"guide.html", {{3, RECT{300, 300, 372, 372}, back}}, u"Help"});
     return project;
   }
@@ -71,19 +81,21 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
   const ProgramResult result = Host({"publish", project_.string(), out_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   std::string pages;
-  for (const char* page : {"index.html", "about.html", "guide.html"}) pages += (fs::absolute(out_) / page).string() + "\n";
+  for (const char* page : {"index.html", "about.html", "guide.html"})
+    pages += (fs::absolute(out_) / page).string() + "\n";
   EXPECT_EQ(result.out, pages);
 
   const std::string home = ReadFile(out_ / "index.html");
   EXPECT_NE(home.find("<a class=\"button button1\" href=\"./about.html\">About</a>"), std::string::npos);
   EXPECT_NE(home.find("<a class=\"button button2\" href=\"./about.html#team\">Team</a>"), std::string::npos);
-  EXPECT_NE(home.find("#top { left: 0px; top: 0px; }\r\n"),
-            std::string::npos);
+  EXPECT_NE(home.find("#top { left: 0px; top: 0px; }\r\n"), std::string::npos);
   // Each narrower layout's place inside its query, before that layout's font-size rule.
   const std::string box = "#spokewise-menu-1-box\r\n{\r\n   left: ";
-  EXPECT_NE(home.find(box + "440px;\r\n   top: 260px;\r\n   width: 72px;\r\n   height: 72px;\r\n}\r\n#spokewise-menu-1\r\n"),
-            std::string::npos);
-  EXPECT_NE(home.find("@media (max-width: 768px)\r\n{\r\n" + box + "348px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: 72px;\r\n}\r\n"
+  EXPECT_NE(
+      home.find(box + "440px;\r\n   top: 260px;\r\n   width: 72px;\r\n   height: 72px;\r\n}\r\n#spokewise-menu-1\r\n"),
+      std::string::npos);
+  EXPECT_NE(home.find("@media (max-width: 768px)\r\n{\r\n" + box +
+                      "348px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: 72px;\r\n}\r\n"
                       "#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n}\r\n"),
             std::string::npos);
   EXPECT_NE(home.find("@media (max-width: 480px)\r\n{\r\n" + box + "151px;\r\n   top: 220px;\r\n"), std::string::npos);
@@ -91,11 +103,14 @@ TEST_F(SiteTest, PublishesEveryPageWithItsAnchorsAndEachLayoutsPlaces) {
   // About has no Tablet place of its own: the tablet query leaves the box where it is; the phone
   // one moves it and, at its smaller size, gives the element's stylesheet for 48 pixels.
   const std::string about = ReadFile(out_ / "about.html");
-  EXPECT_NE(about.find("#team { left: 40px; top: 900px; }\r\n"),
-            std::string::npos);
-  EXPECT_NE(about.find("@media (max-width: 768px)\r\n{\r\n#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n}\r\n"),
-            std::string::npos);
-  const size_t phone = about.find("@media (max-width: 480px)\r\n{\r\n#spokewise-menu-1-box\r\n{\r\n   left: 10px;\r\n   top: 20px;\r\n   width: 48px;");
+  EXPECT_NE(about.find("#team { left: 40px; top: 900px; }\r\n"), std::string::npos);
+  EXPECT_NE(
+      about.find(
+          "@media (max-width: 768px)\r\n{\r\n#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n}\r\n"),
+      std::string::npos);
+  const size_t phone = about.find(
+      "@media (max-width: 480px)\r\n{\r\n#spokewise-menu-1-box\r\n{\r\n   left: 10px;\r\n   top: 20px;\r\n   width: "
+      "48px;");
   ASSERT_NE(phone, std::string::npos);
   EXPECT_NE(about.find("#spokewise-menu-1 .menu-trigger\r\n{\r\n   width: 48px;", phone), std::string::npos);
   EXPECT_TRUE(fs::exists(out_ / "guide.html"));
@@ -110,25 +125,26 @@ TEST_F(SiteTest, SaysBeforePublishingWhatWillNotReachThePages) {
   const ProgramResult result = Host({"publish", project_.string(), out_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const std::string where = "spokewise: warning: page \"Home\" (index.html), radial menu 1: the item ";
-  EXPECT_EQ(result.err,
-            where + "\"More\" holds 1 nested item, which is kept in the project but not published\n" +
-            where + "\"Nothing\" has no link, so that it reloads the page\n" +
-            where + "\"Gone\" links to the local file /nonexistent/gone.pdf, which is not there\n" +
-            where + "\"Lost\" links to ./lost.html, a page the site does not have\n" +
-            where + "\"Nobody\" links to ./about.html#nobody, but the page \"About\" has no bookmark \"nobody\"\n" +
-            "spokewise: warning: page \"About\" (about.html) has no description, which search engines show under "
-            "its title\n"
-            "spokewise: warning: page \"Guide\" (guide.html), text block 1 links to ./lost.html#a, a page the site "
-            "does not have\n"
-            "spokewise: warning: page \"Guide\" (guide.html), text block 1 links with \"javascript:\", which a page's "
-            "text may not use\n"
-            // Open, the menus reach past a phone's window.
-            "spokewise: warning: page \"Home\" (index.html), radial menu 1, Phone layout: the open menu reaches from "
-            "x -11 to 385 and from y 70, past the page's left and right edges (a page 375 pixels wide)\n"
-            "spokewise: warning: page \"About\" (about.html), radial menu 2, Phone layout: the open menu reaches from "
-            "x -2 to 70 and from y 20, past the page's left edge\n" +
-            // What the publish then did.
-            "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
+  EXPECT_EQ(
+      result.err,
+      where + "\"More\" holds 1 nested item, which is kept in the project but not published\n" + where +
+          "\"Nothing\" has no link, so that it reloads the page\n" + where +
+          "\"Gone\" links to the local file /nonexistent/gone.pdf, which is not there\n" + where +
+          "\"Lost\" links to ./lost.html, a page the site does not have\n" + where +
+          "\"Nobody\" links to ./about.html#nobody, but the page \"About\" has no bookmark \"nobody\"\n" +
+          "spokewise: warning: page \"About\" (about.html) has no description, which search engines show under "
+          "its title\n"
+          "spokewise: warning: page \"Guide\" (guide.html), text block 1 links to ./lost.html#a, a page the site "
+          "does not have\n"
+          "spokewise: warning: page \"Guide\" (guide.html), text block 1 links with \"javascript:\", which a page's "
+          "text may not use\n"
+          // Open, the menus reach past a phone's window.
+          "spokewise: warning: page \"Home\" (index.html), radial menu 1, Phone layout: the open menu reaches from "
+          "x -11 to 385 and from y 70, past the page's left and right edges (a page 375 pixels wide)\n"
+          "spokewise: warning: page \"About\" (about.html), radial menu 2, Phone layout: the open menu reaches from "
+          "x -2 to 70 and from y 20, past the page's left edge\n" +
+          // What the publish then did.
+          "spokewise: skipped /nonexistent/gone.pdf: there is no such file\n");
 }
 
 // A relative local file is read against the project file's folder by the warnings as by the
@@ -138,7 +154,8 @@ TEST_F(SiteTest, WarnsOfTheLocalFilesThePublishDoesNotFind) {
   std::ofstream(folder_.Path() / "docs" / "guide.pdf") << "the guide";
   Project project = ThreePages();
   for (ProjectPage& page : project.pages) page.description = u"A page";
-  project.pages[0].elements[0].record = Menu({Item(u"Guide", u"file://docs/guide.pdf"), Item(u"Gone", u"file://docs/gone.pdf")});
+  project.pages[0].elements[0].record =
+      Menu({Item(u"Guide", u"file://docs/guide.pdf"), Item(u"Gone", u"file://docs/gone.pdf")});
   SaveProject(project_.string(), project);
   const ProgramResult result = Host({"publish", project_.string(), out_.string()});
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -184,9 +201,9 @@ TEST_F(SiteTest, ImportRefusesAMalformedFileInOneLineAndWritesNothing) {
     std::string message;
   } cases[] = {
       {"no JSON", "{\"format\": ", "line 1, column 12: syntax error"},
-      {"a wrong type", std::string(good).replace(good.find("\"x\": 0"), 6, "\"x\": \"0\""), "pages[0].bookmarks[0].x: is not a whole number"},
-      {"a record that ends early",
-       std::string(good).replace(good.find("\"record\": \"") + 11, 0, "AAAA"),
+      {"a wrong type", std::string(good).replace(good.find("\"x\": 0"), 6, "\"x\": \"0\""),
+       "pages[0].bookmarks[0].x: is not a whole number"},
+      {"a record that ends early", std::string(good).replace(good.find("\"record\": \"") + 11, 0, "AAAA"),
        "pages[0].elements[0].record"},
   };
   for (const auto& c : cases) {

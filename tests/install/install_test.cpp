@@ -45,10 +45,10 @@ class InstallTest : public QObject {
 
   void everyPartIsInItsPlace() {
     for (const char* path : {"bin/spokewise", "lib/spokewise/Spokewise.pvx", "lib/spokewise/Spokewise.pdf",
-                             "lib/spokewise/spokewise-access.css",
-                             "lib/spokewise/spokewise-access.js", "share/doc/spokewise/Spokewise.pdf",
-                             "share/applications/spokewise.desktop", "share/mime/packages/spokewise.xml",
-                             "share/icons/hicolor/scalable/apps/spokewise.svg", "share/man/man1/spokewise.1"})
+                             "lib/spokewise/spokewise-access.css", "lib/spokewise/spokewise-access.js",
+                             "share/doc/spokewise/Spokewise.pdf", "share/applications/spokewise.desktop",
+                             "share/mime/packages/spokewise.xml", "share/icons/hicolor/scalable/apps/spokewise.svg",
+                             "share/man/man1/spokewise.1"})
       QVERIFY2(QFile::exists(Installed(path)), path);
     QVERIFY(!QDir(Installed("lib/spokewise")).entryList({"jquery-*.js"}).isEmpty());
   }
@@ -71,7 +71,8 @@ class InstallTest : public QObject {
   }
 
   void theMenuEntryIsValid() {
-    const Run validate = RunFromRoot(SPOKEWISE_DESKTOP_FILE_VALIDATE, {Installed("share/applications/spokewise.desktop")});
+    const Run validate =
+        RunFromRoot(SPOKEWISE_DESKTOP_FILE_VALIDATE, {Installed("share/applications/spokewise.desktop")});
     QCOMPARE(validate.exitCode, 0);
     QCOMPARE(validate.out + validate.err, QString());
   }
@@ -94,7 +95,8 @@ class InstallTest : public QObject {
     const QMimeDatabase types;
     for (const QString& path : {project, older, text})
       QCOMPARE(types.mimeTypeForFile(path).name(), QString("application/x-spokewise-project"));
-    QCOMPARE(types.mimeTypeForFile(older, QMimeDatabase::MatchContent).name(), QString("application/x-spokewise-project"));
+    QCOMPARE(types.mimeTypeForFile(older, QMimeDatabase::MatchContent).name(),
+             QString("application/x-spokewise-project"));
     QCOMPARE(types.mimeTypeForName("application/x-spokewise-project").iconName(), QString("spokewise"));
   }
 };

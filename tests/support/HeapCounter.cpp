@@ -47,7 +47,8 @@ void* operator new(size_t bytes) {
   }
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (!block) throw std::bad_alloc();
-  const size_t held = g_held.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) + malloc_usable_size(block);
+  const size_t held =
+      g_held.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) + malloc_usable_size(block);
   if (held > g_peak.load(std::memory_order_relaxed)) g_peak.store(held, std::memory_order_relaxed);
   return block;
 }

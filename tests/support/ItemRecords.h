@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "element/MenuItem.h"
 #include "core/PavixExtension.h"
+#include "element/MenuItem.h"
 #include "platform/Archive.h"
 
 namespace test_records {

@@ -18,7 +18,8 @@ std::string MismatchedPixels(const QImage& image, const std::vector<PixelProbe>&
     const QColor expected = ToQColor(probe.color);
     const QColor actual = image.pixelColor(probe.x, probe.y);
     if (actual.rgb() != expected.rgb())
-      out += std::to_string(probe.x) + "," + std::to_string(probe.y) + ": " + Hex(actual) + ", expected " + Hex(expected) + "\n";
+      out += std::to_string(probe.x) + "," + std::to_string(probe.y) + ": " + Hex(actual) + ", expected " +
+             Hex(expected) + "\n";
   }
   return out;
 }
@@ -27,9 +28,10 @@ std::vector<PixelProbe> EdgeProbes(const RECT& r, COLORREF inside, COLORREF outs
   const int right = r.right - 1;
   const int bottom = r.bottom - 1;
   return {
-      {r.left, r.top, inside},      {right, r.top, inside},      {r.left, bottom, inside},     {right, bottom, inside},
-      {r.left - 1, r.top, outside}, {r.left, r.top - 1, outside}, {r.right, r.top, outside},  {right, r.top - 1, outside},
-      {r.left - 1, bottom, outside}, {r.left, r.bottom, outside}, {r.right, bottom, outside}, {right, r.bottom, outside},
+      {r.left, r.top, inside},     {right, r.top, inside},       {r.left, bottom, inside},
+      {right, bottom, inside},     {r.left - 1, r.top, outside}, {r.left, r.top - 1, outside},
+      {r.right, r.top, outside},   {right, r.top - 1, outside},  {r.left - 1, bottom, outside},
+      {r.left, r.bottom, outside}, {r.right, bottom, outside},   {right, r.bottom, outside},
   };
 }
 
@@ -37,8 +39,9 @@ std::vector<PixelProbe> RingProbes(const RECT& bounds, int line, COLORREF ring, 
   const int midX = (bounds.left + bounds.right) / 2;
   const int midY = (bounds.top + bounds.bottom) / 2;
   std::vector<PixelProbe> probes{
-      {bounds.left - 1, midY, outside}, {bounds.right, midY, outside},     {midX, bounds.top - 1, outside},
-      {midX, bounds.bottom, outside},   {bounds.left, bounds.top, outside}, {bounds.right - 1, bounds.bottom - 1, outside},
+      {bounds.left - 1, midY, outside},   {bounds.right, midY, outside},
+      {midX, bounds.top - 1, outside},    {midX, bounds.bottom, outside},
+      {bounds.left, bounds.top, outside}, {bounds.right - 1, bounds.bottom - 1, outside},
   };
   for (int i = 0; i <= line; ++i) {
     const COLORREF color = i < line ? ring : fill;

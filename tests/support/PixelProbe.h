@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QMetaType>
 #include <string>
 #include <vector>
-
-#include <QMetaType>
 
 #include "platform/DeviceContext.h"
 #include "platform/Geometry.h"

@@ -1,8 +1,8 @@
 // The palette popup as a person uses it: the mouse and the keys over the grid, acceptance and
 // cancellation, the More Colors box with the colour dialog, what it draws, and its lifetime.
-#include <QtTest>
 #include <QColorDialog>
 #include <QToolTip>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
@@ -38,8 +38,9 @@ class ColorPaletteTest : public QObject {
     m_Owner->show();
     m_Reports.clear();
     auto* popup = new CColorPaletteWnd(POINT{100, 124}, start, m_Owner.get(), u"More Colors...");
-    connect(popup, &CColorPaletteWnd::Notify, this,
-            [this](int message, COLORREF color, int) { m_Reports.append({message, color}); });
+    connect(popup, &CColorPaletteWnd::Notify, this, [this](int message, COLORREF color, int) {
+      m_Reports.append({message, color});
+    });
     return popup;
   }
 
@@ -82,8 +83,8 @@ class ColorPaletteTest : public QObject {
     QTest::newRow("first key: the box, reporting the start") << QList<int>{Qt::Key_Left} << kBox << uint(kNotInTable);
     QTest::newRow("down into the grid") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 0 << 0x000000u;
     QTest::newRow("up into the last cell") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 139 << NamedColorTable[139].color;
-    QTest::newRow("up a row from the last cell") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << 125
-                                                 << NamedColorTable[125].color;
+    QTest::newRow("up a row from the last cell")
+        << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << 125 << NamedColorTable[125].color;
     QTest::newRow("right across a row's end")
         << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right} << 14
         << NamedColorTable[14].color;
@@ -108,7 +109,8 @@ class ColorPaletteTest : public QObject {
     QTest::addColumn<uint>("accepted");
     QTest::newRow("Enter right after opening: the start") << QList<int>{} << Action::Enter << uint(kNotInTable);
     QTest::newRow("Enter on the first cell") << QList<int>{Qt::Key_Down, Qt::Key_Down} << Action::Enter << 0x000000u;
-    QTest::newRow("keypad Enter") << QList<int>{Qt::Key_Up, Qt::Key_Up} << Action::KeypadEnter << NamedColorTable[139].color;
+    QTest::newRow("keypad Enter") << QList<int>{Qt::Key_Up, Qt::Key_Up} << Action::KeypadEnter
+                                  << NamedColorTable[139].color;
     QTest::newRow("Space") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << Action::Space
                            << NamedColorTable[1].color;
   }
@@ -247,7 +249,9 @@ class ColorPaletteTest : public QObject {
     Hover(popup, 3);
     Hover(popup, 4);
     const QImage image = popup->grab().toImage();
-    const auto fillOf = [&](int cell) { return image.pixelColor(ToQRect(*popup->CellRect(cell)).topLeft() + QPoint(1, 1)); };
+    const auto fillOf = [&](int cell) {
+      return image.pixelColor(ToQRect(*popup->CellRect(cell)).topLeft() + QPoint(1, 1));
+    };
     const auto frameOf = [&](int cell) { return image.pixelColor(ToQRect(*popup->CellRect(cell)).topLeft()); };
     const auto swatchOf = [&](int cell) { return image.pixelColor(CentreOf(*popup, cell)); };
     const QColor hoverFill(252, 241, 194), hoverFrame(242, 149, 54);
@@ -303,10 +307,14 @@ class ColorPaletteTest : public QObject {
     CColorPaletteWnd popup(POINT{ownerAt.x(), ownerAt.y() + 24}, kNotInTable, &owner, u"More Colors...");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect placed = popup.geometry();
-    if (popupAt.x() >= 0) QCOMPARE(placed.left(), popupAt.x());
-    else QCOMPARE(placed.right(), screen.right());
-    if (popupAt.y() >= 0) QCOMPARE(placed.top(), popupAt.y());
-    else QCOMPARE(placed.bottom() + 1, ownerAt.y());
+    if (popupAt.x() >= 0)
+      QCOMPARE(placed.left(), popupAt.x());
+    else
+      QCOMPARE(placed.right(), screen.right());
+    if (popupAt.y() >= 0)
+      QCOMPARE(placed.top(), popupAt.y());
+    else
+      QCOMPARE(placed.bottom() + 1, ownerAt.y());
   }
 
  private:

@@ -1,7 +1,7 @@
 // The colour picker button: its sizes, its swatch, the popup it opens, what it tells its
 // parent, and the data exchange of a dialog's pickers.
-#include <QtTest>
 #include <QLabel>
+#include <QtTest>
 #include <memory>
 
 #include "PaletteTesting.h"
@@ -39,8 +39,9 @@ class ColorPickerTest : public QObject {
     picker->SetColor(color);
     m_Page->show();
     m_Reports.clear();
-    connect(picker, &CColorPicker::Notify, this,
-            [this](int message, COLORREF value, int id) { m_Reports.append({message, value, id}); });
+    connect(picker, &CColorPicker::Notify, this, [this](int message, COLORREF value, int id) {
+      m_Reports.append({message, value, id});
+    });
     return picker;
   }
 
@@ -65,9 +66,10 @@ class ColorPickerTest : public QObject {
     QTest::newRow("classic, wide enough") << classic << 150 << QSize(150, 21) << QRect(131, 2, 17, 17);
     QTest::newRow("classic, too narrow") << classic << 30 << QSize(38, 21) << QRect(19, 2, 17, 17);
     QTest::newRow("classic, just wide enough") << classic << 38 << QSize(38, 21) << QRect(19, 2, 17, 17);
-    QTest::newRow("thin edges, slim bars") << QList<int>{1, 1, 14, 14} << 150 << QSize(150, 16) << QRect(135, 1, 14, 14);
-    QTest::newRow("wide edges outgrow the thumbs") << QList<int>{4, 4, 17, 17} << 150 << QSize(150, 28)
-                                                   << QRect(126, 4, 20, 20);
+    QTest::newRow("thin edges, slim bars")
+        << QList<int>{1, 1, 14, 14} << 150 << QSize(150, 16) << QRect(135, 1, 14, 14);
+    QTest::newRow("wide edges outgrow the thumbs")
+        << QList<int>{4, 4, 17, 17} << 150 << QSize(150, 28) << QRect(126, 4, 20, 20);
   }
   void sizingStepFollowsEdgesAndThumbs() {
     QFETCH(QList<int>, metrics);
@@ -164,8 +166,8 @@ class ColorPickerTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<uint>("color");
-    QTest::newRow("accepted: the highlighted colour") << int(Qt::Key_Return) << int(WM_PICKER_SELENDOK)
-                                                      << NamedColorTable[56].color;
+    QTest::newRow("accepted: the highlighted colour")
+        << int(Qt::Key_Return) << int(WM_PICKER_SELENDOK) << NamedColorTable[56].color;
     QTest::newRow("cancelled: the colour it had") << int(Qt::Key_Escape) << int(WM_PICKER_SELENDCANCEL) << uint(kStart);
   }
   void closingTellsTheParentAndSetsTheColour() {

@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "platform/qt/DataExchange.h"
 #include "platform/qt/ControlId.h"
+#include "platform/qt/DataExchange.h"
 #include "platform/qt/QtText.h"
 #include "support/ModalDriver.h"
 

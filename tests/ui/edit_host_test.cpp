@@ -1,36 +1,36 @@
 // `spokewise edit` started on a project offscreen and driven through its window as a person
 // would: the sheet opened and confirmed, elements moved and resized with the mouse, the site
 // edited as text, unsaved changes guarded, the project saved and the site published.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QtTest>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "core/PavixExtension.h"
-#include "host/project/DefaultProject.h"
 #include "host/editor/DesignView.h"
-#include "host/editor/EditSession.h"
 #include "host/editor/EditHistory.h"
+#include "host/editor/EditSession.h"
 #include "host/editor/EditorWindow.h"
-#include "host/editor/SiteSettingsDialog.h"
-#include "host/project/Project.h"
 #include "host/editor/ProjectEditor.h"
+#include "host/editor/SiteSettingsDialog.h"
+#include "host/project/DefaultProject.h"
+#include "host/project/Project.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
 #include "support/DesktopStandIn.h"
@@ -48,7 +48,6 @@ constexpr RECT kElementRect{240, 240, 312, 312};
 // The Style page's radius field and the sheet's OK, by their control ids.
 constexpr int kRadiusField = 5082;
 constexpr int kOk = 1;
-
 
 // What the publish dialog lists, a line each; its warnings; and what its buttons opened.
 struct Published {
@@ -202,7 +201,8 @@ class EditHostTest : public QObject {
     QTest::newRow("not off the page") << QPoint(276, 276) << QPoint(1, 1) << QRect(0, 0, 72, 72);
     QTest::newRow("wider by the right grip") << QPoint(311, 276) << QPoint(351, 276) << QRect(240, 240, 112, 72);
     QTest::newRow("not below the minimum size") << QPoint(311, 311) << QPoint(100, 100) << QRect(240, 240, 16, 16);
-    QTest::newRow("the top left corner keeps the rest") << QPoint(240, 240) << QPoint(200, 220) << QRect(200, 220, 112, 92);
+    QTest::newRow("the top left corner keeps the rest")
+        << QPoint(240, 240) << QPoint(200, 220) << QRect(200, 220, 112, 92);
   }
   void elementsMoveAndResizeWithTheMouse() {
     QFETCH(QPoint, from);
@@ -253,51 +253,52 @@ class EditHostTest : public QObject {
   // A text block is added and edited in the Markdown dialog, whose preview reads it as it is
   // typed; each is one step that Undo takes back, and a double click on the text opens it again.
   void textBlocksAreAddedEditedAndUndone() {
-    QCOMPARE(Edit([](EditorWindow& window) {
-               QString preview;
-               {
-                 const WhenModalOpens write([&](QWidget* modal) {
-                   modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Hello\n\nSome *text*.");
-                   preview = modal->findChild<QTextBrowser*>("preview")->toPlainText();
-                   qobject_cast<QDialog*>(modal)->accept();
-                 });
-                 Trigger(window, "add text");
-               }
-               QCOMPARE(preview, QString("Hello\nSome text."));
-               QCOMPARE(window.Session().Page(0).texts.size(), size_t(1));
-               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
-               {
-                 const WhenModalOpens rewrite([](QWidget* modal) {
-                   modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Changed");
-                   qobject_cast<QDialog*>(modal)->accept();
-                 });
-                 const RECT block = window.Session().Page(0).texts[0].rects.desktop;
-                 QTest::mouseDClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(block.left + 5, block.top + 5));
-               }
-               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Changed"));
-               Trigger(window, "undo");
-               QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
-               Trigger(window, "undo");
-               QVERIFY(window.Session().Page(0).texts.empty());
-               Trigger(window, "redo");
-               // Dragged as a menu is, in the layout shown; one step.
-               const RECT block = window.Session().Page(0).texts[0].rects.desktop;
-               const QPoint from(block.left + 10, block.top + 10);
-               QTest::mousePress(window.View(), Qt::LeftButton, Qt::NoModifier, from);
-               QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 20), window.View()->mapToGlobal(from + QPoint(30, 20)),
-                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-               QApplication::sendEvent(window.View(), &move);
-               QTest::mouseRelease(window.View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 20));
-               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left + 30);
-               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.top, block.top + 20);
-               QCOMPARE(window.View()->SelectedText(), 0);
-               Trigger(window, "undo");
-               QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left);
-               Trigger(window, "redo");
-               Trigger(window, "save");
-               window.close();
-             }),
-             0);
+    QCOMPARE(
+        Edit([](EditorWindow& window) {
+          QString preview;
+          {
+            const WhenModalOpens write([&](QWidget* modal) {
+              modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Hello\n\nSome *text*.");
+              preview = modal->findChild<QTextBrowser*>("preview")->toPlainText();
+              qobject_cast<QDialog*>(modal)->accept();
+            });
+            Trigger(window, "add text");
+          }
+          QCOMPARE(preview, QString("Hello\nSome text."));
+          QCOMPARE(window.Session().Page(0).texts.size(), size_t(1));
+          QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
+          {
+            const WhenModalOpens rewrite([](QWidget* modal) {
+              modal->findChild<QPlainTextEdit*>("markdown")->setPlainText("# Changed");
+              qobject_cast<QDialog*>(modal)->accept();
+            });
+            const RECT block = window.Session().Page(0).texts[0].rects.desktop;
+            QTest::mouseDClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(block.left + 5, block.top + 5));
+          }
+          QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Changed"));
+          Trigger(window, "undo");
+          QCOMPARE(window.Session().Page(0).texts[0].markdown, Text(u"# Hello\n\nSome *text*."));
+          Trigger(window, "undo");
+          QVERIFY(window.Session().Page(0).texts.empty());
+          Trigger(window, "redo");
+          // Dragged as a menu is, in the layout shown; one step.
+          const RECT block = window.Session().Page(0).texts[0].rects.desktop;
+          const QPoint from(block.left + 10, block.top + 10);
+          QTest::mousePress(window.View(), Qt::LeftButton, Qt::NoModifier, from);
+          QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 20), window.View()->mapToGlobal(from + QPoint(30, 20)),
+                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+          QApplication::sendEvent(window.View(), &move);
+          QTest::mouseRelease(window.View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 20));
+          QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left + 30);
+          QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.top, block.top + 20);
+          QCOMPARE(window.View()->SelectedText(), 0);
+          Trigger(window, "undo");
+          QCOMPARE(window.Session().Page(0).texts[0].rects.desktop.left, block.left);
+          Trigger(window, "redo");
+          Trigger(window, "save");
+          window.close();
+        }),
+        0);
     QCOMPARE(LoadProject(m_path).pages[0].texts.size(), size_t(1));
     QCOMPARE(LoadProject(m_path).pages[0].texts[0].rects.desktop.left, 70);
   }
@@ -335,8 +336,9 @@ class EditHostTest : public QObject {
                QVERIFY(!images()[0].decorative);
                const QPoint from(50, 50);
                QTest::mousePress(window.View(), Qt::LeftButton, Qt::NoModifier, from);
-               QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 20), window.View()->mapToGlobal(from + QPoint(30, 20)),
-                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+               QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 20),
+                                window.View()->mapToGlobal(from + QPoint(30, 20)), Qt::NoButton, Qt::LeftButton,
+                                Qt::NoModifier);
                QApplication::sendEvent(window.View(), &move);
                QTest::mouseRelease(window.View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 20));
                QCOMPARE(images()[0].rects.desktop, (RECT{70, 60, 110, 90}));
@@ -417,23 +419,23 @@ class EditHostTest : public QObject {
                Trigger(window, "save");
                {
                  const FileChoices folder({out.path()});
-                 const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
-                     [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
-                     [&](QWidget* modal) {
-                       auto* box = qobject_cast<QMessageBox*>(modal);
-                       QCOMPARE(box->objectName(), QString("other files"));
-                       named = box->informativeText();
-                       Answer(modal, QMessageBox::Cancel);
-                     }});
+                 const WhenModalOpens answers(
+                     std::vector<WhenModalOpens::Act>{[](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                                                      [&](QWidget* modal) {
+                                                        auto* box = qobject_cast<QMessageBox*>(modal);
+                                                        QCOMPARE(box->objectName(), QString("other files"));
+                                                        named = box->informativeText();
+                                                        Answer(modal, QMessageBox::Cancel);
+                                                      }});
                  Trigger(window, "publish");
                }
                QVERIFY(!QFile::exists(out.filePath("index.html")));
                {
                  const FileChoices folder({out.path()});
-                 const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
-                     [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
-                     [](QWidget* modal) { AnswerWith(modal, "&Publish Here"); },
-                     [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+                 const WhenModalOpens answers(
+                     std::vector<WhenModalOpens::Act>{[](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                                                      [](QWidget* modal) { AnswerWith(modal, "&Publish Here"); },
+                                                      [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
                  Trigger(window, "publish");
                }
                {
@@ -459,7 +461,8 @@ class EditHostTest : public QObject {
     Published published;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const FileChoices folder({out.path()});
-               const WhenModalOpens answer(std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ReadPublished(published)});
+               const WhenModalOpens answer(
+                   std::vector<WhenModalOpens::Act>{PublishAnyway(warnings), ReadPublished(published)});
                Trigger(window, "publish");
                QCOMPARE(folder.asked.size(), qsizetype(1));
                QCOMPARE(folder.asked.front().kind, FileChooser::Kind::Folder);
@@ -472,12 +475,13 @@ class EditHostTest : public QObject {
     QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
     QCOMPARE(warnings.count('\n'), 6);
     QCOMPARE(published.folder, "The site was published to " + out.path());
-    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
-                                             "spokewise-access.css (loaded by the pages)",
-                                             "spokewise-access.js (loaded by the pages)"}));
+    QCOMPARE(published.written,
+             (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
+                          "spokewise-access.css (loaded by the pages)", "spokewise-access.js (loaded by the pages)"}));
     QVERIFY(published.wrapped);
     QCOMPARE(published.warnings, warnings.split('\n'));
-    QCOMPARE(published.opened, (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
+    QCOMPARE(published.opened,
+             (QList<QUrl>{QUrl::fromLocalFile(out.path()), QUrl::fromLocalFile(out.filePath("index.html"))}));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(QFile::exists(out.filePath("jquery-3.8.0.min.js")));
   }
@@ -508,12 +512,10 @@ class EditHostTest : public QObject {
     Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const FileChoices folder({out.path()});
-               std::vector<WhenModalOpens::Act> acts = {
-                   PublishAnyway(warnings),
-                   [&](QWidget* modal) {
-                     listed = qobject_cast<QMessageBox*>(modal)->informativeText();
-                     Answer(modal, QMessageBox::StandardButton(answer));
-                   }};
+               std::vector<WhenModalOpens::Act> acts = {PublishAnyway(warnings), [&](QWidget* modal) {
+                                                          listed = qobject_cast<QMessageBox*>(modal)->informativeText();
+                                                          Answer(modal, QMessageBox::StandardButton(answer));
+                                                        }};
                if (published) acts.push_back(ReadPublished(report));
                const WhenModalOpens answers(acts);
                Trigger(window, "publish");
@@ -529,7 +531,8 @@ class EditHostTest : public QObject {
       // What was said before the publish, then the file left out.
       QCOMPARE(report.warnings.mid(0, int(warnings.count('\n')) + 1), warnings.split('\n'));
       QCOMPARE(report.warnings.size(), int(warnings.count('\n')) + (copied ? 1 : 2));
-      if (!copied) QVERIFY2(report.warnings.back().startsWith(file + " was not copied: "), qPrintable(report.warnings.back()));
+      if (!copied)
+        QVERIFY2(report.warnings.back().startsWith(file + " was not copied: "), qPrintable(report.warnings.back()));
     }
   }
 
@@ -542,7 +545,8 @@ class EditHostTest : public QObject {
       std::vector<ino_t> inodes;
       for (const char* name : {"index.html", "about.html", "guide.html"}) {
         struct stat status {};
-        inodes.push_back(::stat(QFile::encodeName(folder.filePath(name)).constData(), &status) == 0 ? status.st_ino : 0);
+        inodes.push_back(::stat(QFile::encodeName(folder.filePath(name)).constData(), &status) == 0 ? status.st_ino
+                                                                                                    : 0);
       }
       return inodes;
     };
@@ -618,7 +622,8 @@ class EditHostTest : public QObject {
                DesktopStandIn desktop;
                Trigger(window, "preview");
                opened = desktop.opened;
-               if (!opened.isEmpty()) folderPermissions = QFileInfo(QFileInfo(opened[0].toLocalFile()).absolutePath()).permissions();
+               if (!opened.isEmpty())
+                 folderPermissions = QFileInfo(QFileInfo(opened[0].toLocalFile()).absolutePath()).permissions();
                window.close();
              }),
              0);
@@ -640,7 +645,8 @@ class EditHostTest : public QObject {
     QVERIFY(temporary.mkpath("spokewise-preview-dead/docs"));
     std::ofstream(temporary.filePath("spokewise-preview-dead/index.html").toStdString()) << "old";
     QVERIFY(temporary.mkpath("spokewise-preview-alive"));
-    const int held = open(QFile::encodeName(temporary.filePath("spokewise-preview-alive")).constData(), O_RDONLY | O_DIRECTORY);
+    const int held =
+        open(QFile::encodeName(temporary.filePath("spokewise-preview-alive")).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(held >= 0 && flock(held, LOCK_EX | LOCK_NB) == 0);
     EditorWindow window(*m_module, QString::fromStdString(m_path));
     QVERIFY(!temporary.exists("spokewise-preview-dead"));
@@ -682,8 +688,8 @@ class EditHostTest : public QObject {
     QTest::newRow("an unknown option") << QStringList{"edit", "--new"} << 2 << "unknown option --new";
     QTest::newRow("a shot of a damaged project") << QStringList{"screenshot", "editor", "@damaged.swp", "@out.png"} << 1
                                                  << "damaged.swp: the project is damaged";
-    QTest::newRow("a shot without its project") << QStringList{"screenshot", "editor", "@out.png"} << 2
-                                                << "missing the PNG file to write";
+    QTest::newRow("a shot without its project")
+        << QStringList{"screenshot", "editor", "@out.png"} << 2 << "missing the PNG file to write";
     QTest::newRow("a record for the editor's shot")
         << QStringList{"screenshot", "editor", "--record", "@damaged.swp", "@damaged.swp", "@out.png"} << 2
         << "--record does not apply to the editor's shot";

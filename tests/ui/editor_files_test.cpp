@@ -44,9 +44,7 @@ class EditorFilesTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    m_fixture.Load();
-  }
+  void initTestCase() { m_fixture.Load(); }
   void init() {
     m_fixture.StartCase();
     m_dir = std::make_unique<QTemporaryDir>();
@@ -76,8 +74,10 @@ class EditorFilesTest : public QObject {
     const QString other = WriteProject("other.swp");
     QString text, details;
     std::vector<WhenModalOpens::Act> acts{ReadMessage(text, details, [&](QWidget* modal) {
-      if (openAnother) AnswerWith(modal, "&Open Another...");
-      else Answer(modal, QMessageBox::Close);
+      if (openAnother)
+        AnswerWith(modal, "&Open Another...");
+      else
+        Answer(modal, QMessageBox::Close);
     })};
     const FileChoices chosen(openAnother ? QStringList{other} : QStringList());
     const WhenModalOpens answers(acts);
@@ -119,8 +119,10 @@ class EditorFilesTest : public QObject {
     std::filesystem::remove_all(folder.toStdString());
     QString text, details;
     std::vector<WhenModalOpens::Act> acts{ReadMessage(text, details, [&](QWidget* modal) {
-      if (saveAs) AnswerWith(modal, "Save &As...");
-      else Answer(modal, QMessageBox::Cancel);
+      if (saveAs)
+        AnswerWith(modal, "Save &As...");
+      else
+        Answer(modal, QMessageBox::Cancel);
     })};
     const FileChoices chosen(saveAs ? QStringList{PathOf("elsewhere.swp")} : QStringList());
     const WhenModalOpens answers(acts);

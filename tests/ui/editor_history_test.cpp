@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 
@@ -92,9 +92,7 @@ class EditorHistoryTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    m_fixture.Load();
-  }
+  void initTestCase() { m_fixture.Load(); }
   void init() {
     m_fixture.StartCase();
     m_path = m_dir.filePath("site.swp");
@@ -279,11 +277,10 @@ class EditorHistoryTest : public QObject {
     const std::vector<uint8_t> before = Bytes(*window);
     QString said;
     {
-      const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
-          Fill({{"title", "About us"}}), [&](QWidget* modal) {
-            said = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->accept();
-          }});
+      const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{Fill({{"title", "About us"}}), [&](QWidget* modal) {
+                                                                      said = qobject_cast<QMessageBox*>(modal)->text();
+                                                                      qobject_cast<QMessageBox*>(modal)->accept();
+                                                                    }});
       heap_counter::FailAllocationOf((kTitleLength + 1) * sizeof(char16_t));
       Trigger(*window, "add page");
       heap_counter::FailAllocationOf(0);

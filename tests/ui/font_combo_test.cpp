@@ -1,6 +1,6 @@
 // The font list: which typefaces it shows, in which order, and what each entry carries.
-#include <QtTest>
 #include <QFontDatabase>
+#include <QtTest>
 
 #include "platform/qt/QtText.h"
 #include "ui/controls/FontComboBox.h"
@@ -12,7 +12,8 @@ namespace {
 std::vector<Typeface> Faces(const QStringList& names) {
   std::vector<Typeface> faces;
   for (const QString& name : names)
-    faces.push_back(name.startsWith('*') ? Typeface{FromQString(name.mid(1)), true} : Typeface{FromQString(name), false});
+    faces.push_back(name.startsWith('*') ? Typeface{FromQString(name.mid(1)), true}
+                                         : Typeface{FromQString(name), false});
   return faces;
 }
 
@@ -31,19 +32,19 @@ class FontComboTest : public QObject {
   void listShowsTheTextFacesSortedIgnoringCase_data() {
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("symbol faces left out") << QStringList{"Tahoma", "*Wingdings", "Arial", "*Symbol"}
-                                           << QStringList{"Arial", "Tahoma"};
-    QTest::newRow("vertical faces left out") << QStringList{"MS Gothic", "@MS Gothic", "@SimSun", "SimSun"}
-                                             << QStringList{"MS Gothic", "SimSun"};
+    QTest::newRow("symbol faces left out")
+        << QStringList{"Tahoma", "*Wingdings", "Arial", "*Symbol"} << QStringList{"Arial", "Tahoma"};
+    QTest::newRow("vertical faces left out")
+        << QStringList{"MS Gothic", "@MS Gothic", "@SimSun", "SimSun"} << QStringList{"MS Gothic", "SimSun"};
     QTest::newRow("sorted ignoring case") << QStringList{"verdana", "Arial Black", "Courier New", "arial"}
                                           << QStringList{"arial", "Arial Black", "Courier New", "verdana"};
-    QTest::newRow("names equal but for case keep their order") << QStringList{"Serif", "SERIF", "serif"}
-                                                               << QStringList{"Serif", "SERIF", "serif"};
+    QTest::newRow("names equal but for case keep their order")
+        << QStringList{"Serif", "SERIF", "serif"} << QStringList{"Serif", "SERIF", "serif"};
     QTest::newRow("an at sign inside a name is kept") << QStringList{"Mail@Home"} << QStringList{"Mail@Home"};
     QTest::newRow("a family from several foundries listed once by its own name")
         << QStringList{"Nimbus Sans [UKWN]", "Nimbus Sans [URW]", "Arial"} << QStringList{"Arial", "Nimbus Sans"};
-    QTest::newRow("brackets that are not a foundry are kept") << QStringList{"[Old] Style", "Mono []x"}
-                                                               << QStringList{"[Old] Style", "Mono []x"};
+    QTest::newRow("brackets that are not a foundry are kept")
+        << QStringList{"[Old] Style", "Mono []x"} << QStringList{"[Old] Style", "Mono []x"};
     QTest::newRow("nothing installed") << QStringList{} << QStringList{};
   }
   void listShowsTheTextFacesSortedIgnoringCase() {
@@ -78,8 +79,7 @@ class FontComboTest : public QObject {
     CFontComboBox list;
     list.PreSubclassWindow();
     QVERIFY(list.count() > 0);
-    for (int i = 0; i < list.count(); ++i)
-      QCOMPARE(list.itemData(i).value<QFont>().family(), list.itemText(i));
+    for (int i = 0; i < list.count(); ++i) QCOMPARE(list.itemData(i).value<QFont>().family(), list.itemText(i));
   }
 
   void fillingAgainReplacesTheEntries() {

@@ -168,7 +168,8 @@ class GeneralPageTest : public QObject {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("proposal");
     QTest::newRow("the defaults") << kDefaults << "Item1";
-    QTest::newRow("item1 deep down, in small letters") << "Email(Sub(item1))" << "Item2";
+    QTest::newRow("item1 deep down, in small letters") << "Email(Sub(item1))"
+                                                       << "Item2";
   }
   void addProposesTheFirstFreeItemNumber() {
     QFETCH(QString, menu);
@@ -181,9 +182,12 @@ class GeneralPageTest : public QObject {
   void addPutsTheNewItemLastBelowTheSelection_data() {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("after");
-    QTest::newRow("nothing selected") << "" << "Email,Facebook,Instagram,Twitter,YouTube,Item1";
-    QTest::newRow("Menu selected") << "Menu" << "Email,Facebook,Instagram,Twitter,YouTube,Item1";
-    QTest::newRow("Facebook selected") << "Facebook" << "Email,Facebook(Item1),Instagram,Twitter,YouTube";
+    QTest::newRow("nothing selected") << ""
+                                      << "Email,Facebook,Instagram,Twitter,YouTube,Item1";
+    QTest::newRow("Menu selected") << "Menu"
+                                   << "Email,Facebook,Instagram,Twitter,YouTube,Item1";
+    QTest::newRow("Facebook selected") << "Facebook"
+                                       << "Email,Facebook(Item1),Instagram,Twitter,YouTube";
   }
   void addPutsTheNewItemLastBelowTheSelection() {
     QFETCH(QString, selected);

@@ -16,13 +16,20 @@ class HelpDocumentTest : public QObject {
   void shouldNameThePdfBesideTheModule_data() {
     QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("manual");
-    QTest::newRow("the module") << "/opt/pavix/extensions/Spokewise.pvx" << "/opt/pavix/extensions/Spokewise.pdf";
-    QTest::newRow("the other module suffix") << "C:\\Ext\\Spokewise.upvx" << "C:\\Ext\\Spokewise.pdf";
-    QTest::newRow("a suffix in capitals") << "/opt/ext/Spokewise.PVX" << "/opt/ext/Spokewise.pdf";
-    QTest::newRow("mixed case, other suffix") << "C:\\Ext\\Spokewise.uPvX" << "C:\\Ext\\Spokewise.pdf";
-    QTest::newRow("a folder named like a module") << "/home/me/old.pvx/Spokewise.pvx" << "/home/me/old.pvx/Spokewise.pdf";
-    QTest::newRow("a dotted folder, no suffix") << "/home/me/v1.2/spokewise" << "/home/me/v1.2/spokewise.pdf";
-    QTest::newRow("only the last dot counts") << "/x/Spokewise.test.pvx" << "/x/Spokewise.test.pdf";
+    QTest::newRow("the module") << "/opt/pavix/extensions/Spokewise.pvx"
+                                << "/opt/pavix/extensions/Spokewise.pdf";
+    QTest::newRow("the other module suffix") << "C:\\Ext\\Spokewise.upvx"
+                                             << "C:\\Ext\\Spokewise.pdf";
+    QTest::newRow("a suffix in capitals") << "/opt/ext/Spokewise.PVX"
+                                          << "/opt/ext/Spokewise.pdf";
+    QTest::newRow("mixed case, other suffix") << "C:\\Ext\\Spokewise.uPvX"
+                                              << "C:\\Ext\\Spokewise.pdf";
+    QTest::newRow("a folder named like a module") << "/home/me/old.pvx/Spokewise.pvx"
+                                                  << "/home/me/old.pvx/Spokewise.pdf";
+    QTest::newRow("a dotted folder, no suffix") << "/home/me/v1.2/spokewise"
+                                                << "/home/me/v1.2/spokewise.pdf";
+    QTest::newRow("only the last dot counts") << "/x/Spokewise.test.pvx"
+                                              << "/x/Spokewise.test.pdf";
   }
   void shouldNameThePdfBesideTheModule() {
     QFETCH(QString, module);

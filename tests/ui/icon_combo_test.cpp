@@ -1,7 +1,7 @@
 // The icon list: its entries, which entry an item's icon name selects, and how entries draw.
-#include <QtTest>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QtTest>
 
 #include "platform/qt/QtText.h"
 #include "ui/controls/IconComboBox.h"
@@ -54,16 +54,26 @@ class IconComboTest : public QObject {
   void iconNameSelectsTheFirstEntryBeginningWithIt_data() {
     QTest::addColumn<QString>("iconName");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("a whole name before its longer kin") << "bell" << "bell";
-    QTest::newRow("ignoring case") << "BELL" << "bell";
-    QTest::newRow("a beginning") << "bell-s" << "bell-slash";
-    QTest::newRow("a name that others begin with") << "facebook" << "facebook";
-    QTest::newRow("the first entry") << "500" << "500px";
-    QTest::newRow("the last entry") << "youtube-square" << "youtube-square";
-    QTest::newRow("a name the table lacks") << "no-such-icon" << "(None)";
-    QTest::newRow("an alias the table does not carry") << "navicon" << "(None)";
-    QTest::newRow("no name") << "" << "(None)";
-    QTest::newRow("the None entry's own text") << "(None)" << "(None)";
+    QTest::newRow("a whole name before its longer kin") << "bell"
+                                                        << "bell";
+    QTest::newRow("ignoring case") << "BELL"
+                                   << "bell";
+    QTest::newRow("a beginning") << "bell-s"
+                                 << "bell-slash";
+    QTest::newRow("a name that others begin with") << "facebook"
+                                                   << "facebook";
+    QTest::newRow("the first entry") << "500"
+                                     << "500px";
+    QTest::newRow("the last entry") << "youtube-square"
+                                    << "youtube-square";
+    QTest::newRow("a name the table lacks") << "no-such-icon"
+                                            << "(None)";
+    QTest::newRow("an alias the table does not carry") << "navicon"
+                                                       << "(None)";
+    QTest::newRow("no name") << ""
+                             << "(None)";
+    QTest::newRow("the None entry's own text") << "(None)"
+                                               << "(None)";
   }
   void iconNameSelectsTheFirstEntryBeginningWithIt() {
     QFETCH(QString, iconName);
@@ -80,7 +90,8 @@ class IconComboTest : public QObject {
     list.FillWithIcons();
     QStyleOptionViewItem option;
     option.initFrom(&list);
-    for (int index : {0, 1, 636}) QCOMPARE(list.itemDelegate()->sizeHint(option, list.model()->index(index, 0)).height(), 18);
+    for (int index : {0, 1, 636})
+      QCOMPARE(list.itemDelegate()->sizeHint(option, list.model()->index(index, 0)).height(), 18);
   }
 
   void entriesDrawTheirGlyphAndName() {

@@ -23,7 +23,8 @@ using Dlg = CMenuItemDlg;
 
 namespace {
 
-const char16_t kSite[] = uR"(<site>
+const char16_t kSite[] =
+    uR"(<site>
   <page name="Home" url="./index.html" current_page="true">
     <bookmark name="top"/>
     <bookmark name="Contact"/>
@@ -42,9 +43,9 @@ QPushButton* Button(const Dlg& dialog, int id) { return Find<QPushButton>(&dialo
 
 // The shared controls the dialog shows, by name.
 QStringList SharedShown(const Dlg& dialog) {
-  const std::pair<int, const char*> shared[] = {
-      {Dlg::IDC_URL, "url"},          {Dlg::IDC_PAGE_NAME, "page"}, {Dlg::IDC_FILE_NAME, "file"},
-      {Dlg::IDC_SMART_LINK, "smart"}, {Dlg::IDC_SELECT, "select"}, {Dlg::IDC_BROWSE, "browse"}};
+  const std::pair<int, const char*> shared[] = {{Dlg::IDC_URL, "url"},        {Dlg::IDC_PAGE_NAME, "page"},
+                                                {Dlg::IDC_FILE_NAME, "file"}, {Dlg::IDC_SMART_LINK, "smart"},
+                                                {Dlg::IDC_SELECT, "select"},  {Dlg::IDC_BROWSE, "browse"}};
   QStringList shown;
   for (auto [id, name] : shared)
     if (GetDlgItem(&dialog, id)->isVisible()) shown << name;
@@ -117,19 +118,67 @@ class MenuItemDlgTest : public QObject {
     QTest::addColumn<QString>("bookmark");
     QTest::addColumn<QString>("fileName");
     const QStringList web{"url"}, page{"page", "select"}, file{"file", "browse"}, smart{"smart"};
-    QTest::newRow("no URL: a page still to choose") << "" << "Page in this project" << "&Page:" << page << kNoPage << "" << "";
-    QTest::newRow("a page of the site") << "./more/about.html" << "Page in this project" << "&Page:" << page << "about" << "" << "";
-    QTest::newRow("its bookmark") << "./about.html#TEAM" << "Page in this project" << "&Page:" << page << "about" << "team" << "";
-    QTest::newRow("a bookmark the page lacks") << "./about.html#crew" << "External web address" << "&URL:" << web << "about" << "" << "";
-    QTest::newRow("a bookmark of the current page") << "#top" << "Page in this project" << "&Page:" << page << kNoPage << "top" << "";
-    QTest::newRow("an unknown page") << "./gone.html" << "External web address" << "&URL:" << web << kNoPage << "" << "";
-    QTest::newRow("a bare name") << "about.html" << "External web address" << "&URL:" << web << kNoPage << "" << "";
-    QTest::newRow("web address") << "https://example.com/" << "External web address" << "&URL:" << web << "" << "" << "";
-    QTest::newRow("unknown scheme") << "ftp://example.com/" << "External web address" << "&URL:" << web << "" << "" << "";
-    QTest::newRow("e-mail") << "mailto:me@example.com" << "Email address" << "T&o:" << web << "" << "" << "";
-    QTest::newRow("file") << "file:///home/me/a.pdf" << "File" << "Filename:" << file << "" << "" << "/home/me/a.pdf";
-    QTest::newRow("FILE in capitals: no path taken") << "FILE:///home/me/a.pdf" << "File" << "Filename:" << file << "" << "" << "";
-    QTest::newRow("smartlink: no Link To entry") << "smartlink://next" << "" << "Type:" << smart << "" << "" << "";
+    QTest::newRow("no URL: a page still to choose") << ""
+                                                    << "Page in this project"
+                                                    << "&Page:" << page << kNoPage << ""
+                                                    << "";
+    QTest::newRow("a page of the site") << "./more/about.html"
+                                        << "Page in this project"
+                                        << "&Page:" << page << "about"
+                                        << ""
+                                        << "";
+    QTest::newRow("its bookmark") << "./about.html#TEAM"
+                                  << "Page in this project"
+                                  << "&Page:" << page << "about"
+                                  << "team"
+                                  << "";
+    QTest::newRow("a bookmark the page lacks") << "./about.html#crew"
+                                               << "External web address"
+                                               << "&URL:" << web << "about"
+                                               << ""
+                                               << "";
+    QTest::newRow("a bookmark of the current page") << "#top"
+                                                    << "Page in this project"
+                                                    << "&Page:" << page << kNoPage << "top"
+                                                    << "";
+    QTest::newRow("an unknown page") << "./gone.html"
+                                     << "External web address"
+                                     << "&URL:" << web << kNoPage << ""
+                                     << "";
+    QTest::newRow("a bare name") << "about.html"
+                                 << "External web address"
+                                 << "&URL:" << web << kNoPage << ""
+                                 << "";
+    QTest::newRow("web address") << "https://example.com/"
+                                 << "External web address"
+                                 << "&URL:" << web << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("unknown scheme") << "ftp://example.com/"
+                                    << "External web address"
+                                    << "&URL:" << web << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("e-mail") << "mailto:me@example.com"
+                            << "Email address"
+                            << "T&o:" << web << ""
+                            << ""
+                            << "";
+    QTest::newRow("file") << "file:///home/me/a.pdf"
+                          << "File"
+                          << "Filename:" << file << ""
+                          << ""
+                          << "/home/me/a.pdf";
+    QTest::newRow("FILE in capitals: no path taken") << "FILE:///home/me/a.pdf"
+                                                     << "File"
+                                                     << "Filename:" << file << ""
+                                                     << ""
+                                                     << "";
+    QTest::newRow("smartlink: no Link To entry") << "smartlink://next"
+                                                 << ""
+                                                 << "Type:" << smart << ""
+                                                 << ""
+                                                 << "";
   }
   void opensTheLinkKindTheStoredUrlNames() {
     QFETCH(QString, url);
@@ -165,10 +214,14 @@ class MenuItemDlgTest : public QObject {
   void smartlinkShowsItsChoiceAndOkKeepsTheUrl_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("next") << "smartlink://next" << "Next Page";
-    QTest::newRow("previous, written with a blank") << "smartlink://previous" << "Previous Page ";
-    QTest::newRow("an unknown one keeps the first") << "smartlink://sideways" << "Parent Page";
-    QTest::newRow("case matters") << "smartlink://NEXT" << "Parent Page";
+    QTest::newRow("next") << "smartlink://next"
+                          << "Next Page";
+    QTest::newRow("previous, written with a blank") << "smartlink://previous"
+                                                    << "Previous Page ";
+    QTest::newRow("an unknown one keeps the first") << "smartlink://sideways"
+                                                    << "Parent Page";
+    QTest::newRow("case matters") << "smartlink://NEXT"
+                                  << "Parent Page";
   }
   void smartlinkShowsItsChoiceAndOkKeepsTheUrl() {
     QFETCH(QString, url);
@@ -193,11 +246,31 @@ class MenuItemDlgTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("urlAfter");
     QTest::addColumn<QString>("targetAfter");
-    QTest::newRow("mail to web") << "mailto:me@example.com" << "_blank" << "External web address" << "http://" << "_blank";
-    QTest::newRow("page link to web keeps it") << "./a.html" << "" << "External web address" << "./a.html" << "";
-    QTest::newRow("web to mail clears the target") << "https://example.com/" << "_blank" << "Email address" << "mailto:" << "";
-    QTest::newRow("web to file clears the target") << "https://example.com/" << "main" << "File" << "file://" << "";
-    QTest::newRow("web to page empties the URL") << "https://example.com/" << "_blank" << "Page in this project" << "" << "_blank";
+    QTest::newRow("mail to web") << "mailto:me@example.com"
+                                 << "_blank"
+                                 << "External web address"
+                                 << "http://"
+                                 << "_blank";
+    QTest::newRow("page link to web keeps it") << "./a.html"
+                                               << ""
+                                               << "External web address"
+                                               << "./a.html"
+                                               << "";
+    QTest::newRow("web to mail clears the target") << "https://example.com/"
+                                                   << "_blank"
+                                                   << "Email address"
+                                                   << "mailto:"
+                                                   << "";
+    QTest::newRow("web to file clears the target") << "https://example.com/"
+                                                   << "main"
+                                                   << "File"
+                                                   << "file://"
+                                                   << "";
+    QTest::newRow("web to page empties the URL") << "https://example.com/"
+                                                 << "_blank"
+                                                 << "Page in this project"
+                                                 << ""
+                                                 << "_blank";
   }
   void choosingALinkKindRebuildsTheUrl() {
     QFETCH(QString, url);

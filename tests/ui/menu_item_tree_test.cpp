@@ -53,12 +53,18 @@ class MenuItemTreeTest : public QObject {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("proposal");
     QTest::newRow("the defaults") << kDefaults << "Item1";
-    QTest::newRow("an empty menu") << "" << "Item1";
-    QTest::newRow("Item1 taken") << "Item1" << "Item2";
-    QTest::newRow("taken in other letter case") << "iTEM1,ITEM2" << "Item3";
-    QTest::newRow("taken deep down") << "A(B(C(Item1)))" << "Item2";
-    QTest::newRow("a gap is filled") << "Item1,Item3" << "Item2";
-    QTest::newRow("a longer number is another name") << "Item10,Item01" << "Item1";
+    QTest::newRow("an empty menu") << ""
+                                   << "Item1";
+    QTest::newRow("Item1 taken") << "Item1"
+                                 << "Item2";
+    QTest::newRow("taken in other letter case") << "iTEM1,ITEM2"
+                                                << "Item3";
+    QTest::newRow("taken deep down") << "A(B(C(Item1)))"
+                                     << "Item2";
+    QTest::newRow("a gap is filled") << "Item1,Item3"
+                                     << "Item2";
+    QTest::newRow("a longer number is another name") << "Item10,Item01"
+                                                     << "Item1";
   }
   void proposesTheFirstItemNumberNoNodeBears() {
     QFETCH(QString, menu);
@@ -71,10 +77,14 @@ class MenuItemTreeTest : public QObject {
   void addPutsTheItemLastBelowTheSelectedNode_data() {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("after");
-    QTest::newRow("nothing selected") << "" << "Email,Facebook-(F1),New";
-    QTest::newRow("Menu selected") << "Menu" << "Email,Facebook-(F1),New";
-    QTest::newRow("a leaf becomes a parent") << "Email" << "Email(New),Facebook-(F1)";
-    QTest::newRow("after the sub-items there") << "Facebook" << "Email,Facebook(F1,New)";
+    QTest::newRow("nothing selected") << ""
+                                      << "Email,Facebook-(F1),New";
+    QTest::newRow("Menu selected") << "Menu"
+                                   << "Email,Facebook-(F1),New";
+    QTest::newRow("a leaf becomes a parent") << "Email"
+                                             << "Email(New),Facebook-(F1)";
+    QTest::newRow("after the sub-items there") << "Facebook"
+                                               << "Email,Facebook(F1,New)";
   }
   void addPutsTheItemLastBelowTheSelectedNode() {
     QFETCH(QString, selected);
@@ -125,10 +135,18 @@ class MenuItemTreeTest : public QObject {
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("with sub-items, next sibling selected") << "A" << "B(B1)" << "B";
-    QTest::newRow("a last child, previous sibling selected") << "A2" << "A(A1(A1a)),B(B1)" << "A1";
-    QTest::newRow("an only child, parent selected") << "B1" << "A(A1(A1a),A2),B" << "B";
-    QTest::newRow("deep leaf") << "A1a" << "A(A1,A2),B(B1)" << "A1";
+    QTest::newRow("with sub-items, next sibling selected") << "A"
+                                                           << "B(B1)"
+                                                           << "B";
+    QTest::newRow("a last child, previous sibling selected") << "A2"
+                                                             << "A(A1(A1a)),B(B1)"
+                                                             << "A1";
+    QTest::newRow("an only child, parent selected") << "B1"
+                                                    << "A(A1(A1a),A2),B"
+                                                    << "B";
+    QTest::newRow("deep leaf") << "A1a"
+                               << "A(A1,A2),B(B1)"
+                               << "A1";
   }
   void deleteRemovesTheWholeSubtreeAndSelectsANeighbour() {
     QFETCH(QString, deleted);
@@ -253,9 +271,12 @@ class MenuItemTreeTest : public QObject {
   void moveIntoItsOwnSubtreeIsRefused_data() {
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("newParent");
-    QTest::newRow("into a child") << "A" << "A1";
-    QTest::newRow("into a grandchild") << "A" << "A1a";
-    QTest::newRow("Menu below an item") << "Menu" << "B";
+    QTest::newRow("into a child") << "A"
+                                  << "A1";
+    QTest::newRow("into a grandchild") << "A"
+                                       << "A1a";
+    QTest::newRow("Menu below an item") << "Menu"
+                                        << "B";
   }
   void moveIntoItsOwnSubtreeIsRefused() {
     QFETCH(QString, node);
@@ -289,8 +310,12 @@ class MenuItemTreeTest : public QObject {
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("collapsed");
     QTest::addColumn<QString>("read");
-    QTest::newRow("as loaded") << "A(A1-(x)),B-(B1)" << "" << "A(A1-(x)),B-(B1)";
-    QTest::newRow("collapsed by the user") << "A(A1(x))" << "A" << "A-(A1(x))";
+    QTest::newRow("as loaded") << "A(A1-(x)),B-(B1)"
+                               << ""
+                               << "A(A1-(x)),B-(B1)";
+    QTest::newRow("collapsed by the user") << "A(A1(x))"
+                                           << "A"
+                                           << "A-(A1(x))";
   }
   void readTreeWritesTheNodesExpandedState() {
     QFETCH(QString, loaded);

@@ -2,7 +2,6 @@
 #include <QPainter>
 #include <QSet>
 #include <QtTest>
-
 #include <climits>
 
 #include "platform/qt/PainterDeviceContext.h"

@@ -142,9 +142,12 @@ class PaletteLayoutTest : public QObject {
     QTest::addColumn<QRect>("box");
     QTest::newRow("classic edges") << 2 << QSize(80, 13) << 18 << QSize(256, 213) << QRect(2, 184, 252, 25);
     QTest::newRow("one-pixel edges") << 1 << QSize(80, 14) << 18 << QSize(254, 205) << QRect(1, 182, 252, 21);
-    QTest::newRow("a caption wider than the grid") << 2 << QSize(300, 13) << 18 << QSize(304, 213) << QRect(2, 184, 300, 25);
-    QTest::newRow("wide edges still leave room") << 5 << QSize(80, 13) << 18 << QSize(262, 240) << QRect(5, 190, 252, 40);
-    QTest::newRow("wider edges grow the cells") << 6 << QSize(80, 13) << 19 << QSize(278, 259) << QRect(6, 202, 266, 45);
+    QTest::newRow("a caption wider than the grid")
+        << 2 << QSize(300, 13) << 18 << QSize(304, 213) << QRect(2, 184, 300, 25);
+    QTest::newRow("wide edges still leave room")
+        << 5 << QSize(80, 13) << 18 << QSize(262, 240) << QRect(5, 190, 252, 40);
+    QTest::newRow("wider edges grow the cells")
+        << 6 << QSize(80, 13) << 19 << QSize(278, 259) << QRect(6, 202, 266, 45);
   }
   void windowFitsTheGridOrAWiderCaption() {
     QFETCH(int, edge);
@@ -220,7 +223,8 @@ class PaletteLayoutTest : public QObject {
     QFETCH(QRect, screen);
     QFETCH(QRect, placed);
     const int pickerHeight = 21;
-    QCOMPARE(ToQRect(ClassicLayout().PlaceOnScreen(POINT{origin.x(), origin.y()}, ToRect(screen), pickerHeight)), placed);
+    QCOMPARE(ToQRect(ClassicLayout().PlaceOnScreen(POINT{origin.x(), origin.y()}, ToRect(screen), pickerHeight)),
+             placed);
   }
 };
 

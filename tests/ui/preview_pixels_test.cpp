@@ -48,18 +48,21 @@ class TestPreviewPixels : public QObject {
         << Joined({RingProbes({10, 20, 90, 100}, 1, kGrey, kGrey, kWhite), AreaProbes({0, 0, 110, 20}, kWhite),
                    AreaProbes({0, 20, 10, 100}, kWhite), BarProbes(34, 44, 32, 6, 12)});
     QTest::newRow("3-pixel red ring inside the bounds")
-        << RECT{0, 0, 72, 72} << 32 << 3 << Joined({RingProbes({0, 0, 72, 72}, 3, kRed, kGrey, kWhite), BarProbes(20, 20, 32, 6, 12)});
+        << RECT{0, 0, 72, 72} << 32 << 3
+        << Joined({RingProbes({0, 0, 72, 72}, 3, kRed, kGrey, kWhite), BarProbes(20, 20, 32, 6, 12)});
     QTest::newRow("tall element leaves the area below untouched")
         << RECT{0, 0, 50, 120} << 32 << 0
         << Joined({RingProbes({0, 0, 50, 50}, 1, kGrey, kGrey, kWhite), AreaProbes({0, 50, 50, 120}, kWhite),
                    BarProbes(9, 9, 32, 6, 12)});
-    QTest::newRow("square 72 with bars at 20, 32 and 44") << RECT{0, 0, 72, 72} << 32 << 0 << BarProbes(20, 20, 32, 6, 12);
+    QTest::newRow("square 72 with bars at 20, 32 and 44")
+        << RECT{0, 0, 72, 72} << 32 << 0 << BarProbes(20, 20, 32, 6, 12);
     QTest::newRow("icon size 5 gives 1-pixel bars") << RECT{0, 0, 100, 80} << 5 << 0 << BarProbes(37, 37, 5, 1, 2);
     QTest::newRow("icon size 4 shows no bar") << RECT{0, 0, 100, 80} << 4 << 0 << AreaProbes({20, 20, 60, 60}, kGrey);
     QTest::newRow("icon larger than the circle starts outside it")
         << RECT{0, 0, 100, 80} << 100 << 0
-        << std::vector<PixelProbe>{{40, 0, kWhite}, {40, 9, kWhite}, {40, 10, kGrey}, {10, 29, kGrey}, {10, 30, kWhite},
-                                   {40, 49, kWhite}, {40, 50, kGrey}, {10, 60, kGrey}, {40, 70, kWhite}, {40, 79, kWhite}};
+        << std::vector<PixelProbe>{{40, 0, kWhite},  {40, 9, kWhite},  {40, 10, kGrey}, {10, 29, kGrey},
+                                   {10, 30, kWhite}, {40, 49, kWhite}, {40, 50, kGrey}, {10, 60, kGrey},
+                                   {40, 70, kWhite}, {40, 79, kWhite}};
   }
   void drawsTheClosedTrigger() {
     QFETCH(RECT, rect);

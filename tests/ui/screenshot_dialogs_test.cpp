@@ -40,17 +40,26 @@ class ScreenshotDialogsTest : public QObject {
     CPavixExtension element;
     const COLORREF colours[] = {0x2A1F9C, 0x13A85E, 0x7B0DD4, 0xC44F08, 0x0B6E99, 0x5AD21C,
                                 0x9E2277, 0x31C3B0, 0x880F3D, 0x47B806, 0xD0145F, 0x1D5AC9};
-    COLORREF* members[] = {&element.m_clrText, &element.m_clrBackground, &element.m_clrTextHover,
-                           &element.m_clrBackgroundHover, &element.m_clrBorder, &element.m_clrBorderHover,
-                           &element.m_clrIcon, &element.m_clrMainBorder, &element.m_clrMainBackground,
-                           &element.m_clrIconHover, &element.m_clrMainBorderHover, &element.m_clrMainBackgroundHover};
+    COLORREF* members[] = {&element.m_clrText,
+                           &element.m_clrBackground,
+                           &element.m_clrTextHover,
+                           &element.m_clrBackgroundHover,
+                           &element.m_clrBorder,
+                           &element.m_clrBorderHover,
+                           &element.m_clrIcon,
+                           &element.m_clrMainBorder,
+                           &element.m_clrMainBackground,
+                           &element.m_clrIconHover,
+                           &element.m_clrMainBorderHover,
+                           &element.m_clrMainBackgroundHover};
     for (int i = 0; i < 12; ++i) *members[i] = colours[i];
     Archive ar;
     element.Serialize(ar);
     WriteFile(Path(m_folder, "element.rec"), std::string(ar.Bytes().begin(), ar.Bytes().end()));
 
-    const ProgramResult shot = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", "style", "--record",
-                                                              Path(m_folder, "element.rec"), Path(m_folder, "style.png")});
+    const ProgramResult shot =
+        RunProgram(SPOKEWISE_PROGRAM,
+                   {"screenshot", "style", "--record", Path(m_folder, "element.rec"), Path(m_folder, "style.png")});
     QCOMPARE(shot.exitCode, 0);
     const QImage image(QString::fromStdString(Path(m_folder, "style.png")));
     QVERIFY(!image.isNull());
@@ -76,7 +85,8 @@ class ScreenshotDialogsTest : public QObject {
                                          << "/no/such/site.xml";
     QTest::newRow("a missing record") << QStringList{"style", "--record", "/no/such.rec", "x.png"} << 1
                                       << "/no/such.rec";
-    QTest::newRow("--site without a file") << QStringList{"select-page", "out.png", "--site"} << 2 << "--site needs a file";
+    QTest::newRow("--site without a file")
+        << QStringList{"select-page", "out.png", "--site"} << 2 << "--site needs a file";
     QTest::newRow("an unknown shot") << QStringList{"styles", "out.png"} << 2 << "unknown shot styles";
   }
   void shouldReportWhatItCannotDo() {

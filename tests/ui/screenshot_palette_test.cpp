@@ -1,7 +1,7 @@
 // `spokewise screenshot palette` as a user runs it: every cell of the popup in the PNG, the
 // element's colour marked, and clear failures.
-#include <QtTest>
 #include <QFontMetrics>
+#include <QtTest>
 #include <fstream>
 
 #include "element/SettingsRecord.h"
@@ -21,7 +21,8 @@ const QColor kMarkedFill(252, 241, 194);
 // The popup's layout as the program lays it out: same platform, same fonts.
 PaletteLayout ExpectedLayout() {
   const QFontMetrics metrics(GetMessageFont());
-  return PaletteLayout(GetSystemMetrics(SM_CXEDGE), SIZE{metrics.horizontalAdvance("More Colors..."), metrics.height()});
+  return PaletteLayout(GetSystemMetrics(SM_CXEDGE),
+                       SIZE{metrics.horizontalAdvance("More Colors..."), metrics.height()});
 }
 
 // The colour between a cell's frame and its swatch, or inside the More Colors box's frame.
@@ -80,7 +81,8 @@ class ScreenshotPaletteTest : public QObject {
       QCOMPARE(shot.pixelColor(ToQRect(*layout.CellRect(cell)).center()), ToQColor(NamedColorTable[cell].color));
       QCOMPARE(FillOf(shot, layout, cell) == kMarkedFill, cell == marked);
     }
-    QCOMPARE(FillOf(shot, layout, PaletteLayout::kMoreColorsBox) == kMarkedFill, marked == PaletteLayout::kMoreColorsBox);
+    QCOMPARE(FillOf(shot, layout, PaletteLayout::kMoreColorsBox) == kMarkedFill,
+             marked == PaletteLayout::kMoreColorsBox);
   }
 
   void badRequestsFailClearly_data() {
@@ -89,12 +91,15 @@ class ScreenshotPaletteTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown shot") << QStringList{"kitchen", "out.png"} << 2 << "unknown shot kitchen";
     QTest::newRow("no output file") << QStringList{"palette"} << 2 << "missing the PNG file to write";
-    QTest::newRow("--record without a file") << QStringList{"palette", "out.png", "--record"} << 2 << "--record needs a file";
+    QTest::newRow("--record without a file")
+        << QStringList{"palette", "out.png", "--record"} << 2 << "--record needs a file";
     QTest::newRow("unknown option") << QStringList{"palette", "--big", "out.png"} << 2 << "unknown option --big";
-    QTest::newRow("missing record") << QStringList{"palette", "--record", "@missing.rec", "@out.png"} << 1 << "missing.rec";
+    QTest::newRow("missing record") << QStringList{"palette", "--record", "@missing.rec", "@out.png"} << 1
+                                    << "missing.rec";
     QTest::newRow("truncated record") << QStringList{"palette", "--record", "@short.rec", "@out.png"} << 1
                                       << "cannot be loaded";
-    QTest::newRow("unwritable output") << QStringList{"palette", "/nonexistent-folder/out.png"} << 1 << "the image cannot be written: No such file or directory";
+    QTest::newRow("unwritable output") << QStringList{"palette", "/nonexistent-folder/out.png"} << 1
+                                       << "the image cannot be written: No such file or directory";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);

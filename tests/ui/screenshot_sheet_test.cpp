@@ -75,7 +75,8 @@ class ScreenshotSheetTest : public QObject {
     FillElement(element);
     WriteFile(m_Dir.filePath("element.rec"), RecordOf(element));
     WriteFile(m_Dir.filePath("site.xml"), kSite);
-    const ProgramResult result = Run(ArgumentsIn(m_Dir, {shot, "--record", "@element.rec", "--site", "@site.xml", "@shot.png"}));
+    const ProgramResult result =
+        Run(ArgumentsIn(m_Dir, {shot, "--record", "@element.rec", "--site", "@site.xml", "@shot.png"}));
     QCOMPARE(result.exitCode, 0);
     const QImage taken(m_Dir.filePath("shot.png"));
     QVERIFY(!taken.isNull());

@@ -16,7 +16,8 @@ using dialog_controls::Find;
 
 namespace {
 
-const char16_t kSite[] = uR"(<?xml version="1.0"?>
+const char16_t kSite[] =
+    uR"(<?xml version="1.0"?>
 <site>
   <folder name="Docs">
     <page name="Intro" url="intro.html"/>
@@ -58,8 +59,7 @@ QString PathOf(const QTreeWidgetItem* item) {
 // Every node as "Web Site/Docs/Intro", in pre-order; expanded nodes marked with "+".
 QStringList Outline(const CSelectPageDlg& dialog) {
   QStringList lines;
-  for (QTreeWidgetItemIterator it(TreeOf(dialog)); *it; ++it)
-    lines << PathOf(*it) + ((*it)->isExpanded() ? "+" : "");
+  for (QTreeWidgetItemIterator it(TreeOf(dialog)); *it; ++it) lines << PathOf(*it) + ((*it)->isExpanded() ? "+" : "");
   return lines;
 }
 
@@ -150,14 +150,20 @@ class SelectPageDlgTest : public QObject {
     QTest::addColumn<QString>("pageName");
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QStringList>("expanded");
-    QTest::newRow("the first of two pages of one name") << "Home" << "Web Site/Docs/Home"
-                                                        << QStringList{"Web Site", "Web Site/Docs"};
-    QTest::newRow("letter case ignored, deep") << "SETUP" << "Web Site/Docs/Guides/Setup"
-                                               << QStringList{"Web Site", "Web Site/Docs", "Web Site/Docs/Guides"};
-    QTest::newRow("a folder by its name") << "empty" << "Web Site/Empty" << QStringList{"Web Site"};
-    QTest::newRow("named like the top node") << "web SITE" << "Web Site" << QStringList{"Web Site"};
-    QTest::newRow("a page that no longer exists") << "Gone" << "" << QStringList{"Web Site"};
-    QTest::newRow("a page hidden below another element") << "Hidden" << "" << QStringList{"Web Site"};
+    QTest::newRow("the first of two pages of one name")
+        << "Home"
+        << "Web Site/Docs/Home" << QStringList{"Web Site", "Web Site/Docs"};
+    QTest::newRow("letter case ignored, deep")
+        << "SETUP"
+        << "Web Site/Docs/Guides/Setup" << QStringList{"Web Site", "Web Site/Docs", "Web Site/Docs/Guides"};
+    QTest::newRow("a folder by its name") << "empty"
+                                          << "Web Site/Empty" << QStringList{"Web Site"};
+    QTest::newRow("named like the top node") << "web SITE"
+                                             << "Web Site" << QStringList{"Web Site"};
+    QTest::newRow("a page that no longer exists") << "Gone"
+                                                  << "" << QStringList{"Web Site"};
+    QTest::newRow("a page hidden below another element") << "Hidden"
+                                                         << "" << QStringList{"Web Site"};
   }
   void shouldPreselectThePageByNameInPreOrder() {
     QFETCH(QString, pageName);
@@ -174,12 +180,14 @@ class SelectPageDlgTest : public QObject {
     QTest::addColumn<QString>("pageName");
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<QStringList>("expanded");
-    QTest::newRow("a nested folder") << "" << "guides"
-                                     << QStringList{"Web Site", "Web Site/Docs", "Web Site/Docs/Guides"};
-    QTest::newRow("the no-page text is no name") << QString::fromUtf16(CSelectPageDlg::kNoPageChosen) << "Docs"
-                                                 << QStringList{"Web Site", "Web Site/Docs"};
-    QTest::newRow("a node that no longer exists") << "" << "Archive" << QStringList{"Web Site"};
-    QTest::newRow("nothing remembered") << "" << "" << QStringList{"Web Site"};
+    QTest::newRow("a nested folder") << ""
+                                     << "guides" << QStringList{"Web Site", "Web Site/Docs", "Web Site/Docs/Guides"};
+    QTest::newRow("the no-page text is no name")
+        << QString::fromUtf16(CSelectPageDlg::kNoPageChosen) << "Docs" << QStringList{"Web Site", "Web Site/Docs"};
+    QTest::newRow("a node that no longer exists") << ""
+                                                  << "Archive" << QStringList{"Web Site"};
+    QTest::newRow("nothing remembered") << ""
+                                        << "" << QStringList{"Web Site"};
   }
   void shouldOpenAtTheNodeExpandedLastWhenNoPageIsNamed() {
     QFETCH(QString, pageName);
@@ -226,8 +234,8 @@ class SelectPageDlgTest : public QObject {
     QTest::newRow("a folder disables OK") << "" << QStringList{"Web Site/Docs"} << false << false << "";
     QTest::newRow("the top node leaves OK as it was")
         << "" << QStringList{"Web Site/Docs", "Web Site"} << false << false << "";
-    QTest::newRow("a page after a folder") << "" << QStringList{"Web Site/Empty", "Web Site/About"} << true << true
-                                           << "about.html";
+    QTest::newRow("a page after a folder")
+        << "" << QStringList{"Web Site/Empty", "Web Site/About"} << true << true << "about.html";
   }
   void shouldCloseWithOkOnAPageOnly() {
     QFETCH(QString, pageName);

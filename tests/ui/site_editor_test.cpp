@@ -25,9 +25,9 @@
 #include "platform/qt/ControlId.h"
 #include "support/EditorDriving.h"
 #include "support/ModalDriver.h"
+#include "support/ModuleFixture.h"
 #include "support/MouseDrag.h"
 #include "support/OneMenuProject.h"
-#include "support/ModuleFixture.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ class SiteEditorTest : public QObject {
     QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "Help", "  About us (about-us.html)", "    #team"}));
     // The elements see the site: Home's menu knows about-us as a page with its bookmark.
     const Text site = window.Session().SiteStructureOf(0);
-    QVERIFY(site.find(u"<page name=\"about-us\" url=\"./about-us.html\">\n      <bookmark name=\"team\"/>") != Text::npos);
+    QVERIFY(site.find(u"<page name=\"about-us\" url=\"./about-us.html\">\n      <bookmark name=\"team\"/>") !=
+            Text::npos);
 
     // Drag the bookmark's flag to where it belongs on the page.
     Drag(window.View(), QPoint(20, 20), QPoint(60, 420));

@@ -72,11 +72,31 @@ SettingsRecord Sample() {
 
 // The style values of `s` as one comparable list.
 QVariantList StyleValues(const SettingsRecord& s) {
-  return {ToQString(s.m_strFontName), s.m_nFontSize, s.m_nFontStyle, s.m_clrText, s.m_clrBackground,
-          s.m_clrTextHover, s.m_clrBackgroundHover, s.m_clrBorder, s.m_clrBorderHover, s.m_clrIcon,
-          s.m_clrMainBorder, s.m_clrMainBackground, s.m_clrIconHover, s.m_clrMainBorderHover,
-          s.m_clrMainBackgroundHover, s.m_nAnimation, s.m_nDuration, s.m_nEasing, s.m_nButtonSize,
-          s.m_nMainBorderWidth, s.m_nBorderWidth, s.m_nIconSize, s.m_nStartAngle, s.m_nEndAngle, s.m_nRadius};
+  return {ToQString(s.m_strFontName),
+          s.m_nFontSize,
+          s.m_nFontStyle,
+          s.m_clrText,
+          s.m_clrBackground,
+          s.m_clrTextHover,
+          s.m_clrBackgroundHover,
+          s.m_clrBorder,
+          s.m_clrBorderHover,
+          s.m_clrIcon,
+          s.m_clrMainBorder,
+          s.m_clrMainBackground,
+          s.m_clrIconHover,
+          s.m_clrMainBorderHover,
+          s.m_clrMainBackgroundHover,
+          s.m_nAnimation,
+          s.m_nDuration,
+          s.m_nEasing,
+          s.m_nButtonSize,
+          s.m_nMainBorderWidth,
+          s.m_nBorderWidth,
+          s.m_nIconSize,
+          s.m_nStartAngle,
+          s.m_nEndAngle,
+          s.m_nRadius};
 }
 
 const ControlRow& RowOf(int id) {
@@ -202,7 +222,8 @@ class StylePageTest : public QObject {
     QStringList groups;
     for (const Group& group : kGroupBoxes) {
       const QList<QGroupBox*> boxes = m_style->findChildren<QGroupBox*>();
-      auto at = std::find_if(boxes.begin(), boxes.end(), [&](QGroupBox* box) { return box->geometry() == rectOf(group.box); });
+      auto at = std::find_if(boxes.begin(), boxes.end(),
+                             [&](QGroupBox* box) { return box->geometry() == rectOf(group.box); });
       QVERIFY2(at != boxes.end(), qPrintable(ToQString(group.caption)));
       groups << (*at)->title();
     }
@@ -256,9 +277,9 @@ class StylePageTest : public QObject {
     QTest::newRow("animation") << int(IDC_ANIMATION) << QStringList{"none", "slide", "fade", "rotate", "scale"};
     QTest::newRow("easing") << int(IDC_EASING)
                             << QStringList{"linear", "ease", "ease-in", "ease-out", "ease-in-out", "cubic-bezier"};
-    QTest::newRow("size") << int(IDC_FONT_SIZE)
-                          << QString("6 7 8 9 10 11 12 13 14 15 16 18 20 22 24 26 28 32 36 40 48 56 64 72 80 96")
-                                 .split(' ');
+    QTest::newRow("size")
+        << int(IDC_FONT_SIZE)
+        << QString("6 7 8 9 10 11 12 13 14 15 16 18 20 22 24 26 28 32 36 40 48 56 64 72 80 96").split(' ');
   }
   void shouldOfferTheListsEntriesInOrder() {
     QFETCH(int, id);
@@ -273,19 +294,26 @@ class StylePageTest : public QObject {
   void shouldShowTheElementsSettings() {
     const SettingsRecord settings = Sample();
     OpenStylePage(settings);
-    const std::pair<int, int> numbers[] = {
-        {IDC_ICON_SIZE, 40}, {IDC_RADIUS, 180}, {IDC_START_ANGLE, 90}, {IDC_END_ANGLE, 270},
-        {IDC_MAIN_BORDER_WIDTH, 3}, {IDC_BUTTON_SIZE, 64}, {IDC_BORDER_WIDTH, 2}, {IDC_DURATION, 1250}};
+    const std::pair<int, int> numbers[] = {{IDC_ICON_SIZE, 40},   {IDC_RADIUS, 180},          {IDC_START_ANGLE, 90},
+                                           {IDC_END_ANGLE, 270},  {IDC_MAIN_BORDER_WIDTH, 3}, {IDC_BUTTON_SIZE, 64},
+                                           {IDC_BORDER_WIDTH, 2}, {IDC_DURATION, 1250}};
     for (auto [id, value] : numbers) QCOMPARE(Field(id)->text(), QString::number(value));
     QCOMPARE(List(IDC_FONT_STYLE)->currentText(), QStringLiteral("Bold Italic"));
     QCOMPARE(List(IDC_ANIMATION)->currentText(), QStringLiteral("scale"));
     QCOMPARE(List(IDC_EASING)->currentText(), QStringLiteral("ease-in"));
     QCOMPARE(List(IDC_FONT_SIZE)->currentText(), QStringLiteral("18"));
-    const std::pair<int, COLORREF> colours[] = {
-        {IDC_TEXT, 0x010203}, {IDC_BACKGROUND, 0x040506}, {IDC_TEXT_HOVER, 0x070809},
-        {IDC_BACKGROUND_HOVER, 0x0A0B0C}, {IDC_BORDER, 0x0D0E0F}, {IDC_BORDER_HOVER, 0x101112},
-        {IDC_ICON, 0x131415}, {IDC_MAIN_BORDER, 0x161718}, {IDC_MAIN_BACKGROUND, 0x191A1B},
-        {IDC_ICON_HOVER, 0x1C1D1E}, {IDC_MAIN_BORDER_HOVER, 0x1F2021}, {IDC_MAIN_BACKGROUND_HOVER, 0x222324}};
+    const std::pair<int, COLORREF> colours[] = {{IDC_TEXT, 0x010203},
+                                                {IDC_BACKGROUND, 0x040506},
+                                                {IDC_TEXT_HOVER, 0x070809},
+                                                {IDC_BACKGROUND_HOVER, 0x0A0B0C},
+                                                {IDC_BORDER, 0x0D0E0F},
+                                                {IDC_BORDER_HOVER, 0x101112},
+                                                {IDC_ICON, 0x131415},
+                                                {IDC_MAIN_BORDER, 0x161718},
+                                                {IDC_MAIN_BACKGROUND, 0x191A1B},
+                                                {IDC_ICON_HOVER, 0x1C1D1E},
+                                                {IDC_MAIN_BORDER_HOVER, 0x1F2021},
+                                                {IDC_MAIN_BACKGROUND_HOVER, 0x222324}};
     for (auto [id, colour] : colours) QCOMPARE(Picker(id)->GetColor(), colour);
     // OK without touching anything hands every setting back as it came.
     ClickOk();
@@ -324,10 +352,14 @@ class StylePageTest : public QObject {
     ClickOk();
     QVERIFY(!m_sheet->isVisible());
     const SettingsRecord s = Returned();
-    const std::pair<int, int> members[] = {
-        {IDC_RADIUS, s.m_nRadius}, {IDC_START_ANGLE, s.m_nStartAngle}, {IDC_END_ANGLE, s.m_nEndAngle},
-        {IDC_ICON_SIZE, s.m_nIconSize}, {IDC_DURATION, s.m_nDuration}, {IDC_BUTTON_SIZE, s.m_nButtonSize},
-        {IDC_MAIN_BORDER_WIDTH, s.m_nMainBorderWidth}, {IDC_BORDER_WIDTH, s.m_nBorderWidth}};
+    const std::pair<int, int> members[] = {{IDC_RADIUS, s.m_nRadius},
+                                           {IDC_START_ANGLE, s.m_nStartAngle},
+                                           {IDC_END_ANGLE, s.m_nEndAngle},
+                                           {IDC_ICON_SIZE, s.m_nIconSize},
+                                           {IDC_DURATION, s.m_nDuration},
+                                           {IDC_BUTTON_SIZE, s.m_nButtonSize},
+                                           {IDC_MAIN_BORDER_WIDTH, s.m_nMainBorderWidth},
+                                           {IDC_BORDER_WIDTH, s.m_nBorderWidth}};
     for (auto [member, value] : members)
       if (member == id) QCOMPARE(value, returned);
   }
@@ -338,10 +370,10 @@ class StylePageTest : public QObject {
     QTest::addColumn<int>("reported");
     QTest::newRow("an empty duration") << QList<int>{IDC_DURATION} << QStringList{""} << int(IDC_DURATION);
     QTest::newRow("a word for the radius") << QList<int>{IDC_RADIUS} << QStringList{"wide"} << int(IDC_RADIUS);
-    QTest::newRow("a unit after the icon size") << QList<int>{IDC_ICON_SIZE} << QStringList{"32px"}
-                                                << int(IDC_ICON_SIZE);
-    QTest::newRow("a fraction for the end angle") << QList<int>{IDC_END_ANGLE} << QStringList{"1.5"}
-                                                  << int(IDC_END_ANGLE);
+    QTest::newRow("a unit after the icon size")
+        << QList<int>{IDC_ICON_SIZE} << QStringList{"32px"} << int(IDC_ICON_SIZE);
+    QTest::newRow("a fraction for the end angle")
+        << QList<int>{IDC_END_ANGLE} << QStringList{"1.5"} << int(IDC_END_ANGLE);
     // The first bad field in the order of the exchange is reported, not the first on the page.
     QTest::newRow("two bad fields") << QList<int>{IDC_START_ANGLE, IDC_DURATION} << QStringList{"x", "y"}
                                     << int(IDC_DURATION);

@@ -1,8 +1,8 @@
 // The theme wrapper answers from the application's style, and the picker's arrow follows it:
 // a combo box's button when themed, the classic arrow button otherwise.
-#include <QtTest>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QtTest>
 #include <memory>
 
 #include "platform/qt/QtGeometry.h"

@@ -58,14 +58,14 @@ class UrlHistoryTest : public QObject {
     QTest::newRow("nothing stored") << QStringList() << QStringList();
     QTest::newRow("entries of this module") << QStringList{"https://a.example/|", "mailto:b@example.com|"}
                                             << QStringList{"https://a.example/|", "mailto:b@example.com|"};
-    QTest::newRow("a value without a bar") << QStringList{"https://plain.example/"}
-                                           << QStringList{"https://plain.example/|"};
-    QTest::newRow("second text ends at a further bar") << QStringList{"https://x.example/|Shop|ignored"}
-                                                       << QStringList{"https://x.example/|Shop"};
-    QTest::newRow("an empty value ends the list") << QStringList{"https://a/|", "", "https://c/|"}
-                                                  << QStringList{"https://a/|"};
-    QTest::newRow("twenty written by another program") << Numbered("https://site%1.example/|", 20)
-                                                       << Numbered("https://site%1.example/|", 20);
+    QTest::newRow("a value without a bar")
+        << QStringList{"https://plain.example/"} << QStringList{"https://plain.example/|"};
+    QTest::newRow("second text ends at a further bar")
+        << QStringList{"https://x.example/|Shop|ignored"} << QStringList{"https://x.example/|Shop"};
+    QTest::newRow("an empty value ends the list")
+        << QStringList{"https://a/|", "", "https://c/|"} << QStringList{"https://a/|"};
+    QTest::newRow("twenty written by another program")
+        << Numbered("https://site%1.example/|", 20) << Numbered("https://site%1.example/|", 20);
     const QString longUrl = "https://long.example/" + QString(400, QLatin1Char('q'));
     QTest::newRow("a value longer than 259 characters is read whole")
         << QStringList{"https://a/|", longUrl + "|", "https://c/|"}
@@ -92,21 +92,23 @@ class UrlHistoryTest : public QObject {
     QTest::newRow("blanks around are trimmed")
         << QStringList() << "  https://trim.example/  " << 0 << QStringList{"https://trim.example/|"};
     QTest::newRow("another case of a stored URL keeps its place")
-        << QStringList{"https://a.example/|", "https://B.example/|Shop", "https://c.example/|"}
-        << "HTTPS://b.EXAMPLE/" << 1
-        << QStringList{"https://a.example/|", "https://B.example/|Shop", "https://c.example/|"};
-    QTest::newRow("a new URL goes to the end")
-        << QStringList{"https://a.example/|"} << "https://new.example/" << 1
-        << QStringList{"https://a.example/|", "https://new.example/|"};
+        << QStringList{"https://a.example/|", "https://B.example/|Shop", "https://c.example/|"} << "HTTPS://b.EXAMPLE/"
+        << 1 << QStringList{"https://a.example/|", "https://B.example/|Shop", "https://c.example/|"};
+    QTest::newRow("a new URL goes to the end") << QStringList{"https://a.example/|"} << "https://new.example/" << 1
+                                               << QStringList{"https://a.example/|", "https://new.example/|"};
     QTest::newRow("a value without a bar is written back with one")
         << QStringList{"https://plain.example/"} << "https://new.example/" << 1
         << QStringList{"https://plain.example/|", "https://new.example/|"};
     QTest::newRow("sixteen stored: the oldest goes")
         << Numbered("https://u%1.example/|", 16) << "https://new.example/" << 15
-        << Numbered("https://u%1.example/|", 17).mid(1).replaceInStrings("https://u16.example/|", "https://new.example/|");
+        << Numbered("https://u%1.example/|", 17)
+               .mid(1)
+               .replaceInStrings("https://u16.example/|", "https://new.example/|");
     QTest::newRow("twenty stored: only the first goes")
         << Numbered("https://u%1.example/|", 20) << "https://new.example/" << 19
-        << Numbered("https://u%1.example/|", 21).mid(1).replaceInStrings("https://u20.example/|", "https://new.example/|");
+        << Numbered("https://u%1.example/|", 21)
+               .mid(1)
+               .replaceInStrings("https://u20.example/|", "https://new.example/|");
   }
   void shouldStoreWhatOkOffersByTheHistoryRules() {
     QFETCH(QStringList, stored);

@@ -111,7 +111,8 @@ TEST(ArchiveTest, RaisesEndOfFileForEveryShortRead) {
       {"text marker", {0xFF, 0xFE}, [](Archive& a) { a.ReadText(); }},
       {"text characters", {0xFF, 0xFE, 0xFF, 0x02, 'a', 0}, [](Archive& a) { a.ReadText(); }},
       // Four gigacharacters announced in a handful of bytes: refused before anything is allocated.
-      {"hostile length", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a', 0},
+      {"hostile length",
+       {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a', 0},
        [](Archive& a) { a.ReadText(); }},
       {"hostile 8-bit length", {0xFF, 0xFD, 0xFF, 'a'}, [](Archive& a) { a.ReadText(); }},
   };

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/PageTextLines.h"
 #include "core/PavixExtension.h"
 #include "support/CaseName.h"
+#include "support/PageTextLines.h"
 
 namespace {
 
@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakpointRule,
 
 TEST(BreakpointRule, NewElementWritesItsFontSizeForEveryKey) {
   CPavixExtension element;
-  for (int key : {-1, 0, 480, 768})
-    EXPECT_EQ(BreakpointCss(element, key), FontSizeRule("13px")) << "key " << key;
+  for (int key : {-1, 0, 480, 768}) EXPECT_EQ(BreakpointCss(element, key), FontSizeRule("13px")) << "key " << key;
 }
 
 TEST(BreakpointRule, FollowsTheSizeConfirmedInALayout) {

@@ -1,10 +1,11 @@
-#include "host/commands/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "host/commands/CommandLine.h"
 
 namespace {
 
-const std::initializer_list<CommandLine::Option> kOptions = {{"--rect", "L,T,R,B"}, {"--folder", "an entry"}, {"--html", ""}};
+const std::initializer_list<CommandLine::Option> kOptions = {
+    {"--rect", "L,T,R,B"}, {"--folder", "an entry"}, {"--html", ""}};
 
 TEST(CommandLine, OptionsKeepTheirOrderAndOperandsTheirs) {
   std::string problem;

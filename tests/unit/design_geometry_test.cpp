@@ -1,6 +1,6 @@
-#include "host/editor/DesignGeometry.h"
-
 #include <gtest/gtest.h>
+
+#include "host/editor/DesignGeometry.h"
 
 namespace {
 
@@ -19,15 +19,21 @@ struct HitCase {
 
 TEST(DesignGeometryTest, GripsOfTheSelectionComeBeforeTheBody) {
   const HitCase cases[] = {
-      {{100, 100}, true, Grip::kTopLeft},     {{136, 100}, true, Grip::kTop},
-      {{171, 100}, true, Grip::kTopRight},    {{171, 136}, true, Grip::kRight},
-      {{171, 171}, true, Grip::kBottomRight}, {{136, 171}, true, Grip::kBottom},
-      {{100, 171}, true, Grip::kBottomLeft},  {{100, 136}, true, Grip::kLeft},
+      {{100, 100}, true, Grip::kTopLeft},
+      {{136, 100}, true, Grip::kTop},
+      {{171, 100}, true, Grip::kTopRight},
+      {{171, 136}, true, Grip::kRight},
+      {{171, 171}, true, Grip::kBottomRight},
+      {{136, 171}, true, Grip::kBottom},
+      {{100, 171}, true, Grip::kBottomLeft},
+      {{100, 136}, true, Grip::kLeft},
       // Grips reach out of the frame by half their size.
-      {{97, 97}, true, Grip::kTopLeft},       {{96, 96}, true, Grip::kNone},
+      {{97, 97}, true, Grip::kTopLeft},
+      {{96, 96}, true, Grip::kNone},
       {{136, 136}, true, Grip::kBody},
       // Without the selection there are no grips.
-      {{100, 100}, false, Grip::kBody},       {{97, 97}, false, Grip::kNone},
+      {{100, 100}, false, Grip::kBody},
+      {{97, 97}, false, Grip::kNone},
       {{172, 136}, false, Grip::kNone},
   };
   for (const HitCase& c : cases)

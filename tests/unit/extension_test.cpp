@@ -1,8 +1,7 @@
-#include "core/PavixExtension.h"
-
 #include <gtest/gtest.h>
 
 #include "core/ModuleText.h"
+#include "core/PavixExtension.h"
 
 namespace {
 
@@ -80,10 +79,10 @@ TEST(ExtensionTest, ConstantAnswersDoNotChange) {
   extension.GetMinimumSize(width, height);
   EXPECT_EQ(width, 16);
   EXPECT_EQ(height, 16);
-  for (const Text& empty : {extension.GetHeaderHtml(), extension.GetBkColor(), extension.GetUniqueName(),
-                            extension.GetAssetFileName(3), extension.GetTheme(), extension.GetBkImage(),
-                            extension.GetStartofPageHTML(), extension.GetBeginOfBodyHTML(),
-                            extension.GetEndOfBodyHTML()})
+  for (const Text& empty :
+       {extension.GetHeaderHtml(), extension.GetBkColor(), extension.GetUniqueName(), extension.GetAssetFileName(3),
+        extension.GetTheme(), extension.GetBkImage(), extension.GetStartofPageHTML(), extension.GetBeginOfBodyHTML(),
+        extension.GetEndOfBodyHTML()})
     EXPECT_TRUE(empty.empty());
   EXPECT_EQ(extension.GetAssetCount(), 0);
   EXPECT_EQ(extension.GetDisplayMode(), 0);
@@ -110,12 +109,7 @@ TEST(ModuleTextTest, CopiesIntoTheCallersBufferWithinItsCapacity) {
     Text written;
     int result;
   } cases[] = {
-      {0, u"", 0},
-      {1, u"", 1},
-      {4, u"Spo", 4},
-      {9, u"Spokewis", 9},
-      {10, u"Spokewise", 9},
-      {64, u"Spokewise", 9},
+      {0, u"", 0}, {1, u"", 1}, {4, u"Spo", 4}, {9, u"Spokewis", 9}, {10, u"Spokewise", 9}, {64, u"Spokewise", 9},
   };
   for (const Case& c : cases) {
     char16_t buffer[64];

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "support/PageTextLines.h"
 #include "core/PavixExtension.h"
+#include "support/PageTextLines.h"
 
 namespace {
 
@@ -20,8 +20,11 @@ struct ExtremeCase {
 
 // 200 - 2 * 1179010630 leaves the 32-bit range and wraps to 1936946236.
 const ExtremeCase kCases[] = {
-    {"MainBorderWiderThanAnyPage", {20, 40, 320, 240}, [](CPavixExtension& e) { e.m_nMainBorderWidth = 1179010630; },
-     "#$ID$ .radialmenu-icon", "   line-height: 1936946236px;\r\n"},
+    {"MainBorderWiderThanAnyPage",
+     {20, 40, 320, 240},
+     [](CPavixExtension& e) { e.m_nMainBorderWidth = 1179010630; },
+     "#$ID$ .radialmenu-icon",
+     "   line-height: 1936946236px;\r\n"},
 };
 
 class ExtremeValues : public testing::TestWithParam<ExtremeCase> {};

@@ -1,10 +1,11 @@
 #include "output/Format.h"
-#include "platform/FileSystem.h"
-#include "platform/TextFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "platform/FileSystem.h"
+#include "platform/TextFormat.h"
 
 namespace {
 
@@ -32,9 +33,18 @@ TEST(FormatTest, FloatToStringTrimsTheFractionOnly) {
     int decimals;
     Text expected;
   } cases[] = {
-      {6.4f, 2, u"6.4"},     {12.8f, 2, u"12.8"}, {8.0f, 2, u"8"},     {0.05f, 2, u"0.05"},
-      {0.5f, 2, u"0.5"},     {3.0f, 0, u"3"},     {10.0f, 2, u"10"},   {-2.5f, 2, u"-2.5"},
-      {-0.001f, 2, u"-0"},   {100.0f, 2, u"100"}, {1.4f, 2, u"1.4"},   {2.8f, 2, u"2.8"},
+      {6.4f, 2, u"6.4"},
+      {12.8f, 2, u"12.8"},
+      {8.0f, 2, u"8"},
+      {0.05f, 2, u"0.05"},
+      {0.5f, 2, u"0.5"},
+      {3.0f, 0, u"3"},
+      {10.0f, 2, u"10"},
+      {-2.5f, 2, u"-2.5"},
+      {-0.001f, 2, u"-0"},
+      {100.0f, 2, u"100"},
+      {1.4f, 2, u"1.4"},
+      {2.8f, 2, u"2.8"},
       // 32 times the single-precision 0.2, as the icon bars are sized.
       {32 * 0.2f, 2, u"6.4"},
   };
@@ -47,10 +57,10 @@ TEST(FormatTest, PointsToPixelsTakesTheNextListedSizeUp) {
     int points;
     Text expected;
   } cases[] = {
-      {-3, u"8"},  {0, u"8"},   {6, u"8"},    {7, u"9.3"},  {8, u"11"},   {9, u"12"},  {10, u"13"},
-      {11, u"15"}, {12, u"16"}, {13, u"17"},  {14, u"19"},  {15, u"20"},  {16, u"21"}, {17, u"24"},
-      {18, u"24"}, {19, u"27"}, {20, u"27"},  {22, u"29"},  {24, u"32"},  {26, u"35"}, {28, u"37"},
-      {29, u"43"}, {32, u"43"}, {36, u"48"},  {40, u"53"},  {48, u"64"},  {56, u"75"}, {64, u"85"},
+      {-3, u"8"},  {0, u"8"},    {6, u"8"},    {7, u"9.3"},  {8, u"11"},  {9, u"12"},    {10, u"13"},
+      {11, u"15"}, {12, u"16"},  {13, u"17"},  {14, u"19"},  {15, u"20"}, {16, u"21"},   {17, u"24"},
+      {18, u"24"}, {19, u"27"},  {20, u"27"},  {22, u"29"},  {24, u"32"}, {26, u"35"},   {28, u"37"},
+      {29, u"43"}, {32, u"43"},  {36, u"48"},  {40, u"53"},  {48, u"64"}, {56, u"75"},   {64, u"85"},
       {72, u"96"}, {80, u"107"}, {81, u"128"}, {96, u"128"}, {97, u"12"}, {1000, u"12"},
   };
   for (const Case& c : cases) EXPECT_EQ(PointsToPixels(c.points), c.expected) << c.points;

@@ -123,24 +123,22 @@ TEST_P(IconTableNames, CarriesOneNameOfTheIcon) {
 
 INSTANTIATE_TEST_SUITE_P(
     ChosenAliases, IconTableNames,
-    testing::Values(IconNames{u"bars", 0xF0C9, {u"navicon", u"reorder"}}, IconNames{u"edit", 0xF044, {u"pencil-square-o"}},
-                    IconNames{u"save", 0xF0C7, {u"floppy-o"}}, IconNames{u"gear", 0xF013, {u"cog"}},
-                    IconNames{u"gears", 0xF085, {u"cogs"}}, IconNames{u"copy", 0xF0C5, {u"files-o"}},
-                    IconNames{u"cut", 0xF0C4, {u"scissors"}}, IconNames{u"paste", 0xF0EA, {u"clipboard"}},
-                    IconNames{u"unlink", 0xF127, {u"chain-broken"}}, IconNames{u"bitcoin", 0xF15A, {u"btc"}},
-                    IconNames{u"dollar", 0xF155, {u"usd"}}, IconNames{u"euro", 0xF153, {u"eur"}},
-                    IconNames{u"yen", 0xF157, {u"cny", u"rmb", u"jpy"}}, IconNames{u"won", 0xF159, {u"krw"}},
-                    IconNames{u"rouble", 0xF158, {u"ruble", u"rub"}},
-                    IconNames{u"sheqel", 0xF20B, {u"shekel", u"ils"}},
-                    IconNames{u"turkish-lira", 0xF195, {u"try"}}));
+    testing::Values(IconNames{u"bars", 0xF0C9, {u"navicon", u"reorder"}},
+                    IconNames{u"edit", 0xF044, {u"pencil-square-o"}}, IconNames{u"save", 0xF0C7, {u"floppy-o"}},
+                    IconNames{u"gear", 0xF013, {u"cog"}}, IconNames{u"gears", 0xF085, {u"cogs"}},
+                    IconNames{u"copy", 0xF0C5, {u"files-o"}}, IconNames{u"cut", 0xF0C4, {u"scissors"}},
+                    IconNames{u"paste", 0xF0EA, {u"clipboard"}}, IconNames{u"unlink", 0xF127, {u"chain-broken"}},
+                    IconNames{u"bitcoin", 0xF15A, {u"btc"}}, IconNames{u"dollar", 0xF155, {u"usd"}},
+                    IconNames{u"euro", 0xF153, {u"eur"}}, IconNames{u"yen", 0xF157, {u"cny", u"rmb", u"jpy"}},
+                    IconNames{u"won", 0xF159, {u"krw"}}, IconNames{u"rouble", 0xF158, {u"ruble", u"rub"}},
+                    IconNames{u"sheqel", 0xF20B, {u"shekel", u"ils"}}, IconNames{u"turkish-lira", 0xF195, {u"try"}}));
 
 // Icons whose names the facts leave open keep their own name, the stylesheet's last.
 INSTANTIATE_TEST_SUITE_P(
     OwnNames, IconTableNames,
     testing::Values(IconNames{u"times", 0xF00D, {u"remove", u"close"}},
                     IconNames{u"exclamation-triangle", 0xF071, {u"warning"}},
-                    IconNames{u"picture-o", 0xF03E, {u"photo", u"image"}},
-                    IconNames{u"font-awesome", 0xF2B4, {u"fa"}},
+                    IconNames{u"picture-o", 0xF03E, {u"photo", u"image"}}, IconNames{u"font-awesome", 0xF2B4, {u"fa"}},
                     IconNames{u"hourglass-start", 0xF251, {u"hourglass-1"}},
                     IconNames{u"sign-language", 0xF2A7, {u"signing"}},
                     IconNames{u"life-ring", 0xF1CD, {u"life-bouy", u"life-buoy", u"life-saver", u"support"}}));

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/PavixExtension.h"
+#include "element/ItemFields.h"
+#include "platform/Archive.h"
 #include "support/ItemRecords.h"
 #include "support/TreeBuilders.h"
-#include "element/ItemFields.h"
-#include "core/PavixExtension.h"
-#include "platform/Archive.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ const Edit kEdits[] = {
        t[1].m_strText = u"y";
      }},
     {"TextEmptied", [](CMenuItemArray& t) { t[0].m_strURL = u""; }},
-    {"TextSetFromAnotherOfTheTree", [](CMenuItemArray& t) { t[1].m_strTitle = t[0].m_SubItems[0].m_SubItems[0].m_strText; }},
+    {"TextSetFromAnotherOfTheTree",
+     [](CMenuItemArray& t) { t[1].m_strTitle = t[0].m_SubItems[0].m_SubItems[0].m_strText; }},
     {"SubItemAppended", [](CMenuItemArray& t) { t[0].m_SubItems.Add(Item(u"A3", u"a3.html")); }},
     {"SubItemInsertedFirst", [](CMenuItemArray& t) { t[0].m_SubItems.InsertAt(0, Item(u"A0", u"a0.html")); }},
     {"ItemOfTheTreeAppendedToItsOwnList", [](CMenuItemArray& t) { t[0].m_SubItems.Add(t[0].m_SubItems[0]); }},

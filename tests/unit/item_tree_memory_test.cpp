@@ -8,12 +8,12 @@
 #include <new>
 #include <vector>
 
-#include "support/ItemRecords.h"
-#include "support/TreeBuilders.h"
 #include "core/PavixExtension.h"
 #include "element/MenuItem.h"
 #include "platform/Archive.h"
 #include "support/HeapCounter.h"
+#include "support/ItemRecords.h"
+#include "support/TreeBuilders.h"
 
 namespace {
 

@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubFolderCase{"LastDotOnly", {u"tar.gz|a", u"gz|archives"}, u"/tmp/site.tar.gz", u"archives"},
         SubFolderCase{"EntryWithoutBar", {u"pdf|docs", u"pdf"}, u"C:\\a.pdf", u""},
         SubFolderCase{"ThirdFieldIgnored", {u"pdf|docs|more"}, u"C:\\a.pdf", u"docs"},
-        SubFolderCase{"NoMatch", {u"pdf|docs"}, u"C:\\a.zip", u""},
-        SubFolderCase{"EmptyList", {}, u"C:\\a.pdf", u""},
+        SubFolderCase{"NoMatch", {u"pdf|docs"}, u"C:\\a.zip", u""}, SubFolderCase{"EmptyList", {}, u"C:\\a.pdf", u""},
         SubFolderCase{"TrailingDotMatchesAnEmptyExtension", {u"pdf|docs", u"|loose"}, u"/tmp/b.", u"loose"},
         SubFolderCase{"TrailingDotMatchesNoOtherExtension", {u"pdf|docs"}, u"/tmp/b.", u""},
         // A folder that would lead out of the root counts as none.
@@ -128,19 +127,19 @@ TEST_P(FileMarker, FoundWhereTheLinkHoldsIt) {
   EXPECT_EQ(LinksToLocalFile(url), url.find(kFileMarker) != Text::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FileMarker,
-    testing::Values(FileMarkerCase{"Empty", u""}, FileMarkerCase{"MarkerAlone", u"file://"},
-                    FileMarkerCase{"CutShort", u"file:/"}, FileMarkerCase{"AtTheStart", u"file:///home/a.pdf"},
-                    FileMarkerCase{"AfterText", u"see file:///home/a.pdf"},
-                    FileMarkerCase{"FirstOfTwo", u"a file://b file://c"},
-                    FileMarkerCase{"AtTheEnd", u"https://example.com/?next=file://"},
-                    FileMarkerCase{"NearMisses", u"https://fi.example/file:/ffile:x/file/:/"},
-                    FileMarkerCase{"WebAddress", u"https://example.com/page-123.html"},
-                    FileMarkerCase{"BytesStartInsideACharacter", ShiftedByOneByte(kFileMarker)},
-                    FileMarkerCase{"BytesInsideACharacterThenTheMarker",
-                                   ShiftedByOneByte(kFileMarker) + u"/file:///a.pdf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FileMarker,
+                         testing::Values(FileMarkerCase{"Empty", u""}, FileMarkerCase{"MarkerAlone", u"file://"},
+                                         FileMarkerCase{"CutShort", u"file:/"},
+                                         FileMarkerCase{"AtTheStart", u"file:///home/a.pdf"},
+                                         FileMarkerCase{"AfterText", u"see file:///home/a.pdf"},
+                                         FileMarkerCase{"FirstOfTwo", u"a file://b file://c"},
+                                         FileMarkerCase{"AtTheEnd", u"https://example.com/?next=file://"},
+                                         FileMarkerCase{"NearMisses", u"https://fi.example/file:/ffile:x/file/:/"},
+                                         FileMarkerCase{"WebAddress", u"https://example.com/page-123.html"},
+                                         FileMarkerCase{"BytesStartInsideACharacter", ShiftedByOneByte(kFileMarker)},
+                                         FileMarkerCase{"BytesInsideACharacterThenTheMarker",
+                                                        ShiftedByOneByte(kFileMarker) + u"/file:///a.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A source folder with a few files and an empty publish root, both removed afterwards.
 class LinkedFiles : public testing::Test {
@@ -291,13 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(EscapeCase{"ParentFolder", {u"pdf|.."}, "docs/a.pdf", kIntoTheRoot},
                     EscapeCase{"ParentInsideTheFolder", {u"pdf|docs/../../out"}, "docs/a.pdf", kIntoTheRoot},
                     EscapeCase{"ParentWithBackslashes", {u"pdf|docs\\..\\..\\out"}, "docs/a.pdf", kIntoTheRoot},
-                    EscapeCase{"AbsoluteFolder", {U("pdf|" + fs::temp_directory_path().string() + "/out")},
-                               "docs/a.pdf", kIntoTheRoot},
+                    EscapeCase{"AbsoluteFolder",
+                               {U("pdf|" + fs::temp_directory_path().string() + "/out")},
+                               "docs/a.pdf",
+                               kIntoTheRoot},
                     EscapeCase{"AbsoluteWithBackslash", {u"pdf|\\out"}, "docs/a.pdf", kIntoTheRoot},
                     EscapeCase{"Drive", {u"pdf|c:out"}, "docs/a.pdf", kIntoTheRoot},
                     EscapeCase{"NameIsParent", {}, "docs/..", kSkipped},
-                    EscapeCase{"NameIsDot", {}, "docs/.", kSkipped},
-                    EscapeCase{"NoName", {}, "docs/", kSkipped}),
+                    EscapeCase{"NameIsDot", {}, "docs/.", kSkipped}, EscapeCase{"NoName", {}, "docs/", kSkipped}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinkedFiles, PrepareImagesFolderCreatesTheSubFolderAndNamesIt) {

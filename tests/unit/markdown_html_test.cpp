@@ -29,8 +29,9 @@ Project TwoPages() {
 TEST(MarkdownHtml, WritesCommonMarkWithCrLfLineEnds) {
   EXPECT_EQ(Html("# Welcome\n\nA *small* site.\n\n- one\n- two\n"),
             "<h1>Welcome</h1>\r\n<p>A <em>small</em> site.</p>\r\n<ul>\r\n<li>one</li>\r\n<li>two</li>\r\n</ul>\r\n");
-  EXPECT_EQ(Html("| a |\n|---|\n| b |\n"), "<table>\r\n<thead>\r\n<tr>\r\n<th>a</th>\r\n</tr>\r\n</thead>\r\n"
-                                            "<tbody>\r\n<tr>\r\n<td>b</td>\r\n</tr>\r\n</tbody>\r\n</table>\r\n");
+  EXPECT_EQ(Html("| a |\n|---|\n| b |\n"),
+            "<table>\r\n<thead>\r\n<tr>\r\n<th>a</th>\r\n</tr>\r\n</thead>\r\n"
+            "<tbody>\r\n<tr>\r\n<td>b</td>\r\n</tr>\r\n</tbody>\r\n</table>\r\n");
 }
 
 TEST(MarkdownHtml, RawHtmlReadsAsTheTextItIs) {
@@ -52,7 +53,8 @@ TEST(MarkdownHtml, RawHtmlReadsAsTheTextItIs) {
 TEST(MarkdownHtml, ThePagesFirstHeadingIsItsOnlyH1) {
   PageHeadings headings;
   EXPECT_FALSE(headings.HasMainHeading());
-  EXPECT_EQ(Html("## Start\n\n# Again\n\n### Deeper", headings), "<h1>Start</h1>\r\n<h2>Again</h2>\r\n<h3>Deeper</h3>\r\n");
+  EXPECT_EQ(Html("## Start\n\n# Again\n\n### Deeper", headings),
+            "<h1>Start</h1>\r\n<h2>Again</h2>\r\n<h3>Deeper</h3>\r\n");
   EXPECT_TRUE(headings.HasMainHeading());
   // The page's next text carries on.
   EXPECT_EQ(Html("# More", headings), "<h2>More</h2>\r\n");
@@ -65,26 +67,29 @@ TEST(MarkdownHtml, EveryLinkAndPictureGoesThroughTheLinkPass) {
     return std::string("./x.html?a=1&b=\"2\"");
   };
   PageHeadings headings;
-  const std::string html = (MarkdownToHtml(
-      u"[a](./about.html#team) <https://example.org/?q=1&r=2> ![p](my%20pic.png) [b](my file.pdf)\n\n"
-      u"[c]\n\n[c]: ./gu\u00efde.html",
-      rewrite, headings));
+  const std::string html =
+      (MarkdownToHtml(u"[a](./about.html#team) <https://example.org/?q=1&r=2> ![p](my%20pic.png) [b](my file.pdf)\n\n"
+                      u"[c]\n\n[c]: ./gu\u00efde.html",
+                      rewrite, headings));
   EXPECT_EQ(seen, (std::vector<std::string>{"./about.html#team", "https://example.org/?q=1&r=2", "my%20pic.png",
                                             "./gu%C3%AFde.html"}));
   EXPECT_EQ(html.find("href=\"./x.html?a=1&amp;b=&quot;2&quot;\">a</a>"), html.find("href="));
 }
 
 TEST(MarkdownHtml, AnyTextPublishes) {
-  const std::string nested[] = {std::string(100000, '>') + "x", std::string(100000, '[') + "x" + std::string(100000, ']'),
-                                std::string(100000, '*') + "x" + std::string(100000, '*'),
-                                [] {
+  const std::string nested[] = {std::string(100000, '>') + "x",
+                                std::string(100000, '[') + "x" + std::string(100000, ']'),
+                                std::string(100000, '*') + "x" + std::string(100000, '*'), [] {
                                   std::string list;
-                                  for (int depth = 0; depth < 2000; ++depth) list += std::string(depth * 2, ' ') + "- a\n";
+                                  for (int depth = 0; depth < 2000; ++depth)
+                                    list += std::string(depth * 2, ' ') + "- a\n";
                                   return list;
                                 }()};
   for (const std::string& markdown : nested) EXPECT_FALSE(Html(markdown).empty());
   // NUL reads as U+FFFD; ten megabytes of mixed lines go through whole.
-  EXPECT_EQ(Html(std::string("a\0b", 3)), "<p>a\xEF\xBF\xBD" "b</p>\r\n");
+  EXPECT_EQ(Html(std::string("a\0b", 3)),
+            "<p>a\xEF\xBF\xBD"
+            "b</p>\r\n");
   std::string big;
   while (big.size() < 10'000'000) big += "Some *text* with [a link](./a.html) and `code`\n> quoted <b>\n\n";
   const std::string html = Html(big);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/PageTextLines.h"
 #include "core/PavixExtension.h"
 #include "support/CaseName.h"
+#include "support/PageTextLines.h"
 
 namespace {
 
@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"<a class=\"button button1\" href=\"a.html\" target=\"_top\">A</a>",
                     "<a class=\"button button2\" href=\"t.html\" target=\"frame &quot;two&quot;\">T</a>",
                     "<a class=\"button button3\" href=\"b.html\">B</a>"}},
-        MarkupCase{"QuotesCannotOpenAnAttribute",
-                   {Item(u"X", u"\" onclick=\"alert(1)", u"_blank\" onmouseover=\"alert(2)"),
-                    Item(u"Y", u"\"\"", u"\"")},
-                   {},
-                   {"<a class=\"button button1\" href=\"&quot; onclick=&quot;alert(1)\" "
-                    "target=\"_blank&quot; onmouseover=&quot;alert(2)\">X</a>",
-                    "<a class=\"button button2\" href=\"&quot;&quot;\" target=\"&quot;\">Y</a>"}},
+        MarkupCase{
+            "QuotesCannotOpenAnAttribute",
+            {Item(u"X", u"\" onclick=\"alert(1)", u"_blank\" onmouseover=\"alert(2)"), Item(u"Y", u"\"\"", u"\"")},
+            {},
+            {"<a class=\"button button1\" href=\"&quot; onclick=&quot;alert(1)\" "
+             "target=\"_blank&quot; onmouseover=&quot;alert(2)\">X</a>",
+             "<a class=\"button button2\" href=\"&quot;&quot;\" target=\"&quot;\">Y</a>"}},
         MarkupCase{"SubItemsGetNoLinkAndNoNumber",
                    {WithSubItems(Item(u"Parent", u"index.html")), Item(u"Next", u"next.html")},
                    {},
@@ -164,16 +164,17 @@ TEST(Script, CloseOnClickClosesButtonsAndIconWhenALinkIsFollowed) {
   for (int flag : {1, -1, 7}) {
     CPavixExtension element;
     element.m_bCloseOnClick = flag;
-    EXPECT_EQ(Script(element), kToggleScript + Lines({
-                                                   "   $(\"#$ID$ a\").click(function(event)",
-                                                   "   {",
-                                                   "       if ($(this).attr('href') != '#') ",
-                                                   "       {",
-                                                   "          $('#$ID$').find('.button, .menu-icon').removeClass('open');",
-                                                   "          event.stopPropagation();",
-                                                   "       }",
-                                                   "   });",
-                                               }))
+    EXPECT_EQ(Script(element),
+              kToggleScript + Lines({
+                                  "   $(\"#$ID$ a\").click(function(event)",
+                                  "   {",
+                                  "       if ($(this).attr('href') != '#') ",
+                                  "       {",
+                                  "          $('#$ID$').find('.button, .menu-icon').removeClass('open');",
+                                  "          event.stopPropagation();",
+                                  "       }",
+                                  "   });",
+                              }))
         << "flag " << flag;
   }
 }
@@ -202,21 +203,23 @@ TEST_P(Includes, AddTheScriptLibraryAndTheFontOnce) {
   EXPECT_EQ(fonts, c.fontsAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Includes,
-    testing::Values(IncludeCase{"EmptyLists", {}, u"Arial", {u"jquery-1.12.4.min.js"}, {u"Arial"}},
-                    IncludeCase{"AppendedAtTheEnd", {u"other.js"}, u"Arial", {u"other.js", u"jquery-1.12.4.min.js"},
-                                {u"other.js", u"Arial"}},
-                    IncludeCase{"AlreadyThere",
-                                {u"jquery-1.12.4.min.js", u"Arial"},
-                                u"Arial",
-                                {u"jquery-1.12.4.min.js", u"Arial"},
-                                {u"jquery-1.12.4.min.js", u"Arial"}},
-                    IncludeCase{"CaseCounts",
-                                {u"JQUERY-1.12.4.MIN.JS", u"arial"},
-                                u"Arial",
-                                {u"JQUERY-1.12.4.MIN.JS", u"arial", u"jquery-1.12.4.min.js"},
-                                {u"JQUERY-1.12.4.MIN.JS", u"arial", u"Arial"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Includes,
+                         testing::Values(IncludeCase{"EmptyLists", {}, u"Arial", {u"jquery-1.12.4.min.js"}, {u"Arial"}},
+                                         IncludeCase{"AppendedAtTheEnd",
+                                                     {u"other.js"},
+                                                     u"Arial",
+                                                     {u"other.js", u"jquery-1.12.4.min.js"},
+                                                     {u"other.js", u"Arial"}},
+                                         IncludeCase{"AlreadyThere",
+                                                     {u"jquery-1.12.4.min.js", u"Arial"},
+                                                     u"Arial",
+                                                     {u"jquery-1.12.4.min.js", u"Arial"},
+                                                     {u"jquery-1.12.4.min.js", u"Arial"}},
+                                         IncludeCase{"CaseCounts",
+                                                     {u"JQUERY-1.12.4.MIN.JS", u"arial"},
+                                                     u"Arial",
+                                                     {u"JQUERY-1.12.4.MIN.JS", u"arial", u"jquery-1.12.4.min.js"},
+                                                     {u"JQUERY-1.12.4.MIN.JS", u"arial", u"Arial"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

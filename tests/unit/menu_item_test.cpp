@@ -1,10 +1,9 @@
-#include "element/MenuItem.h"
-
 #include <gtest/gtest.h>
 
-#include "support/TreeBuilders.h"
 #include "core/PavixExtension.h"
+#include "element/MenuItem.h"
 #include "platform/Archive.h"
+#include "support/TreeBuilders.h"
 
 namespace {
 
@@ -100,8 +99,8 @@ TEST(MenuItemTest, AssigningADescendantToItsAncestorIsSafe) {
 TEST(MenuItemTest, DefaultItemIsExpandedAndEmpty) {
   const CMenuItem item;
   EXPECT_EQ(item.m_bExpanded, 1);
-  EXPECT_TRUE(item.m_strText.empty() && item.m_strURL.empty() && item.m_strTarget.empty() &&
-              item.m_strIcon.empty() && item.m_strTitle.empty());
+  EXPECT_TRUE(item.m_strText.empty() && item.m_strURL.empty() && item.m_strTarget.empty() && item.m_strIcon.empty() &&
+              item.m_strTitle.empty());
   EXPECT_TRUE(item.m_SubItems.IsEmpty());
 }
 

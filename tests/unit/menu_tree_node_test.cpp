@@ -1,10 +1,10 @@
 // The one walk of the General page's tree: the order it enters and leaves nodes in, how a visit
 // ends it or grows the tree, and trees too deep for recursion.
-#include "ui/sheet/MenuTreeNode.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "ui/sheet/MenuTreeNode.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ TEST(MenuTreeNodeWalk, GoesDownAndTearsDownAChainOfAnyDepth) {
   for (int level = 1; level < kDepth; ++level) deepest = AddChild(*deepest, u"");
   int entered = 0;
   int left = 0;
-  MenuTreeNode::Walk(*top, [&](MenuTreeNode&) { return ++entered, true; }, [&](MenuTreeNode&) { ++left; });
+  MenuTreeNode::Walk(
+      *top, [&](MenuTreeNode&) { return ++entered, true; }, [&](MenuTreeNode&) { ++left; });
   EXPECT_EQ(entered, kDepth);
   EXPECT_EQ(left, kDepth);
   top.reset();

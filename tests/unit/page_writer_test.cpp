@@ -1,18 +1,18 @@
-#include "output/PageWriter.h"
-
-#include "output/DecimalCounter.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+
+#include "output/DecimalCounter.h"
+#include "output/PageWriter.h"
 
 namespace {
 
 Text Ascii(const std::string& ascii) { return text::FromAscii(ascii); }
 
 TEST(Decimal, WritesPlainDecimalForEveryDigitCount) {
-  const int32_t values[] = {0, 7, -1, -5, 9, 10, 99, 100, -100, 1000, 199800, 999999999, 1000000000, INT32_MAX, INT32_MIN};
+  const int32_t values[] = {0,    7,    -1,     -5,        9,          10,        99,       100,
+                            -100, 1000, 199800, 999999999, 1000000000, INT32_MAX, INT32_MIN};
   for (int32_t value : values) {
     const Decimal decimal(value);
     EXPECT_EQ(Text(decimal.data(), decimal.size()), Ascii(std::to_string(value))) << value;

@@ -1,10 +1,9 @@
 // The project as JSON: the same project through JSON and back, and malformed files refused
 // with the place named.
-#include "host/project/ProjectJson.h"
-
 #include <gtest/gtest.h>
 
 #include "host/project/Base64.h"
+#include "host/project/ProjectJson.h"
 
 namespace {
 
@@ -12,13 +11,22 @@ Project Sample() {
   Project project;
   project.folders = {u"Help & Support"};
   project.publishFolders = {u"pdf|docs"};
-  ProjectElement everywhere{7, {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{-5, 0, 67, 72}}, {0, 1, 254, 255}};
+  ProjectElement everywhere{
+      7, {RECT{440, 260, 512, 332}, RECT{348, 240, 420, 312}, RECT{-5, 0, 67, 72}}, {0, 1, 254, 255}};
   ProjectElement phoneOnly{8, {RECT{0, 0, 16, 16}, std::nullopt, RECT{1, 1, 17, 17}}, {}};
   project.pages.push_back({u"Home — ünïcode", u"index.html", {everywhere, phoneOnly}, u"", {{u"news", {40, 640}}}});
-  project.pages.push_back({u"Guide", u"guide.html", {}, u"Help & Support", {}, u"How to — a guide",
+  project.pages.push_back({u"Guide",
+                           u"guide.html",
+                           {},
+                           u"Help & Support",
+                           {},
+                           u"How to — a guide",
                            {{{RECT{10, 20, 300, 200}, std::nullopt, RECT{0, 0, 100, 50}}, u"# Guide\n\nSee *this*."}}});
-  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}}, u"pictures/wheel.svg",
-                              u"A wheel <b>\"six\"</b>", false, u"./index.html"},
+  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}},
+                              u"pictures/wheel.svg",
+                              u"A wheel <b>\"six\"</b>",
+                              false,
+                              u"./index.html"},
                              {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
   project.language = u"de-CH";
   project.iconFile = u"favicon.svg";
@@ -98,7 +106,8 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
       {"\"folders\": [", "\"format\": \"spokewise-project\", \"folders\": [", "the project: \"format\" is there twice"},
       {"\"x\": 40", "\"x\": 40, \"x\": 41", "pages[0].bookmarks[0]: \"x\" is there twice"},
       {"\"id\": 8", "\"id\": 8, \"phone\": [1, 1, 17, 17]", "pages[0].elements[1]: \"phone\" is there twice"},
-      {"\"folder\": \"Help & Support\"", "\"folder\": \"Help & Support\", \"title\": \"Again\"", "pages[1]: \"title\" is there twice"},
+      {"\"folder\": \"Help & Support\"", "\"folder\": \"Help & Support\", \"title\": \"Again\"",
+       "pages[1]: \"title\" is there twice"},
   };
   for (const auto& c : cases) {
     std::string json = good;

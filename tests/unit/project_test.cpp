@@ -24,10 +24,14 @@ Project Sample() {
   project.publishFolders = {u"pdf|docs", u"jpg|images"};
   ProjectElement placedEverywhere{1, {RECT{10, 20, 82, 92}, RECT{5, 6, 77, 78}, RECT{1, 2, 41, 42}}, {1, 2, 3}};
   ProjectElement phoneOnly{2, {RECT{0, 0, 16, 16}, std::nullopt, RECT{3, 3, 19, 19}}, {}};
-  project.pages.push_back({u"Home", u"index.html", {placedEverywhere, phoneOnly}, u"", {{u"top", {0, 0}}, {u"news", {40, 600}}}});
+  project.pages.push_back(
+      {u"Home", u"index.html", {placedEverywhere, phoneOnly}, u"", {{u"top", {0, 0}}, {u"news", {40, 600}}}});
   project.pages.push_back({u"Über", u"uber.html", {}, u"Docs", {}});
-  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}}, u"pictures/wheel.svg",
-                              u"A wheel", false, u"./index.html"},
+  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}},
+                              u"pictures/wheel.svg",
+                              u"A wheel",
+                              false,
+                              u"./index.html"},
                              {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
   return project;
 }

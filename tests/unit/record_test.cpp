@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/PavixExtension.h"
+#include "element/ItemFields.h"
+#include "platform/Archive.h"
 #include "support/ItemRecords.h"
 #include "support/TreeBuilders.h"
-#include "element/ItemFields.h"
-#include "core/PavixExtension.h"
-#include "platform/Archive.h"
 
 namespace {
 
@@ -48,15 +48,17 @@ void MakeRich(CPavixExtension& extension) {
   extension.m_MenuItems.Add(Item(u"Second", u"https://example.com/?a=1&b=2"));
   extension.m_strFontName = u"Times New Roman";
   int value = 1;
-  for (int* field : {&extension.m_nFontSize, &extension.m_nReserved1, &extension.m_nFontStyle, &extension.m_nAnimation,
-                     &extension.m_nDuration, &extension.m_nEasing, &extension.m_nReserved2, &extension.m_nButtonSize,
-                     &extension.m_nMainBorderWidth, &extension.m_nBorderWidth, &extension.m_nIconSize,
-                     &extension.m_bCloseOnClick, &extension.m_nStartAngle, &extension.m_nEndAngle, &extension.m_nRadius})
+  for (int* field :
+       {&extension.m_nFontSize, &extension.m_nReserved1, &extension.m_nFontStyle, &extension.m_nAnimation,
+        &extension.m_nDuration, &extension.m_nEasing, &extension.m_nReserved2, &extension.m_nButtonSize,
+        &extension.m_nMainBorderWidth, &extension.m_nBorderWidth, &extension.m_nIconSize, &extension.m_bCloseOnClick,
+        &extension.m_nStartAngle, &extension.m_nEndAngle, &extension.m_nRadius})
     *field = -(value++);
-  for (COLORREF* colour : {&extension.m_clrText, &extension.m_clrBackground, &extension.m_clrTextHover,
-                           &extension.m_clrBackgroundHover, &extension.m_clrBorder, &extension.m_clrBorderHover,
-                           &extension.m_clrIcon, &extension.m_clrMainBorder, &extension.m_clrMainBackground,
-                           &extension.m_clrIconHover, &extension.m_clrMainBorderHover, &extension.m_clrMainBackgroundHover})
+  for (COLORREF* colour :
+       {&extension.m_clrText, &extension.m_clrBackground, &extension.m_clrTextHover, &extension.m_clrBackgroundHover,
+        &extension.m_clrBorder, &extension.m_clrBorderHover, &extension.m_clrIcon, &extension.m_clrMainBorder,
+        &extension.m_clrMainBackground, &extension.m_clrIconHover, &extension.m_clrMainBorderHover,
+        &extension.m_clrMainBackgroundHover})
     *colour = 0x010203u * static_cast<COLORREF>(value++);
   extension.m_nID = 77;
   extension.m_BreakpointData.Set(u"768", u"14");
@@ -85,12 +87,12 @@ TEST(RecordTest, StoresTheSettingsInStreamOrder) {
   // Fields 5 to 31, each given its own number.
   SettingsRecord& r = extension;
   int32_t* ints[] = {&r.m_nFontSize, &r.m_nReserved1, &r.m_nFontStyle};
-  uint32_t* colours1[] = {&r.m_clrText, &r.m_clrTextHover, &r.m_clrBackground, &r.m_clrBackgroundHover,
+  uint32_t* colours1[] = {&r.m_clrText,   &r.m_clrTextHover,  &r.m_clrBackground, &r.m_clrBackgroundHover,
                           &r.m_clrBorder, &r.m_clrBorderHover};
-  int32_t* ints2[] = {&r.m_nBorderWidth, &r.m_nButtonSize, &r.m_nAnimation, &r.m_nDuration, &r.m_nEasing,
-                      &r.m_nReserved2, &r.m_nMainBorderWidth, &r.m_nIconSize};
-  uint32_t* colours2[] = {&r.m_clrIcon, &r.m_clrMainBorder, &r.m_clrMainBackground, &r.m_clrIconHover,
-                          &r.m_clrMainBorderHover, &r.m_clrMainBackgroundHover};
+  int32_t* ints2[] = {&r.m_nBorderWidth, &r.m_nButtonSize, &r.m_nAnimation,       &r.m_nDuration,
+                      &r.m_nEasing,      &r.m_nReserved2,  &r.m_nMainBorderWidth, &r.m_nIconSize};
+  uint32_t* colours2[] = {&r.m_clrIcon,      &r.m_clrMainBorder,      &r.m_clrMainBackground,
+                          &r.m_clrIconHover, &r.m_clrMainBorderHover, &r.m_clrMainBackgroundHover};
   int32_t* ints3[] = {&r.m_bCloseOnClick, &r.m_nStartAngle, &r.m_nEndAngle, &r.m_nRadius};
   int32_t next = 5;
   for (auto* f : ints) *f = next++;
@@ -234,7 +236,8 @@ TEST(RecordTest, LoadedTextsKeepTheirCharactersAtEveryLengthAndPlace) {
       CMenuItemArray items;
       items.SetSize(2);
       const auto texts = item_fields::TextsOf(items[0]);
-      for (size_t field = 0; field < texts.size(); ++field) *texts[field] = Text(length, static_cast<char16_t>(u'a' + field));
+      for (size_t field = 0; field < texts.size(); ++field)
+        *texts[field] = Text(length, static_cast<char16_t>(u'a' + field));
       items[1].m_strTitle = Text(tail, u'z');
       const Bytes bytes = StoredItems(items);
       const auto loaded = LoadedItems<CMenuItemArray>(bytes);

@@ -12,7 +12,8 @@ using namespace site_page_lookup;
 
 // The root has what the searches look for, and is never found; "Guide" comes before "home" in
 // pre-order.
-const char16_t kSite[] = uR"(<site name="Home" current_page="true">
+const char16_t kSite[] =
+    uR"(<site name="Home" current_page="true">
   <folder name="Docs">
     <page name="Intro" current_page="false"/>
     <page name="Guide" current_page="TRUE">

@@ -61,7 +61,8 @@ const TreeCase kTreeCases[] = {
     {"ValuesKeepInnerBlanks", u"<site><page name=\"My  Page \"/></site>", "[site]\n  [page] name=\"My  Page \"\n"},
     {"AttributeNamesAreTrimmed", u"<site><page name = \"Home\"\t\r\n  url\n=\"h.html\"/></site>",
      "[site]\n  [page] name=\"Home\" url=\"h.html\"\n"},
-    {"NamesAreCaseSensitive", u"<Site Name=\"a\" name=\"b\"><PAGE/></Site>", "[Site] Name=\"a\" name=\"b\"\n  [PAGE]\n"},
+    {"NamesAreCaseSensitive", u"<Site Name=\"a\" name=\"b\"><PAGE/></Site>",
+     "[Site] Name=\"a\" name=\"b\"\n  [PAGE]\n"},
     {"AttributesAreListedInOrderOfName", u"<page url=\"u\" name=\"n\" current_page=\"c\">",
      "[page] current_page=\"c\" name=\"n\" url=\"u\"\n"},
     {"LaterValueOfANameReplacesTheEarlier", u"<site a=\"1\" b=\"2\" a=\"3\">", "[site] a=\"3\" b=\"2\"\n"},
@@ -87,7 +88,8 @@ const TreeCase kTreeCases[] = {
     {"SlashesInsideTheNameAreKept", u"<site><a/b/>", "[site]\n  [a/b]\n"},
     {"BlankBeforeBangIsNoComment", u"<site>< !x=\"1\">", "[site]\n  [] !x=\"1\"\n"},
     {"NonAsciiTextIsKept", u"<site><page name=\"\u00DCber \u4E2D\U0001F600\"/></site>",
-     "[site]\n  [page] name=\"\xC3\x9C" "ber \xE4\xB8\xAD\xF0\x9F\x98\x80\"\n"},
+     "[site]\n  [page] name=\"\xC3\x9C"
+     "ber \xE4\xB8\xAD\xF0\x9F\x98\x80\"\n"},
     // Tags in a row with as many attributes as the one before, but not its names: each keeps its own.
     {"OtherNamesThanTheTagBefore", u"<site><p a=\"1\" b=\"2\"/><p a=\"3\" c=\"4\"/><p c=\"5\" a=\"6\"/></site>",
      "[site]\n  [p] a=\"1\" b=\"2\"\n  [p] a=\"3\" c=\"4\"\n  [p] a=\"6\" c=\"5\"\n"},
@@ -267,7 +269,8 @@ void ExpectUnlikeTheOneBeforeReadsAsAlone(const Text& shaped, std::initializer_l
       for (const Text& second : {changed, added}) {
         // The tag before, self-closing, leaves the site the current element, as if it were not there.
         const std::string alone = Parsed(u"<site>" + second + u"</site>");
-        const std::string expected = "[site]\n" + Indented(Parsed(shaped)) + alone.substr(std::string("[site]\n").size());
+        const std::string expected =
+            "[site]\n" + Indented(Parsed(shaped)) + alone.substr(std::string("[site]\n").size());
         for (const Text& after : {Text(), Text(100, u' ')})
           EXPECT_EQ(Parsed(u"<site>" + shaped + second + u"</site>" + after), expected) << text::ToUtf8(second);
       }

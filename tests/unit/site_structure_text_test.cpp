@@ -85,15 +85,18 @@ TEST(SiteNamesTest, RefusesASiteWhosePagesOrBookmarksCollide) {
   } cases[] = {
       {"two pages of one name", [](Project& p) { p.pages[2].fileName = u"INDEX.htm"; }},
       // Volumes that fold case or normalise names keep one of these.
-      {"two pages whose names fold alike", [](Project& p) {
+      {"two pages whose names fold alike",
+       [](Project& p) {
          p.pages[1].fileName = u"\u00E9t\u00E9.html";
          p.pages[2].fileName = u"\u00C9T\u00C9.html";
        }},
-      {"two pages of one name in two forms", [](Project& p) {
+      {"two pages of one name in two forms",
+       [](Project& p) {
          p.pages[1].fileName = u"\u00E9.html";
          p.pages[2].fileName = u"e\u0301.html";
        }},
-      {"two pages of one name folded fully", [](Project& p) {
+      {"two pages of one name folded fully",
+       [](Project& p) {
          p.pages[1].fileName = u"stra\u00DFe.html";
          p.pages[2].fileName = u"STRASSE.html";
        }},

@@ -35,11 +35,22 @@ TEST(TextTest, ParsesTheLeadingIntegerLikeTheCLibrary) {
     Text input;
     int32_t expected;
   } cases[] = {
-      {u"12", 12}, {u"  -7px", -7}, {u"+3", 3}, {u"12|more", 12}, {u"", 0},
-      {u"abc", 0}, {u"-", 0},       {u"0", 0},  {u"\t 9", 9},
+      {u"12", 12},
+      {u"  -7px", -7},
+      {u"+3", 3},
+      {u"12|more", 12},
+      {u"", 0},
+      {u"abc", 0},
+      {u"-", 0},
+      {u"0", 0},
+      {u"\t 9", 9},
       // Beyond the 32-bit range the value stays at the nearest end of it.
-      {u"2147483647", INT32_MAX}, {u"2147483648", INT32_MAX}, {u"4294967297", INT32_MAX},
-      {u"-2147483648", INT32_MIN}, {u"-2147483649", INT32_MIN}, {u"-99999999999999999999999", INT32_MIN},
+      {u"2147483647", INT32_MAX},
+      {u"2147483648", INT32_MAX},
+      {u"4294967297", INT32_MAX},
+      {u"-2147483648", INT32_MIN},
+      {u"-2147483649", INT32_MIN},
+      {u"-99999999999999999999999", INT32_MIN},
       {u"00000000000000000000012", 12},
   };
   for (const Case& c : cases) EXPECT_EQ(text::ParseLeadingInt(c.input), c.expected) << text::ToUtf8(c.input);
@@ -118,8 +129,16 @@ TEST(TextTest, BlocksLookedAtInPairsSeeEveryPlaceOfBoth) {
 
 // Only the characters themselves: each is a whole character, not a byte of one.
 TEST(TextTest, HoldsNoneComparesWholeCharacters) {
-  const Text near = {char16_t(0x2200), char16_t(0x0066 + 0x100), char16_t(0x2266), char16_t(u'"' + 1), u'F', char16_t(0x6622),
-                     u'e', u'g', u'!', u'#'};
+  const Text near = {char16_t(0x2200),
+                     char16_t(0x0066 + 0x100),
+                     char16_t(0x2266),
+                     char16_t(u'"' + 1),
+                     u'F',
+                     char16_t(0x6622),
+                     u'e',
+                     u'g',
+                     u'!',
+                     u'#'};
   EXPECT_TRUE((text::HoldsNone<u'"', u'f'>(near)));
 }
 

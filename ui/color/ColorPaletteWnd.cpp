@@ -27,9 +27,7 @@ SIZE TextSize(const QFont& font, TextView text) {
   return SIZE{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
-RECT Shrunk(const RECT& rect, int by) {
-  return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
-}
+RECT Shrunk(const RECT& rect, int by) { return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; }
 
 // A one-pixel frame along the inside of `area`.
 void FrameRect(QPainter& dc, const RECT& area, const QColor& color) {
@@ -193,12 +191,8 @@ void CColorPaletteWnd::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-      Finish(WM_PICKER_SELENDOK);
-      return;
-    case Qt::Key_Escape:
-      Finish(WM_PICKER_SELENDCANCEL);
-      return;
+    case Qt::Key_Space: Finish(WM_PICKER_SELENDOK); return;
+    case Qt::Key_Escape: Finish(WM_PICKER_SELENDCANCEL); return;
   }
   if (const std::optional<PaletteSelection::Arrow> arrow = ArrowOf(event->key()))
     HighlightCell(m_Selection.ArrowTarget(*arrow));

@@ -16,16 +16,15 @@
 namespace {
 
 ColorPickerLayout CurrentLayout() {
-  return ColorPickerLayout({GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE),
-                            GetSystemMetrics(SM_CXHTHUMB), GetSystemMetrics(SM_CYVTHUMB)});
+  return ColorPickerLayout({GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE), GetSystemMetrics(SM_CXHTHUMB),
+                            GetSystemMetrics(SM_CYVTHUMB)});
 }
 
 SIZE SizeOf(const QSize& size) { return SIZE{size.width(), size.height()}; }
 
 }  // namespace
 
-CColorPicker::CColorPicker(QWidget* parent)
-    : QPushButton(parent), m_crValue(GetSysColor(SystemColor::ButtonFace)) {
+CColorPicker::CColorPicker(QWidget* parent) : QPushButton(parent), m_crValue(GetSysColor(SystemColor::ButtonFace)) {
   // Owner-drawn buttons never act as the dialog's default button.
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, this, &CColorPicker::OnClicked);

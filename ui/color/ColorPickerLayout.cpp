@@ -21,13 +21,9 @@ RECT ColorPickerLayout::ArrowRect(SIZE client) const {
               client.cy - metrics_.cyEdge};
 }
 
-RECT ColorPickerLayout::SwatchRect(SIZE client) const {
-  return RECT{3, 3, client.cx - arrowSide_ - 4, client.cy - 3};
-}
+RECT ColorPickerLayout::SwatchRect(SIZE client) const { return RECT{3, 3, client.cx - arrowSide_ - 4, client.cy - 3}; }
 
-RECT ColorPickerLayout::FocusRect(SIZE client) const {
-  return RECT{4, 4, client.cx - arrowSide_ - 4, client.cy - 3};
-}
+RECT ColorPickerLayout::FocusRect(SIZE client) const { return RECT{4, 4, client.cx - arrowSide_ - 4, client.cy - 3}; }
 
 COLORREF SwatchColor(COLORREF value, bool enabled, COLORREF buttonFace) {
   return enabled && value != kNoColor ? value : buttonFace;

@@ -1,8 +1,8 @@
 #include "ui/controls/IconComboBox.h"
 
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/SystemMetrics.h"

@@ -75,10 +75,12 @@ void CMenuItemDlg::BuildControls() {
   group(u"General", 6, 3, 288, 51);
   label(u"Te&xt:", -1, 12, 16, 49, 12)->setBuddy(m_TextField = field(IDC_TEXT, 62, 16, 225, 12));
   m_IconLabel = label(u"&Icon:", -1, 12, 33, 49, 12);
-  m_IconLabel->setBuddy(m_IconList = static_cast<CIconComboBox*>(list(new CIconComboBox(this), IDC_ICON, 62, 33, 100, 175)));
+  m_IconLabel->setBuddy(m_IconList =
+                            static_cast<CIconComboBox*>(list(new CIconComboBox(this), IDC_ICON, 62, 33, 100, 175)));
 
   group(u"Link", 6, 57, 288, 67);
-  label(u"&Link To:", -1, 12, 70, 49, 12)->setBuddy(m_LinkTypeList = list(new QComboBox(this), IDC_LINK_TYPE, 62, 70, 100, 50));
+  label(u"&Link To:", -1, 12, 70, 49, 12)
+      ->setBuddy(m_LinkTypeList = list(new QComboBox(this), IDC_LINK_TYPE, 62, 70, 100, 50));
   m_LinkTypeList->addItems(Entries(kLinkTypeEntries));
   m_UrlLabel = label(u"&URL:", IDC_URL_LABEL, 12, 87, 49, 12);
   m_UrlField = static_cast<CUrlHistoryComboBox*>(list(new CUrlHistoryComboBox(this), IDC_URL, 62, 87, 225, 72));
@@ -87,7 +89,8 @@ void CMenuItemDlg::BuildControls() {
   m_FileNameField = field(IDC_FILE_NAME, 62, 87, 225, 12);
   m_SmartLinkList = list(new QComboBox(this), IDC_SMART_LINK, 62, 87, 225, 30);
   m_SmartLinkList->addItems(Entries(kSmartLinkEntries));
-  label(u"Book&mark:", -1, 12, 104, 49, 12)->setBuddy(m_BookmarkList = list(new QComboBox(this), IDC_BOOKMARK, 62, 104, 100, 75));
+  label(u"Book&mark:", -1, 12, 104, 49, 12)
+      ->setBuddy(m_BookmarkList = list(new QComboBox(this), IDC_BOOKMARK, 62, 104, 100, 75));
   m_SelectButton = button(u"&Select...", IDC_SELECT, 237, 104);
   m_BrowseButton = button(u"&Browse...", IDC_BROWSE, 237, 104);
 
@@ -185,8 +188,8 @@ void CMenuItemDlg::ShowMembers() {
 
 void CMenuItemDlg::ApplyLayout() {
   const Layout& layout = CurrentLayout();
-  QWidget* shared[kSharedControlCount] = {m_UrlField, m_PageNameField, m_FileNameField,
-                                          m_SmartLinkList, m_SelectButton, m_BrowseButton};
+  QWidget* shared[kSharedControlCount] = {m_UrlField,      m_PageNameField, m_FileNameField,
+                                          m_SmartLinkList, m_SelectButton,  m_BrowseButton};
   for (int i = 0; i < kSharedControlCount; ++i) {
     shared[i]->setVisible(layout.shown[i]);
     if (layout.shown[i] && i < kSelectButton) m_UrlLabel->setBuddy(shared[i]);
@@ -206,8 +209,8 @@ void CMenuItemDlg::Exchange(void (MenuItemDlgState::*handler)()) {
 
 void CMenuItemDlg::OnLinkTypeChange() {
   Exchange(&MenuItemDlgState::OnLinkTypeChange);
-  QWidget* focus[kSharedControlCount] = {m_UrlField, m_PageNameField, m_FileNameField,
-                                         m_SmartLinkList, m_SelectButton, m_BrowseButton};
+  QWidget* focus[kSharedControlCount] = {m_UrlField,      m_PageNameField, m_FileNameField,
+                                         m_SmartLinkList, m_SelectButton,  m_BrowseButton};
   focus[m_FocusAfterLinkChange]->setFocus();
 }
 

@@ -10,11 +10,11 @@ using State = MenuItemDlgState;
 
 //                                  URL    page   file   smart  Select Browse
 constexpr State::Layout kLayouts[] = {
-    {{true, false, false, false, false, false}, u"&URL:", false, true},      // external web address
-    {{false, true, false, false, true, false}, u"&Page:", true, true},       // page in this project
-    {{true, false, false, false, false, false}, u"T&o:", false, false},      // e-mail address
-    {{false, false, true, false, false, true}, u"Filename:", false, true},   // file
-    {{false, false, false, true, false, false}, u"Type:", false, true},      // smartlink
+    {{true, false, false, false, false, false}, u"&URL:", false, true},     // external web address
+    {{false, true, false, false, true, false}, u"&Page:", true, true},      // page in this project
+    {{true, false, false, false, false, false}, u"T&o:", false, false},     // e-mail address
+    {{false, false, true, false, false, true}, u"Filename:", false, true},  // file
+    {{false, false, false, true, false, false}, u"Type:", false, true},     // smartlink
 };
 
 constexpr char16_t kFileMarker[] = u"file://";
@@ -63,9 +63,12 @@ Text MenuItemDlgState::ShownTarget(TextView target) {
 void MenuItemDlgState::Initialise() {
   if (m_pSiteStructure) m_pCurrentPage = site_page_lookup::FindCurrentPage(*m_pSiteStructure);
   FillBookmarks(nullptr);
-  if (m_strTarget.empty() || text::EqualsNoCase(m_strTarget, u"_self")) m_nTargetType = kSameWindow;
-  else if (text::EqualsNoCase(m_strTarget, u"_blank")) m_nTargetType = kNewWindow;
-  else m_nTargetType = kOtherWindow;
+  if (m_strTarget.empty() || text::EqualsNoCase(m_strTarget, u"_self"))
+    m_nTargetType = kSameWindow;
+  else if (text::EqualsNoCase(m_strTarget, u"_blank"))
+    m_nTargetType = kNewWindow;
+  else
+    m_nTargetType = kOtherWindow;
   m_strTarget = ShownTarget(m_strTarget);
   ShowLinkTypeOf(m_strURL);
   if (m_strURL.empty()) {
@@ -76,8 +79,10 @@ void MenuItemDlgState::Initialise() {
 
 void MenuItemDlgState::ShowLinkTypeOf(TextView url) {
   const size_t colon = url.find(u':');
-  if (colon == TextView::npos) ShowPageOrBookmarkLink(url);
-  else ShowSchemeLink(url, url.substr(0, colon));
+  if (colon == TextView::npos)
+    ShowPageOrBookmarkLink(url);
+  else
+    ShowSchemeLink(url, url.substr(0, colon));
 }
 
 void MenuItemDlgState::ShowPageOrBookmarkLink(TextView url) {
@@ -149,8 +154,7 @@ void MenuItemDlgState::OnLinkTypeChange() {
       m_strTarget.clear();
       m_nTargetType = kSameWindow;
       break;
-    default:
-      return;
+    default: return;
   }
   m_nLayout = static_cast<LinkType>(m_nLinkType);
   SelectEmptyBookmark();

@@ -29,17 +29,22 @@ class MenuItemDlgState {
   };
 
   static constexpr char16_t kNoPageChosen[] = u"Click 'Select' to choose a page";
-  static constexpr std::array<const char16_t*, 4> kLinkTypeEntries = {
-      u"External web address", u"Page in this project", u"Email address", u"File"};
+  static constexpr std::array<const char16_t*, 4> kLinkTypeEntries = {u"External web address", u"Page in this project",
+                                                                      u"Email address", u"File"};
   static constexpr std::array<const char16_t*, 3> kTargetTypeEntries = {
       u"Open in the same browser window", u"Open in a new browser window", u"Open in another window or frame"};
   static constexpr std::array<const char16_t*, 4> kTargetValueEntries = {u"_blank", u"_self", u"_parent", u"_top"};
-  static constexpr std::array<const char16_t*, 8> kSmartLinkEntries = {
-      u"Parent Page", u"Child Page", u"Next Page", u"Previous Page ", u"Back",
-      u"Close the current browser window", u"Print the current page", u"Reload Page"};
+  static constexpr std::array<const char16_t*, 8> kSmartLinkEntries = {u"Parent Page",
+                                                                       u"Child Page",
+                                                                       u"Next Page",
+                                                                       u"Previous Page ",
+                                                                       u"Back",
+                                                                       u"Close the current browser window",
+                                                                       u"Print the current page",
+                                                                       u"Reload Page"};
   static constexpr std::array<const char16_t*, 8> kSmartLinkUrls = {
-      u"smartlink://parent", u"smartlink://child", u"smartlink://next", u"smartlink://previous",
-      u"smartlink://back", u"smartlink://close", u"smartlink://print", u"smartlink://reload"};
+      u"smartlink://parent", u"smartlink://child", u"smartlink://next",  u"smartlink://previous",
+      u"smartlink://back",   u"smartlink://close", u"smartlink://print", u"smartlink://reload"};
 
   static const Layout& LayoutOf(LinkType kind);
 

@@ -93,8 +93,7 @@ void CSelectPageDlg::OnInitDialog() {
       m_TreeCtrl->setCurrentItem(page);
       Reveal(m_TreeCtrl, page);
     }
-  } else if (QTreeWidgetItem* remembered =
-                 FindItemByText(GetProfileString(kProfileSection, kLastExpandedEntry, u""))) {
+  } else if (QTreeWidgetItem* remembered = FindItemByText(GetProfileString(kProfileSection, kLastExpandedEntry, u""))) {
     Reveal(m_TreeCtrl, remembered);
     remembered->setExpanded(true);
   }

@@ -1,6 +1,6 @@
-#include "platform/TextFormat.h"
 #include "ui/dialogs/UrlHistory.h"
 
+#include "platform/TextFormat.h"
 
 namespace url_history {
 
@@ -14,8 +14,6 @@ Entry ParseValue(TextView value) {
 
 Text FormatValue(const Entry& entry) { return entry.url + u'|' + entry.second; }
 
-bool Qualifies(TextView url) {
-  return !url.empty() && url.find(u"./") == TextView::npos && url != u"http://";
-}
+bool Qualifies(TextView url) { return !url.empty() && url.find(u"./") == TextView::npos && url != u"http://"; }
 
 }  // namespace url_history

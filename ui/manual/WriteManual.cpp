@@ -3,21 +3,21 @@
 // the build rather than leaving a hole in the guide.
 //
 // usage: spokewise_manual GUIDE.md PICTURES_FOLDER OUT.pdf
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
-#include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>

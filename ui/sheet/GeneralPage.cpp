@@ -70,18 +70,19 @@ void CGeneralPage::BuildControls() {
   m_MoveRightButton = button(">>", IDC_MOVE_RIGHT, 250);
   m_MoveLeftButton->setToolTip(QStringLiteral("Make the item a sibling of its parent"));
   m_MoveRightButton->setToolTip(QStringLiteral("Make the item a sub-item of the one above it"));
-  const std::pair<QPushButton*, void (MenuItemTree::*)()> moves[] = {
-      {m_MoveUpButton, &MenuItemTree::MoveUp},
-      {m_MoveDownButton, &MenuItemTree::MoveDown},
-      {m_MoveLeftButton, &MenuItemTree::MoveLeft},
-      {m_MoveRightButton, &MenuItemTree::MoveRight}};
+  const std::pair<QPushButton*, void (MenuItemTree::*)()> moves[] = {{m_MoveUpButton, &MenuItemTree::MoveUp},
+                                                                     {m_MoveDownButton, &MenuItemTree::MoveDown},
+                                                                     {m_MoveLeftButton, &MenuItemTree::MoveLeft},
+                                                                     {m_MoveRightButton, &MenuItemTree::MoveRight}};
   for (const auto& [moveButton, move] : moves)
     connect(moveButton, &QPushButton::clicked, this, [this, step = move] { Move(step); });
 
   connect(m_TreeCtrl, &QTreeWidget::itemDoubleClicked, this, &CGeneralPage::OnEditItem);
   connect(m_TreeCtrl, &QTreeWidget::itemSelectionChanged, this, &CGeneralPage::OnSelectionChanged);
-  connect(m_TreeCtrl, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnExpandedChanged(item, true); });
-  connect(m_TreeCtrl, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { OnExpandedChanged(item, false); });
+  connect(m_TreeCtrl, &QTreeWidget::itemExpanded, this,
+          [this](QTreeWidgetItem* item) { OnExpandedChanged(item, true); });
+  connect(m_TreeCtrl, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* item) { OnExpandedChanged(item, false); });
 }
 
 void CGeneralPage::OnInitDialog() {

@@ -1,9 +1,10 @@
-#include "platform/TextFormat.h"
 #include "ui/sheet/MenuItemTree.h"
 
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "platform/TextFormat.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 MenuTreeNode::~MenuTreeNode() {
   // Each node's children are dropped once they have none of their own left.
   auto dropChildren = [](MenuTreeNode& node) { node.children.clear(); };
-  if (!children.empty()) Walk(*this, [](MenuTreeNode&) { return true; }, dropChildren);
+  if (!children.empty())
+    Walk(
+        *this, [](MenuTreeNode&) { return true; }, dropChildren);
 }
 
 int MenuTreeNode::IndexInParent() const {
