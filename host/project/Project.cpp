@@ -14,8 +14,10 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
+// 5: the layers of the pages' objects.
+constexpr int32_t kFormatVersion = 5;
 // 4: the pages' pictures.
-constexpr int32_t kFormatVersion = 4;
+constexpr int32_t kFourthFormatVersion = 4;
 // 3: the site's language, icon and script library, the pages' descriptions and text blocks.
 constexpr int32_t kThirdFormatVersion = 3;
 // 2: folders, page titles and folders, bookmarks, the narrower layouts' rectangles.
@@ -24,11 +26,11 @@ constexpr int32_t kSecondFormatVersion = 2;
 constexpr int32_t kFirstFormatVersion = 1;
 // The smallest page, bookmark and element entries, for checking counts before allocating.
 constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2,
-                                        1 + 1 + 1 + 2 + 1 + 2 + 2 + 2};
+                                        1 + 1 + 1 + 2 + 1 + 2 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2 + 2};
 constexpr size_t kMinimumTextBytes = 4 * 5 + 1;
 constexpr size_t kMinimumImageBytes = 4 * 5 + 1 + 1 + 4 + 1;
 constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;
-constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2};
+constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 7 + 2};
 // Which narrower layouts an element has a rectangle of its own in.
 constexpr int32_t kOwnTabletRect = 1;
 constexpr int32_t kOwnPhoneRect = 2;
@@ -112,6 +114,19 @@ ProjectImage ReadImage(Archive& ar) {
   return image;
 }
 
+// The layers of the page's objects, after its elements: the texts', the pictures', the elements'.
+void WriteLayers(Archive& ar, const ProjectPage& page) {
+  for (const ProjectText& block : page.texts) ar.WriteInt(block.layer);
+  for (const ProjectImage& image : page.images) ar.WriteInt(image.layer);
+  for (const ProjectElement& element : page.elements) ar.WriteInt(element.layer);
+}
+
+void ReadLayers(Archive& ar, ProjectPage& page) {
+  for (ProjectText& block : page.texts) block.layer = ar.ReadInt();
+  for (ProjectImage& image : page.images) image.layer = ar.ReadInt();
+  for (ProjectElement& element : page.elements) element.layer = ar.ReadInt();
+}
+
 void WritePage(Archive& ar, const ProjectPage& page) {
   ar.WriteText(page.title);
   ar.WriteText(page.fileName);
@@ -132,6 +147,7 @@ void WritePage(Archive& ar, const ProjectPage& page) {
   for (const ProjectImage& image : page.images) WriteImage(ar, image);
   ar.WriteCount(static_cast<uint32_t>(page.elements.size()));
   for (const ProjectElement& element : page.elements) WriteElement(ar, element);
+  WriteLayers(ar, page);
 }
 
 ProjectPage ReadPage(Archive& ar, int32_t version) {
@@ -169,6 +185,7 @@ ProjectPage ReadPage(Archive& ar, int32_t version) {
   ar.RequireRoomFor(elements, kMinimumElementBytes[version]);
   page.elements.reserve(elements);
   for (uint32_t index = 0; index < elements; ++index) page.elements.push_back(ReadElement(ar, version));
+  if (version > kFourthFormatVersion) ReadLayers(ar, page);
   return page;
 }
 

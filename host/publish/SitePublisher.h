@@ -69,7 +69,10 @@ struct SitePreparation {
 // height its Desktop rectangle's, so that the page keeps its place for it while it loads, the
 // alternative text empty for a decorative one. A picture that is skipped is left out of the page.
 // Menus, text blocks and pictures go into the page in reading order (top to bottom, then left to
-// right, by the Desktop layout; a menu first, then a text, then a picture at one place).
+// right, by the Desktop layout; a menu first, then a text, then a picture at one place), so that
+// Tab follows what the eye sees; where a page holds more than one, each box's z-index is its place
+// in the page's paint order (PaintOrder.h), 1 the lowest, so that the page paints as the design
+// view does.
 //
 // The page's layouts, by breakpoint key: -1 is the default layout, at every width; any other
 // key is the widest window, in pixels, a layout is for, and its rule goes into a
