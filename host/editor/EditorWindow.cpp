@@ -75,7 +75,10 @@ EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
   resize(1200, 800);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+  // The history goes after the window's own members and says so as it goes: nothing is shown then.
+  disconnect(&history_.Stack(), nullptr, this, nullptr);
+}
 
 QAction* EditorWindow::NewAction(const char* name, const QString& text, const QKeySequence& keys, const QIcon& icon,
                                  const std::function<void()>& command) {

@@ -33,6 +33,8 @@ Project Sample() {
                               false,
                               u"./index.html"},
                              {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
+  project.pages[0].elements[0].layer = 2;
+  project.pages[1].images[1].layer = -1;
   return project;
 }
 
@@ -50,6 +52,7 @@ TEST(ProjectTest, RoundTripsEveryPart) {
   EXPECT_EQ(decoded.pages[0].elements[1].rects, project.pages[0].elements[1].rects);
   EXPECT_EQ(decoded.pages[0].elements[0].record, (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(decoded.pages[0].elements[1].id, 2);
+  EXPECT_EQ(decoded.pages[0].elements[0].layer, 2);
   EXPECT_EQ(decoded.pages[1].images, project.pages[1].images);
   EXPECT_EQ(EncodeProject(decoded), EncodeProject(project));
 }
@@ -63,11 +66,35 @@ TEST(ProjectTest, OpensTheThirdFormatWithoutPictures) {
   Archive header;
   header.WriteText(u"Spokewise project");
   bytes[header.Bytes().size()] = 3;
+  // The text's layer, the file's last four bytes, then the count of pictures.
+  bytes.erase(bytes.end() - 4, bytes.end());
   bytes.erase(bytes.end() - 4, bytes.end() - 2);
   const Project opened = DecodeProject(bytes);
   ASSERT_EQ(opened.pages.size(), 1u);
   EXPECT_EQ(opened.pages[0].texts, project.pages[0].texts);
   EXPECT_TRUE(opened.pages[0].images.empty());
+  EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
+}
+
+// A file of format 4, as the program wrote it before a page's objects had layers: the same bytes
+// without the layers, which end each page. Every object opens in layer 0, so that the page paints
+// as it did.
+TEST(ProjectTest, OpensTheFourthFormatWithEveryObjectInLayerZero) {
+  Project project;
+  project.pages.push_back({u"About", u"about.html", {}});
+  project.pages.push_back(
+      {u"Home", u"index.html", {{1, RECT{0, 0, 16, 16}, {1}}}, u"", {}, u"", {{RECT{1, 2, 3, 4}, u"# Hi"}}});
+  project.pages[1].images = {{RECT{5, 5, 9, 9}, u"a.png", u"A", false, u""}};
+  std::vector<uint8_t> bytes = EncodeProject(project);
+  Archive header;
+  header.WriteText(u"Spokewise project");
+  bytes[header.Bytes().size()] = 4;
+  bytes.erase(bytes.end() - 3 * 4, bytes.end());
+  const Project opened = DecodeProject(bytes);
+  ASSERT_EQ(opened.pages.size(), 2u);
+  EXPECT_EQ(opened.pages[1].texts, project.pages[1].texts);
+  EXPECT_EQ(opened.pages[1].images, project.pages[1].images);
+  EXPECT_EQ(opened.pages[1].elements[0].layer, 0);
   EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
 }
 
@@ -120,7 +147,7 @@ TEST(ProjectTest, OpensTheFirstFormatAndSavesItAsTheCurrentOne) {
   EXPECT_NE(saved, FirstFormatFile(1));
   Archive ar(saved.data(), saved.size());
   ar.ReadText();
-  EXPECT_EQ(ar.ReadInt(), 4);
+  EXPECT_EQ(ar.ReadInt(), 5);
   const std::vector<uint8_t> old = FirstFormatFile(1);
   for (size_t cut = 0; cut < old.size(); ++cut)
     EXPECT_THROW(DecodeProject(std::vector<uint8_t>(old.begin(), old.begin() + static_cast<long>(cut))), ProjectError);
@@ -130,14 +157,15 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
   std::vector<uint8_t> future = EncodeProject(Sample());
   Archive header;
   header.WriteText(u"Spokewise project");
-  future[header.Bytes().size()] = 5;
+  future[header.Bytes().size()] = 6;
   EXPECT_THROW(DecodeProject(future), ProjectError);
 
   Project one;
   one.pages.push_back({u"Home", u"index.html", {{1, RECT{0, 0, 16, 16}, {}}}});
   std::vector<uint8_t> bytes = EncodeProject(one);
-  // The layout bits come after the id and the Desktop rectangle, four bytes before the record's count.
-  const size_t layoutBits = bytes.size() - 2 - 4;
+  // The layout bits come after the id and the Desktop rectangle, four bytes before the record's
+  // count, which the element's layer follows.
+  const size_t layoutBits = bytes.size() - 4 - 2 - 4;
   ASSERT_EQ(bytes[layoutBits], 0);
   bytes[layoutBits] = 4;
   EXPECT_THROW(DecodeProject(bytes), ProjectError);
