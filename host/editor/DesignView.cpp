@@ -144,7 +144,12 @@ int DesignView::BookmarkAt(POINT point) const {
 
 Grip DesignView::GripAt(POINT point) const {
   const PlacedElement* selected = Selected();
-  return selected ? design_geometry::HitTest(selected->rect, point, true) : Grip::kNone;
+  return selected ? SelectionGripAt(selected->rect, point) : Grip::kNone;
+}
+
+Grip DesignView::SelectionGripAt(const RECT& frame, POINT point) const {
+  const Grip grip = design_geometry::HitTest(frame, point, true);
+  return grip == Grip::kBody && TopObjectAt(point) != SelectedObject() ? Grip::kNone : grip;
 }
 
 void DesignView::paintEvent(QPaintEvent*) {
@@ -244,7 +249,7 @@ void DesignView::MoveObject(const HostObject& object, const RECT& rect) {
 
 bool DesignView::PressOnObject(POINT at) {
   Grip grip =
-      selectedObject_.index >= 0 ? design_geometry::HitTest(ObjectRect(selectedObject_), at, true) : Grip::kNone;
+      selectedObject_.index >= 0 ? SelectionGripAt(ObjectRect(selectedObject_), at) : Grip::kNone;
   if (grip == Grip::kNone) {
     const HostObject object = ObjectAt(at);
     if (object.index < 0) return false;

@@ -95,6 +95,9 @@ class DesignView : public QWidget {
   HostObject ObjectAt(POINT point) const;
   void DrawLayoutWidth(QPainter& painter) const;
   design_geometry::Grip GripAt(POINT point) const;
+  // The grip of the selection's `frame` at `point`; its body only where no other object lies over
+  // it, so that a click there goes to the one on top.
+  design_geometry::Grip SelectionGripAt(const RECT& frame, POINT point) const;
   void MoveSelectedTo(const RECT& rect);
   void DrawSelection(QPainter& painter, const RECT& frame) const;
 
