@@ -248,8 +248,7 @@ void DesignView::MoveObject(const HostObject& object, const RECT& rect) {
 }
 
 bool DesignView::PressOnObject(POINT at) {
-  Grip grip =
-      selectedObject_.index >= 0 ? SelectionGripAt(ObjectRect(selectedObject_), at) : Grip::kNone;
+  Grip grip = selectedObject_.index >= 0 ? SelectionGripAt(ObjectRect(selectedObject_), at) : Grip::kNone;
   if (grip == Grip::kNone) {
     const HostObject object = ObjectAt(at);
     if (object.index < 0) return false;

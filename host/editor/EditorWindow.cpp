@@ -120,7 +120,7 @@ void EditorWindow::BuildActions() {
   QAction* addText = action("add text", QStringLiteral("Add &Text Block..."),
                             QKeySequence(QStringLiteral("Ctrl+Shift+T")), QIcon(), [this] { AddText(); });
   QAction* addImage = action("add image", QStringLiteral("Add &Picture..."),
-                             QKeySequence(QStringLiteral("Ctrl+Shift+P")), QIcon(), [this] { AddImage(); });
+                             QKeySequence(QStringLiteral("Ctrl+Shift+I")), QIcon(), [this] { AddImage(); });
   propertiesAction_ = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
                              look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,

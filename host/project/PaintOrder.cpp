@@ -86,8 +86,7 @@ PageLayers LayersOf(const ProjectPage& page) {
 
 void SwapLayers(ProjectPage& page, PageLayers& layers) {
   for (size_t index = 0; index < page.texts.size(); ++index) std::swap(page.texts[index].layer, layers.texts[index]);
-  for (size_t index = 0; index < page.images.size(); ++index)
-    std::swap(page.images[index].layer, layers.images[index]);
+  for (size_t index = 0; index < page.images.size(); ++index) std::swap(page.images[index].layer, layers.images[index]);
   for (size_t index = 0; index < page.elements.size(); ++index)
     std::swap(page.elements[index].layer, layers.elements[index]);
 }

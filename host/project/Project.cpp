@@ -25,8 +25,12 @@ constexpr int32_t kSecondFormatVersion = 2;
 // The first format: one site structure text, pages with a name and a file.
 constexpr int32_t kFirstFormatVersion = 1;
 // The smallest page, bookmark and element entries, for checking counts before allocating.
-constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2,
-                                        1 + 1 + 1 + 2 + 1 + 2 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2 + 2};
+constexpr size_t kMinimumPageBytes[] = {0,
+                                        1 + 1 + 2,
+                                        1 + 1 + 1 + 2 + 2,
+                                        1 + 1 + 1 + 2 + 1 + 2 + 2,
+                                        1 + 1 + 1 + 2 + 1 + 2 + 2 + 2,
+                                        1 + 1 + 1 + 2 + 1 + 2 + 2 + 2};
 constexpr size_t kMinimumTextBytes = 4 * 5 + 1;
 constexpr size_t kMinimumImageBytes = 4 * 5 + 1 + 1 + 4 + 1;
 constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;

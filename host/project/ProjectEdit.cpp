@@ -178,27 +178,27 @@ bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
 }
 
 size_t BytesHeld(const ProjectEdit& edit) {
-  return sizeof edit + std::visit(Overloaded{
-                                      [](const SetElementRecord& set) { return set.record.size(); },
-                                      [](const InsertElement& insert) { return insert.element.record.size(); },
-                                      [](const SetPageFields& set) { return PageBytes(set.fields); },
-                                      [](const InsertPage& insert) { return PageBytes(insert.value); },
-                                      [](const SetPageTexts& set) { return TextsBytes(set.texts); },
-                                      [](const SetPageImages& set) { return ImagesBytes(set.images); },
-                                      [](const SetPageLayers& set) {
-                                        return (set.layers.texts.size() + set.layers.images.size() +
-                                                set.layers.elements.size()) *
-                                               sizeof(int32_t);
-                                      },
-                                      [](const SetSiteSettings& set) {
-                                        return TextBytes(set.settings.language) + TextBytes(set.settings.iconFile) +
-                                               set.settings.icon.size();
-                                      },
-                                      [](const SetFolders& set) { return ListBytes(set.folders); },
-                                      [](const SetPublishFolders& set) { return ListBytes(set.folders); },
-                                      [](const auto&) { return size_t{0}; },
-                                  },
-                                  edit);
+  return sizeof edit +
+         std::visit(Overloaded{
+                        [](const SetElementRecord& set) { return set.record.size(); },
+                        [](const InsertElement& insert) { return insert.element.record.size(); },
+                        [](const SetPageFields& set) { return PageBytes(set.fields); },
+                        [](const InsertPage& insert) { return PageBytes(insert.value); },
+                        [](const SetPageTexts& set) { return TextsBytes(set.texts); },
+                        [](const SetPageImages& set) { return ImagesBytes(set.images); },
+                        [](const SetPageLayers& set) {
+                          return (set.layers.texts.size() + set.layers.images.size() + set.layers.elements.size()) *
+                                 sizeof(int32_t);
+                        },
+                        [](const SetSiteSettings& set) {
+                          return TextBytes(set.settings.language) + TextBytes(set.settings.iconFile) +
+                                 set.settings.icon.size();
+                        },
+                        [](const SetFolders& set) { return ListBytes(set.folders); },
+                        [](const SetPublishFolders& set) { return ListBytes(set.folders); },
+                        [](const auto&) { return size_t{0}; },
+                    },
+                    edit);
 }
 
 SiteSettings SiteSettingsOf(const Project& project) {

@@ -85,11 +85,12 @@ struct SetPublishFolders {
 
 }  // namespace project_edit
 
-using ProjectEdit = std::variant<project_edit::SetElementRects, project_edit::SetElementRecord,
-                                 project_edit::InsertElement, project_edit::RemoveElement, project_edit::SetPageFields,
-                                 project_edit::InsertPage, project_edit::RemovePage, project_edit::MovePage,
-                                 project_edit::SetPageTexts, project_edit::SetPageImages, project_edit::SetPageLayers,
-                                 project_edit::SetSiteSettings, project_edit::SetFolders, project_edit::SetPublishFolders>;
+using ProjectEdit =
+    std::variant<project_edit::SetElementRects, project_edit::SetElementRecord, project_edit::InsertElement,
+                 project_edit::RemoveElement, project_edit::SetPageFields, project_edit::InsertPage,
+                 project_edit::RemovePage, project_edit::MovePage, project_edit::SetPageTexts,
+                 project_edit::SetPageImages, project_edit::SetPageLayers, project_edit::SetSiteSettings,
+                 project_edit::SetFolders, project_edit::SetPublishFolders>;
 
 // Makes `edit` to `project` and returns the edit that takes it back. The places it names must be
 // in the project (an insert's place may be one past the last).

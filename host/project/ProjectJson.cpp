@@ -175,8 +175,12 @@ ProjectText TextFrom(const Place& place) {
 
 ProjectImage ImageFrom(const Place& place) {
   place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link", "layer"});
-  return {RectsFrom(place),         place.Member("file").Wide(), place.Member("alt").Wide(),
-          place.Member("decorative").Bool(), place.Member("link").Wide(), LayerFrom(place)};
+  return {RectsFrom(place),
+          place.Member("file").Wide(),
+          place.Member("alt").Wide(),
+          place.Member("decorative").Bool(),
+          place.Member("link").Wide(),
+          LayerFrom(place)};
 }
 
 ProjectElement ElementFrom(const Place& place) {

@@ -199,9 +199,7 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   // The boxes keep reading order and paint in the page's paint order, by their z-index.
   const PaintRanks ranks(page);
   const bool alone = page.texts.size() + page.images.size() + page.elements.size() < 2;
-  const auto zIndexOf = [&](PageObjectKind kind, size_t index) {
-    return alone ? 0 : ranks.Of({kind, index}) + 1;
-  };
+  const auto zIndexOf = [&](PageObjectKind kind, size_t index) { return alone ? 0 : ranks.Of({kind, index}) + 1; };
   PageHeadings headings;
   const auto add = [&](const HostObject& object) {
     if (object.image)

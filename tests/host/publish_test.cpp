@@ -246,10 +246,11 @@ TEST_F(Publishing, BoxesPaintInThePagesPaintOrderAndKeepReadingOrder) {
   project.pages[0].texts[0].layer = 1;
   Publish(project);
   const std::string page = Page();
-  EXPECT_EQ(zIndexes(page), (std::vector<std::string>{"spokewise-text-1 4", "spokewise-image-1 2",
-                                                      "spokewise-menu-1 3", "spokewise-menu-2 1"}));
-  const std::vector<size_t> order = {page.find("id=\"spokewise-text-1-box\""), page.find("id=\"spokewise-image-1-box\""),
-                                     page.find("id=\"spokewise-menu-1-box\""), page.find("id=\"spokewise-menu-2-box\"")};
+  EXPECT_EQ(zIndexes(page), (std::vector<std::string>{"spokewise-text-1 4", "spokewise-image-1 2", "spokewise-menu-1 3",
+                                                      "spokewise-menu-2 1"}));
+  const std::vector<size_t> order = {
+      page.find("id=\"spokewise-text-1-box\""), page.find("id=\"spokewise-image-1-box\""),
+      page.find("id=\"spokewise-menu-1-box\""), page.find("id=\"spokewise-menu-2-box\"")};
   EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos) << page;
 }
 

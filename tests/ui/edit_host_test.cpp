@@ -362,6 +362,22 @@ class EditHostTest : public QObject {
     QCOMPARE(LoadProject(m_path).pages[0].images[0].rects.desktop.left, 70);
   }
 
+  // A key that two commands share starts neither.
+  void noTwoCommandsShareAKey() {
+    QCOMPARE(Edit([](EditorWindow& window) {
+               QMap<QKeySequence, QString> owners;
+               for (const QAction* action : window.findChildren<QAction*>())
+                 for (const QKeySequence& keys : action->shortcuts()) {
+                   QVERIFY2(!owners.contains(keys), qPrintable(keys.toString() + ": " + owners.value(keys) + " and " +
+                                                               action->objectName()));
+                   owners.insert(keys, action->objectName());
+                 }
+               QVERIFY(owners.contains(QKeySequence("Ctrl+Shift+P")));
+               window.close();
+             }),
+             0);
+  }
+
   // A text block half under the menu: the menu is on top until the text is brought to the front,
   // and a click goes to the one on top; each order command is one step, and one that would
   // change nothing records none.

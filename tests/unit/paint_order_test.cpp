@@ -1,9 +1,9 @@
 // The order a page paints its menus, text blocks and pictures in, and the order commands.
-#include "host/project/PaintOrder.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "host/project/PaintOrder.h"
 
 namespace {
 
