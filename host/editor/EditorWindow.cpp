@@ -385,7 +385,8 @@ void EditorWindow::AddImage() {
   if (size.isEmpty()) size = QSize(320, 240);
   if (size.width() > 400) size = QSize(400, std::max(1, size.height() * 400 / size.width()));
   ImageDialog dialog(QStringLiteral("Add Picture"),
-                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, FolderOf(files_->Path()), this);
+                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, FolderOf(files_->Path()),
+                     this);
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectImage> images = session_.Page(page).images;

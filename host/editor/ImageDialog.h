@@ -18,8 +18,7 @@ class ImageDialog : public QDialog {
   Q_OBJECT
 
  public:
-  ImageDialog(const QString& caption, const ProjectImage& image, std::filesystem::path projectFolder,
-              QWidget* parent);
+  ImageDialog(const QString& caption, const ProjectImage& image, std::filesystem::path projectFolder, QWidget* parent);
 
   ProjectImage Image() const;
 

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "host/publish/LinkedFileStage.h"
@@ -96,6 +96,7 @@ std::string ImageProblem(const Text& source, const std::filesystem::path& projec
 }
 
 std::string KeptImageProblem(const Text& source, const std::vector<uint8_t>& bytes) {
-  if (std::filesystem::path(fs_ops::NativePath(source)).filename().empty()) return "it has no file name to be published under";
+  if (std::filesystem::path(fs_ops::NativePath(source)).filename().empty())
+    return "it has no file name to be published under";
   return ImageBytesProblem(bytes.size(), LeadingBytes(bytes));
 }

@@ -188,7 +188,8 @@ std::string LinkedFileStage::FreeImageName(const std::string& name) const {
 
 const LinkedFileStage::Image* LinkedFileStage::KnownImage(const Text& source, const std::vector<uint8_t>* kept) const {
   const auto known = std::find_if(images_.begin(), images_.end(), [&](const Image& image) {
-    return image.source == source && (image.kept == nullptr ? kept == nullptr : kept != nullptr && *image.kept == *kept);
+    return image.source == source &&
+           (image.kept == nullptr ? kept == nullptr : kept != nullptr && *image.kept == *kept);
   });
   return known == images_.end() ? nullptr : &*known;
 }

@@ -291,7 +291,8 @@ TEST_F(Publishing, PicturesKeptInTheProjectPublishFromTheirBytes) {
   EXPECT_NE(Page("about.html").find("<img src=\"images/wheel-2.svg\" width=\"10\" height=\"10\" alt=\"Kept again\">"),
             std::string::npos);
   EXPECT_NE(Page("about.html").find("<img src=\"images/wheel-3.svg\""), std::string::npos);
-  EXPECT_TRUE(SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp").empty());
+  EXPECT_TRUE(
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp").empty());
   for (const std::string& warning : PublishWarnings(*module_, project, base_ / "project.swp"))
     EXPECT_EQ(warning.find("picture"), std::string::npos) << warning;
 }

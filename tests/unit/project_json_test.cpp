@@ -22,13 +22,14 @@ Project Sample() {
                            {},
                            u"How to — a guide",
                            {{{RECT{10, 20, 300, 200}, std::nullopt, RECT{0, 0, 100, 50}}, u"# Guide\n\nSee *this*."}}});
-  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}},
-                              u"pictures/wheel.svg",
-                              u"A wheel <b>\"six\"</b>",
-                              false,
-                              u"./index.html"},
-                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""},
-                             {RECT{0, 0, 10, 10}, u"kept.svg", u"Kept", false, u"", {'<', 's', 'v', 'g', ' ', '/', '>'}}};
+  project.pages[1].images = {
+      {{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}},
+       u"pictures/wheel.svg",
+       u"A wheel <b>\"six\"</b>",
+       false,
+       u"./index.html"},
+      {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""},
+      {RECT{0, 0, 10, 10}, u"kept.svg", u"Kept", false, u"", {'<', 's', 'v', 'g', ' ', '/', '>'}}};
   project.language = u"de-CH";
   project.iconFile = u"favicon.svg";
   project.icon = {'<', 's', 'v', 'g', '/', '>'};
