@@ -212,6 +212,14 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   return content;
 }
 
+// The pictures read from files, then those kept in the project.
+void StageImages(const Project& project, const SitePreparation& prepared, LinkedFileStage& stage) {
+  for (const Text& source : prepared.images) stage.AddImage(source);
+  for (const ProjectPage& page : project.pages)
+    for (const ProjectImage& image : page.images)
+      if (!image.bytes.empty()) stage.AddKeptImage(image.file, image.bytes);
+}
+
 }  // namespace
 
 SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
@@ -265,10 +273,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
   for (const Text& source : prepared.linkedFiles) linkedFiles.Add(source);
-  for (const Text& source : prepared.images) linkedFiles.AddImage(source);
-  for (const ProjectPage& page : project.pages)
-    for (const ProjectImage& image : page.images)
-      if (!image.bytes.empty()) linkedFiles.AddKeptImage(image.file, image.bytes);
+  StageImages(project, prepared, linkedFiles);
 
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
