@@ -641,11 +641,32 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   std::string pages;
   for (const char* page : {"index.html", "about.html", "guide.html"})
     pages += (fs::absolute(out_) / page).string() + "\n";
-  EXPECT_EQ(result.out, pages);
+  EXPECT_EQ(result.out,
+            pages + "copied open-menu.svg -> " + (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.css", "spokewise-access.js"})
     EXPECT_TRUE(fs::exists(out_ / file)) << file;
+}
+
+// Home's picture is the program's own drawing, kept in the project: an SVG with nothing fetched
+// from elsewhere, published with its size and alternative text.
+TEST_F(PublishCommand, TheDemoShowsAPictureItDrewItself) {
+  const std::string project = (base_ / "demo.swp").string();
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
+  ASSERT_EQ(Run({project, out_.string()}).exitCode, 0);
+  const std::vector<ProjectImage> images = LoadProject(project).pages[0].images;
+  ASSERT_EQ(images.size(), 1u);
+  const std::string svg = ReadFile(out_ / "images" / "open-menu.svg");
+  EXPECT_EQ(svg, std::string(images[0].bytes.begin(), images[0].bytes.end()));
+  EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"240\"", 0), 0u) << svg;
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  for (const char* label : {">Home<", ">About<", ">Team<", ">Guide<", ">Email<"})
+    EXPECT_NE(svg.find(label), std::string::npos) << label;
+  for (const char* outside : {"href", "<script", "<image", "url("}) EXPECT_EQ(svg.find(outside), std::string::npos);
+  EXPECT_NE(Page().find("<img src=\"images/open-menu.svg\" width=\"200\" height=\"200\" alt=\"The site's round "
+                        "menu, open: Home, About, Team, Guide and Email around the button that closes it\">"),
+            std::string::npos);
 }
 
 // The next publish into the folder tells its own files from the user's by the list it left
