@@ -206,7 +206,9 @@ void DesignView::DrawText(QPainter& painter, const ProjectText& block) const {
 
 void DesignView::DrawImage(QPainter& painter, const ProjectImage& image) const {
   const QRect box = ToQRect(image.rects.In(session_.CurrentLayout()));
-  const QImage picture(ToQString(image.file));
+  const QImage picture = image.bytes.empty()
+                             ? QImage(ToQString(image.file))
+                             : QImage::fromData(image.bytes.data(), static_cast<int>(image.bytes.size()));
   if (!picture.isNull()) {
     painter.drawImage(box, picture);
   } else {

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
-// 5: the layers of the pages' objects.
+// 5: the pictures' bytes kept in the project, and the layers of the pages' objects.
 constexpr int32_t kFormatVersion = 5;
 // 4: the pages' pictures.
 constexpr int32_t kFourthFormatVersion = 4;
@@ -104,9 +104,10 @@ void WriteImage(Archive& ar, const ProjectImage& image) {
   ar.WriteText(image.alternativeText);
   ar.WriteInt(image.decorative ? 1 : 0);
   ar.WriteText(image.link);
+  ar.WriteBlob(image.bytes);
 }
 
-ProjectImage ReadImage(Archive& ar) {
+ProjectImage ReadImage(Archive& ar, int32_t version) {
   ProjectImage image;
   image.rects = ReadRects(ar, "a picture");
   image.file = ar.ReadText();
@@ -115,6 +116,7 @@ ProjectImage ReadImage(Archive& ar) {
   if (decorative != 0 && decorative != 1) throw ProjectError("a picture is neither decorative nor not");
   image.decorative = decorative == 1;
   image.link = ar.ReadText();
+  if (version > kFourthFormatVersion) image.bytes = ar.ReadBlob();
   return image;
 }
 
@@ -183,7 +185,7 @@ ProjectPage ReadPage(Archive& ar, int32_t version) {
     const uint32_t images = ar.ReadCount();
     ar.RequireRoomFor(images, kMinimumImageBytes);
     page.images.reserve(images);
-    for (uint32_t index = 0; index < images; ++index) page.images.push_back(ReadImage(ar));
+    for (uint32_t index = 0; index < images; ++index) page.images.push_back(ReadImage(ar, version));
   }
   const uint32_t elements = ar.ReadCount();
   ar.RequireRoomFor(elements, kMinimumElementBytes[version]);

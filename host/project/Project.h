@@ -37,8 +37,9 @@ struct ProjectText {
   bool operator==(const ProjectText&) const = default;
 };
 
-// A picture on a page: a file chosen from disk, copied into the site when it is published, placed
-// in each layout as an element is. A picture that says nothing the page's text does not (a
+// A picture on a page: a file chosen from disk, copied into the site when it is published, or a
+// copy of it kept in the project, so that a moved or deleted original never breaks the site;
+// placed in each layout as an element is. A picture that says nothing the page's text does not (a
 // border, an ornament) is marked decorative, and screen readers pass over it; any other has an
 // alternative text that says what it shows.
 struct ProjectImage {
@@ -49,6 +50,9 @@ struct ProjectImage {
   bool decorative = false;
   // Where a click on the picture leads, as a menu item's link is written; empty: nowhere.
   Text link = {};
+  // The picture's bytes, kept in the project: it is published from them under `file`'s file
+  // name, and `file` is only read again when the designer asks. Empty: the file is read.
+  std::vector<uint8_t> bytes = {};
   // Its layer on the page (PaintOrder.h).
   int32_t layer = 0;
   bool operator==(const ProjectImage&) const = default;
@@ -113,8 +117,9 @@ class ProjectExistsError : public ProjectError {
   using ProjectError::ProjectError;
 };
 
-// The project file, format 5. Format 4 files (without the objects' layers) decode with every
-// object in layer 0; format 3 files (without the pages' pictures) decode with none;
+// The project file, format 5. Format 4 files (without the pictures' kept bytes and the objects'
+// layers) decode with every picture read from its file and every object in layer 0; format 3
+// files (without the pages' pictures) decode with none;
 // format 2 files (without the site's language, icon and script
 // library and the pages' descriptions and text blocks) decode with the defaults; format 1 files (one site
 // structure text typed by hand, pages without folders, bookmarks or narrower layouts) too:

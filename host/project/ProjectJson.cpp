@@ -16,9 +16,10 @@ namespace {
 
 constexpr const char* kFormat = "spokewise-project";
 // 3: the site's language, icon and script library, the pages' descriptions and texts, and the pages'
-// pictures where a page has some (a key of its own, which files without pictures lack). Version 2
-// reads with their defaults. An object's "layer" is written only where it is not 0, so that a page
-// nobody reordered reads in a program that knows no layers.
+// pictures where a page has some (a key of its own, which files without pictures lack), each with
+// its kept bytes where it has them ("data", as the icon's). Version 2 reads with their defaults.
+// An object's "layer" is written only where it is not 0, so that a page nobody reordered reads in
+// a program that knows no layers.
 constexpr int kVersion = 3;
 constexpr int kSecondVersion = 2;
 constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
@@ -59,6 +60,7 @@ Json ImageJson(const ProjectImage& image) {
   json["alt"] = text::ToUtf8(image.alternativeText);
   json["decorative"] = image.decorative;
   json["link"] = text::ToUtf8(image.link);
+  if (!image.bytes.empty()) json["data"] = EncodeBase64(image.bytes);
   AddLayer(json, image.layer);
   return json;
 }
@@ -173,13 +175,21 @@ ProjectText TextFrom(const Place& place) {
   return {RectsFrom(place), place.Member("markdown").Wide(), LayerFrom(place)};
 }
 
+// Base64 bytes, as the icon and the elements' records are written.
+std::vector<uint8_t> BytesFrom(const Place& place) {
+  auto bytes = DecodeBase64(place.Utf8());
+  if (!bytes) place.Fail("is not base64");
+  return std::move(*bytes);
+}
+
 ProjectImage ImageFrom(const Place& place) {
-  place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link", "layer"});
+  place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link", "data", "layer"});
   return {RectsFrom(place),
           place.Member("file").Wide(),
           place.Member("alt").Wide(),
           place.Member("decorative").Bool(),
           place.Member("link").Wide(),
+          place.Has("data") ? BytesFrom(place.Member("data")) : std::vector<uint8_t>(),
           LayerFrom(place)};
 }
 
@@ -188,10 +198,7 @@ ProjectElement ElementFrom(const Place& place) {
   ProjectElement element;
   element.id = place.Member("id").Int();
   element.rects = RectsFrom(place);
-  const Place record = place.Member("record");
-  const auto bytes = DecodeBase64(record.Utf8());
-  if (!bytes) record.Fail("is not base64");
-  element.record = *bytes;
+  element.record = BytesFrom(place.Member("record"));
   element.layer = LayerFrom(place);
   return element;
 }
@@ -226,9 +233,7 @@ void SiteFrom(const Place& root, Project& project) {
     const Place icon = root.Member("icon");
     icon.AllowOnly({"file", "data"});
     project.iconFile = icon.Member("file").Wide();
-    const auto bytes = DecodeBase64(icon.Member("data").Utf8());
-    if (!bytes) icon.Member("data").Fail("is not base64");
-    project.icon = *bytes;
+    project.icon = BytesFrom(icon.Member("data"));
   }
   const Place library = root.Member("scriptLibrary");
   const std::string name = library.Utf8();

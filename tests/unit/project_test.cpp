@@ -32,7 +32,8 @@ Project Sample() {
                               u"A wheel",
                               false,
                               u"./index.html"},
-                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
+                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""},
+                             {RECT{0, 0, 10, 10}, u"kept.svg", u"Kept", false, u"", {'<', 's', 'v', 'g', '/', '>'}}};
   project.pages[0].elements[0].layer = 2;
   project.pages[1].images[1].layer = -1;
   return project;
@@ -77,24 +78,42 @@ TEST(ProjectTest, OpensTheThirdFormatWithoutPictures) {
 }
 
 // A file of format 4, as the program wrote it before a page's objects had layers: the same bytes
-// without the layers, which end each page. Every object opens in layer 0, so that the page paints
-// as it did.
+// without the layers, which end each page (here a text's and an element's). Every object opens in layer 0, so that the
+// page paints as it did.
 TEST(ProjectTest, OpensTheFourthFormatWithEveryObjectInLayerZero) {
   Project project;
   project.pages.push_back({u"About", u"about.html", {}});
   project.pages.push_back(
       {u"Home", u"index.html", {{1, RECT{0, 0, 16, 16}, {1}}}, u"", {}, u"", {{RECT{1, 2, 3, 4}, u"# Hi"}}});
-  project.pages[1].images = {{RECT{5, 5, 9, 9}, u"a.png", u"A", false, u""}};
   std::vector<uint8_t> bytes = EncodeProject(project);
   Archive header;
   header.WriteText(u"Spokewise project");
   bytes[header.Bytes().size()] = 4;
-  bytes.erase(bytes.end() - 3 * 4, bytes.end());
+  bytes.erase(bytes.end() - 2 * 4, bytes.end());
   const Project opened = DecodeProject(bytes);
   ASSERT_EQ(opened.pages.size(), 2u);
   EXPECT_EQ(opened.pages[1].texts, project.pages[1].texts);
-  EXPECT_EQ(opened.pages[1].images, project.pages[1].images);
   EXPECT_EQ(opened.pages[1].elements[0].layer, 0);
+  EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
+}
+
+// A file of format 4, as the program wrote it before pictures could be kept in the project: the
+// same bytes without the picture's layer, the file's last four bytes, and its count of kept
+// bytes, which comes right before the page's count of elements.
+TEST(ProjectTest, OpensTheFourthFormatWithPicturesReadFromTheirFiles) {
+  Project project;
+  project.pages.push_back({u"Home", u"index.html", {}});
+  project.pages[0].images = {{RECT{0, 0, 64, 48}, u"wheel.png", u"A wheel", false, u"./index.html"}};
+  std::vector<uint8_t> bytes = EncodeProject(project);
+  Archive header;
+  header.WriteText(u"Spokewise project");
+  bytes[header.Bytes().size()] = 4;
+  bytes.erase(bytes.end() - 4, bytes.end());
+  bytes.erase(bytes.end() - 4, bytes.end() - 2);
+  const Project opened = DecodeProject(bytes);
+  ASSERT_EQ(opened.pages.size(), 1u);
+  EXPECT_EQ(opened.pages[0].images, project.pages[0].images);
+  EXPECT_TRUE(opened.pages[0].images[0].bytes.empty());
   EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
 }
 
