@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +19,9 @@
 // counts where it leads). Then the element's own CopyFiles
 // copies it, alone, into a private folder in the system's temporary folder; where the copy
 // lands there is where it goes in the output folder. The private folder goes at the end, or
-// with the next publish when this one is killed.
+// with the next publish when this one is killed. One file named by several paths (absolute and
+// relative, through a linked folder, a second hard link) is one file, by its device and inode,
+// and is copied once wherever its copies would be one.
 class LinkedFileStage {
  public:
   struct Copy {
@@ -37,25 +41,48 @@ class LinkedFileStage {
   LinkedFileStage(const LinkedFileStage&) = delete;
   LinkedFileStage& operator=(const LinkedFileStage&) = delete;
 
-  // Checks and copies the file behind `source`, once however often it is added. A file that
-  // cannot be read is skipped; one read but not copied whole (a full disk) throws PublishError.
+  // Checks and copies the file behind `source`, once however often it is added, and once for
+  // every path that names it and that the element copies to the same place. A file that cannot
+  // be read is skipped; one read but not copied whole (a full disk) throws PublishError.
   void Add(const Text& source);
 
   // Checks a page's picture (`source` a path, read against the project file's folder when
   // relative) as a linked file is checked, and that it is one (ImageFile.h), and copies it, once
   // however often it is added, into "images/" under its own name: letters, digits, ".", "-" and
   // "_" kept, anything else made "-", and where another picture has that name already (letter
-  // case aside) a number added, "wheel-2.png". Returns where it goes, or nothing when it is
-  // skipped. A full disk throws PublishError as Add does.
+  // case aside) a number added, "wheel-2.png"; a file added already as a picture by another
+  // path goes where that one went. Returns where it goes, or nothing when it is skipped. A full
+  // disk throws PublishError as Add does.
   std::optional<std::string> AddImage(const Text& source);
   // Where AddImage put `source`; nothing when it was skipped or never added.
   std::optional<std::string> ImageDestination(const Text& source) const;
 
-  // The linked files and the pictures, in the order added.
+  // The linked files and the pictures, in the order added, each file once.
   const std::vector<Copy>& Copies() const { return copies_; }
   const std::vector<Skip>& Skips() const { return skips_; }
 
  private:
+  // Which file a path names, whatever the path.
+  struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+  };
+  // A source added, as a linked file or a picture, and where it went (nothing: skipped).
+  struct Placed {
+    Text source;
+    bool image;
+    std::optional<std::string> destination;
+    std::optional<FileIdentity> file;
+  };
+
+  static std::optional<FileIdentity> IdentityOf(int fd);
+  const Placed* Find(const Text& source, bool image) const;
+  // An earlier source of the kind that went to `destination` (any, when null) from `file`.
+  const Placed* SameFile(const std::optional<FileIdentity>& file, bool image, const std::string* destination) const;
+  // Why `source` is not taken: the checks of CheckLinkedFile, then consent; empty when it is.
+  std::string Problem(const Text& source) const;
+  void AddSkip(const Text& source, std::string reason) { skips_.push_back({source, std::move(reason)}); }
   // Where the element's CopyFiles puts `source` when it is the element's only link, relative to
   // `into` (a new folder); empty when it copies nothing.
   std::string CopyAlone(const Text& source, const std::filesystem::path& into) const;
@@ -64,20 +91,14 @@ class LinkedFileStage {
   // "images/NAME" for a picture of the file name `name`, not taken by another picture.
   std::string FreeImageName(const std::string& name) const;
 
-  struct Image {
-    Text source;
-    std::optional<std::string> destination;
-  };
-
   const ExtensionModule& module_;
   TextList publishFolders_;
   std::filesystem::path projectFolder_;
   bool allowOutsideFiles_;
   LockedTemporaryFolder folder_;
-  std::vector<Text> seen_;
+  std::vector<Placed> placed_;
   std::vector<Copy> copies_;
   std::vector<Skip> skips_;
-  std::vector<Image> images_;
 };
 
 // The local file paths an element's links point to, each link's text after its first
