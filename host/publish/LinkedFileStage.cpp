@@ -250,6 +250,11 @@ std::optional<std::string> LinkedFileStage::ImageDestination(const Text& source)
   return known ? known->destination : std::nullopt;
 }
 
+std::optional<std::string> LinkedFileStage::LinkedFileDestination(const Text& source) const {
+  const Placed* known = Find(source, false);
+  return known ? known->destination : std::nullopt;
+}
+
 std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into) const {
   // An element of its own, set up as the page's are, with this one link: what it copies is
   // this file alone.

@@ -56,6 +56,11 @@ class LinkedFileStage {
   std::optional<std::string> AddImage(const Text& source);
   // Where AddImage put `source`; nothing when it was skipped or never added.
   std::optional<std::string> ImageDestination(const Text& source) const;
+  // Where Add put `source`; nothing when it was skipped or never added.
+  std::optional<std::string> LinkedFileDestination(const Text& source) const;
+
+  // The real folder of the project file, against which relative sources are read.
+  const std::filesystem::path& ProjectFolder() const { return projectFolder_; }
 
   // The linked files and the pictures, in the order added, each file once.
   const std::vector<Copy>& Copies() const { return copies_; }

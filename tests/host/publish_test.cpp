@@ -223,6 +223,47 @@ TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
 }
 
+// A text's or a picture's link to a local file, relative to the project file's folder or a
+// "file://" link, is copied as a menu's link to it is (once, under the publish folders, only with
+// consent from outside the project) and leads where the copy went; one that is not copied leads
+// to the page itself, and one that is not there is warned of as a menu's is.
+TEST_F(Publishing, TextsLinksToLocalFilesCopyThemAsTheMenusLinksDo) {
+  fs::create_directories(base_ / "files");
+  std::ofstream(base_ / "files" / "price list.pdf") << "prices";
+  std::ofstream(base_ / "files" / "notes.txt") << "notes";
+  std::ofstream(base_ / "about.html") << "not the page";
+  TemporaryFolder elsewhere{"spokewise-elsewhere"};
+  std::ofstream(elsewhere.Path() / "far.pdf") << "far";
+  const std::string absolute = "file://" + (base_ / "files" / "price%20list.pdf").string();
+  Project project = OnePage({{1, kRect, Record([&](CPavixExtension& e) { SetLinks(e, {"file://files/notes.txt"}); })}});
+  project.publishFolders = {u"pdf|docs"};
+  project.pages[0].texts = {
+      {RECT{0, 400, 300, 500},
+       text::FromUtf8OrWindows1252("[a](files/price%20list.pdf) [b](<./files/price list.pdf#page=2>) [c](" + absolute +
+                                   ") [d](files/notes.txt) [e](about.html) [f](files/gone.pdf) [g](file://" +
+                                   (elsewhere.Path() / "far.pdf").string() + ") [h](file://files/gone.pdf)")}};
+  project.pages[0].images = {{RECT{0, 0, 10, 10}, u"missing.png", u"A", false, u"files/price list.pdf"}};
+  project.pages.push_back({u"About", u"about.html", {}});
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_EQ(ReadFile(out_ / "docs" / "price list.pdf"), "prices");
+  EXPECT_EQ(ReadFile(out_ / "notes.txt"), "notes");
+  ASSERT_EQ(report.copied.size(), 2u);
+  ASSERT_EQ(report.skipped.size(), 3u);
+  EXPECT_EQ(report.skipped[0].source, (elsewhere.Path() / "far.pdf").u16string());
+  EXPECT_NE(report.skipped[0].reason.find("copying it was not allowed"), std::string::npos);
+  EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./notes.txt", "./docs/price%20list.pdf",
+                                                     "./docs/price%20list.pdf#page=2", "./docs/price%20list.pdf",
+                                                     "./notes.txt", "about.html", "files/gone.pdf", "#", "#"}));
+  EXPECT_EQ(SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp"),
+            TextList{(elsewhere.Path() / "far.pdf").u16string()});
+  const std::vector<std::string> warnings = PublishWarnings(*module_, project, base_ / "project.swp");
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "page \"Home\" (index.html), text block 1 links to the local file files/gone.pdf, which is not "
+                      "there"),
+            warnings.end());
+}
+
 constexpr char kPng[] = "\x89PNG\r\n\x1A\n....";
 
 // Pictures go into images/ once each, under names of their own, and into the page in reading
