@@ -110,7 +110,7 @@ LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& 
 
 void LinkedFileStage::Add(const Text& source) {
   if (Find(source, false)) return;
-  placed_.push_back({source, false, std::nullopt, {}});
+  placed_.push_back({source, false, nullptr, std::nullopt, std::nullopt});
   if (std::string reason = Problem(source); !reason.empty()) return AddSkip(source, std::move(reason));
   const Text path = LinkedFilePath(source, projectFolder_);
   const int readable = ::open(fs_ops::NativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -132,9 +132,11 @@ void LinkedFileStage::Add(const Text& source) {
   placed_.back().file = file;
 }
 
-const LinkedFileStage::Placed* LinkedFileStage::Find(const Text& source, bool image) const {
+const LinkedFileStage::Placed* LinkedFileStage::Find(const Text& source, bool image,
+                                                     const std::vector<uint8_t>* kept) const {
   const auto found = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& placed) {
-    return placed.image == image && placed.source == source;
+    return placed.image == image && placed.source == source &&
+           (placed.kept == nullptr ? kept == nullptr : kept != nullptr && *placed.kept == *kept);
   });
   return found == placed_.end() ? nullptr : &*found;
 }
@@ -180,11 +182,9 @@ bool SameNoCase(const std::string& a, const std::string& b) {
          });
 }
 
-// Copies what is left of `from` (at most kMostImageBytes) into the new file `to`; false when a
-// read or a write fails.
-bool CopyImageBytes(int from, const fs::path& to) {
-  const int into = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (into < 0) return false;
+// Copies what is left of `from` (at most kMostImageBytes) into `into`; false when a read or a
+// write fails.
+bool CopyImageBytes(int from, int into) {
   char buffer[1 << 16];
   uint64_t copied = 0;
   ssize_t got = 0;
@@ -193,8 +193,7 @@ bool CopyImageBytes(int from, const fs::path& to) {
     written = fs_ops::WriteAll(into, buffer, static_cast<size_t>(got));
     copied += static_cast<uint64_t>(got);
   }
-  const bool closed = ::close(into) == 0;
-  return written && got == 0 && copied <= kMostImageBytes && closed;
+  return written && got == 0 && copied <= kMostImageBytes;
 }
 
 }  // namespace
@@ -214,9 +213,28 @@ std::string LinkedFileStage::FreeImageName(const std::string& name) const {
   return candidate;
 }
 
+std::string LinkedFileStage::StageImage(const Text& source, const std::string& name,
+                                        const std::function<bool(int)>& copy) {
+  const std::string destination = FreeImageName(name);
+  const fs::path into = folder_.Path() / ("image-" + std::to_string(placed_.size()));
+  std::error_code error;
+  bool copied = fs::create_directory(into, error);
+  if (copied) {
+    const int fd = ::open((into / "picture").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    copied = fd >= 0 && copy(fd);
+    copied = fd >= 0 && ::close(fd) == 0 && copied;
+  }
+  if (!copied)
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
+                       folder_.Path().string() + " (is the disk full?)");
+  copies_.push_back({source, destination, into / "picture"});
+  placed_.back().destination = destination;
+  return destination;
+}
+
 std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
   if (const Placed* known = Find(source, true)) return known->destination;
-  placed_.push_back({source, true, std::nullopt, {}});
+  placed_.push_back({source, true, nullptr, std::nullopt, std::nullopt});
   std::string reason = Problem(source);
   const fs::path path = fs_ops::NativePath(LinkedFilePath(source, projectFolder_));
   const int fd = reason.empty() ? OpenImage(path, reason) : -1;
@@ -224,29 +242,30 @@ std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
     AddSkip(source, std::move(reason));
     return std::nullopt;
   }
-  const std::optional<FileIdentity> file = IdentityOf(fd);
-  if (const Placed* same = SameFile(file, true, nullptr)) {
-    ::close(fd);
-    placed_.back().destination = same->destination;
-    placed_.back().file = file;
-    return placed_.back().destination;
-  }
-  const std::string destination = FreeImageName(path.filename().string());
-  const fs::path into = folder_.Path() / ("image-" + std::to_string(placed_.size()));
-  std::error_code error;
-  const bool copied = fs::create_directory(into, error) && CopyImageBytes(fd, into / "picture");
-  ::close(fd);
-  if (!copied)
-    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
-                       folder_.Path().string() + " (is the disk full?)");
-  copies_.push_back({source, destination, into / "picture"});
-  placed_.back().destination = destination;
-  placed_.back().file = file;
-  return destination;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  placed_.back().file = IdentityOf(fd);
+  if (const Placed* same = SameFile(placed_.back().file, true, nullptr))
+    return placed_.back().destination = same->destination;
+  return StageImage(source, path.filename().string(), [&](int into) { return CopyImageBytes(fd, into); });
 }
 
-std::optional<std::string> LinkedFileStage::ImageDestination(const Text& source) const {
-  const Placed* known = Find(source, true);
+std::optional<std::string> LinkedFileStage::AddKeptImage(const Text& source, const std::vector<uint8_t>& bytes) {
+  if (const Placed* known = Find(source, true, &bytes)) return known->destination;
+  placed_.push_back({source, true, &bytes, std::nullopt, std::nullopt});
+  if (std::string reason = KeptImageProblem(source, bytes); !reason.empty()) {
+    AddSkip(source, std::move(reason));
+    return std::nullopt;
+  }
+  return StageImage(source, std::filesystem::path(fs_ops::NativePath(source)).filename().string(),
+                    [&](int into) { return fs_ops::WriteAll(into, bytes.data(), bytes.size()); });
+}
+
+std::optional<std::string> LinkedFileStage::ImageDestination(const Text& source,
+                                                             const std::vector<uint8_t>& kept) const {
+  const Placed* known = Find(source, true, kept.empty() ? nullptr : &kept);
   return known ? known->destination : std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,8 +56,14 @@ class LinkedFileStage {
   // path goes where that one went. Returns where it goes, or nothing when it is skipped. A full
   // disk throws PublishError as Add does.
   std::optional<std::string> AddImage(const Text& source);
-  // Where AddImage put `source`; nothing when it was skipped or never added.
-  std::optional<std::string> ImageDestination(const Text& source) const;
+  // Stages a picture kept in the project, `bytes` (which outlive the stage), under the file name
+  // of `source` as AddImage names a file, once however often the same name and bytes are added.
+  // Skipped, with the reason, where AddImage would skip a file of those bytes or `source` has no
+  // file name. A full disk throws PublishError as Add does.
+  std::optional<std::string> AddKeptImage(const Text& source, const std::vector<uint8_t>& bytes);
+  // Where AddImage (no `kept` bytes) or AddKeptImage put the picture; nothing when it was skipped
+  // or never added.
+  std::optional<std::string> ImageDestination(const Text& source, const std::vector<uint8_t>& kept = {}) const;
   // Where Add put `source`; nothing when it was skipped or never added.
   std::optional<std::string> LinkedFileDestination(const Text& source) const;
 
@@ -77,12 +85,16 @@ class LinkedFileStage {
   struct Placed {
     Text source;
     bool image;
+    // The bytes of a picture kept in the project; null for a file.
+    const std::vector<uint8_t>* kept;
     std::optional<std::string> destination;
+    // The file's; none for kept bytes.
     std::optional<FileIdentity> file;
   };
 
   static std::optional<FileIdentity> IdentityOf(int fd);
-  const Placed* Find(const Text& source, bool image) const;
+  // The source added as that kind with those kept bytes (null: a file); null when none was.
+  const Placed* Find(const Text& source, bool image, const std::vector<uint8_t>* kept = nullptr) const;
   // An earlier source of the kind that went to `destination` (any, when null) from `file`.
   const Placed* SameFile(const std::optional<FileIdentity>& file, bool image, const std::string* destination) const;
   // Why `source` is not taken: the checks of CheckLinkedFile, then consent; empty when it is.
@@ -95,6 +107,9 @@ class LinkedFileStage {
   std::string ConsentProblem(bool outside) const;
   // "images/NAME" for a picture of the file name `name`, not taken by another picture.
   std::string FreeImageName(const std::string& name) const;
+  // Copies the picture into the private folder under `name` (made free) and says where it goes;
+  // `copy` writes it into the file it is given and says whether it did.
+  std::string StageImage(const Text& source, const std::string& name, const std::function<bool(int)>& copy);
 
   const ExtensionModule& module_;
   TextList publishFolders_;
