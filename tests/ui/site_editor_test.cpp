@@ -294,10 +294,8 @@ class SiteEditorTest : public QObject {
     }
     QCOMPARE(asked, QString("Delete the page About us with its radial menus?"));
     QCOMPARE(named, QString("These menus link to it, and their links would lead nowhere:\n"
-                            "page \"Home\" (index.html), radial menu 1 links to ./about.html\n"
-                            "page \"Home\" (index.html), radial menu 1 links to ./about.html#team\n"
-                            "page \"Guide\" (guide.html), radial menu 3 links to ./about.html\n"
-                            "page \"Guide\" (guide.html), radial menu 3 links to ./about.html#team"));
+                            "page \"Home\" (index.html), Radial Menu 1: ./about.html, ./about.html#team\n"
+                            "page \"Guide\" (guide.html), Radial Menu 3: ./about.html, ./about.html#team"));
     QCOMPARE(window.Session().PageCount(), size_t(3));
   }
 
