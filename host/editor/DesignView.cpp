@@ -232,7 +232,7 @@ void DesignView::DrawElement(QPainter& painter, const PlacedElement& placed) con
   }
   if (ShowsOpenMenu(placed.id))
     openModule_->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
-      DrawOpenMenu(painter, menu, placed.rect.left, placed.rect.top);
+      DrawOpenMenu(painter, *placed.element, menu, placed.rect.left, placed.rect.top);
     });
 }
 
