@@ -90,7 +90,7 @@ std::optional<std::string> Unescaped(std::string_view field) {
 
 // Why `component` cannot be one step of a name inside the output folder; empty when it can.
 std::string ComponentProblem(std::string_view component) {
-  if (component.empty()) return "has an empty component (or is absolute)";
+  if (component.empty()) return "has an empty component";
   if (component == "." || component == "..") return "goes through \"" + std::string(component) + "\"";
   if (component.find('\0') != std::string_view::npos) return "holds a zero character";
   if (component.size() > kMostNameBytes) return "has a component longer than 255 bytes";
@@ -109,6 +109,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::string NameProblem(const std::string& name) {
+  if (name.starts_with('/')) return "is absolute";
   for (const std::string_view component : Split(name, '/'))
     if (std::string problem = ComponentProblem(component); !problem.empty()) return problem;
   return {};

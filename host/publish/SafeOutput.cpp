@@ -674,8 +674,7 @@ void SafeOutput::Commit() const {
 std::string SafeOutput::PutBackInterrupted(const fs::path& folder) {
   const fs::path real = RealFolder(folder);
   const Descriptor root(::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // No folder, or none that can be read (the publish says why), or no journal: nothing to do.
-  if (!root.Open() || fs_ops::KindOf(root.Get(), PublishJournal::kFileName) == EntryKind::None) return {};
+  if (!root.Open()) return {};  // no folder, or none that can be read (the publish says why)
   PublishJournal::Found found = PublishJournal::Found::Nothing;
   if (LockPlaceFor(real, ParentWritable(real)) == LockPlace::Inside) {
     const OutputLock lock(root.Get(), kLockInside, folder);
