@@ -234,7 +234,8 @@ std::optional<std::string> ReadJournal(int root, const fs::path& folder) {
   const Descriptor file(::openat(root, PublishJournal::kFileName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!file.Open()) {
     if (errno == ENOENT) return std::nullopt;
-    Refuse(folder, errno == ELOOP ? "it is a symbolic link" : std::string("it cannot be read: ") + std::strerror(errno));
+    Refuse(folder,
+           errno == ELOOP ? "it is a symbolic link" : std::string("it cannot be read: ") + std::strerror(errno));
   }
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0) Refuse(folder, std::string("it cannot be read: ") + std::strerror(errno));
@@ -255,7 +256,8 @@ std::optional<std::string> ReadJournal(int root, const fs::path& folder) {
 
 }  // namespace
 
-PublishJournal::PublishJournal(std::vector<Step> steps, bool complete) : steps_(std::move(steps)), complete_(complete) {}
+PublishJournal::PublishJournal(std::vector<Step> steps, bool complete)
+    : steps_(std::move(steps)), complete_(complete) {}
 
 std::string PublishJournal::Text() const {
   std::string text = std::string(kHeader) + "\n";

@@ -18,8 +18,8 @@
 
 #include "host/publish/Descriptor.h"
 #include "host/publish/FolderEntries.h"
-#include "host/publish/PublishJournal.h"
 #include "host/publish/PublishError.h"
+#include "host/publish/PublishJournal.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -685,8 +685,7 @@ std::string SafeOutput::PutBackInterrupted(const fs::path& folder) {
     found = PublishJournal::Recover(root.Get(), folder);
   }
   switch (found) {
-    case PublishJournal::Found::Nothing:
-      return {};
+    case PublishJournal::Found::Nothing: return {};
     case PublishJournal::Found::PutBack:
       return "An earlier publish of " + folder.string() + " was interrupted; its files were put back.";
     case PublishJournal::Found::Finished:

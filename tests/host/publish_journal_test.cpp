@@ -3,6 +3,8 @@
 // one this program wrote; and where the lock of a publish goes when the folder's parent cannot
 // be written.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,9 +83,9 @@ TEST_F(Journal, TheNextPublishPutsTheOldFilesBack) {
 
   EXPECT_EQ(SafeOutput::PutBackInterrupted(out_),
             "An earlier publish of " + out_.string() + " was interrupted; its files were put back.");
-  EXPECT_EQ(Snapshot(out_), (std::map<std::string, std::string>{{"gone.html", "the gone page"},
-                                                                 {"index.html", "the old index"},
-                                                                 {"mine.txt", "the user's own"}}));
+  EXPECT_EQ(Snapshot(out_),
+            (std::map<std::string, std::string>{
+                {"gone.html", "the gone page"}, {"index.html", "the old index"}, {"mine.txt", "the user's own"}}));
   EXPECT_EQ(SafeOutput::PutBackInterrupted(out_), "");
 }
 
@@ -99,9 +101,9 @@ TEST_F(Journal, APublishKilledAfterItsLastFileIsFinished) {
                                                       " was interrupted after its last file was in place; what it "
                                                       "set aside was removed.");
   EXPECT_EQ(Snapshot(out_), (std::map<std::string, std::string>{{"docs", "<folder>"},
-                                                                 {"docs/guide.pdf", "%PDF new"},
-                                                                 {"index.html", "the new index"},
-                                                                 {"mine.txt", "the user's own"}}));
+                                                                {"docs/guide.pdf", "%PDF new"},
+                                                                {"index.html", "the new index"},
+                                                                {"mine.txt", "the user's own"}}));
 }
 
 // Names with the characters the format uses itself come back as they were written.
@@ -168,12 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                       return Steps("replace\t../outside/victim.html\t.spokewise-tmp-a-0\t.spokewise-old-a-0\n");
                     },
                     nullptr, "line 2 names \"../outside/victim.html\", which goes through \"..\""},
-        HostileCase{"LinkOnTheWay",
-                    [](auto&, auto&) {
-                      return Steps("replace\tdocs/victim.html\t.spokewise-tmp-a-0\t.spokewise-old-a-0\n");
-                    },
-                    [](const fs::path& out, const fs::path& outside) { fs::create_directory_symlink(outside, out / "docs"); },
-                    "\"docs\" on the way is a symbolic link"},
+        HostileCase{
+            "LinkOnTheWay",
+            [](auto&, auto&) { return Steps("replace\tdocs/victim.html\t.spokewise-tmp-a-0\t.spokewise-old-a-0\n"); },
+            [](const fs::path& out, const fs::path& outside) { fs::create_directory_symlink(outside, out / "docs"); },
+            "\"docs\" on the way is a symbolic link"},
         HostileCase{"FileOnTheWay", [](auto&, auto&) { return Steps("add\tmine.txt/x.html\t.spokewise-tmp-a-0\n"); },
                     nullptr, "\"mine.txt\" on the way cannot be opened: Not a directory"},
         HostileCase{"Truncated", [](auto&, auto&) { return std::string("remove\tindex.html\t.spokewise-old-a-0\n"); },
@@ -181,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"CutInALine", [](auto&, auto&) { return std::string("remove\tindex.ht"); }, nullptr,
                     "it ends early"},
         HostileCase{"AsideNotOfThisProgram",
-                    [](auto&, auto&) { return Steps("replace\tindex.html\t.spokewise-tmp-a-0\tmine.txt\n"); },
-                    nullptr,
+                    [](auto&, auto&) { return Steps("replace\tindex.html\t.spokewise-tmp-a-0\tmine.txt\n"); }, nullptr,
                     "line 2 names \"mine.txt\", which is not a name beginning with \".spokewise-old-\""},
         HostileCase{"TemporaryInAnotherFolder",
                     [](auto&, auto&) { return Steps("add\tindex.html\t../.spokewise-tmp-a-0\n"); }, nullptr,
@@ -201,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "it does not begin with \"spokewise publish journal 1\""},
         HostileCase{"JournalIsALink", nullptr,
                     [](const fs::path& out, const fs::path& outside) {
-                      Write(outside / "journal", std::string(kHeader) + "remove\tindex.html\t.spokewise-old-a-0\nplanned\n");
+                      Write(outside / "journal",
+                            std::string(kHeader) + "remove\tindex.html\t.spokewise-old-a-0\nplanned\n");
                       fs::create_symlink(outside / "journal", out / ".spokewise-journal");
                     },
                     "it is a symbolic link"},
@@ -218,8 +219,9 @@ TEST_F(Journal, AnAbsoluteNameIsRefused) {
     SafeOutput::PutBackInterrupted(out_);
     ADD_FAILURE() << "followed";
   } catch (const PublishError& error) {
-    EXPECT_NE(std::string(error.what()).find("names \"" + (outside_ / "victim.html").string() + "\", which is absolute"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(error.what()).find("names \"" + (outside_ / "victim.html").string() + "\", which is absolute"),
+        std::string::npos)
         << error.what();
   }
   EXPECT_EQ(Snapshot(base_.Path()), before);
@@ -258,31 +260,18 @@ TEST(LockPlace, InsideTheFolderWhereItsParentCannotBeWrittenOrItIsTheRoot) {
 
 // A user who owns the output folder but not the folder it is in publishes into it: the lock
 // goes inside it and is gone at the end, in neither the site nor the list of what was published.
-// As root, the publish runs as the user "nobody" (65534), where that user can reach the folder.
+// As root, the publish runs without the capabilities that pass over a folder's permissions.
 TEST_F(Journal, AFolderWhoseParentCannotBeWrittenIsPublished) {
-  constexpr uid_t kNobody = 65534;
   const std::string project = (base_.Path() / "demo.swp").string();
   ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
   const fs::path parent = out_.parent_path();
-  const bool asRoot = ::geteuid() == 0;
-  if (asRoot) {
-    for (const fs::path& path : {out_, out_ / "mine.txt", out_ / "index.html"})
-      ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
-    fs::permissions(base_.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-    fs::permissions(project, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-  }
-  // The publish's private folder for linked files, which that user can write.
-  const fs::path temporary = base_.Path() / "tmp";
-  fs::create_directory(temporary);
-  fs::permissions(temporary, fs::perms::all);
-  fs::permissions(parent, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+  fs::permissions(parent, fs::perms::owner_read | fs::perms::owner_exec);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    if (asRoot && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
-    if (::access(out_.c_str(), W_OK | X_OK) != 0 || ::access(project.c_str(), R_OK) != 0) _exit(77);
-    ::setenv("TMPDIR", temporary.c_str(), 1);
+    // Dropped from the bounding set, they stay off in the program it runs.
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+      if (::geteuid() == 0 && ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) _exit(77);
     ::execl(SPOKEWISE_PROGRAM, SPOKEWISE_PROGRAM, "--module", SPOKEWISE_MODULE, "publish", project.c_str(),
             out_.c_str(), static_cast<char*>(nullptr));
     _exit(3);
@@ -291,7 +280,7 @@ TEST_F(Journal, AFolderWhoseParentCannotBeWrittenIsPublished) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   fs::permissions(parent, fs::perms::owner_all);
   ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "the test's folder cannot be reached by another user";
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "this root cannot give up its capabilities";
   ASSERT_EQ(WEXITSTATUS(status), 0);
   EXPECT_NE(ReadFile(out_ / "index.html"), "the new index");
   EXPECT_EQ(ReadFile(out_ / "mine.txt"), "the user's own");
