@@ -39,6 +39,15 @@
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
 
+namespace {
+
+// The folder of the project file `path`, which a relative picture is read against.
+std::filesystem::path FolderOf(const QString& path) {
+  return QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
+}
+
+}  // namespace
+
 EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
     : module_(module),
       session_(module, MakeDefaultProject(module)),
@@ -386,7 +395,8 @@ void EditorWindow::AddImage() {
   if (size.isEmpty()) size = QSize(320, 240);
   if (size.width() > 400) size = QSize(400, std::max(1, size.height() * 400 / size.width()));
   ImageDialog dialog(QStringLiteral("Add Picture"),
-                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, this);
+                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, FolderOf(files_->Path()),
+                     this);
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectImage> images = session_.Page(page).images;
@@ -397,7 +407,7 @@ void EditorWindow::AddImage() {
 
 void EditorWindow::EditImage(size_t index) {
   const size_t page = view_->Page();
-  ImageDialog dialog(QStringLiteral("Edit Picture"), session_.Page(page).images[index], this);
+  ImageDialog dialog(QStringLiteral("Edit Picture"), session_.Page(page).images[index], FolderOf(files_->Path()), this);
   if (dialog.exec() != QDialog::Accepted) return;
   std::vector<ProjectImage> images = session_.Page(page).images;
   images[index] = dialog.Image();

@@ -155,11 +155,9 @@ bool SameNoCase(const std::string& a, const std::string& b) {
          });
 }
 
-// Copies what is left of `from` (at most kMostImageBytes) into the new file `to`; false when a
-// read or a write fails.
-bool CopyImageBytes(int from, const fs::path& to) {
-  const int into = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (into < 0) return false;
+// Copies what is left of `from` (at most kMostImageBytes) into `into`; false when a read or a
+// write fails.
+bool CopyImageBytes(int from, int into) {
   char buffer[1 << 16];
   uint64_t copied = 0;
   ssize_t got = 0;
@@ -168,8 +166,7 @@ bool CopyImageBytes(int from, const fs::path& to) {
     written = fs_ops::WriteAll(into, buffer, static_cast<size_t>(got));
     copied += static_cast<uint64_t>(got);
   }
-  const bool closed = ::close(into) == 0;
-  return written && got == 0 && copied <= kMostImageBytes && closed;
+  return written && got == 0 && copied <= kMostImageBytes;
 }
 
 }  // namespace
@@ -189,12 +186,36 @@ std::string LinkedFileStage::FreeImageName(const std::string& name) const {
   return candidate;
 }
 
+const LinkedFileStage::Image* LinkedFileStage::KnownImage(const Text& source, const std::vector<uint8_t>* kept) const {
+  const auto known = std::find_if(images_.begin(), images_.end(), [&](const Image& image) {
+    return image.source == source &&
+           (image.kept == nullptr ? kept == nullptr : kept != nullptr && *image.kept == *kept);
+  });
+  return known == images_.end() ? nullptr : &*known;
+}
+
+std::string LinkedFileStage::StageImage(const Text& source, const std::string& name,
+                                        const std::function<bool(int)>& copy) {
+  const std::string destination = FreeImageName(name);
+  const fs::path into = folder_.Path() / ("image-" + std::to_string(images_.size()));
+  std::error_code error;
+  bool copied = fs::create_directory(into, error);
+  if (copied) {
+    const int fd = ::open((into / "picture").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    copied = fd >= 0 && copy(fd);
+    copied = fd >= 0 && ::close(fd) == 0 && copied;
+  }
+  if (!copied)
+    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
+                       folder_.Path().string() + " (is the disk full?)");
+  copies_.push_back({source, destination, into / "picture"});
+  images_.back().destination = destination;
+  return destination;
+}
+
 std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
-  if (const auto known =
-          std::find_if(images_.begin(), images_.end(), [&](const Image& image) { return image.source == source; });
-      known != images_.end())
-    return known->destination;
-  images_.push_back({source, std::nullopt});
+  if (const Image* known = KnownImage(source, nullptr)) return known->destination;
+  images_.push_back({source, nullptr, std::nullopt});
   bool outside = false;
   std::string reason = CheckLinkedFile(source, projectFolder_, outside);
   if (reason.empty()) reason = ConsentProblem(outside);
@@ -204,23 +225,28 @@ std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
     skips_.push_back({source, std::move(reason)});
     return std::nullopt;
   }
-  const std::string destination = FreeImageName(path.filename().string());
-  const fs::path into = folder_.Path() / ("image-" + std::to_string(images_.size()));
-  std::error_code error;
-  const bool copied = fs::create_directory(into, error) && CopyImageBytes(fd, into / "picture");
-  ::close(fd);
-  if (!copied)
-    throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
-                       folder_.Path().string() + " (is the disk full?)");
-  copies_.push_back({source, destination, into / "picture"});
-  images_.back().destination = destination;
-  return destination;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  return StageImage(source, path.filename().string(), [&](int into) { return CopyImageBytes(fd, into); });
 }
 
-std::optional<std::string> LinkedFileStage::ImageDestination(const Text& source) const {
-  const auto known =
-      std::find_if(images_.begin(), images_.end(), [&](const Image& image) { return image.source == source; });
-  return known == images_.end() ? std::nullopt : known->destination;
+std::optional<std::string> LinkedFileStage::AddKeptImage(const Text& source, const std::vector<uint8_t>& bytes) {
+  if (const Image* known = KnownImage(source, &bytes)) return known->destination;
+  images_.push_back({source, &bytes, std::nullopt});
+  if (std::string reason = KeptImageProblem(source, bytes); !reason.empty()) {
+    skips_.push_back({source, std::move(reason)});
+    return std::nullopt;
+  }
+  return StageImage(source, std::filesystem::path(fs_ops::NativePath(source)).filename().string(),
+                    [&](int into) { return fs_ops::WriteAll(into, bytes.data(), bytes.size()); });
+}
+
+std::optional<std::string> LinkedFileStage::ImageDestination(const Text& source,
+                                                             const std::vector<uint8_t>& kept) const {
+  const Image* known = KnownImage(source, kept.empty() ? nullptr : &kept);
+  return known == nullptr ? std::nullopt : known->destination;
 }
 
 std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into) const {

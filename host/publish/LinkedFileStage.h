@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +50,14 @@ class LinkedFileStage {
   // case aside) a number added, "wheel-2.png". Returns where it goes, or nothing when it is
   // skipped. A full disk throws PublishError as Add does.
   std::optional<std::string> AddImage(const Text& source);
-  // Where AddImage put `source`; nothing when it was skipped or never added.
-  std::optional<std::string> ImageDestination(const Text& source) const;
+  // Stages a picture kept in the project, `bytes` (which outlive the stage), under the file name
+  // of `source` as AddImage names a file, once however often the same name and bytes are added.
+  // Skipped, with the reason, where AddImage would skip a file of those bytes or `source` has no
+  // file name. A full disk throws PublishError as Add does.
+  std::optional<std::string> AddKeptImage(const Text& source, const std::vector<uint8_t>& bytes);
+  // Where AddImage (no `kept` bytes) or AddKeptImage put the picture; nothing when it was skipped
+  // or never added.
+  std::optional<std::string> ImageDestination(const Text& source, const std::vector<uint8_t>& kept = {}) const;
 
   // The linked files and the pictures, in the order added.
   const std::vector<Copy>& Copies() const { return copies_; }
@@ -63,11 +71,18 @@ class LinkedFileStage {
   std::string ConsentProblem(bool outside) const;
   // "images/NAME" for a picture of the file name `name`, not taken by another picture.
   std::string FreeImageName(const std::string& name) const;
+  // Copies the picture into the private folder under `name` (made free) and says where it goes;
+  // `copy` writes it into the file it is given and says whether it did.
+  std::string StageImage(const Text& source, const std::string& name, const std::function<bool(int)>& copy);
 
   struct Image {
     Text source;
+    // The bytes of a picture kept in the project; null for a file.
+    const std::vector<uint8_t>* kept;
     std::optional<std::string> destination;
   };
+  // The picture added with that source and those kept bytes (empty: a file); null when none was.
+  const Image* KnownImage(const Text& source, const std::vector<uint8_t>* kept) const;
 
   const ExtensionModule& module_;
   TextList publishFolders_;

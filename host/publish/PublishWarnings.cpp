@@ -104,7 +104,9 @@ void ImageWarnings(const Project& project, size_t pageIndex, const std::filesyst
     const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), picture " +
                               std::to_string(index + 1) + " (" + text::ToUtf8(image.file) + ") ";
     bool outside = false;
-    if (const std::string problem = ImageProblem(image.file, projectFolder, outside); !problem.empty())
+    if (const std::string problem = image.bytes.empty() ? ImageProblem(image.file, projectFolder, outside)
+                                                        : KeptImageProblem(image.file, image.bytes);
+        !problem.empty())
       warnings.push_back(where + "is left out of the page: " + problem);
     if (!image.decorative && image.alternativeText.empty())
       warnings.push_back(where + "has no alternative text: say what it shows, or mark it decorative");

@@ -137,7 +137,7 @@ void AddText(PageContent& content, const Project& project, size_t pageIndex, con
 // The page's picture, where it was copied; a picture that was skipped gives nothing.
 void AddImage(PageContent& content, const Project& project, size_t pageIndex, const ProjectImage& image,
               const LinkedFileStage& stage) {
-  const std::optional<std::string> file = stage.ImageDestination(image.file);
+  const std::optional<std::string> file = stage.ImageDestination(image.file, image.bytes);
   if (!file) return;
   if (content.imageCount++ == 0)
     content.style +=
@@ -212,6 +212,14 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   return content;
 }
 
+// The pictures read from files, then those kept in the project.
+void StageImages(const Project& project, const SitePreparation& prepared, LinkedFileStage& stage) {
+  for (const Text& source : prepared.images) stage.AddImage(source);
+  for (const ProjectPage& page : project.pages)
+    for (const ProjectImage& image : page.images)
+      if (!image.bytes.empty()) stage.AddKeptImage(image.file, image.bytes);
+}
+
 }  // namespace
 
 SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
@@ -241,7 +249,7 @@ SitePreparation SitePublisher::Prepare(const Project& project) const {
   std::unordered_set<Text> images;
   for (const ProjectPage& page : project.pages)
     for (const ProjectImage& image : page.images)
-      if (images.insert(image.file).second) prepared.images.push_back(image.file);
+      if (image.bytes.empty() && images.insert(image.file).second) prepared.images.push_back(image.file);
   return prepared;
 }
 
@@ -265,7 +273,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
   for (const Text& source : prepared.linkedFiles) linkedFiles.Add(source);
-  for (const Text& source : prepared.images) linkedFiles.AddImage(source);
+  StageImages(project, prepared, linkedFiles);
 
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);

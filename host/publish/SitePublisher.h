@@ -48,7 +48,7 @@ struct SitePreparation {
   TextList resources;
   TextList fonts;
   TextList linkedFiles;
-  // The pages' pictures, each once, in page order.
+  // The pages' pictures read from files (not those kept in the project), each once, in page order.
   TextList images;
 };
 
@@ -62,7 +62,8 @@ struct SitePreparation {
 // "spokewise-menu-N", N counting the page's elements from 1, so every id on a page is unique and valid as it stands in
 // a selector.
 //
-// A page's pictures are copied into "images/" (LinkedFileStage::AddImage) and shown as
+// A page's pictures are copied into "images/" (LinkedFileStage::AddImage, and AddKeptImage for
+// those kept in the project, after the files) and shown as
 //   <div class="spokewise-image" id="spokewise-image-N-box"><a href="LINK"><img src="images/NAME"
 //   width="W" height="H" alt="ALT"></a></div>
 // (the link only where it has one, through the text blocks' link rules, TextLinks.h), width and

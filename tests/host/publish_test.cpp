@@ -263,6 +263,40 @@ TEST_F(Publishing, CopiesPicturesIntoImagesAndShowsThemWithSizeAndAlternativeTex
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
 }
 
+// A picture kept in the project publishes from its bytes wherever its original is, or whether it
+// is there at all, without consent, under its file name beside the files' pictures.
+TEST_F(Publishing, PicturesKeptInTheProjectPublishFromTheirBytes) {
+  fs::create_directories(base_ / "art");
+  std::ofstream(base_ / "art" / "wheel.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  const std::vector<uint8_t> png(std::begin(kPng), std::end(kPng) - 1);
+  const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', '.'};
+  Project project = OnePage({});
+  project.pages[0].images = {
+      {RECT{0, 0, 10, 10}, u"/nowhere/moved/wheel.svg", u"Kept", false, u"", png},
+      {RECT{0, 20, 10, 30}, u"art/wheel.svg", u"From the file", false, u""},
+  };
+  project.pages.push_back({u"About", u"about.html", {}});
+  project.pages[1].images = {{RECT{0, 0, 10, 10}, u"/nowhere/moved/wheel.svg", u"Kept again", false, u"", png},
+                             {RECT{0, 20, 10, 30}, u"/nowhere/wheel.svg", u"Other bytes", false, u"", gif}};
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_TRUE(report.skipped.empty());
+  EXPECT_EQ(report.copied.size(), 3u);
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel-2.svg"), std::string(kPng));
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel-3.svg"), "GIF89a.");
+  EXPECT_NE(Page().find("<img src=\"images/wheel-2.svg\" width=\"10\" height=\"10\" alt=\"Kept\">"), std::string::npos);
+  EXPECT_NE(Page().find("<img src=\"images/wheel.svg\" width=\"10\" height=\"10\" alt=\"From the file\">"),
+            std::string::npos);
+  EXPECT_NE(Page("about.html").find("<img src=\"images/wheel-2.svg\" width=\"10\" height=\"10\" alt=\"Kept again\">"),
+            std::string::npos);
+  EXPECT_NE(Page("about.html").find("<img src=\"images/wheel-3.svg\""), std::string::npos);
+  EXPECT_TRUE(
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp").empty());
+  for (const std::string& warning : PublishWarnings(*module_, project, base_ / "project.swp"))
+    EXPECT_EQ(warning.find("picture"), std::string::npos) << warning;
+}
+
 // A picture that is missing, not a picture, too large, a link, or outside the project without
 // consent is not copied and is left out of the page, with the reason, and warned of beforehand;
 // so is one without an alternative text.
@@ -275,18 +309,26 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
   fs::create_symlink(base_ / "art" / "ok.gif", base_ / "art" / "link.gif");
   TemporaryFolder elsewhere{"spokewise-elsewhere"};
   std::ofstream(elsewhere.Path() / "far.gif") << "GIF89a....";
+  std::vector<uint8_t> hugeKept(kMostImageBytes + 1);
+  std::copy(std::begin(kPng), std::end(kPng), hugeKept.begin());
   const struct {
     Text file;
     const char* reason;
+    std::vector<uint8_t> kept = {};
   } cases[] = {
       {u"art/gone.png", "there is no such file"},
       {u"art/notes.png", "it is not a PNG, JPEG, GIF, WebP or SVG picture"},
       {u"art/huge.png", "it is larger than 16 MB"},
       {u"art/link.gif", "it is a symbolic link"},
       {(elsewhere.Path() / "far.gif").u16string(), "copying it was not allowed"},
+      // Kept in the project: the same checks of the bytes, and a name to publish them under.
+      {u"kept/notes.png", "it is not a PNG, JPEG, GIF, WebP or SVG picture", {'t', 'e', 'x', 't'}},
+      {u"kept/huge.png", "it is larger than 16 MB", hugeKept},
+      {u"kept/", "it has no file name to be published under", {'G', 'I', 'F', '8', '9', 'a'}},
   };
   Project project = OnePage({});
-  for (const auto& c : cases) project.pages[0].images.push_back({RECT{0, 0, 10, 10}, c.file, u"A picture", false, u""});
+  for (const auto& c : cases)
+    project.pages[0].images.push_back({RECT{0, 0, 10, 10}, c.file, u"A picture", false, u"", c.kept});
   project.pages[0].images.push_back({RECT{0, 50, 10, 60}, u"art/ok.gif", u"", false, u""});
   const std::vector<std::string> warnings = PublishWarnings(*module_, project, base_ / "project.swp");
   const PublishReport report =
@@ -297,7 +339,7 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
     EXPECT_NE(report.skipped[index].reason.find(cases[index].reason), std::string::npos)
         << report.skipped[index].reason;
     // Consent is asked for before publishing, not warned of.
-    if (index + 1 < std::size(cases)) {
+    if (index != 4) {
       EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& warning) {
         return warning.find("picture " + std::to_string(index + 1) + " (") != std::string::npos &&
                warning.find(cases[index].reason) != std::string::npos;
@@ -305,7 +347,7 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
     }
   }
   EXPECT_NE(std::find(warnings.begin(), warnings.end(),
-                      "page \"Home\" (index.html), picture 6 (art/ok.gif) has no alternative text: say what it shows, "
+                      "page \"Home\" (index.html), picture 9 (art/ok.gif) has no alternative text: say what it shows, "
                       "or mark it decorative"),
             warnings.end());
   const std::string page = Page();
@@ -599,11 +641,32 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   std::string pages;
   for (const char* page : {"index.html", "about.html", "guide.html"})
     pages += (fs::absolute(out_) / page).string() + "\n";
-  EXPECT_EQ(result.out, pages);
+  EXPECT_EQ(result.out,
+            pages + "copied open-menu.svg -> " + (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.css", "spokewise-access.js"})
     EXPECT_TRUE(fs::exists(out_ / file)) << file;
+}
+
+// Home's picture is the program's own drawing, kept in the project: an SVG with nothing fetched
+// from elsewhere, published with its size and alternative text.
+TEST_F(PublishCommand, TheDemoShowsAPictureItDrewItself) {
+  const std::string project = (base_ / "demo.swp").string();
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
+  ASSERT_EQ(Run({project, out_.string()}).exitCode, 0);
+  const std::vector<ProjectImage> images = LoadProject(project).pages[0].images;
+  ASSERT_EQ(images.size(), 1u);
+  const std::string svg = ReadFile(out_ / "images" / "open-menu.svg");
+  EXPECT_EQ(svg, std::string(images[0].bytes.begin(), images[0].bytes.end()));
+  EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"240\"", 0), 0u) << svg;
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  for (const char* label : {">Home<", ">About<", ">Team<", ">Guide<", ">Email<"})
+    EXPECT_NE(svg.find(label), std::string::npos) << label;
+  for (const char* outside : {"href", "<script", "<image", "url("}) EXPECT_EQ(svg.find(outside), std::string::npos);
+  EXPECT_NE(Page().find("<img src=\"images/open-menu.svg\" width=\"200\" height=\"200\" alt=\"The site's round "
+                        "menu, open: Home, About, Team, Guide and Email around the button that closes it\">"),
+            std::string::npos);
 }
 
 // The next publish into the folder tells its own files from the user's by the list it left
