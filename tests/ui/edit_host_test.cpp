@@ -350,6 +350,14 @@ class EditHostTest : public QObject {
                Trigger(window, "redo");
                QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
                QCOMPARE(window.View()->SelectedImage(), 0);
+               // Two nudges, one step.
+               QTest::keyClick(window.View(), Qt::Key_Left);
+               QTest::keyClick(window.View(), Qt::Key_Up, Qt::ShiftModifier);
+               QCOMPARE(images()[0].rects.desktop, (RECT{69, 50, 109, 80}));
+               QCOMPARE(window.History().Stack().undoText(), QString("Move Picture"));
+               Trigger(window, "undo");
+               QCOMPARE(images()[0].rects.desktop, (RECT{70, 60, 110, 90}));
+               QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
                Trigger(window, "delete");
                QVERIFY(images().empty());
                Trigger(window, "undo");
