@@ -7,6 +7,7 @@
 #include "host/project/Project.h"
 #include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishWarnings.h"
+#include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #ifdef SPOKEWISE_WITH_UI
 #include "host/commands/QtRuntime.h"
@@ -58,6 +59,7 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
                             OpenMenuWarnings(*module, project, captionWidth)})
     for (const std::string& warning : found) ReportProblem("warning: " + warning);
   try {
+    if (const std::string putBack = SafeOutput::PutBackInterrupted(paths[1]); !putBack.empty()) ReportProblem(putBack);
     const SitePublisher publisher(*module, ModuleFolder());
     List(publisher.Publish(project, paths[1], publishOptions));
   } catch (const PublishError& error) {
