@@ -35,6 +35,7 @@
 #include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishRecord.h"
 #include "host/publish/PublishWarnings.h"
+#include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
 
@@ -306,6 +307,15 @@ void EditorWindow::Publish() {
                                            last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last,
                                            {}});
   if (folder.isEmpty()) return;
+  try {
+    // Before the folder is looked at: what a killed publish set aside there is the site's own.
+    const std::string putBack = SafeOutput::PutBackInterrupted(QFile::encodeName(folder).toStdString());
+    if (!putBack.empty()) statusBar()->showMessage(QString::fromStdString(putBack));
+  } catch (const PublishError& error) {
+    QMessageBox::warning(this, QStringLiteral("Publish"),
+                         QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
+    return;
+  }
   const SitePublisher publisher(module_, ModuleFolder());
   if (!AcceptOtherFiles(
           folder,
