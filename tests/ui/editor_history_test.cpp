@@ -276,6 +276,28 @@ class EditorHistoryTest : public QObject {
     }
   }
 
+  // A change of a page's texts or paint order, undone or redone from another page, shows its page.
+  void undoAndRedoShowThePageOfATextOrOrderStep() {
+    const auto window = OpenWindow();
+    {
+      const WhenModalOpens add(Fill({{"title", "About us"}}));
+      Click(window.get(), "add page");
+    }
+    auto* pages = window->findChild<QComboBox*>("pages");
+    pages->setCurrentIndex(0);
+    {
+      const WhenModalOpens write([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+      Trigger(*window, "add text");
+    }
+    SelectTheFirstElement(*window);
+    Trigger(*window, "send to back");
+    for (const char* command : {"undo", "undo", "redo"}) {
+      pages->setCurrentIndex(1);
+      Trigger(*window, command);
+      QCOMPARE(window->View()->Page(), size_t(0));
+    }
+  }
+
   // Memory running out in a command: the window says so, the project is as it was and the
   // editor works on.
   void runningOutOfMemoryIsSaidAndKeepsTheProject() {
