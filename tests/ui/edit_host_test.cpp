@@ -409,6 +409,8 @@ class EditHostTest : public QObject {
                clickAt(onBoth);
                QCOMPARE(window.View()->SelectedText(), 0);
                QCOMPARE(window.View()->SelectedIndex(), -1);
+               QVERIFY(!window.findChild<QAction*>("bring forward")->isEnabled());
+               QVERIFY(window.findChild<QAction*>("send backward")->isEnabled());
                const int steps = window.History().Stack().count();
                Trigger(window, "bring forward");
                QCOMPARE(window.History().Stack().count(), steps);
