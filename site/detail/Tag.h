@@ -3,19 +3,14 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "site/SiteAttributes.h"
+#include "site/detail/Marks.h"
 
-// One tag of a site structure text, read as the parser meets its marks: from its "<" through
-// each '"' in it to its ">"; the "=" before a value is looked for from the quote after it. What it says are views into
-// the text.
+// The tags of a site structure text, read one after the other from the marks between and within
+// them. What they say are views into the text.
 namespace site::detail {
 
 enum class TagKind { Ignored, Opening, Closing, SelfClosing };
-
-// An attribute as a tag writes it.
-struct WrittenAttribute {
-  TextView name;
-  TextView value;
-};
 
 struct Tag {
   TagKind kind = TagKind::Ignored;
@@ -23,56 +18,17 @@ struct Tag {
   TextView name;
 };
 
-// A tag starting with "!" or "?" is ignored; a "/" at its start makes it closing and one at its
-// end self-closing, and neither slash belongs to its name or its attributes. The name runs up to
-// the first blank; after it, each attribute name, trimmed, runs up to an "="; its value lies
-// between the next two double quotes, is empty when no quote follows (and ends the attributes),
-// and runs to the end of the tag, trimmed, when no closing quote does.
-class TagReader {
- public:
-  // A tag starting just after `open`, its "<", in a text ending at `end`; null for a ">" with no
-  // "<" before it.
-  void Start(const char16_t* open, const char16_t* end);
-  // The '"' at `quote`, inside the tag.
-  void Quote(const char16_t* quote);
-  // The tag, which ends at its ">" at `close`; its attributes in Written().
-  Tag Finish(const char16_t* close);
-  std::vector<WrittenAttribute>& Written() { return written_; }
-
- private:
-  // What the attributes wait for next.
-  enum class Seek { Equals, OpeningQuote, ClosingQuote, Nothing };
-
-  // The first blank of the name from `searched_` to `before`, which is remembered; null when
-  // there is none yet.
-  const char16_t* FindNameEnd(const char16_t* before);
-  // Whether an attribute's "=" lies before `before`, looking on from `equalsSearched_`, which is
-  // remembered; once it is found, the attribute's name is known and its value is sought.
-  bool FindEquals(const char16_t* before);
-
-  // Just after the "<"; null for a tag with none.
-  const char16_t* start_ = nullptr;
-  // The blank after the name once found, and how far it has been looked for.
-  const char16_t* nameEnd_ = nullptr;
-  const char16_t* searched_ = nullptr;
-  // Where the name of the next attribute starts; null until the name's end is found.
-  const char16_t* at_ = nullptr;
-  // How far from at_ the next "=" has been looked for.
-  const char16_t* equalsSearched_ = nullptr;
-  Seek seek_ = Seek::Equals;
-  TextView name_;
-  const char16_t* quote_ = nullptr;
-  std::vector<WrittenAttribute> written_;
-};
-
-// Inline: they run for every mark of the text, and a call costs more than most of their work.
 namespace tag_text {
 
 inline bool IsWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
+inline TextView View(const char16_t* first, const char16_t* last) {
+  return TextView(first, static_cast<size_t>(last - first));
+}
+
 inline TextView TrimmedEnd(const char16_t* first, const char16_t* last) {
   while (last > first && IsWhite(last[-1])) --last;
-  return TextView(first, static_cast<size_t>(last - first));
+  return View(first, last);
 }
 
 inline TextView Trimmed(const char16_t* first, const char16_t* last) {
@@ -80,59 +36,19 @@ inline TextView Trimmed(const char16_t* first, const char16_t* last) {
   return TrimmedEnd(first, last);
 }
 
-inline bool IsIgnored(const char16_t* start) { return *start == u'!' || *start == u'?'; }
+inline bool IsIgnored(char16_t first) { return first == u'!' || first == u'?'; }
 
 }  // namespace tag_text
 
-inline void TagReader::Start(const char16_t* open, const char16_t* end) {
-  start_ = open ? open + 1 : nullptr;
-  nameEnd_ = nullptr;
-  searched_ = start_;
-  at_ = nullptr;
-  // Neither a ">" alone nor an ignored tag has attributes.
-  seek_ = start_ && start_ != end && !tag_text::IsIgnored(start_) ? Seek::Equals : Seek::Nothing;
-  written_.clear();
-}
-
-inline const char16_t* TagReader::FindNameEnd(const char16_t* before) {
-  while (searched_ < before && *searched_ != u' ') ++searched_;
-  if (searched_ < before) nameEnd_ = searched_;
-  return nameEnd_;
-}
-
-// An "=" in the tag's name is part of it: the attributes' first "=" follows the name's blank.
-inline bool TagReader::FindEquals(const char16_t* before) {
-  if (!at_) {
-    if (!FindNameEnd(before)) return false;
-    at_ = nameEnd_ + 1;
-    equalsSearched_ = at_;
-  }
-  while (equalsSearched_ < before && *equalsSearched_ != u'=') ++equalsSearched_;
-  if (equalsSearched_ == before) return false;
-  name_ = tag_text::Trimmed(at_, equalsSearched_);
-  seek_ = Seek::OpeningQuote;
-  return true;
-}
-
-inline void TagReader::Quote(const char16_t* quote) {
-  if (seek_ == Seek::Equals && !FindEquals(quote)) return;
-  if (seek_ == Seek::OpeningQuote) {
-    quote_ = quote;
-    seek_ = Seek::ClosingQuote;
-  } else if (seek_ == Seek::ClosingQuote) {
-    written_.push_back({name_, TextView(quote_ + 1, static_cast<size_t>(quote - quote_ - 1))});
-    at_ = quote + 1;
-    equalsSearched_ = at_;
-    seek_ = Seek::Equals;
-  }
-}
-
-inline Tag TagReader::Finish(const char16_t* close) {
-  if (!start_ || start_ == close) return {TagKind::Opening, {}};
-  if (tag_text::IsIgnored(start_)) return {};
+// A tag starting with "!" or "?" is ignored; a "/" at its start makes it closing and one at its
+// end self-closing, and neither slash belongs to its name. The tag runs from `start`, just after
+// its "<", to `close`, its ">"; its name ends at `blank` when that is a blank.
+inline Tag KindAndName(const char16_t* start, const char16_t* blank, const char16_t* close) {
+  if (start == close) return {TagKind::Opening, {}};
+  if (tag_text::IsIgnored(*start)) return {};
   Tag tag{TagKind::Opening, {}};
-  const char16_t* nameStart = start_;
-  if (*start_ == u'/') {
+  const char16_t* nameStart = start;
+  if (*start == u'/') {
     tag.kind = TagKind::Closing;
     ++nameStart;
   }
@@ -142,14 +58,92 @@ inline Tag TagReader::Finish(const char16_t* close) {
     // In "</>" one slash is both.
     if (contentEnd > nameStart) --contentEnd;
   }
-  // A closing tag's name and attributes are never used.
-  if (tag.kind == TagKind::Closing) return tag;
-  if (seek_ == Seek::Equals) FindEquals(close);
-  if (!nameEnd_) FindNameEnd(contentEnd);
-  tag.name = TextView(nameStart, static_cast<size_t>((nameEnd_ ? nameEnd_ : contentEnd) - nameStart));
-  if (seek_ == Seek::OpeningQuote) written_.push_back({name_, TextView()});
-  if (seek_ == Seek::ClosingQuote) written_.push_back({name_, tag_text::TrimmedEnd(quote_ + 1, contentEnd)});
+  tag.name = tag_text::View(nameStart, *blank == u' ' ? blank : contentEnd);
   return tag;
+}
+
+// The attributes of one tag, read from its "=" and '"' marks as they come: each attribute's name,
+// trimmed, runs from `at` up to an "="; its value lies between the next two double quotes, is
+// empty when no quote follows (and ends the attributes), and runs to the end of the tag,
+// trimmed, when no closing quote does.
+class AttributeReader {
+ public:
+  // Attributes from `at` on, written into `written`.
+  AttributeReader(const char16_t* at, std::vector<SiteAttribute>& written) : at_(at), written_(written) {
+    written_.clear();
+  }
+
+  // The "=" or '"' at `mark`.
+  void Take(const char16_t* mark) {
+    if (*mark == u'=') {
+      if (seek_ == Seek::Equals && mark >= at_) {
+        name_ = tag_text::Trimmed(at_, mark);
+        seek_ = Seek::OpeningQuote;
+      }
+    } else if (seek_ == Seek::OpeningQuote) {
+      quote_ = mark;
+      seek_ = Seek::ClosingQuote;
+    } else if (seek_ == Seek::ClosingQuote) {
+      written_.emplace_back(name_, tag_text::View(quote_ + 1, mark));
+      at_ = mark + 1;
+      seek_ = Seek::Equals;
+    }
+  }
+
+  // The tag's content ends at `end`.
+  void Finish(const char16_t* end) {
+    if (seek_ == Seek::OpeningQuote) written_.emplace_back(name_, TextView());
+    if (seek_ == Seek::ClosingQuote) written_.emplace_back(name_, tag_text::TrimmedEnd(quote_ + 1, end));
+  }
+
+ private:
+  // What comes next: the "=" after an attribute's name, the quote that opens its value, the one
+  // that closes it.
+  enum class Seek { Equals, OpeningQuote, ClosingQuote };
+
+  const char16_t* at_;
+  Seek seek_ = Seek::Equals;
+  TextView name_;
+  const char16_t* quote_ = nullptr;
+  std::vector<SiteAttribute>& written_;
+};
+
+// The marks a text's tags are read from.
+using TagMarks = Marks<u'<', u'>', u'=', u'"'>;
+
+// Reads the tags of the text from `begin` to `end`, which kMarkPadding characters follow, and
+// calls `onTag(tag)` for each in turn, with its attributes in `written`. A "<" starts a tag
+// afresh, a ">" ends one, even where none started; a tag still open at the end is dropped.
+// One function for the whole text, so that where it is in the text and in a tag stay in
+// registers.
+template <typename OnTag>
+void ReadTags(const char16_t* begin, const char16_t* end, std::vector<SiteAttribute>& written, OnTag&& onTag) {
+  TagMarks marks(begin, end);
+  const char16_t* mark = marks.Next();
+  while (mark != end) {
+    Tag tag{TagKind::Opening, {}};
+    if (*mark == u'<') {
+      const char16_t* const start = mark + 1;
+      // The name ends at the first blank, if one comes before the tag's end; the attributes
+      // follow it, so an "=" or '"' in the name is part of it.
+      const char16_t* const blank = FindMark<u' ', u'<', u'>'>(start, end);
+      AttributeReader attributes(*blank == u' ' && !tag_text::IsIgnored(*start) ? blank + 1 : end, written);
+      for (mark = marks.Next(); mark != end && *mark != u'<' && *mark != u'>'; mark = marks.Next())
+        attributes.Take(mark);
+      if (mark == end || *mark == u'<') continue;
+      tag = KindAndName(start, blank, mark);
+      // The self-closing slash is no part of a value that runs to the end.
+      attributes.Finish(tag.kind == TagKind::SelfClosing && mark > start ? mark - 1 : mark);
+    } else if (*mark == u'>') {
+      // A ">" alone ends an empty tag.
+      written.clear();
+    } else {
+      mark = marks.Next();
+      continue;
+    }
+    onTag(tag);
+    mark = marks.Next();
+  }
 }
 
 }  // namespace site::detail
