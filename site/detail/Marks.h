@@ -51,38 +51,17 @@ const char16_t* FindMark(const char16_t* from, const char16_t* limit) {
   return limit;
 }
 
-// The marks of a text one after the other, found sixty-four characters at a time.
-template <char16_t... kMarks>
-class Marks {
- public:
-  Marks(const char16_t* begin, const char16_t* end) : block_(begin), end_(end) { bits_ = MaskAt(block_); }
-
-  // The next mark, or the end of the text.
-  const char16_t* Next() {
-    while (bits_ == 0) {
-      block_ += kBlock;
-      if (block_ >= end_) return end_;
-      bits_ = MaskAt(block_);
-    }
-    const char16_t* mark = block_ + __builtin_ctzll(bits_);
-    bits_ &= bits_ - 1;
-    return mark;
-  }
-
- private:
-  static constexpr size_t kBlock = 64;
-  static_assert(kBlock <= kMarkPadding);
-
-  static uint64_t MaskAt(const char16_t* at) {
+// Calls `visit(mark)` for each of kMarks in the text from `begin` to `end`, in order. The marks
+// of sixty-four characters are found at once, then visited one by one from their bits.
+template <char16_t... kMarks, typename Visit>
+void ForEachMark(const char16_t* begin, const char16_t* end, Visit&& visit) {
+  static_assert(64 <= kMarkPadding);
+  for (const char16_t* block = begin; block < end; block += 64) {
     uint64_t bits = 0;
-    for (size_t sixteen = 0; sixteen < kBlock; sixteen += 16)
-      bits |= static_cast<uint64_t>(MarksOfSixteen<kMarks...>(at + sixteen)) << sixteen;
-    return bits;
+    for (size_t sixteen = 0; sixteen < 64; sixteen += 16)
+      bits |= static_cast<uint64_t>(MarksOfSixteen<kMarks...>(block + sixteen)) << sixteen;
+    for (; bits != 0; bits &= bits - 1) visit(block + __builtin_ctzll(bits));
   }
-
-  const char16_t* block_;
-  const char16_t* end_;
-  uint64_t bits_ = 0;
-};
+}
 
 }  // namespace site::detail

@@ -62,88 +62,100 @@ inline Tag KindAndName(const char16_t* start, const char16_t* blank, const char1
   return tag;
 }
 
-// The attributes of one tag, read from its "=" and '"' marks as they come: each attribute's name,
-// trimmed, runs from `at` up to an "="; its value lies between the next two double quotes, is
+// Reads the tags of a text from its marks as they come: a "<" starts a tag afresh, each "=" and
+// '"' in it shapes its attributes, and a ">" ends it, even where none started. Of the attributes,
+// each name, trimmed, runs up to an "="; its value lies between the next two double quotes, is
 // empty when no quote follows (and ends the attributes), and runs to the end of the tag,
 // trimmed, when no closing quote does.
-class AttributeReader {
+class TagReader {
  public:
-  // Attributes from `at` on, written into `written`.
-  AttributeReader(const char16_t* at, std::vector<SiteAttribute>& written) : at_(at), written_(written) {
-    written_.clear();
-  }
+  // Reads tags of a text ending at `end`, which kMarkPadding characters follow, writing their
+  // attributes into `written`.
+  TagReader(const char16_t* end, std::vector<SiteAttribute>& written) : end_(end), written_(written) {}
 
+  // The "<" at `open`.
+  void Open(const char16_t* open);
   // The "=" or '"' at `mark`.
-  void Take(const char16_t* mark) {
-    if (*mark == u'=') {
-      if (seek_ == Seek::Equals && mark >= at_) {
-        name_ = tag_text::Trimmed(at_, mark);
-        seek_ = Seek::OpeningQuote;
-      }
-    } else if (seek_ == Seek::OpeningQuote) {
-      quote_ = mark;
-      seek_ = Seek::ClosingQuote;
-    } else if (seek_ == Seek::ClosingQuote) {
-      written_.emplace_back(name_, tag_text::View(quote_ + 1, mark));
-      at_ = mark + 1;
-      seek_ = Seek::Equals;
-    }
-  }
-
-  // The tag's content ends at `end`.
-  void Finish(const char16_t* end) {
-    if (seek_ == Seek::OpeningQuote) written_.emplace_back(name_, TextView());
-    if (seek_ == Seek::ClosingQuote) written_.emplace_back(name_, tag_text::TrimmedEnd(quote_ + 1, end));
-  }
+  void Take(const char16_t* mark);
+  // The ">" at `close`: the tag it ends, its attributes in the list the reader writes.
+  Tag Close(const char16_t* close);
 
  private:
-  // What comes next: the "=" after an attribute's name, the quote that opens its value, the one
-  // that closes it.
-  enum class Seek { Equals, OpeningQuote, ClosingQuote };
+  // What the tag's attributes wait for next: the "=" after an attribute's name, the quote that
+  // opens its value, the one that closes it, or nothing, outside a tag or in one without
+  // attributes.
+  enum class Seek { Equals, OpeningQuote, ClosingQuote, Nothing };
 
-  const char16_t* at_;
-  Seek seek_ = Seek::Equals;
+  const char16_t* const end_;
+  std::vector<SiteAttribute>& written_;
+  // Just after the "<" of the tag being read; null outside a tag.
+  const char16_t* start_ = nullptr;
+  // Where the tag's name ends, if that is a blank.
+  const char16_t* blank_ = nullptr;
+  Seek seek_ = Seek::Nothing;
+  // Where the next attribute's name starts, the name once its "=" is met, and the quote that
+  // opens its value.
+  const char16_t* at_ = nullptr;
   TextView name_;
   const char16_t* quote_ = nullptr;
-  std::vector<SiteAttribute>& written_;
 };
 
-// The marks a text's tags are read from.
-using TagMarks = Marks<u'<', u'>', u'=', u'"'>;
+inline void TagReader::Open(const char16_t* open) {
+  written_.clear();
+  start_ = open + 1;
+  // The name ends at the first blank, if one comes before the tag's end; the attributes follow
+  // it, so an "=" or '"' in the name is part of it.
+  blank_ = FindMark<u' ', u'<', u'>'>(start_, end_);
+  at_ = blank_ + 1;
+  seek_ = *blank_ == u' ' && !tag_text::IsIgnored(*start_) ? Seek::Equals : Seek::Nothing;
+}
+
+inline void TagReader::Take(const char16_t* mark) {
+  if (*mark == u'=') {
+    if (seek_ == Seek::Equals && mark >= at_) {
+      name_ = tag_text::Trimmed(at_, mark);
+      seek_ = Seek::OpeningQuote;
+    }
+  } else if (seek_ == Seek::OpeningQuote) {
+    quote_ = mark;
+    seek_ = Seek::ClosingQuote;
+  } else if (seek_ == Seek::ClosingQuote) {
+    written_.emplace_back(name_, tag_text::View(quote_ + 1, mark));
+    at_ = mark + 1;
+    seek_ = Seek::Equals;
+  }
+}
+
+inline Tag TagReader::Close(const char16_t* close) {
+  if (!start_) {
+    written_.clear();
+    return {TagKind::Opening, {}};
+  }
+  const Tag tag = KindAndName(start_, blank_, close);
+  // The self-closing slash is no part of a value that runs to the end.
+  const char16_t* contentEnd = tag.kind == TagKind::SelfClosing && close > start_ ? close - 1 : close;
+  if (seek_ == Seek::OpeningQuote) written_.emplace_back(name_, TextView());
+  if (seek_ == Seek::ClosingQuote) written_.emplace_back(name_, tag_text::TrimmedEnd(quote_ + 1, contentEnd));
+  start_ = nullptr;
+  seek_ = Seek::Nothing;
+  return tag;
+}
 
 // Reads the tags of the text from `begin` to `end`, which kMarkPadding characters follow, and
-// calls `onTag(tag)` for each in turn, with its attributes in `written`. A "<" starts a tag
-// afresh, a ">" ends one, even where none started; a tag still open at the end is dropped.
-// One function for the whole text, so that where it is in the text and in a tag stay in
+// calls `onTag(tag)` for each in turn, with its attributes in `written`; a tag still open at the
+// end is dropped. One function for the whole text, so that where the reader is stays in
 // registers.
 template <typename OnTag>
 void ReadTags(const char16_t* begin, const char16_t* end, std::vector<SiteAttribute>& written, OnTag&& onTag) {
-  TagMarks marks(begin, end);
-  const char16_t* mark = marks.Next();
-  while (mark != end) {
-    Tag tag{TagKind::Opening, {}};
-    if (*mark == u'<') {
-      const char16_t* const start = mark + 1;
-      // The name ends at the first blank, if one comes before the tag's end; the attributes
-      // follow it, so an "=" or '"' in the name is part of it.
-      const char16_t* const blank = FindMark<u' ', u'<', u'>'>(start, end);
-      AttributeReader attributes(*blank == u' ' && !tag_text::IsIgnored(*start) ? blank + 1 : end, written);
-      for (mark = marks.Next(); mark != end && *mark != u'<' && *mark != u'>'; mark = marks.Next())
-        attributes.Take(mark);
-      if (mark == end || *mark == u'<') continue;
-      tag = KindAndName(start, blank, mark);
-      // The self-closing slash is no part of a value that runs to the end.
-      attributes.Finish(tag.kind == TagKind::SelfClosing && mark > start ? mark - 1 : mark);
-    } else if (*mark == u'>') {
-      // A ">" alone ends an empty tag.
-      written.clear();
-    } else {
-      mark = marks.Next();
-      continue;
-    }
-    onTag(tag);
-    mark = marks.Next();
-  }
+  TagReader reader(end, written);
+  ForEachMark<u'<', u'>', u'=', u'"'>(begin, end, [&](const char16_t* mark) {
+    if (*mark == u'<')
+      reader.Open(mark);
+    else if (*mark == u'>')
+      onTag(reader.Close(mark));
+    else
+      reader.Take(mark);
+  });
 }
 
 }  // namespace site::detail
