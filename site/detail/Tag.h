@@ -40,28 +40,6 @@ inline bool IsIgnored(char16_t first) { return first == u'!' || first == u'?'; }
 
 }  // namespace tag_text
 
-// A tag starting with "!" or "?" is ignored; a "/" at its start makes it closing and one at its
-// end self-closing, and neither slash belongs to its name. The tag runs from `start`, just after
-// its "<", to `close`, its ">"; its name ends at `blank` when that is a blank.
-inline Tag KindAndName(const char16_t* start, const char16_t* blank, const char16_t* close) {
-  if (start == close) return {TagKind::Opening, {}};
-  if (tag_text::IsIgnored(*start)) return {};
-  Tag tag{TagKind::Opening, {}};
-  const char16_t* nameStart = start;
-  if (*start == u'/') {
-    tag.kind = TagKind::Closing;
-    ++nameStart;
-  }
-  const char16_t* contentEnd = close;
-  if (close[-1] == u'/') {
-    tag.kind = TagKind::SelfClosing;
-    // In "</>" one slash is both.
-    if (contentEnd > nameStart) --contentEnd;
-  }
-  tag.name = tag_text::View(nameStart, *blank == u' ' ? blank : contentEnd);
-  return tag;
-}
-
 // Reads the tags of a text from its marks as they come: a "<" starts a tag afresh, each "=" and
 // '"' in it shapes its attributes, and a ">" ends it, even where none started. Of the attributes,
 // each name, trimmed, runs up to an "="; its value lies between the next two double quotes, is
@@ -81,6 +59,11 @@ class TagReader {
   Tag Close(const char16_t* close);
 
  private:
+  // The kind and name of the tag that `close` ends.
+  Tag KindAndName(const char16_t* close);
+  // Where the tag's name ends: its first blank, or the tag's end when it has none.
+  const char16_t* Blank();
+
   // What the tag's attributes wait for next: the "=" after an attribute's name, the quote that
   // opens its value, the one that closes it, or nothing, outside a tag or in one without
   // attributes.
@@ -90,11 +73,11 @@ class TagReader {
   std::vector<SiteAttribute>& written_;
   // Just after the "<" of the tag being read; null outside a tag.
   const char16_t* start_ = nullptr;
-  // Where the tag's name ends, if that is a blank.
+  // Where the tag's name ends once looked for; null before.
   const char16_t* blank_ = nullptr;
   Seek seek_ = Seek::Nothing;
-  // Where the next attribute's name starts, the name once its "=" is met, and the quote that
-  // opens its value.
+  // Where the next attribute's name starts, null before the name's end is looked for; the name
+  // once its "=" is met, and the quote that opens its value.
   const char16_t* at_ = nullptr;
   TextView name_;
   const char16_t* quote_ = nullptr;
@@ -103,15 +86,21 @@ class TagReader {
 inline void TagReader::Open(const char16_t* open) {
   written_.clear();
   start_ = open + 1;
-  // The name ends at the first blank, if one comes before the tag's end; the attributes follow
-  // it, so an "=" or '"' in the name is part of it.
-  blank_ = FindMark<u' ', u'<', u'>'>(start_, end_);
-  at_ = blank_ + 1;
-  seek_ = *blank_ == u' ' && !tag_text::IsIgnored(*start_) ? Seek::Equals : Seek::Nothing;
+  blank_ = nullptr;
+  at_ = nullptr;
+  seek_ = tag_text::IsIgnored(*start_) ? Seek::Nothing : Seek::Equals;
+}
+
+// The attributes follow the name's blank, so an "=" or '"' in the name is part of it. Looked for
+// only once the tag needs it: a closing tag never does.
+inline const char16_t* TagReader::Blank() {
+  if (!blank_) blank_ = FindMark<u' ', u'<', u'>'>(start_, end_);
+  return blank_;
 }
 
 inline void TagReader::Take(const char16_t* mark) {
   if (*mark == u'=') {
+    if (seek_ == Seek::Equals && !at_) at_ = Blank() + 1;
     if (seek_ == Seek::Equals && mark >= at_) {
       name_ = tag_text::Trimmed(at_, mark);
       seek_ = Seek::OpeningQuote;
@@ -131,13 +120,36 @@ inline Tag TagReader::Close(const char16_t* close) {
     written_.clear();
     return {TagKind::Opening, {}};
   }
-  const Tag tag = KindAndName(start_, blank_, close);
+  const Tag tag = KindAndName(close);
   // The self-closing slash is no part of a value that runs to the end.
   const char16_t* contentEnd = tag.kind == TagKind::SelfClosing && close > start_ ? close - 1 : close;
   if (seek_ == Seek::OpeningQuote) written_.emplace_back(name_, TextView());
   if (seek_ == Seek::ClosingQuote) written_.emplace_back(name_, tag_text::TrimmedEnd(quote_ + 1, contentEnd));
   start_ = nullptr;
   seek_ = Seek::Nothing;
+  return tag;
+}
+
+// A tag starting with "!" or "?" is ignored; a "/" at its start makes it closing and one at its
+// end self-closing, and neither slash belongs to its name.
+inline Tag TagReader::KindAndName(const char16_t* close) {
+  if (start_ == close) return {TagKind::Opening, {}};
+  if (tag_text::IsIgnored(*start_)) return {};
+  Tag tag{TagKind::Opening, {}};
+  const char16_t* nameStart = start_;
+  if (*start_ == u'/') {
+    tag.kind = TagKind::Closing;
+    ++nameStart;
+  }
+  const char16_t* contentEnd = close;
+  if (close[-1] == u'/') {
+    tag.kind = TagKind::SelfClosing;
+    // In "</>" one slash is both.
+    if (contentEnd > nameStart) --contentEnd;
+  }
+  // A closing tag's name is never used.
+  if (tag.kind == TagKind::Closing) return tag;
+  tag.name = tag_text::View(nameStart, *Blank() == u' ' ? blank_ : contentEnd);
   return tag;
 }
 
