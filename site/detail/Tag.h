@@ -40,8 +40,8 @@ inline bool IsIgnored(char16_t first) { return first == u'!' || first == u'?'; }
 
 }  // namespace tag_text
 
-// Reads the tags of a text from its marks as they come: a "<" starts a tag afresh, each "=" and
-// '"' in it shapes its attributes, and a ">" ends it, even where none started. Of the attributes,
+// Reads the tags of a text from its marks as they come: a "<" starts a tag afresh, each '"' in it
+// shapes its attributes, and a ">" ends it, even where none started. Of the attributes,
 // each name, trimmed, runs up to an "="; its value lies between the next two double quotes, is
 // empty when no quote follows (and ends the attributes), and runs to the end of the tag,
 // trimmed, when no closing quote does.
@@ -53,8 +53,8 @@ class TagReader {
 
   // The "<" at `open`.
   void Open(const char16_t* open);
-  // The "=" or '"' at `mark`.
-  void Take(const char16_t* mark);
+  // The '"' at `quote`.
+  void Quote(const char16_t* quote);
   // The ">" at `close`: the tag it ends, its attributes in the list the reader writes.
   Tag Close(const char16_t* close);
 
@@ -63,11 +63,15 @@ class TagReader {
   Tag KindAndName(const char16_t* close);
   // Where the tag's name ends: its first blank, or the tag's end when it has none.
   const char16_t* Blank();
+  // Whether the "=" after the next attribute's name comes before `before`, looked for on from
+  // where the last search stopped, so that a tag of many quotes is read in linear time; once it
+  // is found, the attribute's name is known.
+  bool FindEquals(const char16_t* before);
 
-  // What the tag's attributes wait for next: the "=" after an attribute's name, the quote that
-  // opens its value, the one that closes it, or nothing, outside a tag or in one without
-  // attributes.
-  enum class Seek { Equals, OpeningQuote, ClosingQuote, Nothing };
+  // What the tag's attributes wait for next: the "=" after an attribute's name with the quote
+  // after it that opens its value, the quote that closes the value, or nothing, outside a tag or
+  // in an ignored one.
+  enum class Seek { Equals, ClosingQuote, Nothing };
 
   const char16_t* const end_;
   std::vector<SiteAttribute>& written_;
@@ -76,9 +80,11 @@ class TagReader {
   // Where the tag's name ends once looked for; null before.
   const char16_t* blank_ = nullptr;
   Seek seek_ = Seek::Nothing;
-  // Where the next attribute's name starts, null before the name's end is looked for; the name
-  // once its "=" is met, and the quote that opens its value.
+  // Where the next attribute's name starts, null before the tag's name's end is looked for; how
+  // far its "=" has been looked for; its name once the "=" is found, and the quote that opens its
+  // value.
   const char16_t* at_ = nullptr;
+  const char16_t* searched_ = nullptr;
   TextView name_;
   const char16_t* quote_ = nullptr;
 };
@@ -98,19 +104,23 @@ inline const char16_t* TagReader::Blank() {
   return blank_;
 }
 
-inline void TagReader::Take(const char16_t* mark) {
-  if (*mark == u'=') {
-    if (seek_ == Seek::Equals && !at_) at_ = Blank() + 1;
-    if (seek_ == Seek::Equals && mark >= at_) {
-      name_ = tag_text::Trimmed(at_, mark);
-      seek_ = Seek::OpeningQuote;
-    }
-  } else if (seek_ == Seek::OpeningQuote) {
-    quote_ = mark;
+inline bool TagReader::FindEquals(const char16_t* before) {
+  if (!at_) searched_ = at_ = Blank() + 1;
+  if (searched_ >= before) return false;
+  const char16_t* equals = FindMark<u'='>(searched_, before);
+  searched_ = equals;
+  if (equals == before) return false;
+  name_ = tag_text::Trimmed(at_, equals);
+  return true;
+}
+
+inline void TagReader::Quote(const char16_t* quote) {
+  if (seek_ == Seek::Equals && FindEquals(quote)) {
+    quote_ = quote;
     seek_ = Seek::ClosingQuote;
   } else if (seek_ == Seek::ClosingQuote) {
-    written_.emplace_back(name_, tag_text::View(quote_ + 1, mark));
-    at_ = mark + 1;
+    written_.emplace_back(name_, tag_text::View(quote_ + 1, quote));
+    searched_ = at_ = quote + 1;
     seek_ = Seek::Equals;
   }
 }
@@ -121,9 +131,11 @@ inline Tag TagReader::Close(const char16_t* close) {
     return {TagKind::Opening, {}};
   }
   const Tag tag = KindAndName(close);
-  // The self-closing slash is no part of a value that runs to the end.
+  // The self-closing slash is no part of a value that runs to the end; a closing tag's attributes
+  // are never used.
   const char16_t* contentEnd = tag.kind == TagKind::SelfClosing && close > start_ ? close - 1 : close;
-  if (seek_ == Seek::OpeningQuote) written_.emplace_back(name_, TextView());
+  if (tag.kind == TagKind::Closing) seek_ = Seek::Nothing;
+  if (seek_ == Seek::Equals && FindEquals(contentEnd)) written_.emplace_back(name_, TextView());
   if (seek_ == Seek::ClosingQuote) written_.emplace_back(name_, tag_text::TrimmedEnd(quote_ + 1, contentEnd));
   start_ = nullptr;
   seek_ = Seek::Nothing;
@@ -160,13 +172,13 @@ inline Tag TagReader::KindAndName(const char16_t* close) {
 template <typename OnTag>
 void ReadTags(const char16_t* begin, const char16_t* end, std::vector<SiteAttribute>& written, OnTag&& onTag) {
   TagReader reader(end, written);
-  ForEachMark<u'<', u'>', u'=', u'"'>(begin, end, [&](const char16_t* mark) {
+  ForEachMark<u'<', u'>', u'"'>(begin, end, [&](const char16_t* mark) {
     if (*mark == u'<')
       reader.Open(mark);
     else if (*mark == u'>')
       onTag(reader.Close(mark));
     else
-      reader.Take(mark);
+      reader.Quote(mark);
   });
 }
 
