@@ -44,7 +44,7 @@ void KeepLastOfEachName(std::vector<SiteAttribute>& attributes) {
 // Builds the tree of one parse, each tag's element where the tags before it left off. It lives
 // for one parse only and is used in one place, so that the compiler builds the tree in the
 // parse's own loop, where it is stays in registers: the parse of the host's text for 1000 pages
-// takes 15 % less time than with a call for each tag.
+// takes 11 % less time than with a call for each tag.
 class TreeBuilder {
  public:
   TreeBuilder(CSiteNode& root, site::detail::SiteStorage& storage) : root_(root), storage_(storage) {}
