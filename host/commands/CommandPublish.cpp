@@ -7,6 +7,7 @@
 #include "host/project/Project.h"
 #include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishWarnings.h"
+#include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 
 namespace {
@@ -47,6 +48,7 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
        {PublishWarnings(*module, project, publishOptions.projectFile), OpenMenuWarnings(*module, project)})
     for (const std::string& warning : found) ReportProblem("warning: " + warning);
   try {
+    if (const std::string putBack = SafeOutput::PutBackInterrupted(paths[1]); !putBack.empty()) ReportProblem(putBack);
     const SitePublisher publisher(*module, ModuleFolder());
     List(publisher.Publish(project, paths[1], publishOptions));
   } catch (const PublishError& error) {

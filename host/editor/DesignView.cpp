@@ -141,7 +141,7 @@ void DesignView::paintEvent(QPaintEvent*) {
   for (const PlacedElement& placed : session_.Elements(page_))
     if (ShowsOpenMenu(placed.id))
       openModule_->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
-        DrawOpenMenu(painter, menu, placed.rect.left, placed.rect.top);
+        DrawOpenMenu(painter, *placed.element, menu, placed.rect.left, placed.rect.top);
       });
   DrawBookmarks(painter);
   if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);
@@ -186,7 +186,9 @@ void DesignView::DrawTexts(QPainter& painter) const {
 void DesignView::DrawImages(QPainter& painter) const {
   for (const ProjectImage& image : session_.Page(page_).images) {
     const QRect box = ToQRect(image.rects.In(session_.CurrentLayout()));
-    const QImage picture(ToQString(image.file));
+    const QImage picture = image.bytes.empty()
+                               ? QImage(ToQString(image.file))
+                               : QImage::fromData(image.bytes.data(), static_cast<int>(image.bytes.size()));
     if (!picture.isNull()) {
       painter.drawImage(box, picture);
     } else {

@@ -35,8 +35,18 @@
 #include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishRecord.h"
 #include "host/publish/PublishWarnings.h"
+#include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
 #include "platform/qt/QtText.h"
+
+namespace {
+
+// The folder of the project file `path`, which a relative picture is read against.
+std::filesystem::path FolderOf(const QString& path) {
+  return QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
+}
+
+}  // namespace
 
 EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
     : module_(module),
@@ -297,6 +307,15 @@ void EditorWindow::Publish() {
                                            last.isEmpty() ? QFileInfo(files_->Path()).absolutePath() : last,
                                            {}});
   if (folder.isEmpty()) return;
+  try {
+    // Before the folder is looked at: what a killed publish set aside there is the site's own.
+    const std::string putBack = SafeOutput::PutBackInterrupted(QFile::encodeName(folder).toStdString());
+    if (!putBack.empty()) statusBar()->showMessage(QString::fromStdString(putBack));
+  } catch (const PublishError& error) {
+    QMessageBox::warning(this, QStringLiteral("Publish"),
+                         QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
+    return;
+  }
   const SitePublisher publisher(module_, ModuleFolder());
   if (!AcceptOtherFiles(
           folder,
@@ -306,7 +325,7 @@ void EditorWindow::Publish() {
   PublishReport report;
   try {
     // One reading of every element serves the question and the publish.
-    const SitePreparation prepared = publisher.Prepare(session_.Current());
+    const SitePreparation prepared = publisher.Prepare(session_.Current(), options.projectFile);
     const TextList outside = publisher.FilesOutsideTheProject(prepared, options.projectFile);
     if (!outside.empty()) {
       const auto consent = AskToCopyOutsideFiles(outside, this);
@@ -376,7 +395,8 @@ void EditorWindow::AddImage() {
   if (size.isEmpty()) size = QSize(320, 240);
   if (size.width() > 400) size = QSize(400, std::max(1, size.height() * 400 / size.width()));
   ImageDialog dialog(QStringLiteral("Add Picture"),
-                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, this);
+                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, FolderOf(files_->Path()),
+                     this);
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectImage> images = session_.Page(page).images;
@@ -387,7 +407,7 @@ void EditorWindow::AddImage() {
 
 void EditorWindow::EditImage(size_t index) {
   const size_t page = view_->Page();
-  ImageDialog dialog(QStringLiteral("Edit Picture"), session_.Page(page).images[index], this);
+  ImageDialog dialog(QStringLiteral("Edit Picture"), session_.Page(page).images[index], FolderOf(files_->Path()), this);
   if (dialog.exec() != QDialog::Accepted) return;
   std::vector<ProjectImage> images = session_.Page(page).images;
   images[index] = dialog.Image();

@@ -10,20 +10,33 @@
 #include <QPushButton>
 
 #include "host/editor/FileChooser.h"
+#include "host/publish/ImageFile.h"
+#include "host/publish/LinkedFileStage.h"
+#include "platform/FileSystem.h"
 #include "platform/qt/QtText.h"
 
 QString ImageFileFilter() { return QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.webp *.svg);;All files (*)"); }
 
-ImageDialog::ImageDialog(const QString& caption, const ProjectImage& image, QWidget* parent)
+ImageDialog::ImageDialog(const QString& caption, const ProjectImage& image, std::filesystem::path projectFolder,
+                         QWidget* parent)
     : QDialog(parent),
       image_(image),
+      projectFolder_(std::move(projectFolder)),
       file_(new QLabel(ToQString(image.file), this)),
+      keep_(new QCheckBox(
+          QStringLiteral("&Keep a copy in the project, so the site keeps the picture if the file moves"), this)),
+      problem_(new QLabel(this)),
       alternativeText_(new QLineEdit(ToQString(image.alternativeText), this)),
       decorative_(new QCheckBox(
           QStringLiteral("&Decorative: it says nothing the page does not, screen readers pass over it"), this)),
       link_(new QLineEdit(ToQString(image.link), this)) {
   setWindowTitle(caption);
   file_->setObjectName(QStringLiteral("file"));
+  keep_->setObjectName(QStringLiteral("keep copy"));
+  keep_->setChecked(!image.bytes.empty());
+  problem_->setObjectName(QStringLiteral("problem"));
+  problem_->setWordWrap(true);
+  problem_->hide();
   alternativeText_->setObjectName(QStringLiteral("alternative text"));
   alternativeText_->setPlaceholderText(
       QStringLiteral("What the picture shows, as you would say it to someone who cannot see it"));
@@ -43,9 +56,11 @@ ImageDialog::ImageDialog(const QString& caption, const ProjectImage& image, QWid
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* form = new QFormLayout(this);
   form->addRow(QStringLiteral("File:"), fileRow);
+  form->addRow(QString(), keep_);
   form->addRow(QStringLiteral("&Alternative text:"), alternativeText_);
   form->addRow(QString(), decorative_);
   form->addRow(QStringLiteral("&Link:"), link_);
+  form->addRow(problem_);
   form->addRow(buttons);
 }
 
@@ -54,7 +69,22 @@ void ImageDialog::ChangeFile() {
                                          QFileInfo(file_->text()).absolutePath(), ImageFileFilter()});
   if (path.isEmpty()) return;
   image_.file = FromQString(path);
+  // A copy kept of the file before is not one of this file.
+  image_.bytes.clear();
   file_->setText(path);
+}
+
+void ImageDialog::accept() {
+  if (keep_->isChecked() && image_.bytes.empty()) {
+    std::string reason;
+    image_.bytes = ReadImage(fs_ops::NativePath(LinkedFilePath(image_.file, projectFolder_)), reason);
+    if (!reason.empty()) {
+      problem_->setText(QStringLiteral("A copy cannot be kept: %1.").arg(QString::fromStdString(reason)));
+      problem_->show();
+      return;
+    }
+  }
+  QDialog::accept();
 }
 
 ProjectImage ImageDialog::Image() const {
@@ -62,5 +92,6 @@ ProjectImage ImageDialog::Image() const {
   image.decorative = decorative_->isChecked();
   image.alternativeText = FromQString(alternativeText_->text());
   image.link = FromQString(link_->text());
+  if (!keep_->isChecked()) image.bytes.clear();
   return image;
 }

@@ -1,5 +1,7 @@
 #include "host/project/DefaultProject.h"
 
+#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "core/PavixExtension.h"
@@ -56,6 +58,46 @@ constexpr LayoutRects kTextPlaces{{700, 60, 1220, 460}, RECT{40, 520, 728, 900},
 
 ProjectText DemoText(const char16_t* markdown) { return {kTextPlaces, markdown}; }
 
+// Home's picture, drawn here: the demo's menu open, its items on a circle around the trigger,
+// whose bars have turned into a cross, in the menu's own colours. 240 by 240 pixels.
+std::string OpenMenuPicture() {
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr int kCentre = 120, kRadius = 82;
+  const auto number = [](double value) { return std::to_string(std::lround(value)); };
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"240\" viewBox=\"0 0 240 240\">\n"
+      "<circle cx=\"120\" cy=\"120\" r=\"119\" fill=\"#F2F2F2\"/>\n";
+  std::string items;
+  const size_t count = std::size(kDemoItems);
+  for (size_t index = 0; index < count; ++index) {
+    const double angle = -kPi / 2 + 2 * kPi * static_cast<double>(index) / static_cast<double>(count);
+    const std::string x = number(kCentre + kRadius * std::cos(angle));
+    const std::string y = number(kCentre + kRadius * std::sin(angle));
+    svg += "<path d=\"M120 120L" + x + " " + y + "\" stroke=\"#A9A9A9\" stroke-width=\"2\"/>\n";
+    items += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"27\" fill=\"#424242\"/>\n<text x=\"" + x + "\" y=\"" + y +
+             "\" dy=\"4.5\">" + text::ToUtf8(kDemoItems[index].text) + "</text>\n";
+  }
+  return svg + "<g font-family=\"Arial, sans-serif\" font-size=\"13\" fill=\"#FFFFFF\" text-anchor=\"middle\">\n" +
+         items +
+         "</g>\n<circle cx=\"120\" cy=\"120\" r=\"30\" fill=\"#424242\"/>\n"
+         "<path d=\"M109 109L131 131M131 109L109 131\" stroke=\"#FFFFFF\" stroke-width=\"4\" "
+         "stroke-linecap=\"round\"/>\n"
+         "</svg>\n";
+}
+
+// The picture beside Home's text: left of the menu on a desktop and a tablet, under the text on a phone.
+constexpr LayoutRects kPicturePlaces{{40, 120, 240, 320}, RECT{16, 100, 196, 280}, RECT{87, 1020, 287, 1220}};
+
+ProjectImage DemoPicture() {
+  const std::string svg = OpenMenuPicture();
+  return {kPicturePlaces,
+          u"open-menu.svg",
+          u"The site's round menu, open: Home, About, Team, Guide and Email around the button that closes it",
+          false,
+          u"",
+          std::vector<uint8_t>(svg.begin(), svg.end())};
+}
+
 }  // namespace
 
 Project MakeDefaultProject(const ExtensionModule& module) {
@@ -73,7 +115,8 @@ Project MakeDefaultProject(const ExtensionModule& module) {
        u"A small demo site made with Spokewise: three pages joined by a radial menu.",
        {DemoText(u"# Welcome to the demo site\n\n"
                  u"This small site was made with Spokewise. Open the round menu to reach the other "
-                 u"pages: *About us* says who made it, and the *Guide* shows how the menu works.\n")}});
+                 u"pages: *About us* says who made it, and the *Guide* shows how the menu works.\n")},
+       {DemoPicture()}});
   project.pages.push_back({u"About us",
                            u"about.html",
                            {DemoMenu(module, 2)},

@@ -14,8 +14,10 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
+// 5: the pictures' bytes kept in the project.
+constexpr int32_t kFormatVersion = 5;
 // 4: the pages' pictures.
-constexpr int32_t kFormatVersion = 4;
+constexpr int32_t kFourthFormatVersion = 4;
 // 3: the site's language, icon and script library, the pages' descriptions and text blocks.
 constexpr int32_t kThirdFormatVersion = 3;
 // 2: folders, page titles and folders, bookmarks, the narrower layouts' rectangles.
@@ -23,12 +25,16 @@ constexpr int32_t kSecondFormatVersion = 2;
 // The first format: one site structure text, pages with a name and a file.
 constexpr int32_t kFirstFormatVersion = 1;
 // The smallest page, bookmark and element entries, for checking counts before allocating.
-constexpr size_t kMinimumPageBytes[] = {0, 1 + 1 + 2, 1 + 1 + 1 + 2 + 2, 1 + 1 + 1 + 2 + 1 + 2 + 2,
+constexpr size_t kMinimumPageBytes[] = {0,
+                                        1 + 1 + 2,
+                                        1 + 1 + 1 + 2 + 2,
+                                        1 + 1 + 1 + 2 + 1 + 2 + 2,
+                                        1 + 1 + 1 + 2 + 1 + 2 + 2 + 2,
                                         1 + 1 + 1 + 2 + 1 + 2 + 2 + 2};
 constexpr size_t kMinimumTextBytes = 4 * 5 + 1;
 constexpr size_t kMinimumImageBytes = 4 * 5 + 1 + 1 + 4 + 1;
 constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;
-constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2};
+constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2};
 // Which narrower layouts an element has a rectangle of its own in.
 constexpr int32_t kOwnTabletRect = 1;
 constexpr int32_t kOwnPhoneRect = 2;
@@ -98,9 +104,10 @@ void WriteImage(Archive& ar, const ProjectImage& image) {
   ar.WriteText(image.alternativeText);
   ar.WriteInt(image.decorative ? 1 : 0);
   ar.WriteText(image.link);
+  ar.WriteBlob(image.bytes);
 }
 
-ProjectImage ReadImage(Archive& ar) {
+ProjectImage ReadImage(Archive& ar, int32_t version) {
   ProjectImage image;
   image.rects = ReadRects(ar, "a picture");
   image.file = ar.ReadText();
@@ -109,6 +116,7 @@ ProjectImage ReadImage(Archive& ar) {
   if (decorative != 0 && decorative != 1) throw ProjectError("a picture is neither decorative nor not");
   image.decorative = decorative == 1;
   image.link = ar.ReadText();
+  if (version > kFourthFormatVersion) image.bytes = ar.ReadBlob();
   return image;
 }
 
@@ -163,7 +171,7 @@ ProjectPage ReadPage(Archive& ar, int32_t version) {
     const uint32_t images = ar.ReadCount();
     ar.RequireRoomFor(images, kMinimumImageBytes);
     page.images.reserve(images);
-    for (uint32_t index = 0; index < images; ++index) page.images.push_back(ReadImage(ar));
+    for (uint32_t index = 0; index < images; ++index) page.images.push_back(ReadImage(ar, version));
   }
   const uint32_t elements = ar.ReadCount();
   ar.RequireRoomFor(elements, kMinimumElementBytes[version]);

@@ -33,8 +33,9 @@ struct ProjectText {
   bool operator==(const ProjectText&) const = default;
 };
 
-// A picture on a page: a file chosen from disk, copied into the site when it is published, placed
-// in each layout as an element is. A picture that says nothing the page's text does not (a
+// A picture on a page: a file chosen from disk, copied into the site when it is published, or a
+// copy of it kept in the project, so that a moved or deleted original never breaks the site;
+// placed in each layout as an element is. A picture that says nothing the page's text does not (a
 // border, an ornament) is marked decorative, and screen readers pass over it; any other has an
 // alternative text that says what it shows.
 struct ProjectImage {
@@ -45,6 +46,9 @@ struct ProjectImage {
   bool decorative = false;
   // Where a click on the picture leads, as a menu item's link is written; empty: nowhere.
   Text link = {};
+  // The picture's bytes, kept in the project: it is published from them under `file`'s file
+  // name, and `file` is only read again when the designer asks. Empty: the file is read.
+  std::vector<uint8_t> bytes = {};
   bool operator==(const ProjectImage&) const = default;
 };
 
@@ -107,7 +111,8 @@ class ProjectExistsError : public ProjectError {
   using ProjectError::ProjectError;
 };
 
-// The project file, format 4. Format 3 files (without the pages' pictures) decode with none;
+// The project file, format 5. Format 4 files (without the pictures' kept bytes) decode with every
+// picture read from its file; format 3 files (without the pages' pictures) decode with none;
 // format 2 files (without the site's language, icon and script
 // library and the pages' descriptions and text blocks) decode with the defaults; format 1 files (one site
 // structure text typed by hand, pages without folders, bookmarks or narrower layouts) too:

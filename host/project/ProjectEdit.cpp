@@ -40,7 +40,8 @@ size_t TextsBytes(const std::vector<ProjectText>& texts) {
 size_t ImagesBytes(const std::vector<ProjectImage>& images) {
   size_t bytes = 0;
   for (const ProjectImage& image : images)
-    bytes += sizeof image + TextBytes(image.file) + TextBytes(image.alternativeText) + TextBytes(image.link);
+    bytes += sizeof image + TextBytes(image.file) + TextBytes(image.alternativeText) + TextBytes(image.link) +
+             image.bytes.size();
   return bytes;
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kFormat = "spokewise-project";
 // 3: the site's language, icon and script library, the pages' descriptions and texts, and the pages'
-// pictures where a page has some (a key of its own, which files without pictures lack). Version 2
-// reads with their defaults.
+// pictures where a page has some (a key of its own, which files without pictures lack), each with
+// its kept bytes where it has them ("data", as the icon's). Version 2 reads with their defaults.
 constexpr int kVersion = 3;
 constexpr int kSecondVersion = 2;
 constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
@@ -52,6 +52,7 @@ Json ImageJson(const ProjectImage& image) {
   json["alt"] = text::ToUtf8(image.alternativeText);
   json["decorative"] = image.decorative;
   json["link"] = text::ToUtf8(image.link);
+  if (!image.bytes.empty()) json["data"] = EncodeBase64(image.bytes);
   return json;
 }
 
@@ -163,10 +164,21 @@ ProjectText TextFrom(const Place& place) {
   return {RectsFrom(place), place.Member("markdown").Wide()};
 }
 
+// Base64 bytes, as the icon and the elements' records are written.
+std::vector<uint8_t> BytesFrom(const Place& place) {
+  auto bytes = DecodeBase64(place.Utf8());
+  if (!bytes) place.Fail("is not base64");
+  return std::move(*bytes);
+}
+
 ProjectImage ImageFrom(const Place& place) {
-  place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link"});
-  return {RectsFrom(place), place.Member("file").Wide(), place.Member("alt").Wide(), place.Member("decorative").Bool(),
-          place.Member("link").Wide()};
+  place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link", "data"});
+  return {RectsFrom(place),
+          place.Member("file").Wide(),
+          place.Member("alt").Wide(),
+          place.Member("decorative").Bool(),
+          place.Member("link").Wide(),
+          place.Has("data") ? BytesFrom(place.Member("data")) : std::vector<uint8_t>()};
 }
 
 ProjectElement ElementFrom(const Place& place) {
@@ -174,10 +186,7 @@ ProjectElement ElementFrom(const Place& place) {
   ProjectElement element;
   element.id = place.Member("id").Int();
   element.rects = RectsFrom(place);
-  const Place record = place.Member("record");
-  const auto bytes = DecodeBase64(record.Utf8());
-  if (!bytes) record.Fail("is not base64");
-  element.record = *bytes;
+  element.record = BytesFrom(place.Member("record"));
   return element;
 }
 
@@ -211,9 +220,7 @@ void SiteFrom(const Place& root, Project& project) {
     const Place icon = root.Member("icon");
     icon.AllowOnly({"file", "data"});
     project.iconFile = icon.Member("file").Wide();
-    const auto bytes = DecodeBase64(icon.Member("data").Utf8());
-    if (!bytes) icon.Member("data").Fail("is not base64");
-    project.icon = *bytes;
+    project.icon = BytesFrom(icon.Member("data"));
   }
   const Place library = root.Member("scriptLibrary");
   const std::string name = library.Utf8();

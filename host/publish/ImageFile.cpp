@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -25,6 +26,10 @@ bool IsSvg(std::string_view leading) {
   return (StartsWith(leading, "<?xml") || StartsWith(leading, "<!")) && leading.find("<svg") != std::string_view::npos;
 }
 
+std::string_view LeadingBytes(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), kImageLeadingBytes)};
+}
+
 }  // namespace
 
 ImageKind ImageKindOf(std::string_view leading) {
@@ -34,6 +39,13 @@ ImageKind ImageKindOf(std::string_view leading) {
   if (StartsWith(leading, "RIFF") && leading.size() >= 12 && leading.substr(8, 4) == "WEBP") return ImageKind::WebP;
   if (IsSvg(leading.substr(0, kImageLeadingBytes))) return ImageKind::Svg;
   return ImageKind::NotAnImage;
+}
+
+std::string ImageBytesProblem(uint64_t size, std::string_view leading) {
+  if (size > kMostImageBytes)
+    return "it is larger than " + std::to_string(kMostImageBytes >> 20) + " MB, too large for a picture on a page";
+  if (ImageKindOf(leading) == ImageKind::NotAnImage) return "it is not a PNG, JPEG, GIF, WebP or SVG picture";
+  return {};
 }
 
 int OpenImage(const std::filesystem::path& path, std::string& reason) {
@@ -49,14 +61,30 @@ int OpenImage(const std::filesystem::path& path, std::string& reason) {
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
     reason = "it is not a regular file";
   else if (static_cast<uint64_t>(status.st_size) > kMostImageBytes)
-    reason = "it is larger than " + std::to_string(kMostImageBytes >> 20) + " MB, too large for a picture on a page";
+    reason = ImageBytesProblem(static_cast<uint64_t>(status.st_size), {});
   else if ((got = ::pread(fd, leading, sizeof leading, 0)) < 0)
     reason = std::string("it cannot be read: ") + std::strerror(errno);
-  else if (ImageKindOf(std::string_view(leading, static_cast<size_t>(got))) == ImageKind::NotAnImage)
-    reason = "it is not a PNG, JPEG, GIF, WebP or SVG picture";
+  else
+    reason = ImageBytesProblem(0, std::string_view(leading, static_cast<size_t>(got)));
   if (reason.empty()) return fd;
   ::close(fd);
   return -1;
+}
+
+std::vector<uint8_t> ReadImage(const std::filesystem::path& path, std::string& reason) {
+  const int fd = OpenImage(path, reason);
+  if (fd < 0) return {};
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[1 << 16];
+  ssize_t got = 0;
+  while (bytes.size() <= kMostImageBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  if (got < 0) reason = std::string("it cannot be read: ") + std::strerror(errno);
+  ::close(fd);
+  // A file that grew while it was read is judged by what was read.
+  if (reason.empty()) reason = ImageBytesProblem(bytes.size(), LeadingBytes(bytes));
+  if (!reason.empty()) bytes.clear();
+  return bytes;
 }
 
 std::string ImageProblem(const Text& source, const std::filesystem::path& projectFolder, bool& outside) {
@@ -65,4 +93,10 @@ std::string ImageProblem(const Text& source, const std::filesystem::path& projec
   const int fd = OpenImage(fs_ops::NativePath(LinkedFilePath(source, projectFolder)), reason);
   if (fd >= 0) ::close(fd);
   return reason;
+}
+
+std::string KeptImageProblem(const Text& source, const std::vector<uint8_t>& bytes) {
+  if (std::filesystem::path(fs_ops::NativePath(source)).filename().empty())
+    return "it has no file name to be published under";
+  return ImageBytesProblem(bytes.size(), LeadingBytes(bytes));
 }

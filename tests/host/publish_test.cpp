@@ -57,14 +57,18 @@ void SetLinks(CPavixExtension& element, const std::vector<std::string>& urls) {
   for (const std::string& url : urls) element.m_MenuItems.Add(Link(url));
 }
 
-// The href of every link of a page, in order.
-std::vector<std::string> Hrefs(const std::string& page) {
-  std::vector<std::string> hrefs;
-  const std::regex href("<a [^>]*href=\"([^\"]*)\"");
-  for (auto match = std::sregex_iterator(page.begin(), page.end(), href); match != std::sregex_iterator(); ++match)
-    hrefs.push_back((*match)[1]);
-  return hrefs;
+// What the first group of `pattern` matches, at every match in the page, in order.
+std::vector<std::string> Matches(const std::string& page, const std::string& pattern) {
+  std::vector<std::string> found;
+  const std::regex expression(pattern);
+  for (auto match = std::sregex_iterator(page.begin(), page.end(), expression); match != std::sregex_iterator();
+       ++match)
+    found.push_back((*match)[1]);
+  return found;
 }
+
+// The href of every link of a page, in order.
+std::vector<std::string> Hrefs(const std::string& page) { return Matches(page, "<a [^>]*href=\"([^\"]*)\""); }
 
 constexpr RECT kRect{240, 240, 312, 312};
 
@@ -219,6 +223,47 @@ TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
 }
 
+// A text's or a picture's link to a local file, relative to the project file's folder or a
+// "file://" link, is copied as a menu's link to it is (once, under the publish folders, only with
+// consent from outside the project) and leads where the copy went; one that is not copied leads
+// to the page itself, and one that is not there is warned of as a menu's is.
+TEST_F(Publishing, TextsLinksToLocalFilesCopyThemAsTheMenusLinksDo) {
+  fs::create_directories(base_ / "files");
+  std::ofstream(base_ / "files" / "price list.pdf") << "prices";
+  std::ofstream(base_ / "files" / "notes.txt") << "notes";
+  std::ofstream(base_ / "about.html") << "not the page";
+  TemporaryFolder elsewhere{"spokewise-elsewhere"};
+  std::ofstream(elsewhere.Path() / "far.pdf") << "far";
+  const std::string absolute = "file://" + (base_ / "files" / "price%20list.pdf").string();
+  Project project = OnePage({{1, kRect, Record([&](CPavixExtension& e) { SetLinks(e, {"file://files/notes.txt"}); })}});
+  project.publishFolders = {u"pdf|docs"};
+  project.pages[0].texts = {
+      {RECT{0, 400, 300, 500},
+       text::FromUtf8OrWindows1252("[a](files/price%20list.pdf) [b](<./files/price list.pdf#page=2>) [c](" + absolute +
+                                   ") [d](files/notes.txt) [e](about.html) [f](files/gone.pdf) [g](file://" +
+                                   (elsewhere.Path() / "far.pdf").string() + ") [h](file://files/gone.pdf)")}};
+  project.pages[0].images = {{RECT{0, 0, 10, 10}, u"missing.png", u"A", false, u"files/price list.pdf"}};
+  project.pages.push_back({u"About", u"about.html", {}});
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_EQ(ReadFile(out_ / "docs" / "price list.pdf"), "prices");
+  EXPECT_EQ(ReadFile(out_ / "notes.txt"), "notes");
+  ASSERT_EQ(report.copied.size(), 2u);
+  ASSERT_EQ(report.skipped.size(), 3u);
+  EXPECT_EQ(report.skipped[0].source, (elsewhere.Path() / "far.pdf").u16string());
+  EXPECT_NE(report.skipped[0].reason.find("copying it was not allowed"), std::string::npos);
+  EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./notes.txt", "./docs/price%20list.pdf",
+                                                     "./docs/price%20list.pdf#page=2", "./docs/price%20list.pdf",
+                                                     "./notes.txt", "about.html", "files/gone.pdf", "#", "#"}));
+  EXPECT_EQ(SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp"),
+            TextList{(elsewhere.Path() / "far.pdf").u16string()});
+  const std::vector<std::string> warnings = PublishWarnings(*module_, project, base_ / "project.swp");
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "page \"Home\" (index.html), text block 1 links to the local file files/gone.pdf, which is not "
+                      "there"),
+            warnings.end());
+}
+
 constexpr char kPng[] = "\x89PNG\r\n\x1A\n....";
 
 // Pictures go into images/ once each, under names of their own, and into the page in reading
@@ -241,9 +286,7 @@ TEST_F(Publishing, CopiesPicturesIntoImagesAndShowsThemWithSizeAndAlternativeTex
       SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
   EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel.png"), kPng);
   EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel-2.png"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
-  // The absolute path names the same file by another text: a copy of its own, never one written twice.
-  EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel-3.png"), kPng);
-  EXPECT_EQ(report.copied.size(), 3u);
+  EXPECT_EQ(report.copied.size(), 2u);
   EXPECT_TRUE(report.skipped.empty());
   const std::string page = Page();
   EXPECT_NE(page.find("<div class=\"spokewise-image\" id=\"spokewise-image-1-box\">\r\n"
@@ -258,9 +301,79 @@ TEST_F(Publishing, CopiesPicturesIntoImagesAndShowsThemWithSizeAndAlternativeTex
                                      page.find("spokewise-image-2-box\">")};
   EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos);
   EXPECT_NE(page.find("#spokewise-image-2-box\r\n{\r\n   left: 20px;\r\n   top: 300px;"), std::string::npos);
+  EXPECT_NE(Page("about.html").find("<img src=\"images/My-wheel.png\" width=\"10\" height=\"10\" alt=\"Again\">"),
+            std::string::npos);
   EXPECT_NE(Page("about.html").find("<img src=\"images/My-wheel.png\" width=\"10\" height=\"10\" alt=\"Same file\">"),
             std::string::npos);
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
+}
+
+// One file named by several paths (relative, with "./", absolute, through a linked folder, by
+// a second hard link) is copied once, as a picture and as a menu's linked file, and every
+// reference leads to that one copy.
+TEST_F(Publishing, OneFileNamedByManyPathsIsCopiedOnce) {
+  fs::create_directories(base_ / "art");
+  std::ofstream(base_ / "art" / "wheel.png") << kPng;
+  std::ofstream(base_ / "art" / "report.pdf") << "report";
+  fs::create_directory_symlink(base_ / "art", base_ / "linked");
+  fs::create_hard_link(base_ / "art" / "wheel.png", base_ / "art" / "spare.png");
+  const std::vector<std::string> paths = {"art/", "./art/", (base_ / "art").string() + "/", "linked/"};
+  Project project = OnePage({{1, kRect, Record([&](CPavixExtension& e) {
+                                std::vector<std::string> links;
+                                for (const std::string& path : paths) links.push_back("file://" + path + "report.pdf");
+                                SetLinks(e, links);
+                              })}});
+  project.publishFolders = {u"pdf|docs"};
+  for (const std::string& path : paths)
+    project.pages[0].images.push_back(
+        {RECT{0, 0, 10, 10}, text::FromUtf8OrWindows1252(path + "wheel.png"), u"W", false, u""});
+  project.pages[0].images.push_back({RECT{0, 0, 10, 10}, u"art/spare.png", u"W", false, u""});
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_TRUE(report.skipped.empty());
+  ASSERT_EQ(report.copied.size(), 2u);
+  EXPECT_EQ(report.copied[0].destination, out_ / "docs" / "report.pdf");
+  EXPECT_EQ(report.copied[1].destination, out_ / "images" / "wheel.png");
+  EXPECT_EQ(ReadFile(out_ / "docs" / "report.pdf"), "report");
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel.png"), kPng);
+  EXPECT_EQ(std::distance(fs::directory_iterator(out_ / "images"), fs::directory_iterator()), 1);
+  const std::string page = Page();
+  EXPECT_EQ(Hrefs(page), std::vector<std::string>(paths.size(), "./docs/report.pdf"));
+  EXPECT_EQ(Matches(page, "<img src=\"([^\"]*)\""), std::vector<std::string>(paths.size() + 1, "images/wheel.png"));
+}
+
+// A picture kept in the project publishes from its bytes wherever its original is, or whether it
+// is there at all, without consent, under its file name beside the files' pictures.
+TEST_F(Publishing, PicturesKeptInTheProjectPublishFromTheirBytes) {
+  fs::create_directories(base_ / "art");
+  std::ofstream(base_ / "art" / "wheel.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  const std::vector<uint8_t> png(std::begin(kPng), std::end(kPng) - 1);
+  const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', '.'};
+  Project project = OnePage({});
+  project.pages[0].images = {
+      {RECT{0, 0, 10, 10}, u"/nowhere/moved/wheel.svg", u"Kept", false, u"", png},
+      {RECT{0, 20, 10, 30}, u"art/wheel.svg", u"From the file", false, u""},
+  };
+  project.pages.push_back({u"About", u"about.html", {}});
+  project.pages[1].images = {{RECT{0, 0, 10, 10}, u"/nowhere/moved/wheel.svg", u"Kept again", false, u"", png},
+                             {RECT{0, 20, 10, 30}, u"/nowhere/wheel.svg", u"Other bytes", false, u"", gif}};
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_TRUE(report.skipped.empty());
+  EXPECT_EQ(report.copied.size(), 3u);
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel-2.svg"), std::string(kPng));
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel-3.svg"), "GIF89a.");
+  EXPECT_NE(Page().find("<img src=\"images/wheel-2.svg\" width=\"10\" height=\"10\" alt=\"Kept\">"), std::string::npos);
+  EXPECT_NE(Page().find("<img src=\"images/wheel.svg\" width=\"10\" height=\"10\" alt=\"From the file\">"),
+            std::string::npos);
+  EXPECT_NE(Page("about.html").find("<img src=\"images/wheel-2.svg\" width=\"10\" height=\"10\" alt=\"Kept again\">"),
+            std::string::npos);
+  EXPECT_NE(Page("about.html").find("<img src=\"images/wheel-3.svg\""), std::string::npos);
+  EXPECT_TRUE(
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp").empty());
+  for (const std::string& warning : PublishWarnings(*module_, project, base_ / "project.swp"))
+    EXPECT_EQ(warning.find("picture"), std::string::npos) << warning;
 }
 
 // A picture that is missing, not a picture, too large, a link, or outside the project without
@@ -275,18 +388,26 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
   fs::create_symlink(base_ / "art" / "ok.gif", base_ / "art" / "link.gif");
   TemporaryFolder elsewhere{"spokewise-elsewhere"};
   std::ofstream(elsewhere.Path() / "far.gif") << "GIF89a....";
+  std::vector<uint8_t> hugeKept(kMostImageBytes + 1);
+  std::copy(std::begin(kPng), std::end(kPng), hugeKept.begin());
   const struct {
     Text file;
     const char* reason;
+    std::vector<uint8_t> kept = {};
   } cases[] = {
       {u"art/gone.png", "there is no such file"},
       {u"art/notes.png", "it is not a PNG, JPEG, GIF, WebP or SVG picture"},
       {u"art/huge.png", "it is larger than 16 MB"},
       {u"art/link.gif", "it is a symbolic link"},
       {(elsewhere.Path() / "far.gif").u16string(), "copying it was not allowed"},
+      // Kept in the project: the same checks of the bytes, and a name to publish them under.
+      {u"kept/notes.png", "it is not a PNG, JPEG, GIF, WebP or SVG picture", {'t', 'e', 'x', 't'}},
+      {u"kept/huge.png", "it is larger than 16 MB", hugeKept},
+      {u"kept/", "it has no file name to be published under", {'G', 'I', 'F', '8', '9', 'a'}},
   };
   Project project = OnePage({});
-  for (const auto& c : cases) project.pages[0].images.push_back({RECT{0, 0, 10, 10}, c.file, u"A picture", false, u""});
+  for (const auto& c : cases)
+    project.pages[0].images.push_back({RECT{0, 0, 10, 10}, c.file, u"A picture", false, u"", c.kept});
   project.pages[0].images.push_back({RECT{0, 50, 10, 60}, u"art/ok.gif", u"", false, u""});
   const std::vector<std::string> warnings = PublishWarnings(*module_, project, base_ / "project.swp");
   const PublishReport report =
@@ -297,7 +418,7 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
     EXPECT_NE(report.skipped[index].reason.find(cases[index].reason), std::string::npos)
         << report.skipped[index].reason;
     // Consent is asked for before publishing, not warned of.
-    if (index + 1 < std::size(cases)) {
+    if (index != 4) {
       EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& warning) {
         return warning.find("picture " + std::to_string(index + 1) + " (") != std::string::npos &&
                warning.find(cases[index].reason) != std::string::npos;
@@ -305,7 +426,7 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
     }
   }
   EXPECT_NE(std::find(warnings.begin(), warnings.end(),
-                      "page \"Home\" (index.html), picture 6 (art/ok.gif) has no alternative text: say what it shows, "
+                      "page \"Home\" (index.html), picture 9 (art/ok.gif) has no alternative text: say what it shows, "
                       "or mark it decorative"),
             warnings.end());
   const std::string page = Page();
@@ -599,11 +720,32 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   std::string pages;
   for (const char* page : {"index.html", "about.html", "guide.html"})
     pages += (fs::absolute(out_) / page).string() + "\n";
-  EXPECT_EQ(result.out, pages);
+  EXPECT_EQ(result.out,
+            pages + "copied open-menu.svg -> " + (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.css", "spokewise-access.js"})
     EXPECT_TRUE(fs::exists(out_ / file)) << file;
+}
+
+// Home's picture is the program's own drawing, kept in the project: an SVG with nothing fetched
+// from elsewhere, published with its size and alternative text.
+TEST_F(PublishCommand, TheDemoShowsAPictureItDrewItself) {
+  const std::string project = (base_ / "demo.swp").string();
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
+  ASSERT_EQ(Run({project, out_.string()}).exitCode, 0);
+  const std::vector<ProjectImage> images = LoadProject(project).pages[0].images;
+  ASSERT_EQ(images.size(), 1u);
+  const std::string svg = ReadFile(out_ / "images" / "open-menu.svg");
+  EXPECT_EQ(svg, std::string(images[0].bytes.begin(), images[0].bytes.end()));
+  EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"240\" height=\"240\"", 0), 0u) << svg;
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  for (const char* label : {">Home<", ">About<", ">Team<", ">Guide<", ">Email<"})
+    EXPECT_NE(svg.find(label), std::string::npos) << label;
+  for (const char* outside : {"href", "<script", "<image", "url("}) EXPECT_EQ(svg.find(outside), std::string::npos);
+  EXPECT_NE(Page().find("<img src=\"images/open-menu.svg\" width=\"200\" height=\"200\" alt=\"The site's round "
+                        "menu, open: Home, About, Team, Guide and Email around the button that closes it\">"),
+            std::string::npos);
 }
 
 // The next publish into the folder tells its own files from the user's by the list it left

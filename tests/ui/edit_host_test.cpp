@@ -361,6 +361,60 @@ class EditHostTest : public QObject {
     QCOMPARE(LoadProject(m_path).pages[0].images[0].rects.desktop.left, 70);
   }
 
+  // A copy kept in the project outlives its file: OK reads it, the project saves it, undo takes
+  // it back; a file that cannot be kept is said in the dialog, which stays open.
+  void aPictureKeptInTheProjectOutlivesItsFile() {
+    const QString picture = m_dir.filePath("wheel.png");
+    QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(picture, "PNG"));
+    const QString notes = m_dir.filePath("notes.png");
+    std::ofstream(notes.toStdString()) << "just some text";
+    const std::vector<uint8_t> bytes = ReadFileBytes(picture.toStdString());
+    bool stayedOpen = false;
+    QString problem;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               const auto images = [&] { return window.Session().Page(0).images; };
+               {
+                 const FileChoices choices({notes});
+                 const WhenModalOpens refuse([&](QWidget* modal) {
+                   auto* dialog = qobject_cast<QDialog*>(modal);
+                   modal->findChild<QLineEdit*>("alternative text")->setText("Notes");
+                   modal->findChild<QCheckBox*>("keep copy")->setChecked(true);
+                   dialog->accept();
+                   stayedOpen = dialog->isVisible();
+                   problem = modal->findChild<QLabel*>("problem")->text();
+                   modal->findChild<QCheckBox*>("keep copy")->setChecked(false);
+                   dialog->accept();
+                 });
+                 Trigger(window, "add image");
+               }
+               QCOMPARE(images().size(), size_t(1));
+               QVERIFY(images()[0].bytes.empty());
+               {
+                 const FileChoices choices({picture});
+                 const WhenModalOpens keep([](QWidget* modal) {
+                   modal->findChild<QPushButton*>("change file")->click();
+                   modal->findChild<QCheckBox*>("keep copy")->setChecked(true);
+                   qobject_cast<QDialog*>(modal)->accept();
+                 });
+                 QTest::mouseDClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+               }
+               QCOMPARE(images()[0].file, Text(picture.toStdU16String()));
+               QCOMPARE(images()[0].bytes, bytes);
+               Trigger(window, "undo");
+               QVERIFY(images()[0].bytes.empty());
+               Trigger(window, "redo");
+               QCOMPARE(images()[0].bytes, bytes);
+               QVERIFY(QFile::remove(picture));
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    QVERIFY(stayedOpen);
+    QVERIFY2(problem.contains("A copy cannot be kept: it is not a PNG, JPEG, GIF, WebP or SVG picture."),
+             qPrintable(problem));
+    QCOMPARE(LoadProject(m_path).pages[0].images[0].bytes, bytes);
+  }
+
   // The site's language, icon and script library in one dialog, one undo step; an icon file
   // that is too large, a link or not a picture is refused with the reason.
   void siteSettingsAreOneStep() {
@@ -588,9 +642,11 @@ class EditHostTest : public QObject {
                window.resize(1400, 1000);
                PlacedElement& placed = window.Session().Elements(0)[0];
                SpokewiseOpenMenuButton first{};
+               int triggerBox = 0;
                QVERIFY(m_module->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
                  QVERIFY(menu.buttonCount > 0);
                  first = menu.buttons[0];
+                 triggerBox = menu.triggerSide + 2 * menu.triggerBorderWidth;
                }));
                // Inside the circle, below its caption.
                const QPoint probe(placed.rect.left + int(first.centreX),
@@ -598,9 +654,16 @@ class EditHostTest : public QObject {
                const QColor background(first.backgroundColor & 0xFF, (first.backgroundColor >> 8) & 0xFF,
                                        (first.backgroundColor >> 16) & 0xFF);
                auto shown = [&] { return window.View()->grab().toImage().pixelColor(probe); };
+               // The trigger, open, is the closed menu's own drawing, its icon and all (the element's
+               // rectangle is the trigger's square here).
+               QCOMPARE(triggerBox, placed.rect.Width());
+               const QRect trigger(placed.rect.left, placed.rect.top, triggerBox, triggerBox);
+               auto triggerShown = [&] { return window.View()->grab().toImage().copy(trigger); };
+               const QImage closed = triggerShown();
                QVERIFY(shown() != background);
                window.findChild<QAction*>("show open menus")->trigger();
                QCOMPARE(shown(), background);
+               QCOMPARE(triggerShown(), closed);
                window.findChild<QAction*>("show open menus")->trigger();
                QVERIFY(shown() != background);
                // Only a selected menu can be shown open alone.

@@ -22,12 +22,14 @@ Project Sample() {
                            {},
                            u"How to — a guide",
                            {{{RECT{10, 20, 300, 200}, std::nullopt, RECT{0, 0, 100, 50}}, u"# Guide\n\nSee *this*."}}});
-  project.pages[1].images = {{{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}},
-                              u"pictures/wheel.svg",
-                              u"A wheel <b>\"six\"</b>",
-                              false,
-                              u"./index.html"},
-                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
+  project.pages[1].images = {
+      {{RECT{0, 0, 320, 240}, std::nullopt, RECT{0, 0, 160, 120}},
+       u"pictures/wheel.svg",
+       u"A wheel <b>\"six\"</b>",
+       false,
+       u"./index.html"},
+      {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""},
+      {RECT{0, 0, 10, 10}, u"kept.svg", u"Kept", false, u"", {'<', 's', 'v', 'g', ' ', '/', '>'}}};
   project.language = u"de-CH";
   project.iconFile = u"favicon.svg";
   project.icon = {'<', 's', 'v', 'g', '/', '>'};
@@ -98,6 +100,7 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
       {"\"decorative\": false", "\"decorative\": 0", "pages[1].images[0].decorative: is not true or false"},
       {"\"alt\": \"\",", "", "pages[1].images[1]: lacks \"alt\""},
       {"\"link\": \"\"", "\"link\": \"\", \"width\": 3", "pages[1].images[1]: \"width\" is not a key of it"},
+      {"\"data\": \"PHN2ZyAvPg==\"", "\"data\": \"PHN2ZyAvPg\"", "pages[1].images[2].data: is not base64"},
       {"\"folder\": \"Help & Support\"", "\"folder\": \"Gone\"", "\"Gone\", which the project does not have"},
       {"\"file\": \"guide.html\"", "\"file\": \"index.htm\"", "names the page \"index\" as another page does"},
       {"\"name\": \"news\"", "\"name\": \"2 news\"", "the bookmark \"2 news\" does not begin with a letter"},

@@ -32,7 +32,8 @@ Project Sample() {
                               u"A wheel",
                               false,
                               u"./index.html"},
-                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""}};
+                             {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""},
+                             {RECT{0, 0, 10, 10}, u"kept.svg", u"Kept", false, u"", {'<', 's', 'v', 'g', '/', '>'}}};
   return project;
 }
 
@@ -68,6 +69,25 @@ TEST(ProjectTest, OpensTheThirdFormatWithoutPictures) {
   ASSERT_EQ(opened.pages.size(), 1u);
   EXPECT_EQ(opened.pages[0].texts, project.pages[0].texts);
   EXPECT_TRUE(opened.pages[0].images.empty());
+  EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
+}
+
+// A file of format 4, as the program wrote it before pictures could be kept in the project: the
+// same bytes without the picture's count of kept bytes, which comes right before the page's count
+// of elements, the file's last.
+TEST(ProjectTest, OpensTheFourthFormatWithPicturesReadFromTheirFiles) {
+  Project project;
+  project.pages.push_back({u"Home", u"index.html", {}});
+  project.pages[0].images = {{RECT{0, 0, 64, 48}, u"wheel.png", u"A wheel", false, u"./index.html"}};
+  std::vector<uint8_t> bytes = EncodeProject(project);
+  Archive header;
+  header.WriteText(u"Spokewise project");
+  bytes[header.Bytes().size()] = 4;
+  bytes.erase(bytes.end() - 4, bytes.end() - 2);
+  const Project opened = DecodeProject(bytes);
+  ASSERT_EQ(opened.pages.size(), 1u);
+  EXPECT_EQ(opened.pages[0].images, project.pages[0].images);
+  EXPECT_TRUE(opened.pages[0].images[0].bytes.empty());
   EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
 }
 
@@ -120,7 +140,7 @@ TEST(ProjectTest, OpensTheFirstFormatAndSavesItAsTheCurrentOne) {
   EXPECT_NE(saved, FirstFormatFile(1));
   Archive ar(saved.data(), saved.size());
   ar.ReadText();
-  EXPECT_EQ(ar.ReadInt(), 4);
+  EXPECT_EQ(ar.ReadInt(), 5);
   const std::vector<uint8_t> old = FirstFormatFile(1);
   for (size_t cut = 0; cut < old.size(); ++cut)
     EXPECT_THROW(DecodeProject(std::vector<uint8_t>(old.begin(), old.begin() + static_cast<long>(cut))), ProjectError);
@@ -130,7 +150,7 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
   std::vector<uint8_t> future = EncodeProject(Sample());
   Archive header;
   header.WriteText(u"Spokewise project");
-  future[header.Bytes().size()] = 5;
+  future[header.Bytes().size()] = 6;
   EXPECT_THROW(DecodeProject(future), ProjectError);
 
   Project one;
