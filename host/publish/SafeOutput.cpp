@@ -145,7 +145,7 @@ class Transaction {
 
   // Takes every planned step; a failure undoes them and throws.
   void Run() {
-    PublishJournal journal(steps_);
+    const PublishJournal journal(steps_), complete(steps_, true);
     if (!journal.Save(root_)) Fail(PublishJournal::kFileName, errno);
     try {
       for (size_t index = 0; index < steps_.size(); ++index)
@@ -154,13 +154,24 @@ class Transaction {
       for (const Step& step : steps_) PutInPlace(step);
       for (const auto& [name, folder] : folders_)
         if (!fs_ops::SyncFolder(folder.Get())) Fail(name, errno);
-      journal.MarkComplete();
-      if (!journal.Save(root_)) Fail(PublishJournal::kFileName, errno);
+      if (!complete.Save(root_)) Fail(PublishJournal::kFileName, errno);
     } catch (const PublishError&) {
       journal.Unwind(root_);
       throw;
+    } catch (const std::bad_alloc&) {
+      // Undoing takes memory too; where there is none, the journal stays for the next publish.
+      try {
+        journal.Unwind(root_);
+      } catch (const std::bad_alloc&) {
+      }
+      throw;
     }
-    journal.Unwind(root_);  // every file is in place: the set-aside ones go, then the journal
+    // Every file is in place: the set-aside ones go, then the journal. Should memory run out
+    // meanwhile, the commit is made all the same, and the next publish removes what is left.
+    try {
+      complete.Unwind(root_);
+    } catch (const std::bad_alloc&) {
+    }
   }
 
  private:
