@@ -506,6 +506,10 @@ void SafeOutput::Remove(std::string name) { removed_.insert(std::move(name)); }
 void SafeOutput::CheckNames() const {
   std::map<std::string, const Entry*> byName;
   for (const Entry& entry : entries_) {
+    for (const std::string& part : Components(entry.name))
+      if (StartsWith(part, kMark))
+        throw PublishError(entry.what + " would be \"" + entry.name + "\" in " + folder_.string() +
+                           ", but names beginning with \"" + kMark + "\" are this program's own");
     const auto [at, added] = byName.emplace(foldsCase_ ? FoldedAscii(entry.name) : entry.name, &entry);
     if (!added)
       throw PublishError(at->second->what + " and " + entry.what + " would both be \"" + entry.name + "\" in " +

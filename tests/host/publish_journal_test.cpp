@@ -251,6 +251,25 @@ TEST_F(Journal, ThePublishCommandSaysWhatItPutBack) {
   EXPECT_EQ(ReadFile(outside_ / ".spokewise-old-a-0"), "outside, set aside");
 }
 
+// A file of the site may not take a name of the program's own files, which a journal could
+// then not be told from.
+TEST_F(Journal, NoFileOfTheSiteTakesANameOfTheProgramsOwn) {
+  for (const char* name : {".spokewise-journal", "docs/.spokewise-old-a-1", ".spokewise-lock"}) {
+    SafeOutput output(out_, false);
+    output.AddBytes("about.html", "about", "page \"About\"");
+    output.AddBytes(name, "a user's file", "the linked file x");
+    const auto before = Snapshot(out_);
+    try {
+      output.Commit();
+      ADD_FAILURE() << name << " published";
+    } catch (const PublishError& error) {
+      EXPECT_EQ(error.what(), "the linked file x would be \"" + std::string(name) + "\" in " + out_.string() +
+                                  ", but names beginning with \".spokewise-\" are this program's own");
+    }
+    EXPECT_EQ(Snapshot(out_), before);
+  }
+}
+
 TEST(LockPlace, InsideTheFolderWhereItsParentCannotBeWrittenOrItIsTheRoot) {
   EXPECT_EQ(LockPlaceFor("/srv/www/site", true), LockPlace::Beside);
   EXPECT_EQ(LockPlaceFor("/srv/www/site", false), LockPlace::Inside);
