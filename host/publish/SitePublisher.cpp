@@ -304,7 +304,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
 
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
-  SafeOutput output(root, fs_ops::FoldsCase(root.string()));
+  SafeOutput output(root, fs_ops::FoldsCase(root.string()), options.placing);
   PublishReport report;
   for (size_t index = 0; index < project.pages.size(); ++index) {
     if (!options.pagesToWrite.empty() && !options.pagesToWrite[index]) continue;

@@ -7,6 +7,7 @@
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
 #include "host/publish/PublishError.h"
+#include "host/publish/SafeOutput.h"
 
 // What a publish may take from outside the project, and what it must leave alone.
 struct PublishOptions {
@@ -18,6 +19,8 @@ struct PublishOptions {
   // Which pages are written, by their place in the project; empty: every page. The pages left
   // out stay in the output folder as an earlier publish of them wrote them.
   std::vector<bool> pagesToWrite = {};
+  // How the files go into the output folder (SafeOutput.h).
+  SafeOutput::Placing placing = SafeOutput::Placing::Whole;
 };
 
 // What a publish did: the pages written, in project order, and the linked local files copied

@@ -925,4 +925,43 @@ TEST_F(Publishing, MemoryRunningOutHalfWayLeavesTheOutputFolderAsItWas) {
   EXPECT_NE(FilesUnder(out_), before);
 }
 
+// Memory running out at any allocation of a publish that puts its files in one by one fails it,
+// and the folder is as it was, or the publish succeeds; either way the folder is one site whole
+// once the next publish has followed the journal, if one was left.
+TEST_F(Publishing, MemoryRunningOutWhileFilesGoInOneByOneLeavesOneSite) {
+  const auto commit = [](const fs::path& out) {
+    SafeOutput output(out, false, SafeOutput::Placing::OneByOne);
+    output.AddBytes("index.html", "the new index", "page \"Home\"");
+    output.AddBytes("about.html", "the new about", "page \"About\"");
+    output.AddBytes("docs/guides/intro.pdf", "%PDF", "the linked file intro.pdf");
+    output.Remove("gone.html");
+    output.Commit();
+  };
+  const auto oldSite = [](const fs::path& out) {
+    fs::remove_all(out);
+    fs::create_directories(out);
+    std::ofstream(out / "index.html") << "the old index";
+    std::ofstream(out / "gone.html") << "a page the project no longer has";
+    return FilesUnder(out);
+  };
+  const auto before = oldSite(out_);
+  const size_t start = heap_counter::Allocations();
+  commit(out_);
+  const size_t allocations = heap_counter::Allocations() - start;
+  const auto after = FilesUnder(out_);
+  for (size_t failing = 0; failing < allocations; ++failing) {
+    oldSite(out_);
+    heap_counter::FailAllocationAfter(failing + 1);
+    bool failed = false;
+    try {
+      commit(out_);
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+    heap_counter::FailAllocationAfter(0);
+    SafeOutput::PutBackInterrupted(out_);
+    ASSERT_EQ(FilesUnder(out_), failed ? before : after) << "allocation " << failing << " of " << allocations;
+  }
+}
+
 }  // namespace
