@@ -529,9 +529,8 @@ class EditHostTest : public QObject {
     QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
     QCOMPARE(warnings.count('\n'), 6);
     QCOMPARE(published.folder, "The site was published to " + out.path());
-    QCOMPARE(published.written,
-             (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
-                          "spokewise-access.css (loaded by the pages)", "spokewise-access.js (loaded by the pages)"}));
+    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
+                                             "spokewise-access.js (loaded by the pages)"}));
     QVERIFY(published.wrapped);
     QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened,
