@@ -285,8 +285,8 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
   const bool menus = HoldsAMenu(project);
   if (menus) resources.push_back(kMenuScript);
-  CheckResources(resourceFolder_, menus ? TextList{kMenuStylesheet} : TextList{});
   CheckResources(resourceFolder_, resources);
+  CheckResources(resourceFolder_, menus ? TextList{kMenuStylesheet} : TextList{});
   const std::string menuStyle = menus ? MenuStyle(resourceFolder_) : std::string();
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
