@@ -21,34 +21,12 @@
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
 #include "host/publish/SitePublisher.h"
+#include "support/FileBytes.h"
+#include "support/FolderSnapshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Every entry under `folder` but `leaveOut`: a file's bytes, a link's target, a folder.
-std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::path& leaveOut) {
-  std::map<std::string, std::string> entries;
-  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-    if (entry->path() == leaveOut) {
-      entry.disable_recursion_pending();
-      continue;
-    }
-    std::string& what = entries[entry->path().lexically_relative(folder).string()];
-    if (entry->is_symlink()) {
-      what = "link to " + fs::read_symlink(entry->path()).string();
-    } else if (entry->is_regular_file()) {
-      std::ifstream in(entry->path(), std::ios::binary);
-      what = "file " + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  }
-  return entries;
-}
 
 // The scratch folder, made once: the project's folder is the working folder, so that a
 // relative link stays inside too.
@@ -67,10 +45,10 @@ struct Scratch {
     resources = base / "resources";
     projectFile = base / "project" / "site.swp";
     for (const char* file : {"jquery-1.12.4.min.js", "spokewise-access.css", "spokewise-access.js"})
-      Write(resources / file, file);
-    Write(base / "private" / "secret.txt", "private");
-    Write(base / "project" / "a.pdf", "a");
-    Write(base / "project" / "docs" / "b.pdf", "b");
+      WriteFile(resources / file, file);
+    WriteFile(base / "private" / "secret.txt", "private");
+    WriteFile(base / "project" / "a.pdf", "a");
+    WriteFile(base / "project" / "docs" / "b.pdf", "b");
     fs::create_symlink(base / "private" / "secret.txt", base / "project" / "link.pdf");
     fs::create_directories(temporary);
     ::setenv("TMPDIR", temporary.c_str(), 1);

@@ -6,6 +6,7 @@
 
 #include "host/publish/LinkPass.h"
 #include "host/publish/PublishWarnings.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -47,6 +48,69 @@ Text Decoded(std::string_view target) {
   return text::FromUtf8OrWindows1252(bytes);
 }
 
+bool IsPage(const Project& project, TextView name) {
+  return std::any_of(project.pages.begin(), project.pages.end(),
+                     [&](const ProjectPage& page) { return page.fileName == name; });
+}
+
+// A link's local file, as a menu's link names it after "file://", and what follows its path in
+// the target (a query or a fragment, kept in the published link).
+struct LocalTarget {
+  Text source;
+  std::string_view rest;
+};
+
+// The local file `target` (of the scheme `scheme`) leads to, as LocalFiles says; nothing for a
+// link to anything else.
+std::optional<LocalTarget> LocalFileOf(std::string_view target, const std::string& scheme, const Project& project,
+                                       const std::filesystem::path& projectFolder) {
+  std::string_view path = target;
+  if (scheme == "file" && target.substr(scheme.size()).starts_with("://"))
+    path.remove_prefix(scheme.size() + 3);
+  else if (!scheme.empty() || projectFolder.empty() || target.empty() ||
+           std::string_view("#/?").find(target.front()) != std::string_view::npos)
+    return std::nullopt;
+  const size_t end = std::min(path.find_first_of("?#"), path.size());
+  LocalTarget local{Decoded(path.substr(0, end)), path.substr(end)};
+  if (local.source.empty()) return std::nullopt;
+  if (scheme.empty()) {
+    const TextView name = TextView(local.source).substr(local.source.starts_with(u"./") ? 2 : 0);
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(projectFolder / fs_ops::NativePath(local.source), error);
+    if (IsPage(project, name) || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
+      return std::nullopt;
+  }
+  return local;
+}
+
+// The characters of a file's place in the site that a link must percent-encode: all but
+// letters, digits, "-", ".", "_", "~" and "/".
+std::string PercentEncoded(std::string_view place) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : place) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("-._~/").find(c) != std::string_view::npos) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 15];
+    }
+  }
+  return encoded;
+}
+
+// The link to a local file: where the publish put its copy, as a menu's link to it reads.
+TextLink LocalFileLink(const LocalTarget& local, const LocalFiles& files) {
+  const std::optional<std::string> place = files.placeOf ? files.placeOf(local.source) : std::nullopt;
+  if (place) return {"./" + PercentEncoded(*place) + std::string(local.rest), {}, local.source};
+  return {"#",
+          files.placeOf ? "links to the local file " + text::ToUtf8(local.source) + ", which is not copied"
+                        : LocalFileProblem(local.source, files.projectFolder),
+          local.source};
+}
+
 }  // namespace
 
 Text RelinkMarkdown(TextView markdown, TextView from, TextView to) {
@@ -68,12 +132,12 @@ Text RelinkMarkdown(TextView markdown, TextView from, TextView to) {
   return relinked;
 }
 
-TextLink PublishedTextLink(std::string_view target, const Project& project, size_t pageIndex) {
+TextLink PublishedTextLink(std::string_view target, const Project& project, size_t pageIndex, const LocalFiles& files) {
   if (target.starts_with("smartlink://"))
-    return {text::ToUtf8(ResolveSmartLink(Decoded(target), project, pageIndex)), {}};
+    return {text::ToUtf8(ResolveSmartLink(Decoded(target), project, pageIndex)), {}, {}};
   const std::string scheme = SchemeOf(target);
-  if (scheme == "file") return {"#", "links to a local file, which only a radial menu's link brings along"};
+  if (const auto local = LocalFileOf(target, scheme, project, files.projectFolder)) return LocalFileLink(*local, files);
   if (!scheme.empty() && std::find(kSchemes.begin(), kSchemes.end(), scheme) == kSchemes.end())
-    return {"#", "links with \"" + scheme + ":\", which a page's text may not use"};
-  return {std::string(target), LinkProblem(project, Decoded(target))};
+    return {"#", "links with \"" + scheme + ":\", which a page's text may not use", {}};
+  return {std::string(target), LinkProblem(project, Decoded(target)), {}};
 }

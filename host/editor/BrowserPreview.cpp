@@ -57,7 +57,7 @@ QString BrowserPreview::Show(const Project& project, size_t page, QWidget* paren
     folder = folder_.Path(problem);
     if (folder.isEmpty()) throw PublishError("no folder for the preview: " + problem.toStdString());
     const SitePublisher publisher(module_, ModuleFolder());
-    const SitePreparation prepared = publisher.Prepare(project);
+    const SitePreparation prepared = publisher.Prepare(project, {});
     PublishOptions options{{}, true, PagesChanged(project, prepared, folder)};
     try {
       publisher.Publish(project, prepared, QFile::encodeName(folder).toStdString(), options);

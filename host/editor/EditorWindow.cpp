@@ -315,7 +315,7 @@ void EditorWindow::Publish() {
   PublishReport report;
   try {
     // One reading of every element serves the question and the publish.
-    const SitePreparation prepared = publisher.Prepare(session_.Current());
+    const SitePreparation prepared = publisher.Prepare(session_.Current(), options.projectFile);
     const TextList outside = publisher.FilesOutsideTheProject(prepared, options.projectFile);
     if (!outside.empty()) {
       const auto consent = AskToCopyOutsideFiles(outside, this);

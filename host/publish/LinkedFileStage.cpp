@@ -53,6 +53,12 @@ std::string OnlyFileIn(int folder) {
 
 }  // namespace
 
+std::optional<LinkedFileStage::FileIdentity> LinkedFileStage::IdentityOf(int fd) {
+  struct stat status;
+  if (::fstat(fd, &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino};
+}
+
 TextList LocalFileSources(CPavixExtension& element) {
   TextList sources;
   for (int index = 0, count = element.GetURLCount(); index < count; ++index) {
@@ -103,30 +109,51 @@ LinkedFileStage::LinkedFileStage(const ExtensionModule& module, const TextList& 
 }
 
 void LinkedFileStage::Add(const Text& source) {
-  if (std::find(seen_.begin(), seen_.end(), source) != seen_.end()) return;
-  seen_.push_back(source);
-  bool outside = false;
-  std::string reason = CheckLinkedFile(source, projectFolder_, outside);
-  if (reason.empty()) reason = ConsentProblem(outside);
-  if (!reason.empty()) {
-    skips_.push_back({source, std::move(reason)});
-    return;
-  }
+  if (Find(source, false)) return;
+  placed_.push_back({source, false, nullptr, std::nullopt, std::nullopt});
+  if (std::string reason = Problem(source); !reason.empty()) return AddSkip(source, std::move(reason));
   const Text path = LinkedFilePath(source, projectFolder_);
   const int readable = ::open(fs_ops::NativePath(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (readable < 0) {
-    skips_.push_back({source, std::string("it cannot be read: ") + std::strerror(errno)});
-    return;
-  }
+  if (readable < 0) return AddSkip(source, std::string("it cannot be read: ") + std::strerror(errno));
+  const std::optional<FileIdentity> file = IdentityOf(readable);
   ::close(readable);
-  const fs::path into = folder_.Path() / std::to_string(seen_.size());
+  const fs::path into = folder_.Path() / std::to_string(placed_.size());
   const std::string destination = CopyAlone(path, into);
   // A file that can be read and is not copied whole met a write that failed: a full disk.
   std::error_code error;
   if (destination.empty() || fs::file_size(into / destination, error) != fs::file_size(fs_ops::NativePath(path), error))
     throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
                        folder_.Path().string() + " (is the disk full?)");
-  copies_.push_back({source, destination, into / destination});
+  if (SameFile(file, false, &destination))
+    fs::remove_all(into, error);
+  else
+    copies_.push_back({source, destination, into / destination});
+  placed_.back().destination = destination;
+  placed_.back().file = file;
+}
+
+const LinkedFileStage::Placed* LinkedFileStage::Find(const Text& source, bool image,
+                                                     const std::vector<uint8_t>* kept) const {
+  const auto found = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& placed) {
+    return placed.image == image && placed.source == source &&
+           (placed.kept == nullptr ? kept == nullptr : kept != nullptr && *placed.kept == *kept);
+  });
+  return found == placed_.end() ? nullptr : &*found;
+}
+
+const LinkedFileStage::Placed* LinkedFileStage::SameFile(const std::optional<FileIdentity>& file, bool image,
+                                                         const std::string* destination) const {
+  const auto found = std::find_if(placed_.begin(), placed_.end(), [&](const Placed& placed) {
+    return file && placed.image == image && placed.destination && placed.file == file &&
+           (!destination || *placed.destination == *destination);
+  });
+  return found == placed_.end() ? nullptr : &*found;
+}
+
+std::string LinkedFileStage::Problem(const Text& source) const {
+  bool outside = false;
+  const std::string reason = CheckLinkedFile(source, projectFolder_, outside);
+  return reason.empty() ? ConsentProblem(outside) : reason;
 }
 
 std::string LinkedFileStage::ConsentProblem(bool outside) const {
@@ -186,18 +213,10 @@ std::string LinkedFileStage::FreeImageName(const std::string& name) const {
   return candidate;
 }
 
-const LinkedFileStage::Image* LinkedFileStage::KnownImage(const Text& source, const std::vector<uint8_t>* kept) const {
-  const auto known = std::find_if(images_.begin(), images_.end(), [&](const Image& image) {
-    return image.source == source &&
-           (image.kept == nullptr ? kept == nullptr : kept != nullptr && *image.kept == *kept);
-  });
-  return known == images_.end() ? nullptr : &*known;
-}
-
 std::string LinkedFileStage::StageImage(const Text& source, const std::string& name,
                                         const std::function<bool(int)>& copy) {
   const std::string destination = FreeImageName(name);
-  const fs::path into = folder_.Path() / ("image-" + std::to_string(images_.size()));
+  const fs::path into = folder_.Path() / ("image-" + std::to_string(placed_.size()));
   std::error_code error;
   bool copied = fs::create_directory(into, error);
   if (copied) {
@@ -209,34 +228,35 @@ std::string LinkedFileStage::StageImage(const Text& source, const std::string& n
     throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
                        folder_.Path().string() + " (is the disk full?)");
   copies_.push_back({source, destination, into / "picture"});
-  images_.back().destination = destination;
+  placed_.back().destination = destination;
   return destination;
 }
 
 std::optional<std::string> LinkedFileStage::AddImage(const Text& source) {
-  if (const Image* known = KnownImage(source, nullptr)) return known->destination;
-  images_.push_back({source, nullptr, std::nullopt});
-  bool outside = false;
-  std::string reason = CheckLinkedFile(source, projectFolder_, outside);
-  if (reason.empty()) reason = ConsentProblem(outside);
+  if (const Placed* known = Find(source, true)) return known->destination;
+  placed_.push_back({source, true, nullptr, std::nullopt, std::nullopt});
+  std::string reason = Problem(source);
   const fs::path path = fs_ops::NativePath(LinkedFilePath(source, projectFolder_));
   const int fd = reason.empty() ? OpenImage(path, reason) : -1;
   if (fd < 0) {
-    skips_.push_back({source, std::move(reason)});
+    AddSkip(source, std::move(reason));
     return std::nullopt;
   }
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
+  placed_.back().file = IdentityOf(fd);
+  if (const Placed* same = SameFile(placed_.back().file, true, nullptr))
+    return placed_.back().destination = same->destination;
   return StageImage(source, path.filename().string(), [&](int into) { return CopyImageBytes(fd, into); });
 }
 
 std::optional<std::string> LinkedFileStage::AddKeptImage(const Text& source, const std::vector<uint8_t>& bytes) {
-  if (const Image* known = KnownImage(source, &bytes)) return known->destination;
-  images_.push_back({source, &bytes, std::nullopt});
+  if (const Placed* known = Find(source, true, &bytes)) return known->destination;
+  placed_.push_back({source, true, &bytes, std::nullopt, std::nullopt});
   if (std::string reason = KeptImageProblem(source, bytes); !reason.empty()) {
-    skips_.push_back({source, std::move(reason)});
+    AddSkip(source, std::move(reason));
     return std::nullopt;
   }
   return StageImage(source, std::filesystem::path(fs_ops::NativePath(source)).filename().string(),
@@ -245,8 +265,13 @@ std::optional<std::string> LinkedFileStage::AddKeptImage(const Text& source, con
 
 std::optional<std::string> LinkedFileStage::ImageDestination(const Text& source,
                                                              const std::vector<uint8_t>& kept) const {
-  const Image* known = KnownImage(source, kept.empty() ? nullptr : &kept);
-  return known == nullptr ? std::nullopt : known->destination;
+  const Placed* known = Find(source, true, kept.empty() ? nullptr : &kept);
+  return known ? known->destination : std::nullopt;
+}
+
+std::optional<std::string> LinkedFileStage::LinkedFileDestination(const Text& source) const {
+  const Placed* known = Find(source, false);
+  return known ? known->destination : std::nullopt;
 }
 
 std::string LinkedFileStage::CopyAlone(const Text& source, const fs::path& into) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,7 +21,9 @@
 // counts where it leads). Then the element's own CopyFiles
 // copies it, alone, into a private folder in the system's temporary folder; where the copy
 // lands there is where it goes in the output folder. The private folder goes at the end, or
-// with the next publish when this one is killed.
+// with the next publish when this one is killed. One file named by several paths (absolute and
+// relative, through a linked folder, a second hard link) is one file, by its device and inode,
+// and is copied once wherever its copies would be one.
 class LinkedFileStage {
  public:
   struct Copy {
@@ -39,16 +43,18 @@ class LinkedFileStage {
   LinkedFileStage(const LinkedFileStage&) = delete;
   LinkedFileStage& operator=(const LinkedFileStage&) = delete;
 
-  // Checks and copies the file behind `source`, once however often it is added. A file that
-  // cannot be read is skipped; one read but not copied whole (a full disk) throws PublishError.
+  // Checks and copies the file behind `source`, once however often it is added, and once for
+  // every path that names it and that the element copies to the same place. A file that cannot
+  // be read is skipped; one read but not copied whole (a full disk) throws PublishError.
   void Add(const Text& source);
 
   // Checks a page's picture (`source` a path, read against the project file's folder when
   // relative) as a linked file is checked, and that it is one (ImageFile.h), and copies it, once
   // however often it is added, into "images/" under its own name: letters, digits, ".", "-" and
   // "_" kept, anything else made "-", and where another picture has that name already (letter
-  // case aside) a number added, "wheel-2.png". Returns where it goes, or nothing when it is
-  // skipped. A full disk throws PublishError as Add does.
+  // case aside) a number added, "wheel-2.png"; a file added already as a picture by another
+  // path goes where that one went. Returns where it goes, or nothing when it is skipped. A full
+  // disk throws PublishError as Add does.
   std::optional<std::string> AddImage(const Text& source);
   // Stages a picture kept in the project, `bytes` (which outlive the stage), under the file name
   // of `source` as AddImage names a file, once however often the same name and bytes are added.
@@ -58,12 +64,42 @@ class LinkedFileStage {
   // Where AddImage (no `kept` bytes) or AddKeptImage put the picture; nothing when it was skipped
   // or never added.
   std::optional<std::string> ImageDestination(const Text& source, const std::vector<uint8_t>& kept = {}) const;
+  // Where Add put `source`; nothing when it was skipped or never added.
+  std::optional<std::string> LinkedFileDestination(const Text& source) const;
 
-  // The linked files and the pictures, in the order added.
+  // The real folder of the project file, against which relative sources are read.
+  const std::filesystem::path& ProjectFolder() const { return projectFolder_; }
+
+  // The linked files and the pictures, in the order added, each file once.
   const std::vector<Copy>& Copies() const { return copies_; }
   const std::vector<Skip>& Skips() const { return skips_; }
 
  private:
+  // Which file a path names, whatever the path.
+  struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+  };
+  // A source added, as a linked file or a picture, and where it went (nothing: skipped).
+  struct Placed {
+    Text source;
+    bool image;
+    // The bytes of a picture kept in the project; null for a file.
+    const std::vector<uint8_t>* kept;
+    std::optional<std::string> destination;
+    // The file's; none for kept bytes.
+    std::optional<FileIdentity> file;
+  };
+
+  static std::optional<FileIdentity> IdentityOf(int fd);
+  // The source added as that kind with those kept bytes (null: a file); null when none was.
+  const Placed* Find(const Text& source, bool image, const std::vector<uint8_t>* kept = nullptr) const;
+  // An earlier source of the kind that went to `destination` (any, when null) from `file`.
+  const Placed* SameFile(const std::optional<FileIdentity>& file, bool image, const std::string* destination) const;
+  // Why `source` is not taken: the checks of CheckLinkedFile, then consent; empty when it is.
+  std::string Problem(const Text& source) const;
+  void AddSkip(const Text& source, std::string reason) { skips_.push_back({source, std::move(reason)}); }
   // Where the element's CopyFiles puts `source` when it is the element's only link, relative to
   // `into` (a new folder); empty when it copies nothing.
   std::string CopyAlone(const Text& source, const std::filesystem::path& into) const;
@@ -75,24 +111,14 @@ class LinkedFileStage {
   // `copy` writes it into the file it is given and says whether it did.
   std::string StageImage(const Text& source, const std::string& name, const std::function<bool(int)>& copy);
 
-  struct Image {
-    Text source;
-    // The bytes of a picture kept in the project; null for a file.
-    const std::vector<uint8_t>* kept;
-    std::optional<std::string> destination;
-  };
-  // The picture added with that source and those kept bytes (empty: a file); null when none was.
-  const Image* KnownImage(const Text& source, const std::vector<uint8_t>* kept) const;
-
   const ExtensionModule& module_;
   TextList publishFolders_;
   std::filesystem::path projectFolder_;
   bool allowOutsideFiles_;
   LockedTemporaryFolder folder_;
-  std::vector<Text> seen_;
+  std::vector<Placed> placed_;
   std::vector<Copy> copies_;
   std::vector<Skip> skips_;
-  std::vector<Image> images_;
 };
 
 // The local file paths an element's links point to, each link's text after its first

@@ -45,20 +45,18 @@ std::string LinkProblem(const Project& project, TextView url) {
   return {};
 }
 
-namespace {
-
-// Why the local file an item links to ("file://" and a path) is not there, read as the publish
-// reads it: a relative path against the project file's folder.
-std::string LocalFileProblem(TextView url, const std::filesystem::path& projectFolder) {
-  const Text source(url.substr(kLocalFile.size()));
+std::string LocalFileProblem(const Text& source, const std::filesystem::path& projectFolder) {
   std::error_code error;
   if (std::filesystem::is_regular_file(fs_ops::NativePath(LinkedFilePath(source, projectFolder)), error)) return {};
   return "links to the local file " + text::ToUtf8(source) + ", which is not there";
 }
 
+namespace {
+
 // Why an item's published link `url` may not lead where it should, or an empty text.
 std::string ItemLinkProblem(const Project& project, TextView url, const std::filesystem::path& projectFolder) {
-  return url.starts_with(kLocalFile) ? LocalFileProblem(url, projectFolder) : LinkProblem(project, url);
+  return url.starts_with(kLocalFile) ? LocalFileProblem(Text(url.substr(kLocalFile.size())), projectFolder)
+                                     : LinkProblem(project, url);
 }
 
 struct ItemView {
@@ -83,12 +81,13 @@ std::vector<ItemView> ItemsOf(const ExtensionModule& module, const ProjectElemen
 }
 
 // Why a link of the text block may not lead where it should, one line each, in the text's order.
-void TextWarnings(const Project& project, size_t pageIndex, size_t block, std::vector<std::string>& warnings) {
+void TextWarnings(const Project& project, size_t pageIndex, size_t block, const std::filesystem::path& projectFolder,
+                  std::vector<std::string>& warnings) {
   const ProjectPage& page = project.pages[pageIndex];
   const std::string where = "page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) + "), text block " +
                             std::to_string(block + 1) + " ";
   const LinkRewrite check = [&](std::string_view target) {
-    TextLink link = PublishedTextLink(target, project, pageIndex);
+    TextLink link = PublishedTextLink(target, project, pageIndex, {projectFolder, nullptr});
     if (!link.problem.empty()) warnings.push_back(where + link.problem);
     return link.target;
   };
@@ -113,7 +112,8 @@ void ImageWarnings(const Project& project, size_t pageIndex, const std::filesyst
     if (image.link.empty()) continue;
     if (image.decorative)
       warnings.push_back(where + "is decorative but has a link, which then says nowhere where it leads");
-    if (const TextLink link = PublishedTextLink(text::ToUtf8(image.link), project, pageIndex); !link.problem.empty())
+    if (const TextLink link = PublishedTextLink(text::ToUtf8(image.link), project, pageIndex, {projectFolder, nullptr});
+        !link.problem.empty())
       warnings.push_back(where + link.problem);
   }
 }
@@ -146,7 +146,8 @@ std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Pr
   const std::filesystem::path projectFolder = RealProjectFolder(projectFile);
   for (size_t pageIndex = 0; pageIndex < project.pages.size(); ++pageIndex) {
     const ProjectPage& page = project.pages[pageIndex];
-    for (size_t block = 0; block < page.texts.size(); ++block) TextWarnings(project, pageIndex, block, warnings);
+    for (size_t block = 0; block < page.texts.size(); ++block)
+      TextWarnings(project, pageIndex, block, projectFolder, warnings);
     if (page.description.empty())
       warnings.push_back("page " + Quoted(page.title) + " (" + text::ToUtf8(page.fileName) +
                          ") has no description, which search engines show under its title");

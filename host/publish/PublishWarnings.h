@@ -10,8 +10,8 @@
 // What a publish would not bring to the page as its designer may expect, said before publishing,
 // one line per finding, naming the page, the element and the item:
 // - a page without a description;
-// - a link of a text block that publishes as "#" (a scheme a text may not use, a local file) or
-//   leads to a page or bookmark the site does not have;
+// - a link of a text block that publishes as "#" (a scheme a text may not use) or leads to a
+//   page or bookmark the site does not have, or a local file that is not there;
 // - an item with nested items: the nested ones are kept in the project but not published;
 // - a published item without a link: its href="" reloads the page;
 // - a published item linked to a local file ("file://") that is not there, a relative path read
@@ -31,3 +31,7 @@ std::vector<std::string> PublishWarnings(const ExtensionModule& module, const Pr
 // Why the published link `url` of an item or a text, not a local file, may not lead where it
 // should (no link, a page or bookmark the site does not have), or an empty text.
 std::string LinkProblem(const Project& project, TextView url);
+
+// Why the local file `source` (a link's text after "file://") is not there, read as the publish
+// reads it: a relative path against `projectFolder`; empty when it is.
+std::string LocalFileProblem(const Text& source, const std::filesystem::path& projectFolder);

@@ -139,10 +139,10 @@ void AddElement(PageContent& content, PreparedElement& prepared) {
 // texts of its elements.
 // A text block's Markdown as the page's HTML, its links through the page's link pass.
 void AddText(PageContent& content, const Project& project, size_t pageIndex, const ProjectText& block,
-             PageHeadings& headings) {
+             const LocalFiles& files, PageHeadings& headings) {
   const Text boxId = u"spokewise-text-" + text::FromAscii(std::to_string(++content.textCount)) + u"-box";
   const LinkRewrite rewrite = [&](std::string_view target) {
-    return PublishedTextLink(target, project, pageIndex).target;
+    return PublishedTextLink(target, project, pageIndex, files).target;
   };
   content.elements.push_back({boxId, MarkdownToHtml(block.markdown, rewrite, headings), u"spokewise-text"});
   content.style += BoxStyle(boxId, block.rects);
@@ -150,7 +150,7 @@ void AddText(PageContent& content, const Project& project, size_t pageIndex, con
 
 // The page's picture, where it was copied; a picture that was skipped gives nothing.
 void AddImage(PageContent& content, const Project& project, size_t pageIndex, const ProjectImage& image,
-              const LinkedFileStage& stage) {
+              const LinkedFileStage& stage, const LocalFiles& files) {
   const std::optional<std::string> file = stage.ImageDestination(image.file, image.bytes);
   if (!file) return;
   if (content.imageCount++ == 0)
@@ -165,7 +165,7 @@ void AddImage(PageContent& content, const Project& project, size_t pageIndex, co
                 text::FromAscii(std::to_string(std::max(0, place.bottom - place.top))) + u"\" alt=\"" +
                 EscapeHtml(alt) + u"\">";
   if (!image.link.empty()) {
-    const std::string target = PublishedTextLink(Utf8(image.link), project, pageIndex).target;
+    const std::string target = PublishedTextLink(Utf8(image.link), project, pageIndex, files).target;
     markup = u"<a href=\"" + EscapeHtml(text::FromUtf8OrWindows1252(target)) + u"\">" + markup + u"</a>";
   }
   content.elements.push_back({boxId, Utf8(markup) + "\r\n", u"spokewise-image"});
@@ -211,11 +211,13 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   std::stable_sort(objects.begin(), objects.end(),
                    [&](const HostObject& a, const HostObject& b) { return ReadsBefore(placeOf(a), placeOf(b)); });
   PageHeadings headings;
+  const LocalFiles files{stage.ProjectFolder(),
+                         [&](const Text& source) { return stage.LinkedFileDestination(source); }};
   const auto add = [&](const HostObject& object) {
     if (object.image)
-      AddImage(content, project, pageIndex, page.images[object.index], stage);
+      AddImage(content, project, pageIndex, page.images[object.index], stage, files);
     else
-      AddText(content, project, pageIndex, page.texts[object.index], headings);
+      AddText(content, project, pageIndex, page.texts[object.index], files, headings);
   };
   auto next = objects.begin();
   for (PreparedElement& prepared : elements) {
@@ -225,6 +227,22 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   for (; next != objects.end(); ++next) add(*next);
   content.hasMainHeading = headings.HasMainHeading();
   return content;
+}
+
+// Adds the local files the page's texts and pictures link to, as menus' links name them.
+void AddTextFiles(const Project& project, size_t pageIndex, const fs::path& projectFolder, TextList& list,
+                  std::unordered_set<Text>& seen) {
+  const ProjectPage& page = project.pages[pageIndex];
+  const LocalFiles files{projectFolder, nullptr};
+  const LinkRewrite note = [&](std::string_view target) {
+    TextLink link = PublishedTextLink(target, project, pageIndex, files);
+    if (!link.localFile.empty() && seen.insert(link.localFile).second) list.push_back(std::move(link.localFile));
+    return link.target;
+  };
+  PageHeadings headings;
+  for (const ProjectText& block : page.texts) MarkdownToHtml(block.markdown, note, headings);
+  for (const ProjectImage& image : page.images)
+    if (!image.link.empty()) note(Utf8(image.link));
 }
 
 // The pictures read from files, then those kept in the project.
@@ -240,7 +258,7 @@ void StageImages(const Project& project, const SitePreparation& prepared, Linked
 SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
     : module_(module), resourceFolder_(std::move(resourceFolder)) {}
 
-SitePreparation SitePublisher::Prepare(const Project& project) const {
+SitePreparation SitePublisher::Prepare(const Project& project, const fs::path& projectFile) const {
   try {
     CheckSite(project);
   } catch (const ProjectError& error) {
@@ -250,6 +268,7 @@ SitePreparation SitePublisher::Prepare(const Project& project) const {
     throw PublishError("the site icon's file name \"" + Utf8(project.iconFile) + "\" is not a plain file name");
   SitePreparation prepared;
   std::unordered_set<Text> resources, fonts, linked;
+  const fs::path projectFolder = RealProjectFolder(projectFile);
   for (size_t index = 0; index < project.pages.size(); ++index) {
     for (PreparedElement& each : LoadPage(module_, project, index)) {
       TextList more;
@@ -260,6 +279,7 @@ SitePreparation SitePublisher::Prepare(const Project& project) const {
       AddNew(prepared.fonts, fonts, more);
       AddNew(prepared.linkedFiles, linked, LocalFileSources(*each.element));
     }
+    AddTextFiles(project, index, projectFolder, prepared.linkedFiles, linked);
   }
   std::unordered_set<Text> images;
   for (const ProjectPage& page : project.pages)
@@ -270,7 +290,7 @@ SitePreparation SitePublisher::Prepare(const Project& project) const {
 
 PublishReport SitePublisher::Publish(const Project& project, const fs::path& outDir,
                                      const PublishOptions& options) const {
-  return Publish(project, Prepare(project), outDir, options);
+  return Publish(project, Prepare(project, options.projectFile), outDir, options);
 }
 
 PublishReport SitePublisher::Publish(const Project& project, const SitePreparation& prepared, const fs::path& outDir,
@@ -355,5 +375,5 @@ TextList SitePublisher::FilesOutsideTheProject(const SitePreparation& prepared, 
 }
 
 TextList SitePublisher::FilesOutsideTheProject(const Project& project, const fs::path& projectFile) const {
-  return FilesOutsideTheProject(Prepare(project), projectFile);
+  return FilesOutsideTheProject(Prepare(project, projectFile), projectFile);
 }

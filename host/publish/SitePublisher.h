@@ -47,6 +47,8 @@ struct PublishReport {
 struct SitePreparation {
   TextList resources;
   TextList fonts;
+  // The elements' and then the texts' and pictures' (TextLinks.h), page by page, as an
+  // element's link names its file after "file://".
   TextList linkedFiles;
   // The pages' pictures read from files (not those kept in the project), each once, in page order.
   TextList images;
@@ -69,6 +71,8 @@ struct SitePreparation {
 // (the link only where it has one, through the text blocks' link rules, TextLinks.h), width and
 // height its Desktop rectangle's, so that the page keeps its place for it while it loads, the
 // alternative text empty for a decorative one. A picture that is skipped is left out of the page.
+// A text's or a picture's link to a local file (TextLinks.h) copies the file as an element's
+// linked file and leads to where it went, "./docs/prices.pdf"; to "#" when it was skipped.
 // Menus, text blocks and pictures go into the page in reading order (top to bottom, then left to
 // right, by the Desktop layout; a menu first, then a text, then a picture at one place).
 //
@@ -106,8 +110,10 @@ class SitePublisher {
   PublishReport Publish(const Project& project, const SitePreparation& prepared, const std::filesystem::path& outDir,
                         const PublishOptions& options = {}) const;
 
-  // Checks the site's names and reads every element; throws PublishError as Publish does.
-  SitePreparation Prepare(const Project& project) const;
+  // Checks the site's names and reads every element and text; throws PublishError as Publish
+  // does. `projectFile` as PublishOptions has it (the texts' relative links to local files are
+  // read against its folder); the publish that takes the preparation must have the same.
+  SitePreparation Prepare(const Project& project, const std::filesystem::path& projectFile) const;
 
   // The linked local files and pictures that a publish copies only with consent: regular files
   // outside the folder tree of `projectFile`, each once.

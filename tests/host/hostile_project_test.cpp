@@ -16,38 +16,13 @@
 #include "host/project/Project.h"
 #include "host/publish/PublishRecord.h"
 #include "support/FileBytes.h"
+#include "support/FolderSnapshot.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Every entry under `folder` but those under `leaveOut`: a file's bytes, a link's target, a folder.
-std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::path& leaveOut = {}) {
-  std::map<std::string, std::string> entries;
-  std::error_code error;
-  if (!fs::exists(fs::symlink_status(folder, error))) return entries;
-  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-    if (entry->path() == leaveOut) {
-      entry.disable_recursion_pending();
-      continue;
-    }
-    const std::string name = entry->path().lexically_relative(folder).string();
-    if (entry->is_symlink())
-      entries[name] = "link to " + fs::read_symlink(entry->path()).string();
-    else if (entry->is_directory())
-      entries[name] = "folder";
-    else
-      entries[name] = "file " + ReadFile(entry->path());
-  }
-  return entries;
-}
 
 // The record of an element made in this process, changed by `change`.
 std::vector<uint8_t> Record(const std::function<void(CPavixExtension&)>& change) {
@@ -116,12 +91,12 @@ std::string WithoutWarnings(const std::string& err) {
 TEST_P(HostileProject, GivesTheSafeOutcome) {
   Scene scene(folder_.Path());
   fs::create_directories(scene.projectFolder);
-  Write(scene.privateFolder / "secret.txt", "private");
-  Write(scene.privateFolder / "victim.html", "victim page");
+  WriteFile(scene.privateFolder / "secret.txt", "private");
+  WriteFile(scene.privateFolder / "victim.html", "victim page");
   GetParam().setUp(scene);
   if (!fs::exists(fs::symlink_status(scene.projectFile))) {
     const std::vector<uint8_t> bytes = EncodeProject(scene.project);
-    Write(scene.projectFile, std::string(bytes.begin(), bytes.end()));
+    WriteFile(scene.projectFile, std::string(bytes.begin(), bytes.end()));
   }
   const fs::path temporary = scene.base / "tmp";
   fs::create_directories(temporary);
@@ -187,7 +162,7 @@ TEST_P(HostileProject, GivesTheSafeOutcome) {
 void PublishedBefore(Scene& scene) {
   scene.OnePage({});
   const std::vector<uint8_t> bytes = EncodeProject(scene.project);
-  Write(scene.projectFile, std::string(bytes.begin(), bytes.end()));
+  WriteFile(scene.projectFile, std::string(bytes.begin(), bytes.end()));
   ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM,
                        {"--module", SPOKEWISE_MODULE, "publish", scene.projectFile.string(), scene.out.string()})
                 .exitCode,
@@ -225,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A project saved in a home folder: its hidden folders hold what is private.
         HostileCase{"HiddenFilesBesideTheProjectNeedConsent",
                     [](Scene& s) {
-                      Write(s.projectFolder / ".ssh" / "id_rsa", "private key");
-                      Write(s.projectFolder / "docs" / ".env", "password");
+                      WriteFile(s.projectFolder / ".ssh" / "id_rsa", "private key");
+                      WriteFile(s.projectFolder / "docs" / ".env", "password");
                       s.OnePage({"file://.ssh/id_rsa", s.Link(s.projectFolder / "docs" / ".env")});
                     },
                     0,
@@ -239,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The program runs in another folder: a relative link is read against the project's.
         HostileCase{"RelativeLinksAreReadInTheProjectFolder",
                     [](Scene& s) {
-                      Write(s.projectFolder / "docs" / "guide.pdf", "guide");
+                      WriteFile(s.projectFolder / "docs" / "guide.pdf", "guide");
                       s.OnePage({"file://docs/guide.pdf"});
                     },
                     0,
@@ -250,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Scene& s) {
                       fs::create_directories(s.projectFolder / "docs");
                       fs::create_symlink(s.privateFolder / "secret.txt", s.projectFolder / "docs" / "report.pdf");
-                      Write(s.projectFolder / "docs" / "plain.pdf", "plain");
+                      WriteFile(s.projectFolder / "docs" / "plain.pdf", "plain");
                       s.project.publishFolders = {u"pdf|docs"};
                       s.OnePage({s.Link(s.projectFolder / "docs" / "report.pdf"),
                                  s.Link(s.projectFolder / "docs" / "plain.pdf")});
@@ -296,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"LinkedFileNamedLikeAPageIsRefused",
                     [](Scene& s) {
                       PublishedBefore(s);
-                      Write(s.projectFolder / "index.html", "a linked page");
+                      WriteFile(s.projectFolder / "index.html", "a linked page");
                       s.OnePage({s.Link(s.projectFolder / "index.html")});
                     },
                     1,
@@ -308,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_directories(s.out);
                       fs::create_symlink(s.privateFolder / "victim.html", s.out / "index.html");
                       fs::create_symlink(s.privateFolder / "secret.txt", s.out / "report.pdf.partial");
-                      Write(s.projectFolder / "report.pdf", "report");
+                      WriteFile(s.projectFolder / "report.pdf", "report");
                       s.OnePage({s.Link(s.projectFolder / "report.pdf")});
                     },
                     0,
@@ -324,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Scene& s) {
                       fs::create_directories(s.out);
                       fs::create_symlink(s.privateFolder, s.out / "docs");
-                      Write(s.projectFolder / "a.pdf", "a");
+                      WriteFile(s.projectFolder / "a.pdf", "a");
                       s.project.publishFolders = {u"pdf|docs"};
                       s.OnePage({s.Link(s.projectFolder / "a.pdf")});
                     },
@@ -343,8 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         HostileCase{"FileWhereAFolderGoesIsRefused",
                     [](Scene& s) {
-                      Write(s.out / "docs", "mine");
-                      Write(s.projectFolder / "a.pdf", "a");
+                      WriteFile(s.out / "docs", "mine");
+                      WriteFile(s.projectFolder / "a.pdf", "a");
                       s.project.publishFolders = {u"pdf|docs"};
                       s.OnePage({s.Link(s.projectFolder / "a.pdf")});
                     },
@@ -354,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         HostileCase{"FilesNamedLikeAnothersPartialCopyBothArrive",
                     [](Scene& s) {
-                      Write(s.projectFolder / "x.pdf.partial", "first");
-                      Write(s.projectFolder / "x.pdf", "second");
+                      WriteFile(s.projectFolder / "x.pdf.partial", "first");
+                      WriteFile(s.projectFolder / "x.pdf", "second");
                       s.OnePage({s.Link(s.projectFolder / "x.pdf.partial"), s.Link(s.projectFolder / "x.pdf")});
                     },
                     0,
@@ -426,9 +401,9 @@ INSTANTIATE_TEST_SUITE_P(
             [](Scene& s) {
               PublishedBefore(s);
               for (const char* left : {".index.html.wrDY0rIZut", ".index.html.old-AbCdEf1234", ".spokewise-tmp-x"})
-                Write(s.out / left, "left by a kill");
-              Write(s.out / ".htaccess", "the user's");
-              Write(s.out / ".about.html.wrDY0rIZut", "no such page is published");
+                WriteFile(s.out / left, "left by a kill");
+              WriteFile(s.out / ".htaccess", "the user's");
+              WriteFile(s.out / ".about.html.wrDY0rIZut", "no such page is published");
               s.OnePage({});
             },
             0,
@@ -444,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"FullTemporaryDiskFailsThePublish",
                     [](Scene& s) {
                       PublishedBefore(s);
-                      Write(s.projectFolder / "big.pdf", std::string(60 * 1024, 'x'));
+                      WriteFile(s.projectFolder / "big.pdf", std::string(60 * 1024, 'x'));
                       s.OnePage({s.Link(s.projectFolder / "big.pdf")});
                       s.fileSizeLimit = 48;
                     },
@@ -458,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                       static const std::u16string longest = std::u16string(250, u'a') + u".html";
                       s.OnePage({}, {}, longest.c_str());
                       const std::vector<uint8_t> bytes = EncodeProject(s.project);
-                      Write(s.projectFile, std::string(bytes.begin(), bytes.end()));
+                      WriteFile(s.projectFile, std::string(bytes.begin(), bytes.end()));
                       s.out = s.base / std::string(255, 'o');
                       ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "publish",
                                                                s.projectFile.string(), s.out.string()})
@@ -471,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         HostileCase{"NewKeepsAnExistingProject",
                     [](Scene& s) {
-                      Write(s.projectFile, "someone's project");
+                      WriteFile(s.projectFile, "someone's project");
                       s.command = {"new", s.projectFile.string()};
                     },
                     1,
@@ -480,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         HostileCase{"ForcedNewSavesThroughTheLinkKeepingTheMode",
                     [](Scene& s) {
-                      Write(s.projectFolder / "real.swp", "old project");
+                      WriteFile(s.projectFolder / "real.swp", "old project");
                       fs::permissions(s.projectFolder / "real.swp", fs::perms::owner_read | fs::perms::owner_write);
                       fs::create_symlink("real.swp", s.projectFile);
                       fs::create_symlink(s.privateFolder / "victim.html", s.projectFolder / "site.swp.saving");

@@ -33,8 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr int kPages = 150;
 
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 // A site of `kPages` pages titled `title`, each with a menu.
 void WriteSite(const fs::path& file, const std::u16string& title) {
   CPavixExtension element;
@@ -46,7 +44,7 @@ void WriteSite(const fs::path& file, const std::u16string& title) {
     project.pages.push_back({title, text::FromAscii(name), {{1, RECT{240, 240, 312, 312}, RecordBytes(element)}}});
   }
   const std::vector<uint8_t> bytes = EncodeProject(project);
-  Write(file, std::string(bytes.begin(), bytes.end()));
+  WriteFile(file, std::string(bytes.begin(), bytes.end()));
 }
 
 std::vector<std::string> PublishCommand(const fs::path& project, const fs::path& out) {
@@ -128,7 +126,7 @@ class PublishInterrupted : public testing::Test {
     fs::create_directories(temporary_);
     setenv("TMPDIR", temporary_.c_str(), 1);
     fs::create_directories(out_);
-    Write(out_ / "mine.txt", "the user's own");
+    WriteFile(out_ / "mine.txt", "the user's own");
     WriteSite(oldSite_, u"Old");
     WriteSite(newSite_, u"New");
   }
@@ -193,7 +191,7 @@ TEST_F(PublishInterrupted, AKillLeavesTheOldSiteOrTheNewOneWhole) {
 // publish holds (locked) stays.
 TEST_F(PublishInterrupted, APublishRemovesThePrivateFoldersOfDeadOnes) {
   fs::create_directories(temporary_ / "spokewise-publish-dead1/0");
-  Write(temporary_ / "spokewise-publish-dead1/0/guide.pdf", "copied");
+  WriteFile(temporary_ / "spokewise-publish-dead1/0/guide.pdf", "copied");
   fs::create_directories(temporary_ / "spokewise-publish-alive");
   const int held = ::open((temporary_ / "spokewise-publish-alive").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);

@@ -58,14 +58,18 @@ void SetLinks(CPavixExtension& element, const std::vector<std::string>& urls) {
   for (const std::string& url : urls) element.m_MenuItems.Add(Link(url));
 }
 
-// The href of every link of a page, in order.
-std::vector<std::string> Hrefs(const std::string& page) {
-  std::vector<std::string> hrefs;
-  const std::regex href("<a [^>]*href=\"([^\"]*)\"");
-  for (auto match = std::sregex_iterator(page.begin(), page.end(), href); match != std::sregex_iterator(); ++match)
-    hrefs.push_back((*match)[1]);
-  return hrefs;
+// What the first group of `pattern` matches, at every match in the page, in order.
+std::vector<std::string> Matches(const std::string& page, const std::string& pattern) {
+  std::vector<std::string> found;
+  const std::regex expression(pattern);
+  for (auto match = std::sregex_iterator(page.begin(), page.end(), expression); match != std::sregex_iterator();
+       ++match)
+    found.push_back((*match)[1]);
+  return found;
 }
+
+// The href of every link of a page, in order.
+std::vector<std::string> Hrefs(const std::string& page) { return Matches(page, "<a [^>]*href=\"([^\"]*)\""); }
 
 constexpr RECT kRect{240, 240, 312, 312};
 
@@ -229,6 +233,47 @@ TEST_F(Publishing, WritesTextBlocksInReadingOrderWithThePagesOneHeading) {
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
 }
 
+// A text's or a picture's link to a local file, relative to the project file's folder or a
+// "file://" link, is copied as a menu's link to it is (once, under the publish folders, only with
+// consent from outside the project) and leads where the copy went; one that is not copied leads
+// to the page itself, and one that is not there is warned of as a menu's is.
+TEST_F(Publishing, TextsLinksToLocalFilesCopyThemAsTheMenusLinksDo) {
+  fs::create_directories(base_ / "files");
+  std::ofstream(base_ / "files" / "price list.pdf") << "prices";
+  std::ofstream(base_ / "files" / "notes.txt") << "notes";
+  std::ofstream(base_ / "about.html") << "not the page";
+  TemporaryFolder elsewhere{"spokewise-elsewhere"};
+  std::ofstream(elsewhere.Path() / "far.pdf") << "far";
+  const std::string absolute = "file://" + (base_ / "files" / "price%20list.pdf").string();
+  Project project = OnePage({{1, kRect, Record([&](CPavixExtension& e) { SetLinks(e, {"file://files/notes.txt"}); })}});
+  project.publishFolders = {u"pdf|docs"};
+  project.pages[0].texts = {
+      {RECT{0, 400, 300, 500},
+       text::FromUtf8OrWindows1252("[a](files/price%20list.pdf) [b](<./files/price list.pdf#page=2>) [c](" + absolute +
+                                   ") [d](files/notes.txt) [e](about.html) [f](files/gone.pdf) [g](file://" +
+                                   (elsewhere.Path() / "far.pdf").string() + ") [h](file://files/gone.pdf)")}};
+  project.pages[0].images = {{RECT{0, 0, 10, 10}, u"missing.png", u"A", false, u"files/price list.pdf"}};
+  project.pages.push_back({u"About", u"about.html", {}});
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_EQ(ReadFile(out_ / "docs" / "price list.pdf"), "prices");
+  EXPECT_EQ(ReadFile(out_ / "notes.txt"), "notes");
+  ASSERT_EQ(report.copied.size(), 2u);
+  ASSERT_EQ(report.skipped.size(), 3u);
+  EXPECT_EQ(report.skipped[0].source, (elsewhere.Path() / "far.pdf").u16string());
+  EXPECT_NE(report.skipped[0].reason.find("copying it was not allowed"), std::string::npos);
+  EXPECT_EQ(Hrefs(Page()), (std::vector<std::string>{"./notes.txt", "./docs/price%20list.pdf",
+                                                     "./docs/price%20list.pdf#page=2", "./docs/price%20list.pdf",
+                                                     "./notes.txt", "about.html", "files/gone.pdf", "#", "#"}));
+  EXPECT_EQ(SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp"),
+            TextList{(elsewhere.Path() / "far.pdf").u16string()});
+  const std::vector<std::string> warnings = PublishWarnings(*module_, project, base_ / "project.swp");
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "page \"Home\" (index.html), text block 1 links to the local file files/gone.pdf, which is not "
+                      "there"),
+            warnings.end());
+}
+
 constexpr char kPng[] = "\x89PNG\r\n\x1A\n....";
 
 // Pictures go into images/ once each, under names of their own, and into the page in reading
@@ -251,9 +296,7 @@ TEST_F(Publishing, CopiesPicturesIntoImagesAndShowsThemWithSizeAndAlternativeTex
       SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
   EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel.png"), kPng);
   EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel-2.png"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
-  // The absolute path names the same file by another text: a copy of its own, never one written twice.
-  EXPECT_EQ(ReadFile(out_ / "images" / "My-wheel-3.png"), kPng);
-  EXPECT_EQ(report.copied.size(), 3u);
+  EXPECT_EQ(report.copied.size(), 2u);
   EXPECT_TRUE(report.skipped.empty());
   const std::string page = Page();
   EXPECT_NE(page.find("<div class=\"spokewise-image\" id=\"spokewise-image-1-box\">\r\n"
@@ -268,9 +311,45 @@ TEST_F(Publishing, CopiesPicturesIntoImagesAndShowsThemWithSizeAndAlternativeTex
                                      page.find("spokewise-image-2-box\">")};
   EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos);
   EXPECT_NE(page.find("#spokewise-image-2-box\r\n{\r\n   left: 20px;\r\n   top: 300px;"), std::string::npos);
+  EXPECT_NE(Page("about.html").find("<img src=\"images/My-wheel.png\" width=\"10\" height=\"10\" alt=\"Again\">"),
+            std::string::npos);
   EXPECT_NE(Page("about.html").find("<img src=\"images/My-wheel.png\" width=\"10\" height=\"10\" alt=\"Same file\">"),
             std::string::npos);
   EXPECT_EQ(Page("about.html").find(".spokewise-text"), std::string::npos);
+}
+
+// One file named by several paths (relative, with "./", absolute, through a linked folder, by
+// a second hard link) is copied once, as a picture and as a menu's linked file, and every
+// reference leads to that one copy.
+TEST_F(Publishing, OneFileNamedByManyPathsIsCopiedOnce) {
+  fs::create_directories(base_ / "art");
+  std::ofstream(base_ / "art" / "wheel.png") << kPng;
+  std::ofstream(base_ / "art" / "report.pdf") << "report";
+  fs::create_directory_symlink(base_ / "art", base_ / "linked");
+  fs::create_hard_link(base_ / "art" / "wheel.png", base_ / "art" / "spare.png");
+  const std::vector<std::string> paths = {"art/", "./art/", (base_ / "art").string() + "/", "linked/"};
+  Project project = OnePage({{1, kRect, Record([&](CPavixExtension& e) {
+                                std::vector<std::string> links;
+                                for (const std::string& path : paths) links.push_back("file://" + path + "report.pdf");
+                                SetLinks(e, links);
+                              })}});
+  project.publishFolders = {u"pdf|docs"};
+  for (const std::string& path : paths)
+    project.pages[0].images.push_back(
+        {RECT{0, 0, 10, 10}, text::FromUtf8OrWindows1252(path + "wheel.png"), u"W", false, u""});
+  project.pages[0].images.push_back({RECT{0, 0, 10, 10}, u"art/spare.png", u"W", false, u""});
+  const PublishReport report =
+      SitePublisher(*module_, SPOKEWISE_RESOURCES).Publish(project, out_, {base_ / "project.swp", false});
+  EXPECT_TRUE(report.skipped.empty());
+  ASSERT_EQ(report.copied.size(), 2u);
+  EXPECT_EQ(report.copied[0].destination, out_ / "docs" / "report.pdf");
+  EXPECT_EQ(report.copied[1].destination, out_ / "images" / "wheel.png");
+  EXPECT_EQ(ReadFile(out_ / "docs" / "report.pdf"), "report");
+  EXPECT_EQ(ReadFile(out_ / "images" / "wheel.png"), kPng);
+  EXPECT_EQ(std::distance(fs::directory_iterator(out_ / "images"), fs::directory_iterator()), 1);
+  const std::string page = Page();
+  EXPECT_EQ(Hrefs(page), std::vector<std::string>(paths.size(), "./docs/report.pdf"));
+  EXPECT_EQ(Matches(page, "<img src=\"([^\"]*)\""), std::vector<std::string>(paths.size() + 1, "images/wheel.png"));
 }
 
 // A picture kept in the project publishes from its bytes wherever its original is, or whether it

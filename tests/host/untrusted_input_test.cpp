@@ -13,6 +13,7 @@
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -37,8 +38,6 @@ ProgramResult RunWithLittleMemory(const std::vector<std::string>& command) {
   arguments.insert(arguments.begin(), {"-c", "ulimit -v 4194304 && exec \"$0\" \"$@\"", SPOKEWISE_PROGRAM});
   return RunProgram("/bin/bash", arguments);
 }
-
-void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Sets an environment variable for the life of the object.
 class EnvironmentSetting {
@@ -73,7 +72,7 @@ TEST(UntrustedInput, EveryCommandRefusesADeviceAFifoOrAHugeFileWithOneLine) {
   const ReadCase cases[] = {
       {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file"},
       {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "is not a regular file"},
-      {"a file over the limit", [](const fs::path& p) { Write(p, std::string(65, 'x')); },
+      {"a file over the limit", [](const fs::path& p) { WriteFile(p, std::string(65, 'x')); },
        "is larger than 64 bytes, the most a file read may hold (SPOKEWISE_MOST_FILE_BYTES)"},
   };
   for (const ReadCase& c : cases) {
@@ -106,7 +105,7 @@ TEST(UntrustedInput, RunningOutOfMemoryGivesOneLine) {
   const TemporaryFolder folder("spokewise-memory");
   std::string json = "[";
   for (int i = 0; i < 10'000'000; ++i) json += "[],";
-  Write(folder.Path() / "huge.json", json + "[]]");
+  WriteFile(folder.Path() / "huge.json", json + "[]]");
   std::vector<std::string> arguments = {"-c",
                                         "ulimit -v 409600 && exec \"$0\" \"$@\"",
                                         SPOKEWISE_PROGRAM,
@@ -148,7 +147,7 @@ TEST(UntrustedInput, TitlesAndNamesReachTheTerminalWithoutControlCharacters) {
   project.pages.push_back({u"Home" + steering, u"index.html", {{1, RECT{240, 240, 312, 312}, RecordBytes(element)}}});
   const fs::path projectFile = folder.Path() / "site.swp";
   const std::vector<uint8_t> bytes = EncodeProject(project);
-  Write(projectFile, std::string(bytes.begin(), bytes.end()));
+  WriteFile(projectFile, std::string(bytes.begin(), bytes.end()));
 
   const ProgramResult published = RunWithLittleMemory({"publish", projectFile, folder.Path() / "out"});
   EXPECT_EQ(published.exitCode, 0) << published.err;
@@ -161,7 +160,7 @@ TEST(UntrustedInput, TitlesAndNamesReachTheTerminalWithoutControlCharacters) {
   // A page file name the rules refuse is named in the one line that says so.
   project.pages[0].fileName = u"index" + steering + u".html";
   const std::vector<uint8_t> refused = EncodeProject(project);
-  Write(projectFile, std::string(refused.begin(), refused.end()));
+  WriteFile(projectFile, std::string(refused.begin(), refused.end()));
   const ProgramResult result = RunWithLittleMemory({"publish", projectFile, folder.Path() / "out"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.err.find("index?]0;owned??[2J?31m??spokewise: copied"), std::string::npos) << result.err;

@@ -129,4 +129,32 @@ TEST(TextLinks, FollowTheMenusRulesAndLeadOnlyWhereALinkShould) {
   }
 }
 
+// A "file://" link leads where the publish put its copy, percent-encoded, its fragment kept; to
+// "#" when the file was not copied.
+TEST(TextLinks, LeadToTheCopyOfALocalFile) {
+  const Project project = TwoPages();
+  const LocalFiles files{{}, [](const Text& source) -> std::optional<std::string> {
+                           if (source == u"/home/me/a#b.pdf") return "docs/a#b.pdf";
+                           if (source == u"/home/me/Price list.pdf") return "docs/Price list.pdf";
+                           return std::nullopt;
+                         }};
+  const struct {
+    const char* target;
+    const char* published;
+    const char16_t* localFile;
+  } cases[] = {
+      {"file:///home/me/Price%20list.pdf#page=2", "./docs/Price%20list.pdf#page=2", u"/home/me/Price list.pdf"},
+      {"FILE:///home/me/a%23b.pdf", "./docs/a%23b.pdf", u"/home/me/a#b.pdf"},
+      {"file:///home/me/gone.pdf", "#", u"/home/me/gone.pdf"},
+      {"file:a.pdf", "#", u""},
+      {"file://", "#", u""},
+  };
+  for (const auto& c : cases) {
+    const TextLink link = PublishedTextLink(c.target, project, 0, files);
+    EXPECT_EQ(link.target, c.published) << c.target;
+    EXPECT_EQ(link.localFile, c.localFile) << c.target;
+    EXPECT_EQ(link.problem.empty(), link.target != "#") << c.target << ": " << link.problem;
+  }
+}
+
 }  // namespace
