@@ -105,6 +105,7 @@ void CheckResources(const fs::path& resourceFolder, const TextList& resources) {
 // goes into each such page's <style>: a small file, which there spares the visitor's browser a
 // request before it can draw the page.
 std::string MenuStyle(const fs::path& resourceFolder) {
+  CheckResources(resourceFolder, {kMenuStylesheet});
   std::ifstream file(resourceFolder / PathOf(kMenuStylesheet), std::ios::binary);
   std::string style;
   for (std::string line; std::getline(file, line);) style += line + "\r\n";
@@ -306,7 +307,6 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   const bool menus = HoldsAMenu(project);
   if (menus) resources.push_back(kMenuScript);
   CheckResources(resourceFolder_, resources);
-  CheckResources(resourceFolder_, menus ? TextList{kMenuStylesheet} : TextList{});
   const std::string menuStyle = menus ? MenuStyle(resourceFolder_) : std::string();
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
