@@ -1,6 +1,6 @@
 // The editor's window over a site of 2000 pages × 5 menus, offscreen: a change as the window
 // shows it (the step recorded, the design view, the site panel's rows and the page list brought
-// up to date), for Add Page and a nudge.
+// up to date), for Add Page, Delete Page, Move Page and a nudge.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -79,6 +79,15 @@ void WindowAddPage(benchmark::State& state) {
   ThroughTheWindow(state, "Add Page", [](EditSession& session) { session.AddPage(u"New", u"new.html", u""); });
 }
 
+// A page from the middle of the site, as the site panel's Delete and Down buttons do it.
+void WindowDeletePage(benchmark::State& state) {
+  ThroughTheWindow(state, "Delete Page", [](EditSession& session) { session.DeletePage(kPages / 2); });
+}
+
+void WindowMovePage(benchmark::State& state) {
+  ThroughTheWindow(state, "Move Page", [](EditSession& session) { session.MovePage(kPages / 2, kPages / 2 + 1); });
+}
+
 void WindowNudge(benchmark::State& state) {
   ThroughTheWindow(state, "Move Radial Menu", [](EditSession& session) {
     session.MoveElement(0, 0, RECT{11, 10, 83, 82});
@@ -88,4 +97,6 @@ void WindowNudge(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(WindowAddPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowDeletePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowMovePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowNudge)->Unit(benchmark::kMillisecond);

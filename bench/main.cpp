@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
                                2000 * 1000, 20});
   table.Add(RatioTable::Figure{"editor window offscreen, 2000 pages: Add Page, its row shown", "WindowAddPage", "",
                                "ms", 1000, 50});
+  table.Add(RatioTable::Figure{"editor window offscreen, 2000 pages: Delete Page, the panel kept", "WindowDeletePage",
+                               "", "ms", 1000, 50});
+  table.Add(RatioTable::Figure{"editor window offscreen, 2000 pages: Move Page, the panel kept", "WindowMovePage", "",
+                               "ms", 1000, 50});
   table.Add(RatioTable::Figure{"editor window offscreen, 2000 pages: nudge, shown", "WindowNudge", "", "ms", 1000, 50});
   table.Add(
       RatioTable::Figure{"editor: memory of a nudge's undo step", "EditorNudge/2000", "step bytes", "bytes", 1, 4096});

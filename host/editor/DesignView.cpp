@@ -141,7 +141,7 @@ void DesignView::paintEvent(QPaintEvent*) {
   for (const PlacedElement& placed : session_.Elements(page_))
     if (ShowsOpenMenu(placed.id))
       openModule_->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
-        DrawOpenMenu(painter, menu, placed.rect.left, placed.rect.top);
+        DrawOpenMenu(painter, *placed.element, menu, placed.rect.left, placed.rect.top);
       });
   DrawBookmarks(painter);
   if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);

@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "core/PavixExtension.h"
+#include "platform/qt/PainterDeviceContext.h"
+
 namespace {
 
 QColor ColorOf(COLORREF color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
@@ -38,12 +41,17 @@ double CaptionWidthOnScreen(const SpokewiseOpenMenu& menu, TextView caption) {
   return QFontMetricsF(CaptionFont(menu)).horizontalAdvance(QString::fromStdU16String(Text(caption)));
 }
 
-void DrawOpenMenu(QPainter& painter, const SpokewiseOpenMenu& menu, int left, int top) {
+void DrawOpenMenu(QPainter& painter, CPavixExtension& element, const SpokewiseOpenMenu& menu, int left, int top) {
+  const int triggerBox = menu.triggerSide + 2 * menu.triggerBorderWidth;
+  const RECT trigger{left, top, left + triggerBox, top + triggerBox};
+  painter.save();
+  {
+    PainterDeviceContext dc(painter);
+    element.Draw(&dc, &trigger);
+  }
+  painter.restore();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  const int triggerBox = menu.triggerSide + 2 * menu.triggerBorderWidth;
-  DrawCircle(painter, QPointF(left + triggerBox / 2.0, top + triggerBox / 2.0), triggerBox, menu.triggerBorderWidth,
-             menu.triggerBackgroundColor, menu.triggerBorderColor);
   painter.setFont(CaptionFont(menu));
   for (size_t k = 0; k < menu.buttonCount; ++k) {
     const SpokewiseOpenMenuButton& button = menu.buttons[k];

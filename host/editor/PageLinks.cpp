@@ -4,6 +4,7 @@
 
 #include "core/PavixExtension.h"
 #include "host/editor/EditSession.h"
+#include "host/editor/MenuName.h"
 #include "platform/Text.h"
 
 namespace {
@@ -21,24 +22,32 @@ bool PageMayLinkTo(const ProjectPage& page, const Text& link) {
   return false;
 }
 
+// The element's links to the page, each once, in item order, joined with ", ".
+std::string LinksTo(CPavixExtension& element, const Text& link) {
+  std::vector<Text> found;
+  for (int item = 0; item < element.GetURLCount(); ++item) {
+    Text url = element.GetURL(item);
+    if ((url == link || url.starts_with(link + u"#")) && std::find(found.begin(), found.end(), url) == found.end())
+      found.push_back(std::move(url));
+  }
+  std::string joined;
+  for (const Text& url : found) joined += (joined.empty() ? "" : ", ") + text::ToUtf8(url);
+  return joined;
+}
+
 }  // namespace
 
 std::vector<std::string> MenusLinkingTo(EditSession& session, size_t page) {
-  const ProjectPage& target = session.Page(page);
-  const Text link = u"./" + target.fileName;
+  const Text link = u"./" + session.Page(page).fileName;
   std::vector<std::string> lines;
   for (size_t other = 0; other < session.PageCount(); ++other) {
     if (other == page || !PageMayLinkTo(session.Page(other), link)) continue;
     const ProjectPage& shown = session.Page(other);
-    std::vector<PlacedElement>& elements = session.Elements(other);
-    for (size_t index = 0; index < elements.size(); ++index) {
-      CPavixExtension& element = *elements[index].element;
-      for (int item = 0; item < element.GetURLCount(); ++item) {
-        const Text url = element.GetURL(item);
-        if (url != link && !url.starts_with(link + u"#")) continue;
-        lines.push_back("page \"" + text::ToUtf8(shown.title) + "\" (" + text::ToUtf8(shown.fileName) +
-                        "), radial menu " + std::to_string(elements[index].id) + " links to " + text::ToUtf8(url));
-      }
+    for (const PlacedElement& placed : session.Elements(other)) {
+      const std::string links = LinksTo(*placed.element, link);
+      if (!links.empty())
+        lines.push_back("page \"" + text::ToUtf8(shown.title) + "\" (" + text::ToUtf8(shown.fileName) + "), " +
+                        MenuName(placed.id) + ": " + links);
     }
   }
   return lines;

@@ -4,11 +4,13 @@
 #include <QDialog>
 #include <QEvent>
 
+#include "host/editor/MenuName.h"
+
 QString SheetTitleFor(int32_t id, Layout layout) {
   const QString name = QString::fromLatin1(LayoutName(layout));
   const QString shown =
       layout == Layout::kDesktop ? name : QStringLiteral("%1, %2 px").arg(name).arg(BreakpointKey(layout));
-  return QStringLiteral("Radial Menu %1 \u2014 %2").arg(id).arg(shown);
+  return QStringLiteral("%1 \u2014 %2").arg(QString::fromStdString(MenuName(id)), shown);
 }
 
 SheetTitle::SheetTitle(QWidget* owner, QString title) : owner_(owner), title_(std::move(title)) {

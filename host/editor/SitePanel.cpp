@@ -8,20 +8,21 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
+#include "host/editor/ListDifference.h"
 #include "host/editor/PageDialog.h"
 #include "host/editor/PageLinks.h"
 #include "platform/qt/QtText.h"
 
 namespace {
 
-constexpr int kEntryRole = Qt::UserRole;
-constexpr int kKindRole = Qt::UserRole + 1;
-constexpr int kBookmarkRole = Qt::UserRole + 2;
+constexpr int kKindRole = Qt::UserRole;
 
 // Where a new bookmark is placed on its page, for the user to drag it where it belongs.
 constexpr POINT kNewBookmarkPlace{16, 16};
@@ -31,6 +32,18 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
   button->setObjectName(QString::fromLatin1(name));
   QObject::connect(button, &QPushButton::clicked, parent, command);
   return button;
+}
+
+// Whether the panel shows both pages alike: their title, file, folder and bookmarks' names.
+bool ShowsAlike(const ProjectPage& one, const ProjectPage& other) {
+  return one.title == other.title && one.fileName == other.fileName && one.folder == other.folder &&
+         std::equal(one.bookmarks.begin(), one.bookmarks.end(), other.bookmarks.begin(), other.bookmarks.end(),
+                    [](const ProjectBookmark& a, const ProjectBookmark& b) { return a.name == b.name; });
+}
+
+int IndexIn(const QTreeWidget* tree, const QTreeWidgetItem* row) {
+  return row->parent() ? row->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(row))
+                       : tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row));
 }
 
 }  // namespace
@@ -70,30 +83,36 @@ SitePanel::SitePanel(EditSession& session, EditHistory& history, QWidget* parent
   layout->addLayout(changing);
 }
 
-QTreeWidgetItem* SitePanel::PageRow(size_t page) {
-  auto* item = new QTreeWidgetItem;
-  item->setIcon(0, pageIcon_);
-  item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kPage));
-  item->setData(0, kEntryRole, static_cast<qulonglong>(page));
-  pageRows_[page] = item;
-  ShowPageRow(page);
-  return item;
+QTreeWidgetItem* SitePanel::PageRow(const ProjectPage& page) {
+  auto* row = new QTreeWidgetItem;
+  row->setIcon(0, pageIcon_);
+  row->setData(0, kKindRole, static_cast<int>(Entry::Kind::kPage));
+  ShowPageRow(row, page);
+  return row;
 }
 
-void SitePanel::ShowPageRow(size_t page) {
-  const ProjectPage& shown = session_.Page(page);
-  QTreeWidgetItem* item = pageRows_[page];
-  item->setText(0, QStringLiteral("%1 (%2)").arg(ToQString(shown.title), ToQString(shown.fileName)));
-  qDeleteAll(item->takeChildren());
-  for (size_t index = 0; index < shown.bookmarks.size(); ++index) {
-    auto* bookmark = new QTreeWidgetItem(item);
-    bookmark->setText(0, QStringLiteral("#") + ToQString(shown.bookmarks[index].name));
+QTreeWidgetItem* SitePanel::FolderRow(const Text& folder) {
+  auto* row = new QTreeWidgetItem;
+  row->setText(0, ToQString(folder));
+  row->setIcon(0, folderIcon_);
+  row->setData(0, kKindRole, static_cast<int>(Entry::Kind::kFolder));
+  return row;
+}
+
+void SitePanel::ShowPageRow(QTreeWidgetItem* row, const ProjectPage& page) {
+  row->setText(0, QStringLiteral("%1 (%2)").arg(ToQString(page.title), ToQString(page.fileName)));
+  const int count = static_cast<int>(page.bookmarks.size());
+  const bool added = count > row->childCount();
+  while (row->childCount() > count) delete row->child(row->childCount() - 1);
+  while (row->childCount() < count) {
+    auto* bookmark = new QTreeWidgetItem(row);
     bookmark->setIcon(0, bookmarkIcon_);
     bookmark->setData(0, kKindRole, static_cast<int>(Entry::Kind::kBookmark));
-    bookmark->setData(0, kEntryRole, static_cast<qulonglong>(page));
-    bookmark->setData(0, kBookmarkRole, static_cast<qulonglong>(index));
   }
-  item->setExpanded(true);
+  for (int index = 0; index < count; ++index)
+    row->child(index)->setText(0, QStringLiteral("#") + ToQString(page.bookmarks[static_cast<size_t>(index)].name));
+  // A bookmark added shows; a page row the designer folded stays folded otherwise.
+  if (added) row->setExpanded(true);
 }
 
 bool SitePanel::Listed(const Text& folder) const {
@@ -103,6 +122,8 @@ bool SitePanel::Listed(const Text& folder) const {
 
 void SitePanel::ShowSite(size_t page) {
   const QSignalBlocker quiet(tree_);
+  const QPersistentModelIndex chosen = tree_->currentIndex();
+  const bool samePage = page == shownPage_;
   shownPage_ = page;
   // The rows change only when the site did, not for a change of a page's menus.
   if (shownSite_ != session_.SiteVersion()) {
@@ -110,72 +131,172 @@ void SitePanel::ShowSite(size_t page) {
     if (!UpdateRows()) FillRows();
     shown_ = SiteOf(session_.Current());
   }
-  if (page < pageRows_.size()) tree_->setCurrentItem(pageRows_[page]);
+  if (page >= pageRows_.size()) return;
+  // A row still there stays chosen: a folder while the same page is shown, or the page's own
+  // row or one of its bookmarks.
+  if (chosen.isValid() && tree_->currentIndex() == chosen) {
+    const Entry entry = EntryOf(tree_->currentItem());
+    if (entry.kind == Entry::Kind::kFolder ? samePage : entry.page == page) return;
+  }
+  tree_->setCurrentItem(pageRows_[page]);
 }
 
 bool SitePanel::UpdateRows() {
   const Project& site = session_.Current();
-  if (site.folders != shown_.folders || site.pages.size() < shown_.pages.size()) return false;
-  for (size_t page = 0; page < shown_.pages.size(); ++page)
-    if (site.pages[page].folder != shown_.pages[page].folder) return false;
-  for (size_t page = 0; page < shown_.pages.size(); ++page) {
-    const ProjectPage &now = site.pages[page], &before = shown_.pages[page];
-    if (now.title != before.title || now.fileName != before.fileName || now.bookmarks != before.bookmarks)
-      ShowPageRow(page);
-  }
-  // Pages added last: each at the end of its folder, or of the pages at the site's top.
-  pageRows_.resize(site.pages.size(), nullptr);
-  for (size_t page = shown_.pages.size(); page < site.pages.size(); ++page) {
-    const Text& folder = site.pages[page].folder;
-    const int topPages = tree_->topLevelItemCount() - static_cast<int>(site.folders.size());
-    if (!Listed(folder)) {
-      tree_->insertTopLevelItem(topPages, PageRow(page));
-    } else {
-      const auto at = std::find(site.folders.begin(), site.folders.end(), folder) - site.folders.begin();
-      tree_->topLevelItem(topPages + static_cast<int>(at))->addChild(PageRow(page));
-    }
-    pageRows_[page]->setExpanded(true);
-  }
+  const ListDifference folders = DifferenceOf(shown_.folders, site.folders, std::equal_to<>());
+  const ListDifference pages = DifferenceOf(shown_.pages, site.pages, ShowsAlike);
+  if (!folders.OneAtATime() || !pages.OneAtATime()) return false;
+  // Deleted once the rows it held have gone where they now belong.
+  const std::unique_ptr<QTreeWidgetItem> deletedFolder = UpdateFolderRows(folders);
+  std::vector<bool> toPlace;
+  pageRows_ = MatchPageRows(pages, toPlace);
+  PlaceRows(toPlace);
   return true;
+}
+
+std::unique_ptr<QTreeWidgetItem> SitePanel::UpdateFolderRows(const ListDifference& change) {
+  const TextList& folders = session_.Folders();
+  const int topPages = tree_->topLevelItemCount() - static_cast<int>(folderRows_.size());
+  const auto at = static_cast<std::ptrdiff_t>(change.begin);
+  if (change.After() == change.Before()) {
+    for (size_t folder = change.begin; folder < change.afterEnd; ++folder)
+      folderRows_[folder]->setText(0, ToQString(folders[folder]));
+    return nullptr;
+  }
+  if (change.After() == 1) {
+    folderRows_.insert(folderRows_.begin() + at, FolderRow(folders[change.begin]));
+    tree_->insertTopLevelItem(topPages + static_cast<int>(at), folderRows_[change.begin]);
+    folderRows_[change.begin]->setExpanded(true);
+    return nullptr;
+  }
+  std::unique_ptr<QTreeWidgetItem> deleted(tree_->takeTopLevelItem(topPages + static_cast<int>(at)));
+  folderRows_.erase(folderRows_.begin() + at);
+  return deleted;
+}
+
+std::vector<QTreeWidgetItem*> SitePanel::MatchPageRows(const ListDifference& change, std::vector<bool>& toPlace) {
+  const std::vector<ProjectPage>& pages = session_.Current().pages;
+  std::vector<QTreeWidgetItem*> rows(pages.size());
+  toPlace.assign(pages.size(), false);
+  const auto begin = static_cast<std::ptrdiff_t>(change.begin);
+  std::copy(pageRows_.begin(), pageRows_.begin() + begin, rows.begin());
+  std::copy(pageRows_.begin() + static_cast<std::ptrdiff_t>(change.beforeEnd), pageRows_.end(),
+            rows.begin() + static_cast<std::ptrdiff_t>(change.afterEnd));
+  if (change.Before() + change.After() == 1) {
+    if (change.After() == 1) {
+      rows[change.begin] = PageRow(pages[change.begin]);
+      toPlace[change.begin] = true;
+    } else {
+      delete pageRows_[change.begin];
+    }
+    return rows;
+  }
+  // One page moved within its folder, or to the top or the end of the pages changed: its row
+  // moves and the others stay as they are.
+  const size_t length = change.After();
+  for (const size_t shift : {size_t{1}, length - 1}) {
+    if (length < 2 || !TurnedBy(shown_.pages, pages, change, shift, ShowsAlike)) continue;
+    for (size_t k = 0; k < length; ++k) rows[change.begin + k] = pageRows_[change.begin + (k + shift) % length];
+    toPlace[shift == 1 ? change.afterEnd - 1 : change.begin] = true;
+    return rows;
+  }
+  for (size_t page = change.begin; page < change.afterEnd; ++page) {
+    rows[page] = pageRows_[page];
+    if (!ShowsAlike(shown_.pages[page], pages[page])) ShowPageRow(rows[page], pages[page]);
+  }
+  return rows;
+}
+
+void SitePanel::PlaceRows(std::vector<bool>& toPlace) {
+  const Project& site = session_.Current();
+  std::unordered_map<Text, QTreeWidgetItem*> folderRow;
+  for (size_t folder = 0; folder < site.folders.size(); ++folder)
+    if (!site.folders[folder].empty()) folderRow.emplace(site.folders[folder], folderRows_[folder]);
+  // Each page's folder row; none for the site's top.
+  std::vector<QTreeWidgetItem*> parents(site.pages.size(), nullptr);
+  std::vector<bool> expanded(site.pages.size(), false);
+  for (size_t page = 0; page < site.pages.size(); ++page) {
+    const auto found = folderRow.find(site.pages[page].folder);
+    if (found != folderRow.end()) parents[page] = found->second;
+    QTreeWidgetItem* row = pageRows_[page];
+    if (row->parent() != parents[page]) toPlace[page] = true;
+    if (!toPlace[page]) continue;
+    // A row not yet in the tree is new, and shows its bookmarks.
+    expanded[page] = !row->treeWidget() || row->isExpanded();
+    if (QTreeWidgetItem* up = row->parent())
+      up->removeChild(row);
+    else if (const int at = tree_->indexOfTopLevelItem(row); at >= 0)
+      tree_->takeTopLevelItem(at);
+  }
+  for (size_t page = 0; page < site.pages.size(); ++page) {
+    if (!toPlace[page]) continue;
+    size_t before = page;
+    while (before > 0 && parents[before - 1] != parents[page]) --before;
+    const int at = before > 0 ? IndexIn(tree_, pageRows_[before - 1]) + 1 : 0;
+    if (parents[page])
+      parents[page]->insertChild(at, pageRows_[page]);
+    else
+      tree_->insertTopLevelItem(at, pageRows_[page]);
+    pageRows_[page]->setExpanded(expanded[page]);
+  }
 }
 
 void SitePanel::FillRows() {
   tree_->clear();
-  pageRows_.assign(session_.PageCount(), nullptr);
-  std::unordered_map<Text, std::vector<size_t>> inFolder;
+  pageRows_.clear();
+  folderRows_.clear();
+  std::unordered_map<Text, std::vector<QTreeWidgetItem*>> inFolder;
   for (size_t index = 0; index < session_.PageCount(); ++index) {
-    const Text& folder = session_.Page(index).folder;
-    if (Listed(folder))
-      inFolder[folder].push_back(index);
+    const ProjectPage& page = session_.Page(index);
+    pageRows_.push_back(PageRow(page));
+    if (Listed(page.folder))
+      inFolder[page.folder].push_back(pageRows_.back());
     else
-      tree_->addTopLevelItem(PageRow(index));
+      tree_->addTopLevelItem(pageRows_.back());
   }
   for (const Text& folder : session_.Folders()) {
-    auto* item = new QTreeWidgetItem(tree_);
-    item->setText(0, ToQString(folder));
-    item->setIcon(0, folderIcon_);
-    item->setData(0, kKindRole, static_cast<int>(Entry::Kind::kFolder));
-    item->setData(0, kEntryRole, ToQString(folder));
-    for (size_t index : std::exchange(inFolder[folder], {})) item->addChild(PageRow(index));
+    folderRows_.push_back(FolderRow(folder));
+    tree_->addTopLevelItem(folderRows_.back());
+    folderRows_.back()->addChildren(QList<QTreeWidgetItem*>(inFolder[folder].begin(), inFolder[folder].end()));
+    inFolder[folder].clear();
   }
   tree_->expandAll();
 }
 
 std::optional<SitePanel::Entry> SitePanel::SelectedEntry() const {
-  const QTreeWidgetItem* item = tree_->currentItem();
-  if (!item) return std::nullopt;
-  Entry entry{static_cast<Entry::Kind>(item->data(0, kKindRole).toInt())};
-  if (entry.kind == Entry::Kind::kFolder)
-    entry.folder = FromQString(item->data(0, kEntryRole).toString());
-  else
-    entry.page = item->data(0, kEntryRole).toULongLong();
-  if (entry.kind == Entry::Kind::kBookmark) entry.bookmark = item->data(0, kBookmarkRole).toULongLong();
+  const QTreeWidgetItem* row = tree_->currentItem();
+  if (!row) return std::nullopt;
+  return EntryOf(row);
+}
+
+SitePanel::Entry SitePanel::EntryOf(const QTreeWidgetItem* row) const {
+  Entry entry{static_cast<Entry::Kind>(row->data(0, kKindRole).toInt())};
+  const auto indexIn = [](const std::vector<QTreeWidgetItem*>& rows, const QTreeWidgetItem* found) {
+    return static_cast<size_t>(std::find(rows.begin(), rows.end(), found) - rows.begin());
+  };
+  switch (entry.kind) {
+    case Entry::Kind::kFolder: entry.folder = shown_.folders[indexIn(folderRows_, row)]; break;
+    case Entry::Kind::kPage: entry.page = indexIn(pageRows_, row); break;
+    case Entry::Kind::kBookmark:
+      entry.page = indexIn(pageRows_, row->parent());
+      entry.bookmark = static_cast<size_t>(row->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(row)));
+      break;
+  }
   return entry;
 }
 
 size_t SitePanel::SelectedPage() const {
   const auto entry = SelectedEntry();
   return entry && entry->kind != Entry::Kind::kFolder ? entry->page : shownPage_;
+}
+
+std::optional<size_t> SitePanel::NeighbourInFolder(size_t page, int step) const {
+  const Text& folder = session_.Page(page).folder;
+  for (size_t index = page; step < 0 ? index > 0 : index + 1 < session_.PageCount();) {
+    index = step < 0 ? index - 1 : index + 1;
+    if (session_.Page(index).folder == folder) return index;
+  }
+  return std::nullopt;
 }
 
 bool SitePanel::Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page) {
@@ -288,9 +409,12 @@ void SitePanel::DeleteSelected() {
                                linking.join(u'\n'));
       ask.setTextFormat(Qt::PlainText);
       for (QLabel* label : ask.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-      if (ask.exec() == QMessageBox::Yes)
-        Change(
-            QStringLiteral("Delete Page"), [&] { session_.DeletePage(entry->page); }, [] { return size_t{0}; });
+      if (ask.exec() != QMessageBox::Yes) return;
+      // The page after it in its folder takes its place in the panel, else the one before it.
+      const auto next = NeighbourInFolder(entry->page, 1);
+      const size_t shown = next ? *next - 1 : NeighbourInFolder(entry->page, -1).value_or(0);
+      Change(
+          QStringLiteral("Delete Page"), [&] { session_.DeletePage(entry->page); }, [shown] { return shown; });
       return;
     }
     case Entry::Kind::kBookmark:
@@ -304,16 +428,7 @@ void SitePanel::DeleteSelected() {
 void SitePanel::MoveSelected(int step) {
   const auto entry = SelectedEntry();
   if (!entry || entry->kind != Entry::Kind::kPage) return;
-  // The neighbour in the same folder, in project order.
-  const Text& folder = session_.Page(entry->page).folder;
-  std::optional<size_t> to;
-  for (size_t index = entry->page; step < 0 ? index > 0 : index + 1 < session_.PageCount();) {
-    index = step < 0 ? index - 1 : index + 1;
-    if (session_.Page(index).folder == folder) {
-      to = index;
-      break;
-    }
-  }
+  const auto to = NeighbourInFolder(entry->page, step);
   if (to)
     Change(
         QStringLiteral("Move Page"), [&] { session_.MovePage(entry->page, *to); }, [&] { return *to; });

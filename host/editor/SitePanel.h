@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ class EditHistory;
 class EditSession;
 class QTreeWidget;
 class QTreeWidgetItem;
+struct ListDifference;
 
 // The site as the designer sees it beside the design view: its pages at the top and in their
 // folders, in order, each with its bookmarks, and the buttons that change it, each one edit
@@ -27,7 +29,8 @@ class SitePanel : public QWidget {
   // Each change is one step of `history`, named as the command that made it.
   SitePanel(EditSession& session, EditHistory& history, QWidget* parent);
 
-  // Shows the site as the session has it, with `page` selected.
+  // Shows the site as the session has it, with `page` selected; a bookmark of it, or a folder
+  // while the same page is shown, stays selected.
   void ShowSite(size_t page);
 
   // The buttons' commands, for the menus and whoever drives the panel.
@@ -51,19 +54,35 @@ class SitePanel : public QWidget {
     Text folder = {};
   };
   std::optional<Entry> SelectedEntry() const;
+  // What the row shows, as the rows stand.
+  Entry EntryOf(const QTreeWidgetItem* row) const;
   // The page the selection is or is in; the page last shown when a folder or nothing is selected.
   size_t SelectedPage() const;
+  // The next page (`step` 1) or the one before (-1) in the page's folder, in project order.
+  std::optional<size_t> NeighbourInFolder(size_t page, int step) const;
   // A new row for the page, with its bookmarks, not yet in the tree.
-  QTreeWidgetItem* PageRow(size_t page);
-  // The page's row shows its title, file and bookmarks as they are now.
-  void ShowPageRow(size_t page);
+  QTreeWidgetItem* PageRow(const ProjectPage& page);
+  QTreeWidgetItem* FolderRow(const Text& folder);
+  // The page's row shows its title, file and bookmarks as they are now; bookmark rows are kept
+  // where their names are.
+  void ShowPageRow(QTreeWidgetItem* row, const ProjectPage& page);
   // Whether the page of that folder is listed in it: else it is at the site's top.
   bool Listed(const Text& folder) const;
   // The rows of every folder, page and bookmark, made anew.
   void FillRows();
-  // Brings only the rows that changed up to date, where pages' titles, files or bookmarks
-  // changed or pages were added last; false when the site changed otherwise.
+  // Brings only the rows that changed up to date, keeping the others with their selection and
+  // expanded state, where pages were added, deleted, moved or changed and folders added, renamed
+  // or deleted one at a time; false when the site changed otherwise.
   bool UpdateRows();
+  // The folder rows follow the session's folders, renamed, added or taken out of the tree where
+  // `change` says (a folder deleted is handed back with its rows, to be deleted once they left it).
+  std::unique_ptr<QTreeWidgetItem> UpdateFolderRows(const ListDifference& change);
+  // The page rows in the session's order, made or deleted where `change` says; `toPlace` says
+  // which are new or moved, to go where they belong.
+  std::vector<QTreeWidgetItem*> MatchPageRows(const ListDifference& change, std::vector<bool>& toPlace);
+  // Puts every row that is to be placed, or is in another folder's rows than its page's, at its
+  // place: after the page before it in project order among its folder's rows.
+  void PlaceRows(std::vector<bool>& toPlace);
   // Runs a session operation; shows why it was refused, or the site as it is now, with `page`
   // selected, and says the site changed.
   bool Change(const QString& what, const std::function<void()>& operation, std::function<size_t()> page = {});
@@ -74,9 +93,11 @@ class SitePanel : public QWidget {
   EditHistory& history_;
   QTreeWidget* tree_;
   size_t shownPage_ = 0;
-  // The site's version the rows show (EditSession::SiteVersion), and each page's row.
+  // The site's version the rows show (EditSession::SiteVersion), each page's and each folder's
+  // row in the session's order.
   uint64_t shownSite_ = 0;
   std::vector<QTreeWidgetItem*> pageRows_;
+  std::vector<QTreeWidgetItem*> folderRows_;
   // The site as the rows show it (SiteOf the project).
   Project shown_;
   // The style's icons, fetched once.

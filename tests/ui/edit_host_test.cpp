@@ -643,9 +643,11 @@ class EditHostTest : public QObject {
                window.resize(1400, 1000);
                PlacedElement& placed = window.Session().Elements(0)[0];
                SpokewiseOpenMenuButton first{};
+               int triggerBox = 0;
                QVERIFY(m_module->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
                  QVERIFY(menu.buttonCount > 0);
                  first = menu.buttons[0];
+                 triggerBox = menu.triggerSide + 2 * menu.triggerBorderWidth;
                }));
                // Inside the circle, below its caption.
                const QPoint probe(placed.rect.left + int(first.centreX),
@@ -653,9 +655,16 @@ class EditHostTest : public QObject {
                const QColor background(first.backgroundColor & 0xFF, (first.backgroundColor >> 8) & 0xFF,
                                        (first.backgroundColor >> 16) & 0xFF);
                auto shown = [&] { return window.View()->grab().toImage().pixelColor(probe); };
+               // The trigger, open, is the closed menu's own drawing, its icon and all (the element's
+               // rectangle is the trigger's square here).
+               QCOMPARE(triggerBox, placed.rect.Width());
+               const QRect trigger(placed.rect.left, placed.rect.top, triggerBox, triggerBox);
+               auto triggerShown = [&] { return window.View()->grab().toImage().copy(trigger); };
+               const QImage closed = triggerShown();
                QVERIFY(shown() != background);
                window.findChild<QAction*>("show open menus")->trigger();
                QCOMPARE(shown(), background);
+               QCOMPARE(triggerShown(), closed);
                window.findChild<QAction*>("show open menus")->trigger();
                QVERIFY(shown() != background);
                // Only a selected menu can be shown open alone.

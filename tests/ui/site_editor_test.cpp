@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -163,6 +164,116 @@ class SiteEditorTest : public QObject {
     QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "About (about.html)", "Help", "  Guide (guide.html)"}));
   }
 
+  // Moving, deleting and undoing pages and folders moves, deletes or adds only their rows: the
+  // others stay the same objects, a page the designer folded stays folded, and the row chosen
+  // stays chosen or, when it went, its neighbour is.
+  void theSitePanelKeepsItsRowsThroughMovesDeletesAndFolders() {
+    const std::string path = m_dir.filePath("keep.swp").toStdString();
+    Project project = OneMenuProject(*m_module, kElementRect);
+    project.folders = {u"Help", u"Extra"};
+    project.pages.push_back({u"About", u"about.html", {}, u"", {{u"team", {}}}});
+    project.pages.push_back({u"Guide", u"guide.html", {}, u"Help"});
+    project.pages.push_back({u"Tips", u"tips.html", {}, u"Help"});
+    project.pages.push_back({u"Contact", u"contact.html", {}});
+    SaveProject(path, project);
+    EditorWindow window(*m_module, QString::fromStdString(path));
+    window.show();
+    auto* tree = window.findChild<QTreeWidget*>("site pages");
+    const auto row = [&](const char* text) { return tree->findItems(text, Qt::MatchRecursive).value(0); };
+    const QStringList start{"Home (index.html)",    "About (about.html)", "  #team", "Contact (contact.html)", "Help",
+                            "  Guide (guide.html)", "  Tips (tips.html)", "Extra"};
+    QCOMPARE(TreeLines(tree), start);
+    QTreeWidgetItem* const about = row("About (about.html)");
+    QTreeWidgetItem* const contact = row("Contact (contact.html)");
+    QTreeWidgetItem* const help = row("Help");
+    QTreeWidgetItem* const tips = row("Tips (tips.html)");
+    about->setExpanded(false);
+    const auto chosen = [&] { return tree->currentItem() ? tree->currentItem()->text(0) : QString(); };
+
+    tree->setCurrentItem(tips);
+    Click(&window, "up");
+    QCOMPARE(TreeLines(tree),
+             (QStringList{"Home (index.html)", "About (about.html)", "  #team", "Contact (contact.html)", "Help",
+                          "  Tips (tips.html)", "  Guide (guide.html)", "Extra"}));
+    QCOMPARE(tree->currentItem(), tips);
+    Click(&window, "down");
+    QCOMPARE(TreeLines(tree), start);
+    QCOMPARE(tree->currentItem(), tips);
+
+    tree->setCurrentItem(contact);
+    {
+      const WhenModalOpens move([](QWidget* modal) {
+        auto* folder = modal->findChild<QComboBox*>("folder");
+        folder->setCurrentIndex(folder->findText("Extra"));
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      Click(&window, "rename");
+    }
+    QCOMPARE(TreeLines(tree),
+             (QStringList{"Home (index.html)", "About (about.html)", "  #team", "Help", "  Guide (guide.html)",
+                          "  Tips (tips.html)", "Extra", "  Contact (contact.html)"}));
+    QCOMPARE(tree->currentItem(), contact);
+
+    tree->setCurrentItem(help);
+    {
+      const WhenModalOpens rename(Fill({{"", "Docs"}}));
+      Click(&window, "rename");
+    }
+    QCOMPARE(tree->currentItem(), help);
+    QCOMPARE(help->text(0), QString("Docs"));
+
+    tree->setCurrentItem(tips);
+    {
+      const WhenModalOpens yes([](QWidget* modal) { Answer(modal, QMessageBox::Yes); });
+      Click(&window, "delete");
+    }
+    QCOMPARE(chosen(), QString("Guide (guide.html)"));
+    tree->setCurrentItem(row("Extra"));
+    Click(&window, "delete");
+    QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "About (about.html)", "  #team",
+                                           "Contact (contact.html)", "Docs", "  Guide (guide.html)"}));
+    QCOMPARE(row("Contact (contact.html)"), contact);
+    QCOMPARE(chosen(), QString("Guide (guide.html)"));
+
+    // Undone step by step, the site is as it was, in the same rows.
+    for (int step = 0; step < 6; ++step) Trigger(window, "undo");
+    QCOMPARE(TreeLines(tree), start);
+    QCOMPARE(row("About (about.html)"), about);
+    QCOMPARE(row("Help"), help);
+    QCOMPARE(row("Contact (contact.html)"), contact);
+    QVERIFY(!about->isExpanded());
+    QVERIFY(help->isExpanded());
+    for (int step = 0; step < 6; ++step) Trigger(window, "redo");
+    QCOMPARE(TreeLines(tree), (QStringList{"Home (index.html)", "About (about.html)", "  #team",
+                                           "Contact (contact.html)", "Docs", "  Guide (guide.html)"}));
+    QCOMPARE(row("About (about.html)"), about);
+  }
+
+  // A page deleted far below leaves the rows the designer scrolled to where they were.
+  void deletingAPageKeepsTheScrollPosition() {
+    const std::string path = m_dir.filePath("long.swp").toStdString();
+    Project project = OneMenuProject(*m_module, kElementRect);
+    for (int page = 1; page < 200; ++page) {
+      const Text number = text::FromAscii(std::to_string(page));
+      project.pages.push_back({u"Page " + number, u"page" + number + u".html", {}});
+    }
+    SaveProject(path, project);
+    EditorWindow window(*m_module, QString::fromStdString(path));
+    window.show();
+    auto* tree = window.findChild<QTreeWidget*>("site pages");
+    QScrollBar* scroll = tree->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum() / 2);
+    const int at = scroll->value();
+    QTreeWidgetItem* const top = tree->itemAt(0, 0);
+    tree->setCurrentItem(top);
+    QCOMPARE(scroll->value(), at);
+    window.History().Apply("Delete Page", [&] { window.Session().DeletePage(190); });
+    QCOMPARE(scroll->value(), at);
+    QCOMPARE(tree->itemAt(0, 0), top);
+    QCOMPARE(tree->currentItem(), top);
+  }
+
   // Delete Page names the menus on other pages that link to it, before anything goes.
   void deletingAPageNamesTheMenusThatLinkToIt() {
     const std::string path = m_dir.filePath("demo.swp").toStdString();
@@ -183,10 +294,8 @@ class SiteEditorTest : public QObject {
     }
     QCOMPARE(asked, QString("Delete the page About us with its radial menus?"));
     QCOMPARE(named, QString("These menus link to it, and their links would lead nowhere:\n"
-                            "page \"Home\" (index.html), radial menu 1 links to ./about.html\n"
-                            "page \"Home\" (index.html), radial menu 1 links to ./about.html#team\n"
-                            "page \"Guide\" (guide.html), radial menu 3 links to ./about.html\n"
-                            "page \"Guide\" (guide.html), radial menu 3 links to ./about.html#team"));
+                            "page \"Home\" (index.html), Radial Menu 1: ./about.html, ./about.html#team\n"
+                            "page \"Guide\" (guide.html), Radial Menu 3: ./about.html, ./about.html#team"));
     QCOMPARE(window.Session().PageCount(), size_t(3));
   }
 
