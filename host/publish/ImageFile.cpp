@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/publish/LinkedFileStage.h"
+#include "host/publish/SvgScripts.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -26,8 +27,31 @@ bool IsSvg(std::string_view leading) {
   return (StartsWith(leading, "<?xml") || StartsWith(leading, "<!")) && leading.find("<svg") != std::string_view::npos;
 }
 
-std::string_view LeadingBytes(const std::vector<uint8_t>& bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), std::min(bytes.size(), kImageLeadingBytes)};
+std::string_view ViewOf(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Why the whole picture `bytes` may not be shown: ImageBytesProblem's reasons, then an SVG's
+// scripts (SvgScripts.h).
+std::string WholeImageProblem(std::string_view bytes) {
+  std::string reason = ImageBytesProblem(bytes.size(), bytes.substr(0, kImageLeadingBytes));
+  if (reason.empty() && ImageKindOf(bytes) == ImageKind::Svg) reason = SvgScriptProblem(bytes);
+  return reason;
+}
+
+// Why the SVG picture of `size` bytes open as `fd` may not be shown (SvgScripts.h), read whole.
+std::string SvgFileProblem(int fd, size_t size) {
+  std::string svg(size, '\0');
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t more = ::pread(fd, svg.data() + got, size - got, static_cast<off_t>(got));
+    if (more < 0) return std::string("it cannot be read: ") + std::strerror(errno);
+    // A file that shrank while it was read is judged by what was read.
+    if (more == 0) break;
+    got += static_cast<size_t>(more);
+  }
+  svg.resize(got);
+  return SvgScriptProblem(svg);
 }
 
 }  // namespace
@@ -66,6 +90,8 @@ int OpenImage(const std::filesystem::path& path, std::string& reason) {
     reason = std::string("it cannot be read: ") + std::strerror(errno);
   else
     reason = ImageBytesProblem(0, std::string_view(leading, static_cast<size_t>(got)));
+  if (reason.empty() && ImageKindOf(std::string_view(leading, static_cast<size_t>(got))) == ImageKind::Svg)
+    reason = SvgFileProblem(fd, static_cast<size_t>(status.st_size));
   if (reason.empty()) return fd;
   ::close(fd);
   return -1;
@@ -82,7 +108,7 @@ std::vector<uint8_t> ReadImage(const std::filesystem::path& path, std::string& r
   if (got < 0) reason = std::string("it cannot be read: ") + std::strerror(errno);
   ::close(fd);
   // A file that grew while it was read is judged by what was read.
-  if (reason.empty()) reason = ImageBytesProblem(bytes.size(), LeadingBytes(bytes));
+  if (reason.empty()) reason = WholeImageProblem(ViewOf(bytes));
   if (!reason.empty()) bytes.clear();
   return bytes;
 }
@@ -98,5 +124,5 @@ std::string ImageProblem(const Text& source, const std::filesystem::path& projec
 std::string KeptImageProblem(const Text& source, const std::vector<uint8_t>& bytes) {
   if (std::filesystem::path(fs_ops::NativePath(source)).filename().empty())
     return "it has no file name to be published under";
-  return ImageBytesProblem(bytes.size(), LeadingBytes(bytes));
+  return WholeImageProblem(ViewOf(bytes));
 }

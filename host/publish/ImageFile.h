@@ -9,7 +9,8 @@
 #include "platform/Text.h"
 
 // The pictures a page may show: files whose leading bytes are those of a PNG, JPEG, GIF, WebP or
-// SVG picture, of at most kMostImageBytes, which is far more than any picture on a web page needs.
+// SVG picture, of at most kMostImageBytes, which is far more than any picture on a web page needs;
+// an SVG picture holding nothing that would run a script (SvgScripts.h).
 enum class ImageKind { NotAnImage, Png, Jpeg, Gif, WebP, Svg };
 inline constexpr uint64_t kMostImageBytes = uint64_t{16} << 20;
 // How many leading bytes ImageKindOf needs at most (an SVG may begin with an XML declaration and
@@ -23,8 +24,9 @@ ImageKind ImageKindOf(std::string_view leading);
 std::string ImageBytesProblem(uint64_t size, std::string_view leading);
 
 // Opens the picture at `path` for reading, never through a symbolic link: a regular file of at
-// most kMostImageBytes whose leading bytes ImageKindOf takes, left at its start. Returns the
-// descriptor, or -1 with why not in `reason`.
+// most kMostImageBytes whose leading bytes ImageKindOf takes, and for an SVG one whose whole text
+// SvgScriptProblem takes, left at its start. Returns the descriptor, or -1 with why not in
+// `reason`.
 int OpenImage(const std::filesystem::path& path, std::string& reason);
 // The whole picture at `path`, opened as OpenImage opens it; empty, with why in `reason`, when
 // it cannot be.
@@ -35,6 +37,6 @@ std::vector<uint8_t> ReadImage(const std::filesystem::path& path, std::string& r
 // is. `outside` as CheckLinkedFile says it.
 std::string ImageProblem(const Text& source, const std::filesystem::path& projectFolder, bool& outside);
 // Why the picture kept in the project as `bytes`, under the name `source`, is not published:
-// ImageBytesProblem's reasons, or a `source` without a file name to publish it under; empty when
-// it is.
+// ImageBytesProblem's reasons and an SVG's scripts (SvgScriptProblem), or a `source` without a
+// file name to publish it under; empty when it is.
 std::string KeptImageProblem(const Text& source, const std::vector<uint8_t>& bytes);

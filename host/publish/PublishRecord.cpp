@@ -66,7 +66,10 @@ std::vector<std::string> OthersIn(const fs::path& folder, const fs::path& keep, 
   for (; !error && entry != fs::recursive_directory_iterator() && others.size() < most; entry.increment(error)) {
     if (entry->is_directory(error) && !entry->is_symlink(error)) continue;
     const std::string name = entry->path().lexically_relative(folder).generic_string();
-    if (name == kFileName || known.count(name) || (!keep.empty() && entry->path() == keep)) continue;
+    // The program's own files (a lock, a journal) are not the user's.
+    if (name == kFileName || entry->path().filename().string().starts_with(".spokewise-") || known.count(name) ||
+        (!keep.empty() && entry->path() == keep))
+      continue;
     others.push_back(name);
   }
   return others;

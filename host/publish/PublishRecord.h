@@ -24,7 +24,8 @@ std::optional<std::vector<std::string>> Read(const std::filesystem::path& folder
 
 // Up to `most` files of `folder`, at any depth below it and without following links, that the
 // record there does not list and that are not `keep` (the project file, where it lies there):
-// what the user or another program put there. Names are relative, "/" between components.
+// what the user or another program put there, not the program's own (".spokewise-…": a lock, a
+// journal). Names are relative, "/" between components.
 std::vector<std::string> OthersIn(const std::filesystem::path& folder, const std::filesystem::path& keep, size_t most);
 
 // The pages an earlier publish listed that `published` (every file this one puts there) no

@@ -18,10 +18,10 @@
 //   against the folder of `projectFile` as the publish reads it;
 // - a published item linked to a page of the site ("./FILE", as Select Page links) that the
 //   project does not have, or to a bookmark ("./FILE#NAME") that page does not have;
-// - a picture that is not published (missing, not a picture, too large, a symbolic link: it is
-//   left out of the page), one without an alternative text that is not marked decorative, a
-//   decorative one with a link (which then says nowhere where it leads), and a picture's link
-//   that a text block's link would be warned of.
+// - a picture that is not published (missing, not a picture, too large, a symbolic link, an SVG
+//   that would run a script: it is left out of the page), one without an alternative text that is not marked
+//   decorative, a decorative one with a link (which then says nowhere where it leads), and a picture's link that a text
+//   block's link would be warned of.
 // `projectFile` is the project's file, against whose folder pictures named relatively are read.
 // Elements are read through the module's menu item extra; a module without it, or an element
 // whose record cannot be loaded (which the publish itself refuses), gives no findings.

@@ -13,10 +13,13 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <random>
 #include <utility>
 
+#include "host/publish/Descriptor.h"
 #include "host/publish/FolderEntries.h"
 #include "host/publish/PublishError.h"
+#include "host/publish/PublishJournal.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -49,25 +52,8 @@ std::string Reason(int error) { return std::strerror(error); }
 constexpr size_t kMostNameBytes = 255;
 // What marks the files and folders of this program beside the output folder and in it.
 constexpr const char* kMark = ".spokewise-";
-
-// An open descriptor, closed at the end of its scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  int Get() const { return fd_; }
-  bool Open() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
+// The lock where it goes inside the output folder (LockPlaceFor).
+constexpr const char* kLockInside = ".spokewise-lock";
 
 // The start of the names this program gives its files beside the output folder `name`: the
 // lock, the new site being built, the old one being removed. A long name is shortened (to a
@@ -84,7 +70,7 @@ std::string SiblingPrefix(const std::string& name) {
   return "." + name.substr(0, keep) + "~" + hash + mark;
 }
 
-// Holds `flock` on a file beside the output folder for one publish, so that a second publish
+// Holds `flock` on a file beside the output folder (or in it) for one publish, so that a second publish
 // of the same folder is refused instead of mixing two sites. The file goes when the publish
 // ends; one left by a publish that was killed is taken over.
 class OutputLock {
@@ -92,7 +78,7 @@ class OutputLock {
   OutputLock(int parent, std::string name, const fs::path& folder) : parent_(parent), name_(std::move(name)) {
     for (;;) {
       Descriptor file(::openat(parent, name_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-      if (!file.Open()) throw PublishError(folder.string() + ": cannot make the lock beside it: " + Reason(errno));
+      if (!file.Open()) throw PublishError(folder.string() + ": cannot make its lock: " + Reason(errno));
       if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)
           throw PublishError(folder.string() +
@@ -129,142 +115,162 @@ void RemoveLeftovers(int parent, const std::string& prefix) {
 }
 
 // The files put in place one by one, where the output folder cannot be exchanged whole (it is
-// the root or a volume of its own, or its parent cannot be written): the open folders of one
-// commit, by name relative to the output folder ("" is the folder itself), each opened without
-// following a link; and what the commit did, to undo it. A kill half-way may leave a mix here.
+// the root or a volume of its own, its parent cannot be written, or its volume cannot exchange
+// folders). Every step is planned first and kept in the folder's journal (PublishJournal.h)
+// before the first is taken, so that a failure, or a kill, is undone from the journal; the open
+// folders of the commit are kept by name relative to the output folder ("" is the folder
+// itself), each opened without following a link.
 class Transaction {
  public:
-  explicit Transaction(fs::path root) : root_(std::move(root)) {}
-  ~Transaction() {
-    for (auto& [name, fd] : folders_) ::close(fd);
+  Transaction(int root, fs::path folder) : root_(root), folder_(std::move(folder)), token_(RandomToken()) {
+    folders_.emplace("", Descriptor(::dup(root)));
   }
 
-  // The output folder, made with its missing parents.
-  void OpenRoot() {
-    fs::path missing = root_;
-    std::vector<fs::path> toMake;
-    std::error_code error;
-    while (!fs::exists(missing, error) && missing.has_relative_path()) {
-      toMake.push_back(missing);
-      missing = missing.parent_path();
-    }
-    for (auto made = toMake.rbegin(); made != toMake.rend(); ++made) {
-      if (::mkdir(made->c_str(), 0777) != 0) Fail(made->string(), errno);
-      madeRoots_.push_back(*made);
-    }
-    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) Fail(root_.string(), errno);
-    folders_[""] = fd;
+  // Plans writing `name` (from `bytes`, or as a copy of the file `from`), what is there set aside.
+  void PlanFile(const std::string& name, const std::optional<std::string>& bytes, const fs::path& from) {
+    const std::vector<std::string> parts = Components(name);
+    const int folder = FolderOf(parts, true);
+    const bool replaces = folder >= 0 && fs_ops::KindOf(folder, parts.back()) != EntryKind::None;
+    AddStep(replaces ? Action::Replace : Action::Add, name);
+    sources_.emplace(steps_.size() - 1, Source{&bytes, &from});
   }
 
-  // The folder `path` (relative, "/" between components) is in, made where missing.
-  int FolderOf(const std::vector<std::string>& parts) {
+  // Plans leaving the file `name` out of the new site; a folder or nothing there stays as it is.
+  void PlanRemoval(const std::string& name) {
+    const std::vector<std::string> parts = Components(name);
+    const int folder = FolderOf(parts, false);
+    const EntryKind kind = folder >= 0 ? fs_ops::KindOf(folder, parts.back()) : EntryKind::None;
+    if (kind != EntryKind::None && kind != EntryKind::Folder) AddStep(Action::Remove, name);
+  }
+
+  // Takes every planned step; a failure undoes them and throws.
+  void Run() {
+    PublishJournal journal(steps_);
+    if (!journal.Save(root_)) Fail(PublishJournal::kFileName, errno);
+    try {
+      for (size_t index = 0; index < steps_.size(); ++index)
+        if (steps_[index].action == Action::MakeFolder) MakeFolder(steps_[index].name);
+      for (const auto& [index, source] : sources_) Write(steps_[index], *source.bytes, *source.from);
+      for (const Step& step : steps_) PutInPlace(step);
+      for (const auto& [name, folder] : folders_)
+        if (!fs_ops::SyncFolder(folder.Get())) Fail(name, errno);
+      journal.MarkComplete();
+      if (!journal.Save(root_)) Fail(PublishJournal::kFileName, errno);
+    } catch (const PublishError&) {
+      journal.Unwind(root_);
+      throw;
+    }
+    journal.Unwind(root_);  // every file is in place: the set-aside ones go, then the journal
+  }
+
+ private:
+  using Action = PublishJournal::Action;
+  using Step = PublishJournal::Step;
+  struct Source {
+    const std::optional<std::string>* bytes;
+    const fs::path* from;
+  };
+
+  static std::string RandomToken() {
+    std::random_device random;
+    std::string token;
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int index = 0; index < 10; ++index) token += kLetters[random() % (sizeof kLetters - 1)];
+    return token;
+  }
+
+  void AddStep(Action action, const std::string& name) {
+    const std::string number = token_ + "-" + std::to_string(steps_.size());
+    const bool temporary = action == Action::Add || action == Action::Replace;
+    const bool aside = action == Action::Replace || action == Action::Remove;
+    steps_.push_back({action, name, temporary ? std::string(kMark) + "tmp-" + number : "",
+                      aside ? std::string(kMark) + "old-" + number : ""});
+  }
+
+  // The open folder `parts` names a file in; -1 where it is not there yet, and then, with
+  // `plan`, its making is planned.
+  int FolderOf(const std::vector<std::string>& parts, bool plan) {
     std::string path;
-    int fd = folders_.at("");
+    int fd = folders_.at("").Get();
     for (size_t index = 0; index + 1 < parts.size(); ++index) {
       path += (path.empty() ? "" : "/") + parts[index];
       if (const auto open = folders_.find(path); open != folders_.end()) {
-        fd = open->second;
+        fd = open->second.Get();
         continue;
       }
-      if (::mkdirat(fd, parts[index].c_str(), 0777) == 0)
-        madeFolders_.push_back(path);
-      else if (errno != EEXIST)
-        Fail(path, errno);
-      const int next = ::openat(fd, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (next < 0) Fail(path, errno);
-      fd = folders_[path] = next;
+      if (fd >= 0) {
+        Descriptor next(::openat(fd, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.Open() && errno != ENOENT) Fail(path, errno);
+        if (next.Open()) {
+          fd = next.Get();
+          folders_.emplace(path, std::move(next));
+          continue;
+        }
+      }
+      if (plan && planned_.insert(path).second) AddStep(Action::MakeFolder, path);
+      fd = -1;
     }
     return fd;
   }
 
-  // Writes the file for `name` into a temporary file beside it.
-  void Write(const std::string& name, const std::optional<std::string>& bytes, const fs::path& from) {
-    const std::vector<std::string> parts = Components(name);
-    const int folder = FolderOf(parts);
-    int source = -1;
+  int FolderHolding(const std::string& name) const {
+    const size_t slash = name.rfind('/');
+    return folders_.at(slash == std::string::npos ? "" : name.substr(0, slash)).Get();
+  }
+
+  static std::string BaseOf(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+
+  void MakeFolder(const std::string& path) {
+    const int parent = FolderHolding(path);
+    const std::string base = BaseOf(path);
+    if (::mkdirat(parent, base.c_str(), 0777) != 0 && errno != EEXIST) Fail(path, errno);
+    Descriptor made(::openat(parent, base.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!made.Open()) Fail(path, errno);
+    folders_.emplace(path, std::move(made));
+  }
+
+  // Writes the temporary file of `step`, synced.
+  void Write(const Step& step, const std::optional<std::string>& bytes, const fs::path& from) {
+    Descriptor source;
     mode_t mode = 0666;
     if (!bytes) {
       // The program's own files and the private copies of linked files, checked already.
-      source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-      struct stat status;
-      if (source < 0 || ::fstat(source, &status) != 0) Fail(from.string(), errno);
+      source = Descriptor(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+      struct stat status {};
+      if (!source.Open() || ::fstat(source.Get(), &status) != 0) Fail(from.string(), errno);
       mode = status.st_mode & 0777;
     }
-    Staged& staged = staged_.emplace_back(Staged{folder, parts.back(), name, {}, {}});
-    const int fd = fs_ops::CreateUniqueFile(folder, std::string(kMark) + "tmp-", mode, staged.temporary);
-    if (fd < 0) {
-      staged_.pop_back();
-      if (source >= 0) ::close(source);
-      Fail(name, errno);
-    }
-    bool written = bytes ? fs_ops::WriteAll(fd, bytes->data(), bytes->size()) : fs_ops::CopyAll(source, fd);
-    written = written && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && written) {
-      written = false;
-      error = errno;
-    }
-    if (source >= 0) ::close(source);
-    if (!written) Fail(name, error);
+    const Descriptor file(::openat(FolderHolding(step.name), step.temporary.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!file.Open()) Fail(step.name, errno);
+    const bool written =
+        bytes ? fs_ops::WriteAll(file.Get(), bytes->data(), bytes->size()) : fs_ops::CopyAll(source.Get(), file.Get());
+    if (!written || ::fsync(file.Get()) != 0) Fail(step.name, errno);
   }
 
-  // Every temporary file over its name, what was there set aside first.
-  void PutInPlace() {
-    for (Staged& staged : staged_) {
-      if (fs_ops::KindOf(staged.folder, staged.base) != EntryKind::None &&
-          !fs_ops::RenameAside(staged.folder, staged.base, std::string(kMark) + "old-", staged.setAside))
-        Fail(staged.name, errno);
-      if (::renameat(staged.folder, staged.temporary.c_str(), staged.folder, staged.base.c_str()) != 0)
-        Fail(staged.name, errno);
-      staged.temporary.clear();
-    }
-    for (Staged& staged : staged_)
-      if (!staged.setAside.empty()) ::unlinkat(staged.folder, staged.setAside.c_str(), 0);
-    for (auto& [name, fd] : folders_) fs_ops::SyncFolder(fd);
-    done_ = true;
+  // The file of `step` set aside, its temporary file renamed into its place.
+  void PutInPlace(const Step& step) {
+    if (step.action == Action::MakeFolder) return;
+    const int folder = FolderHolding(step.name);
+    const std::string base = BaseOf(step.name);
+    if (!step.aside.empty() && !fs_ops::RenameWithoutReplacing(folder, base, step.aside)) Fail(step.name, errno);
+    if (!step.temporary.empty() && !fs_ops::RenameWithoutReplacing(folder, step.temporary, base))
+      Fail(step.name, errno);
   }
-
-  // Undoes whatever was done, latest first, unless the commit is done.
-  void Undo() {
-    if (done_) return;
-    for (auto staged = staged_.rbegin(); staged != staged_.rend(); ++staged) {
-      if (!staged->temporary.empty()) {
-        ::unlinkat(staged->folder, staged->temporary.c_str(), 0);
-        if (!staged->setAside.empty())
-          ::renameat(staged->folder, staged->setAside.c_str(), staged->folder, staged->base.c_str());
-        continue;
-      }
-      if (staged->setAside.empty())
-        ::unlinkat(staged->folder, staged->base.c_str(), 0);
-      else
-        ::renameat(staged->folder, staged->setAside.c_str(), staged->folder, staged->base.c_str());
-    }
-    for (auto made = madeFolders_.rbegin(); made != madeFolders_.rend(); ++made)
-      ::unlinkat(folders_.at(""), made->c_str(), AT_REMOVEDIR);
-    for (auto made = madeRoots_.rbegin(); made != madeRoots_.rend(); ++made) ::rmdir(made->c_str());
-  }
-
- private:
-  struct Staged {
-    int folder;
-    std::string base;
-    std::string name;
-    std::string temporary;
-    std::string setAside;
-  };
 
   [[noreturn]] void Fail(const std::string& name, int error) const {
-    const fs::path where = fs::path(name).is_absolute() ? fs::path(name) : root_ / name;
-    throw PublishError(where.string() + ": " + Reason(error) + "; nothing in " + root_.string() + " was changed");
+    const fs::path where = fs::path(name).is_absolute() ? fs::path(name) : folder_ / name;
+    throw PublishError(where.string() + ": " + Reason(error) + "; nothing in " + folder_.string() + " was changed");
   }
 
-  fs::path root_;
-  std::map<std::string, int> folders_;
-  std::vector<fs::path> madeRoots_;
-  std::vector<std::string> madeFolders_;
-  std::vector<Staged> staged_;
-  bool done_ = false;
+  int root_;
+  fs::path folder_;
+  std::string token_;
+  std::map<std::string, Descriptor> folders_;
+  std::set<std::string> planned_;
+  std::vector<Step> steps_;
+  // Where each file's bytes come from, by its step.
+  std::map<size_t, Source> sources_;
 };
 
 // The new site, built in a folder of its own beside the output folder and exchanged with it in
@@ -469,7 +475,8 @@ class SiteBuilder {
 
 }  // namespace
 
-SafeOutput::SafeOutput(fs::path folder, bool foldsCase) : folder_(std::move(folder)), foldsCase_(foldsCase) {}
+SafeOutput::SafeOutput(fs::path folder, bool foldsCase, Placing placing)
+    : folder_(std::move(folder)), foldsCase_(foldsCase), placing_(placing) {}
 
 void SafeOutput::AddBytes(std::string name, std::string bytes, std::string what) {
   entries_.push_back({std::move(name), std::move(what), std::move(bytes), {}, false});
@@ -578,6 +585,19 @@ class MadeFolders {
   std::vector<fs::path> made_;
 };
 
+// The folder at `path`, opened for a publish of `output`; the publish is refused where it cannot be.
+Descriptor OpenFolder(const fs::path& path, const fs::path& output) {
+  Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.Open())
+    throw PublishError(path.string() + ": " + Reason(errno) + "; nothing in " + output.string() + " was changed");
+  return folder;
+}
+
+// Whether this user may make and remove entries in the folder `real` lies in.
+bool ParentWritable(const fs::path& real) {
+  return ::faccessat(AT_FDCWD, real.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 mode_t NewFolderMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -603,41 +623,74 @@ bool SafeOutput::CommitBeside(int parent, const std::string& outName, const std:
   return builder.PutInPlace(outName, old.Open());
 }
 
-void SafeOutput::CommitInPlace() const {
-  Transaction transaction(folder_);
-  try {
-    transaction.OpenRoot();
-    for (const Entry& entry : entries_)
-      if (!entry.kept) transaction.Write(entry.name, entry.bytes, entry.from);
-    transaction.PutInPlace();
-    for (const std::string& name : removed_)
-      if (fs_ops::KindOf(AT_FDCWD, (folder_ / name).string()) != fs_ops::EntryKind::Folder)
-        ::unlink((folder_ / name).c_str());
-  } catch (const PublishError&) {
-    transaction.Undo();
-    throw;
-  }
+void SafeOutput::CommitInPlace(const fs::path& real) const {
+  MadeFolders made(real, folder_);  // the output folder itself, where it is yet to be made
+  const Descriptor root = OpenFolder(real, folder_);
+  Transaction transaction(root.Get(), folder_);
+  for (const Entry& entry : entries_)
+    if (!entry.kept) transaction.PlanFile(entry.name, entry.bytes, entry.from);
+  for (const std::string& name : removed_) transaction.PlanRemoval(name);
+  transaction.Run();
+  made.Keep();
+}
+
+LockPlace LockPlaceFor(const fs::path& real, bool parentWritable) {
+  const std::string name = real.filename().string();
+  const bool isRoot = name.empty() || name == "." || name == "..";
+  return isRoot || !parentWritable ? LockPlace::Inside : LockPlace::Beside;
 }
 
 void SafeOutput::Commit() const {
   CheckNames();
   const fs::path real = RealFolder(folder_);
-  const std::string outName = real.filename().string();
-  if (outName.empty() || outName == "." || outName == "..") {
-    CheckTheWay();
-    return CommitInPlace();
+  if (LockPlaceFor(real, ParentWritable(real)) == LockPlace::Inside) {
+    MadeFolders made(real, folder_);
+    {
+      const Descriptor root = OpenFolder(real, folder_);
+      const OutputLock lock(root.Get(), kLockInside, folder_);
+      PublishJournal::Recover(root.Get(), folder_);
+      CheckTheWay();
+      CommitInPlace(real);
+    }
+    made.Keep();
+    return;
   }
+  const std::string outName = real.filename().string();
   MadeFolders made(real.parent_path(), folder_);
   {
-    const Descriptor parent(::open(real.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parent.Open())
-      throw PublishError(real.parent_path().string() + ": " + Reason(errno) + "; nothing in " + folder_.string() +
-                         " was changed");
+    const Descriptor parent = OpenFolder(real.parent_path(), folder_);
     const std::string prefix = SiblingPrefix(outName);
     const OutputLock lock(parent.Get(), prefix + "lock", folder_);
     RemoveLeftovers(parent.Get(), prefix);
+    if (const Descriptor root(::openat(parent.Get(), outName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        root.Open())
+      PublishJournal::Recover(root.Get(), folder_);
     CheckTheWay();
-    if (!CommitBeside(parent.Get(), outName, prefix)) CommitInPlace();
+    if (placing_ == Placing::OneByOne || !CommitBeside(parent.Get(), outName, prefix)) CommitInPlace(real);
   }
   made.Keep();
+}
+
+std::string SafeOutput::PutBackInterrupted(const fs::path& folder) {
+  const fs::path real = RealFolder(folder);
+  const Descriptor root(::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!root.Open()) return {};  // no folder, or none that can be read (the publish says why)
+  PublishJournal::Found found = PublishJournal::Found::Nothing;
+  if (LockPlaceFor(real, ParentWritable(real)) == LockPlace::Inside) {
+    const OutputLock lock(root.Get(), kLockInside, folder);
+    found = PublishJournal::Recover(root.Get(), folder);
+  } else {
+    const Descriptor parent = OpenFolder(real.parent_path(), folder);
+    const OutputLock lock(parent.Get(), SiblingPrefix(real.filename().string()) + "lock", folder);
+    found = PublishJournal::Recover(root.Get(), folder);
+  }
+  switch (found) {
+    case PublishJournal::Found::Nothing: return {};
+    case PublishJournal::Found::PutBack:
+      return "An earlier publish of " + folder.string() + " was interrupted; its files were put back.";
+    case PublishJournal::Found::Finished:
+      return "An earlier publish of " + folder.string() +
+             " was interrupted after its last file was in place; what it set aside was removed.";
+  }
+  return {};
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -21,6 +22,8 @@
 #include "core/PavixExtension.h"
 #include "host/module/ElementRecord.h"
 #include "host/project/Project.h"
+#include "host/publish/PublishError.h"
+#include "host/publish/SafeOutput.h"
 #include "support/FileBytes.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
@@ -185,6 +188,104 @@ TEST_F(PublishInterrupted, AKillLeavesTheOldSiteOrTheNewOneWhole) {
   EXPECT_EQ(StagingFolders(temporary_), std::vector<std::string>{});
   std::cout << kills << " kills: " << sawOld << " left the old site, " << sawNew << " the new one; " << staging
             << " left a private folder in the temporary folder\n";
+}
+
+// The files, by name relative to the output folder, and the folders ("NAME/", empty) of a site
+// written through SafeOutput itself.
+using Tree = std::map<std::string, std::string>;
+
+// The site `title` of `kPages` pages: "Old" also has a page "gone.html", which "New" leaves out,
+// and "New" a page "fresh.html" and a file in two folders of its own.
+Tree OneByOneSite(const std::string& title) {
+  Tree tree;
+  for (int page = 0; page < kPages; ++page) {
+    char name[32];
+    std::snprintf(name, sizeof name, "p%03d.html", page);
+    tree[name] = "<title>" + title + "</title>" + std::string(size_t(1000 + page), title[0]);
+  }
+  if (title == "Old") {
+    tree["gone.html"] = "<title>Old</title>";
+  } else {
+    tree["fresh.html"] = "<title>New</title>";
+    tree["docs/"] = tree["docs/guide/"] = "";
+    tree["docs/guide/intro.pdf"] = "%PDF new";
+  }
+  return tree;
+}
+
+// Everything in `out` but the user's own file, without following links.
+Tree TreeIn(const fs::path& out) {
+  Tree tree;
+  for (auto entry = fs::recursive_directory_iterator(out); entry != fs::recursive_directory_iterator(); ++entry) {
+    const std::string name = entry->path().lexically_relative(out).generic_string();
+    if (name == "mine.txt") continue;
+    if (entry->is_directory() && !entry->is_symlink())
+      tree[name + "/"] = "";
+    else
+      tree[name] = ReadFile(entry->path());
+  }
+  return tree;
+}
+
+// The names in `tree`, with the first bytes of each file, for a message.
+std::string Listing(const Tree& tree) {
+  std::string listing;
+  for (const auto& [name, bytes] : tree) listing += name + " " + bytes.substr(0, 18) + "\n";
+  return listing;
+}
+
+// Publishes `site` into `out` one file at a time, over `before` (whose pages it lacks go).
+void PublishOneByOne(const fs::path& out, const Tree& site, const Tree& before) {
+  SafeOutput output(out, false, SafeOutput::Placing::OneByOne);
+  for (const auto& [name, bytes] : site)
+    if (!name.ends_with('/')) output.AddBytes(name, bytes, name);
+  for (const auto& [name, bytes] : before)
+    if (!site.count(name)) output.Remove(name);
+  output.Commit();
+}
+
+// Killed at moments drawn at random within one publish's time, where files go in place one
+// by one: the next publish's recovery leaves the old site or the new one, byte for byte.
+TEST_F(PublishInterrupted, AKillWhileFilesGoInOneByOneIsUndoneByTheNextPublish) {
+  const char* setting = getenv("SPOKEWISE_KILLS");
+  const int kills = setting ? std::atoi(setting) : 40;
+  const Tree oldSite = OneByOneSite("Old"), newSite = OneByOneSite("New");
+  PublishOneByOne(out_, oldSite, {});
+  const auto started = std::chrono::steady_clock::now();
+  PublishOneByOne(out_, newSite, oldSite);
+  const auto publishTime = std::chrono::steady_clock::now() - started;
+  ASSERT_TRUE(TreeIn(out_) == newSite) << Listing(TreeIn(out_));
+  std::mt19937 random(28);
+  std::uniform_int_distribution<long> moment(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(publishTime).count());
+  int sawOld = 0, sawNew = 0, putBack = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    // The old site again, without the folders the new one made (a publish leaves folders).
+    PublishOneByOne(out_, oldSite, newSite);
+    fs::remove_all(out_ / "docs");
+    ASSERT_TRUE(TreeIn(out_) == oldSite) << Listing(TreeIn(out_));
+    const pid_t publishing = fork();
+    ASSERT_GE(publishing, 0);
+    if (publishing == 0) {
+      try {
+        PublishOneByOne(out_, newSite, oldSite);
+      } catch (...) {
+        _exit(1);
+      }
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    ::kill(publishing, SIGKILL);
+    ExitCode(publishing);
+    putBack += !SafeOutput::PutBackInterrupted(out_).empty();
+    const Tree after = TreeIn(out_);
+    ASSERT_TRUE(after == oldSite || after == newSite) << "after kill " << kill << ", a mix:\n" << Listing(after);
+    ++(after == oldSite ? sawOld : sawNew);
+    EXPECT_EQ(ReadFile(out_ / "mine.txt"), "the user's own");
+    EXPECT_EQ(LeftBeside(out_), std::vector<std::string>{});
+  }
+  std::cout << kills << " kills: " << sawOld << " left the old site, " << sawNew << " the new one; " << putBack
+            << " found a journal\n";
 }
 
 // A publish removes the private folders of publishes that died, and only those: one a running

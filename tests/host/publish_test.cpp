@@ -21,6 +21,7 @@
 #include "host/publish/PublishWarnings.h"
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
+#include "host/publish/SvgScripts.h"
 #include "support/CaseName.h"
 #include "support/FileBytes.h"
 #include "support/HeapCounter.h"
@@ -276,6 +277,39 @@ TEST_F(Publishing, TextsLinksToLocalFilesCopyThemAsTheMenusLinksDo) {
 
 constexpr char kPng[] = "\x89PNG\r\n\x1A\n....";
 
+// The boxes stay in reading order, so that Tab follows the eye, and paint in the page's paint
+// order by their z-index: by layer, and at one layer texts, then pictures, then menus. A page of
+// one object needs no z-index.
+TEST_F(Publishing, BoxesPaintInThePagesPaintOrderAndKeepReadingOrder) {
+  std::ofstream(base_ / "wheel.png") << kPng;
+  Project project = OnePage({{1, RECT{20, 300, 92, 372}, Record()}, {2, RECT{400, 300, 472, 372}, Record()}});
+  project.pages[0].texts = {{RECT{20, 10, 300, 90}, u"# Hi"}};
+  project.pages[0].images = {{RECT{20, 200, 60, 240}, u"wheel.png", u"A wheel"}};
+  project.pages.push_back({u"About", u"about.html", {{3, kRect, Record()}}});
+  const auto zIndexes = [&](const std::string& page) {
+    std::vector<std::string> rules;
+    const std::regex rule("#(spokewise-[a-z]+-[0-9]+)-box \\{ z-index: ([0-9]+); \\}");
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), rule); match != std::sregex_iterator(); ++match)
+      rules.push_back((*match)[1].str() + " " + (*match)[2].str());
+    return rules;
+  };
+  Publish(project);
+  EXPECT_EQ(zIndexes(Page()), (std::vector<std::string>{"spokewise-text-1 1", "spokewise-image-1 2",
+                                                        "spokewise-menu-1 3", "spokewise-menu-2 4"}));
+  EXPECT_TRUE(zIndexes(Page("about.html")).empty());
+  // The second menu sent to the back, the text brought to the front.
+  project.pages[0].elements[1].layer = -1;
+  project.pages[0].texts[0].layer = 1;
+  Publish(project);
+  const std::string page = Page();
+  EXPECT_EQ(zIndexes(page), (std::vector<std::string>{"spokewise-text-1 4", "spokewise-image-1 2", "spokewise-menu-1 3",
+                                                      "spokewise-menu-2 1"}));
+  const std::vector<size_t> order = {
+      page.find("id=\"spokewise-text-1-box\""), page.find("id=\"spokewise-image-1-box\""),
+      page.find("id=\"spokewise-menu-1-box\""), page.find("id=\"spokewise-menu-2-box\"")};
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos) << page;
+}
+
 // Pictures go into images/ once each, under names of their own, and into the page in reading
 // order among the other objects, with their size, their alternative text (escaped; empty for a
 // decorative one) and their link through the link pass.
@@ -386,9 +420,9 @@ TEST_F(Publishing, PicturesKeptInTheProjectPublishFromTheirBytes) {
     EXPECT_EQ(warning.find("picture"), std::string::npos) << warning;
 }
 
-// A picture that is missing, not a picture, too large, a link, or outside the project without
-// consent is not copied and is left out of the page, with the reason, and warned of beforehand;
-// so is one without an alternative text.
+// A picture that is missing, not a picture, too large, a link, an SVG that holds a script, or
+// outside the project without consent is not copied and is left out of the page, with the
+// reason, and warned of beforehand; so is one without an alternative text.
 TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
   fs::create_directories(base_ / "art");
   std::ofstream(base_ / "art" / "notes.png") << "just some text";
@@ -396,8 +430,10 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
   std::ofstream(base_ / "art" / "huge.png") << kPng;
   fs::resize_file(base_ / "art" / "huge.png", kMostImageBytes + 1);
   fs::create_symlink(base_ / "art" / "ok.gif", base_ / "art" / "link.gif");
+  std::ofstream(base_ / "art" / "script.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" onload=\"alert(1)\"/>";
   TemporaryFolder elsewhere{"spokewise-elsewhere"};
   std::ofstream(elsewhere.Path() / "far.gif") << "GIF89a....";
+  const std::string scriptSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><script>alert(1)</script></svg>";
   std::vector<uint8_t> hugeKept(kMostImageBytes + 1);
   std::copy(std::begin(kPng), std::end(kPng), hugeKept.begin());
   const struct {
@@ -409,11 +445,14 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
       {u"art/notes.png", "it is not a PNG, JPEG, GIF, WebP or SVG picture"},
       {u"art/huge.png", "it is larger than 16 MB"},
       {u"art/link.gif", "it is a symbolic link"},
+      {u"art/script.svg", "it is an SVG picture that holds an event attribute, onload, which would run a script"},
       {(elsewhere.Path() / "far.gif").u16string(), "copying it was not allowed"},
       // Kept in the project: the same checks of the bytes, and a name to publish them under.
       {u"kept/notes.png", "it is not a PNG, JPEG, GIF, WebP or SVG picture", {'t', 'e', 'x', 't'}},
       {u"kept/huge.png", "it is larger than 16 MB", hugeKept},
       {u"kept/", "it has no file name to be published under", {'G', 'I', 'F', '8', '9', 'a'}},
+      {u"kept/script.svg", "it is an SVG picture that holds a <script> element",
+       std::vector<uint8_t>(scriptSvg.begin(), scriptSvg.end())},
   };
   Project project = OnePage({});
   for (const auto& c : cases)
@@ -428,7 +467,7 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
     EXPECT_NE(report.skipped[index].reason.find(cases[index].reason), std::string::npos)
         << report.skipped[index].reason;
     // Consent is asked for before publishing, not warned of.
-    if (index != 4) {
+    if (cases[index].file != (elsewhere.Path() / "far.gif").u16string()) {
       EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& warning) {
         return warning.find("picture " + std::to_string(index + 1) + " (") != std::string::npos &&
                warning.find(cases[index].reason) != std::string::npos;
@@ -436,7 +475,7 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
     }
   }
   EXPECT_NE(std::find(warnings.begin(), warnings.end(),
-                      "page \"Home\" (index.html), picture 9 (art/ok.gif) has no alternative text: say what it shows, "
+                      "page \"Home\" (index.html), picture 11 (art/ok.gif) has no alternative text: say what it shows, "
                       "or mark it decorative"),
             warnings.end());
   const std::string page = Page();
@@ -444,7 +483,7 @@ TEST_F(Publishing, PicturesThatCannotBePublishedAreWarnedOfAndLeftOut) {
   EXPECT_NE(page.find("<img src=\"images/ok.gif\""), std::string::npos);
   EXPECT_EQ(std::distance(fs::directory_iterator(out_ / "images"), fs::directory_iterator()), 1);
   EXPECT_EQ(SitePublisher(*module_, SPOKEWISE_RESOURCES).FilesOutsideTheProject(project, base_ / "project.swp"),
-            TextList{cases[4].file});
+            TextList{(elsewhere.Path() / "far.gif").u16string()});
 }
 
 TEST(ImageKind, IsKnownByTheLeadingBytes) {
@@ -463,6 +502,42 @@ TEST(ImageKind, IsKnownByTheLeadingBytes) {
       {"", ImageKind::NotAnImage},
   };
   for (const auto& [leading, kind] : cases) EXPECT_EQ(ImageKindOf(leading), kind) << leading;
+}
+
+// An SVG picture that would run a script opened on its own is refused whole, with what it holds;
+// one that only looks like it (a text, a link elsewhere, a doctype without entities) is not.
+TEST(SvgPicture, ThatWouldRunAScriptIsRefused) {
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"";
+  std::string deep;
+  for (int depth = 0; depth < 100000; ++depth) deep += "<g>";
+  deep += "<script/>";
+  for (int depth = 0; depth < 100000; ++depth) deep += "</g>";
+  const struct {
+    std::string picture;
+    const char* problem;  // empty: published
+  } cases[] = {
+      {svg + "><text>onload=\"javascript:\" &lt;script&gt;</text><a href=\"https://example.org\"/></svg>", ""},
+      {"<?xml version=\"1.0\"?><!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+       "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">" +
+           svg + "/>",
+       ""},
+      {svg + "><script>alert(1)</script></svg>", "holds a <script> element"},
+      {svg + "><h:SCRIPT xmlns:h=\"http://www.w3.org/1999/xhtml\">alert(1)</h:SCRIPT></svg>", "holds a <h:SCRIPT>"},
+      {svg + "><foreignObject><iframe/></foreignObject></svg>", "holds a <foreignObject> element"},
+      {svg + " OnLoad=\"alert(1)\"/>", "holds an event attribute, OnLoad"},
+      {svg + "><a xlink:href=\" java&#x09;Script:alert(1)\"/></svg>", "holds a javascript: link"},
+      {svg + "><set attributeName=\"onclick\" to=\"alert(1)\"/></svg>", "animates an event attribute"},
+      {"<!DOCTYPE svg [<!ENTITY x \"&#60;script&#62;\">]>" + svg + ">&x;</svg>", "declares entities"},
+      {svg + "><g>", "is not well-formed XML"},
+      {svg + ">" + deep + "</svg>", "holds a <script> element"},
+  };
+  for (const auto& c : cases) {
+    const std::string problem = SvgScriptProblem(c.picture);
+    if (*c.problem == '\0')
+      EXPECT_EQ(problem, "") << c.picture;
+    else
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem << "\n" << c.picture.substr(0, 200);
+  }
 }
 
 TEST_F(Publishing, RefusesAnIconThatIsNoPlainFileOrTakesAPagesName) {
