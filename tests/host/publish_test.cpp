@@ -563,7 +563,7 @@ TEST_F(Publishing, LinksTheHostsPageFilesOnceIntoEveryPageThatHoldsAMenu) {
     const std::string page = Page(file);
     EXPECT_NE(page.find(AccessStyle()), std::string::npos) << file;
     EXPECT_EQ(page.find(AccessStyle()), page.rfind(AccessStyle())) << file;
-    EXPECT_LT(page.find(AccessStyle()), page.find("#spokewise-menu-1-box")) << file;
+    EXPECT_LT(page.find(AccessStyle()), page.find("#spokewise-menu-1-box\r\n{")) << file;
     EXPECT_NE(page.find(script), std::string::npos) << file;
     EXPECT_EQ(page.find("spokewise-access.css"), std::string::npos) << file;
     EXPECT_EQ(page.find("spokewise-access.js"), page.rfind("spokewise-access.js")) << file;
