@@ -93,10 +93,11 @@ struct SitePreparation {
 // icon, which is written beside the pages (PageTemplate.h).
 //
 // Around the elements' own texts, which go in as the module wrote them, every page that holds
-// at least one menu also links the host's own stylesheet and script (host/publish/page/), once, after
-// what the elements ask for: "spokewise-access.css" (focus ring, reduced motion) and
-// "spokewise-access.js" (keyboard, screen-reader states, closing from outside). They are copied
-// into the output folder with the script library.
+// at least one menu also has the host's own stylesheet and script (host/publish/page/), once:
+// "spokewise-access.css" (focus ring, reduced motion) at the start of its <style>, before the
+// elements' rules, and "spokewise-access.js" (keyboard, screen-reader states, closing from
+// outside), loaded after what the elements ask for and copied into the output folder with the
+// script library.
 class SitePublisher {
  public:
   // `resourceFolder` holds the script files the elements ask for by name (IncludeResource) and

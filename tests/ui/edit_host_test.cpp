@@ -28,6 +28,8 @@
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/EditorWindow.h"
+#include "host/editor/ImageDialog.h"
+#include "host/editor/MarkdownDialog.h"
 #include "host/editor/ProjectEditor.h"
 #include "host/editor/SiteSettingsDialog.h"
 #include "host/project/DefaultProject.h"
@@ -633,9 +635,8 @@ class EditHostTest : public QObject {
     QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
     QCOMPARE(warnings.count('\n'), 6);
     QCOMPARE(published.folder, "The site was published to " + out.path());
-    QCOMPARE(published.written,
-             (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
-                          "spokewise-access.css (loaded by the pages)", "spokewise-access.js (loaded by the pages)"}));
+    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
+                                             "spokewise-access.js (loaded by the pages)"}));
     QVERIFY(published.wrapped);
     QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened,
@@ -847,6 +848,31 @@ class EditHostTest : public QObject {
     QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), expected);
   }
 
+  // The guide's pictures of the text block and picture dialogs are the dialogs a person sees on
+  // the demo's Home.
+  void dialogShotsShowTheDemosHome_data() {
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("text block") << "text-dialog";
+    QTest::newRow("picture") << "picture-dialog";
+  }
+  void dialogShotsShowTheDemosHome() {
+    QFETCH(QString, shot);
+    const QString out = m_dir.filePath(shot + ".png");
+    const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", shot.toStdString(), out.toStdString()});
+    QCOMPARE(result.exitCode, 0);
+    const ProjectPage home = MakeDefaultProject(*m_module).pages[0];
+    std::unique_ptr<QDialog> dialog;
+    if (shot == "text-dialog")
+      dialog = std::make_unique<MarkdownDialog>("Edit Text Block", home.texts[0].markdown, nullptr);
+    else
+      dialog = std::make_unique<ImageDialog>("Edit Picture", home.images[0], "", nullptr);
+    dialog->show();
+    QApplication::processEvents();
+    const QImage expected = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), expected);
+    if (shot == "picture-dialog") QVERIFY(dialog->findChild<QCheckBox*>("keep copy")->isChecked());
+  }
+
   void badRequestsFailClearly_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -860,6 +886,9 @@ class EditHostTest : public QObject {
     QTest::newRow("a record for the editor's shot")
         << QStringList{"screenshot", "editor", "--record", "@damaged.swp", "@damaged.swp", "@out.png"} << 2
         << "--record does not apply to the editor's shot";
+    QTest::newRow("a site for the picture dialog's shot")
+        << QStringList{"screenshot", "picture-dialog", "--site", "@damaged.swp", "@out.png"} << 2
+        << "--site does not apply to the picture-dialog shot";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);
