@@ -1,12 +1,16 @@
 // The editor's files as a desktop program handles them, driven through its window: a damaged
 // project says what is wrong in the window and leaves the editor usable, a failed save keeps
 // the edits and offers Save As, projects opened and saved are offered again under Open Recent,
-// and the editor without a project starts a new one.
+// pictures in the project's folder move with it, and the editor without a project starts a new
+// one.
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 
+#include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/RecentFiles.h"
@@ -27,6 +31,9 @@ WhenModalOpens::Act ReadMessage(QString& text, QString& details, const WhenModal
 }
 
 size_t ElementsOf(const QString& path) { return LoadProject(path.toStdString()).pages[0].elements.size(); }
+
+// The file the project at `path` names for its first page's first picture.
+std::u16string FileOfPicture(const QString& path) { return LoadProject(path.toStdString()).pages[0].images[0].file; }
 
 }  // namespace
 
@@ -193,6 +200,39 @@ class EditorFilesTest : public QObject {
     recent.Remove(PathOf("p5.swp"));
     QVERIFY(!recent.Paths().contains(PathOf("p5.swp")));
     QCOMPARE(RecentFiles::MenuText("/home/me/R&D/site.swp"), QString("site.swp \u2014 /home/me/R&&D"));
+  }
+
+  // A picture in the project's folder is saved by its place in the folder: the folder moved, the
+  // picture is drawn from its new place; saved into another folder, the project names it whole.
+  void picturesMoveWithTheProjectFolder() {
+    QVERIFY(QDir().mkpath(PathOf("studio/pictures")));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(PathOf("studio/pictures/red.png")));
+    const QString path = PathOf("studio/site.spokewise");
+    SaveProject(path.toStdString(), MakeBlankProject());
+    {
+      EditorWindow window(m_fixture.Module(), path);
+      window.show();
+      const FileChoices picture({PathOf("studio/pictures/red.png")});
+      const WhenModalOpens describe([](QWidget* modal) {
+        modal->findChild<QLineEdit*>("alternative text")->setText("Red");
+        qobject_cast<QDialog*>(modal)->accept();
+      });
+      Trigger(window, "add image");
+      Trigger(window, "save");
+    }
+    QCOMPARE(FileOfPicture(path), std::u16string(u"pictures/red.png"));
+    QVERIFY(QDir().rename(PathOf("studio"), PathOf("moved")));
+    const QString moved = PathOf("moved/site.spokewise");
+    EditorWindow window(m_fixture.Module(), moved);
+    window.show();
+    QCOMPARE(window.Session().Page(0).images[0].file, PathOf("moved/pictures/red.png").toStdU16String());
+    QCOMPARE(window.View()->grab().toImage().pixelColor(60, 55), QColor(Qt::red));
+    QVERIFY(QDir().mkdir(PathOf("elsewhere")));
+    const FileChoices saveAs({PathOf("elsewhere/site.spokewise")});
+    Trigger(window, "save as");
+    QCOMPARE(FileOfPicture(PathOf("elsewhere/site.spokewise")), PathOf("moved/pictures/red.png").toStdU16String());
   }
 
   // New asks about unsaved changes first and starts a project of its own, with no file yet.
