@@ -1,5 +1,4 @@
 // The element as the design view draws it, into a PNG file.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -11,6 +10,7 @@
 #include "host/commands/CommandSupport.h"
 #include "host/commands/Commands.h"
 #include "host/commands/PngFile.h"
+#include "host/commands/QtRuntime.h"
 #include "platform/qt/PainterDeviceContext.h"
 
 namespace {
@@ -63,10 +63,6 @@ int RunPreview(const HostOptions& options, const Arguments& arguments) {
   if (!loaded) return 1;
   CPavixExtension& element = *loaded->element;
 
-  // Nothing is shown: the offscreen platform needs no display.
-  int argc = 3;
-  char program[] = "spokewise", platformOption[] = "-platform", platform[] = "offscreen";
-  char* argv[] = {program, platformOption, platform, nullptr};
-  QGuiApplication application(argc, argv);
+  const OffscreenGui gui;
   return SavePngOrReport(DrawElement(element, request.rect), request.outFile) ? 0 : 1;
 }

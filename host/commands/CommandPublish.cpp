@@ -9,6 +9,10 @@
 #include "host/publish/PublishWarnings.h"
 #include "host/publish/SafeOutput.h"
 #include "host/publish/SitePublisher.h"
+#ifdef SPOKEWISE_WITH_UI
+#include "host/commands/QtRuntime.h"
+#include "host/editor/OpenMenuDrawing.h"
+#endif
 
 namespace {
 
@@ -44,8 +48,15 @@ int RunPublish(const HostOptions& options, const Arguments& arguments) {
   }
   auto module = LoadModuleOrReport(options);
   if (!module) return 1;
-  for (const auto& found :
-       {PublishWarnings(*module, project, publishOptions.projectFile), OpenMenuWarnings(*module, project)})
+#ifdef SPOKEWISE_WITH_UI
+  // Captions are measured in Qt's fonts, as the editor measures them.
+  const OffscreenGui fonts;
+  const CaptionWidth captionWidth = CaptionWidthOnScreen;
+#else
+  const CaptionWidth captionWidth;
+#endif
+  for (const auto& found : {PublishWarnings(*module, project, publishOptions.projectFile),
+                            OpenMenuWarnings(*module, project, captionWidth)})
     for (const std::string& warning : found) ReportProblem("warning: " + warning);
   try {
     if (const std::string putBack = SafeOutput::PutBackInterrupted(paths[1]); !putBack.empty()) ReportProblem(putBack);

@@ -1,5 +1,6 @@
 #include "host/commands/QtRuntime.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdlib>
 
@@ -19,3 +20,7 @@ void QuietQtMessages() {
 }
 
 const char* QtRuntimeVersion() { return qVersion(); }
+
+OffscreenGui::OffscreenGui() : application_(std::make_unique<QGuiApplication>(argc_, argv_)) {}
+
+OffscreenGui::~OffscreenGui() = default;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "core/PavixExtension.h"
@@ -169,6 +170,35 @@ TEST_F(SiteTest, WarnsOfTheLocalFilesThePublishDoesNotFind) {
             "spokewise: skipped docs/gone.pdf: there is no such file\n");
   EXPECT_EQ(ReadFile(out_ / "guide.pdf"), "the guide");
 }
+
+#ifdef SPOKEWISE_WITH_UI
+// A caption wider than its button is said by the command, in each layout, as the editor says it:
+// measured in the fonts the system has, so the width itself is not checked.
+TEST_F(SiteTest, WarnsOfACaptionWiderThanItsButton) {
+  Project project;
+  project.pages.push_back(
+      {u"Home",
+       u"index.html",
+       {{1, RECT{500, 300, 572, 372}, Menu({Item(u"Go", u"./index.html"), Item(u"Far too long a caption", u"")})}}});
+  project.pages[0].description = u"A page";
+  SaveProject(project_.string(), project);
+  const ProgramResult result = Host({"publish", project_.string(), out_.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::vector<std::string> layouts;
+  std::istringstream lines(result.err);
+  const std::regex caption(
+      "spokewise: warning: page \"Home\" \\(index\\.html\\), radial menu 1, (\\w+) layout: the caption \"Far too "
+      "long a caption\" is [0-9]+ pixels wide, wider than its 72-pixel button");
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch found;
+    if (line.find("the caption") != std::string::npos) {
+      ASSERT_TRUE(std::regex_match(line, found, caption)) << line;
+      layouts.push_back(found[1]);
+    }
+  }
+  EXPECT_EQ(layouts, (std::vector<std::string>{"Desktop", "Tablet", "Phone"}));
+}
+#endif
 
 TEST_F(SiteTest, ExportAndImportGiveTheSameProject) {
   SaveProject(project_.string(), ThreePages());
