@@ -8,8 +8,6 @@
 
 namespace site::detail {
 struct SiteStorage;
-struct Tag;
-struct WrittenAttribute;
 }  // namespace site::detail
 
 // The parsed site structure: folders, pages and bookmarks as the host describes them.
@@ -39,16 +37,6 @@ class CSiteStructure {
   CSiteNode* m_pCurrent = &m_Root;
 
  private:
-  void Reset();
-  // Adds the element of `tag`, which writes `attributes`, where m_pCurrent is.
-  void AddTag(const site::detail::Tag& tag, std::vector<site::detail::WrittenAttribute>& attributes);
-  // Closes the current node, unless it is the root.
-  void Close();
-  // Gives `node` the name and attributes of its tag, views into the document's copy of the text.
-  void Store(TextView name, std::vector<site::detail::WrittenAttribute>& attributes, CSiteNode& node);
-
-  // While parsing, the last child of m_pCurrent, which a new one follows.
-  CSiteNode* m_pLastChild = nullptr;
   // The nodes below the root, their names and values: kept apart, so that a user of the tree
   // needs none of the parser's headers.
   std::unique_ptr<site::detail::SiteStorage> m_pStorage;

@@ -107,11 +107,30 @@ void DesignView::Refresh() {
   emit selectionChanged();
 }
 
+std::optional<PageObject> DesignView::SelectedObject() const {
+  if (selected_ >= 0) return PageObject{PageObjectKind::Element, static_cast<size_t>(selected_)};
+  if (selectedObject_.index < 0) return std::nullopt;
+  return PageObject{selectedObject_.image ? PageObjectKind::Image : PageObjectKind::Text,
+                    static_cast<size_t>(selectedObject_.index)};
+}
+
+bool DesignView::Contains(PageObject object, POINT point) const {
+  if (object.kind == PageObjectKind::Element)
+    return design_geometry::HitTest(session_.Elements(page_)[object.index].rect, point, false) == Grip::kBody;
+  return ToQRect(ObjectRect({object.kind == PageObjectKind::Image, static_cast<int>(object.index)}))
+      .contains(point.x, point.y);
+}
+
+std::optional<PageObject> DesignView::TopObjectAt(POINT point) const {
+  const std::vector<PageObject> order = PaintOrder(session_.Page(page_));
+  const auto top = std::find_if(order.rbegin(), order.rend(), [&](PageObject each) { return Contains(each, point); });
+  if (top == order.rend()) return std::nullopt;
+  return *top;
+}
+
 int DesignView::ElementAt(POINT point) const {
-  const auto& elements = session_.Elements(page_);
-  for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
-    if (design_geometry::HitTest(elements[static_cast<size_t>(i)].rect, point, false) == Grip::kBody) return i;
-  return -1;
+  const std::optional<PageObject> top = TopObjectAt(point);
+  return top && top->kind == PageObjectKind::Element ? static_cast<int>(top->index) : -1;
 }
 
 int DesignView::BookmarkAt(POINT point) const {
@@ -125,24 +144,19 @@ int DesignView::BookmarkAt(POINT point) const {
 
 Grip DesignView::GripAt(POINT point) const {
   const PlacedElement* selected = Selected();
-  return selected ? design_geometry::HitTest(selected->rect, point, true) : Grip::kNone;
+  return selected ? SelectionGripAt(selected->rect, point) : Grip::kNone;
+}
+
+Grip DesignView::SelectionGripAt(const RECT& frame, POINT point) const {
+  const Grip grip = design_geometry::HitTest(frame, point, true);
+  return grip == Grip::kBody && TopObjectAt(point) != SelectedObject() ? Grip::kNone : grip;
 }
 
 void DesignView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   DrawLayoutWidth(painter);
-  DrawTexts(painter);
-  DrawImages(painter);
-  for (const PlacedElement& placed : session_.Elements(page_)) {
-    PainterDeviceContext dc(painter);
-    placed.element->Draw(&dc, &placed.rect);
-  }
-  for (const PlacedElement& placed : session_.Elements(page_))
-    if (ShowsOpenMenu(placed.id))
-      openModule_->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
-        DrawOpenMenu(painter, *placed.element, menu, placed.rect.left, placed.rect.top);
-      });
+  for (PageObject object : PaintOrder(session_.Page(page_))) Draw(painter, object);
   DrawBookmarks(painter);
   if (const PlacedElement* selected = Selected()) DrawSelection(painter, selected->rect);
   if (selectedObject_.index >= 0) DrawSelection(painter, ObjectRect(selectedObject_));
@@ -167,41 +181,59 @@ void DesignView::DrawLayoutWidth(QPainter& painter) const {
   painter.drawLine(key, 0, key, height());
 }
 
-void DesignView::DrawTexts(QPainter& painter) const {
-  for (const ProjectText& block : session_.Page(page_).texts) {
-    const QRect box = ToQRect(block.rects.In(session_.CurrentLayout()));
-    QTextDocument document;
-    document.setMarkdown(ToQString(block.markdown));
-    document.setTextWidth(box.width());
-    painter.save();
-    painter.translate(box.topLeft());
-    document.drawContents(&painter, QRectF(0, 0, box.width(), box.height()));
-    painter.restore();
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+void DesignView::Draw(QPainter& painter, PageObject object) const {
+  const ProjectPage& page = session_.Page(page_);
+  switch (object.kind) {
+    case PageObjectKind::Text: return DrawText(painter, page.texts[object.index]);
+    case PageObjectKind::Image: return DrawImage(painter, page.images[object.index]);
+    case PageObjectKind::Element: return DrawElement(painter, session_.Elements(page_)[object.index]);
   }
 }
 
-void DesignView::DrawImages(QPainter& painter) const {
-  for (const ProjectImage& image : session_.Page(page_).images) {
-    const QRect box = ToQRect(image.rects.In(session_.CurrentLayout()));
-    const QImage picture = image.bytes.empty()
-                               ? QImage(ToQString(image.file))
-                               : QImage::fromData(image.bytes.data(), static_cast<int>(image.bytes.size()));
-    if (!picture.isNull()) {
-      painter.drawImage(box, picture);
-    } else {
-      // A file that is not there (or not one Qt reads) shows as a frame with its text.
-      painter.fillRect(box, palette().color(QPalette::AlternateBase));
-      painter.setPen(palette().color(QPalette::Text));
-      painter.drawText(box.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                       ToQString(image.alternativeText.empty() ? image.file : image.alternativeText));
-    }
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+void DesignView::DrawText(QPainter& painter, const ProjectText& block) const {
+  const QRect box = ToQRect(block.rects.In(session_.CurrentLayout()));
+  QTextDocument document;
+  document.setMarkdown(ToQString(block.markdown));
+  document.setTextWidth(box.width());
+  painter.save();
+  painter.translate(box.topLeft());
+  document.drawContents(&painter, QRectF(0, 0, box.width(), box.height()));
+  painter.restore();
+  painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+void DesignView::DrawImage(QPainter& painter, const ProjectImage& image) const {
+  const QRect box = ToQRect(image.rects.In(session_.CurrentLayout()));
+  const QImage picture = image.bytes.empty()
+                             ? QImage(ToQString(image.file))
+                             : QImage::fromData(image.bytes.data(), static_cast<int>(image.bytes.size()));
+  if (!picture.isNull()) {
+    painter.drawImage(box, picture);
+  } else {
+    // A file that is not there (or not one Qt reads) shows as a frame with its text.
+    painter.fillRect(box, palette().color(QPalette::AlternateBase));
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(box.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                     ToQString(image.alternativeText.empty() ? image.file : image.alternativeText));
   }
+  painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+// The element, and its menu open over it where it is shown open: the page paints an open menu in
+// its element's layer.
+void DesignView::DrawElement(QPainter& painter, const PlacedElement& placed) const {
+  {
+    PainterDeviceContext dc(painter);
+    placed.element->Draw(&dc, &placed.rect);
+  }
+  if (ShowsOpenMenu(placed.id))
+    openModule_->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
+      DrawOpenMenu(painter, *placed.element, menu, placed.rect.left, placed.rect.top);
+    });
 }
 
 RECT DesignView::ObjectRect(const HostObject& object) const {
@@ -218,8 +250,7 @@ void DesignView::MoveObject(const HostObject& object, const RECT& rect) {
 }
 
 bool DesignView::PressOnObject(POINT at) {
-  Grip grip =
-      selectedObject_.index >= 0 ? design_geometry::HitTest(ObjectRect(selectedObject_), at, true) : Grip::kNone;
+  Grip grip = selectedObject_.index >= 0 ? SelectionGripAt(ObjectRect(selectedObject_), at) : Grip::kNone;
   if (grip == Grip::kNone) {
     const HostObject object = ObjectAt(at);
     if (object.index < 0) return false;
@@ -236,13 +267,9 @@ bool DesignView::PressOnObject(POINT at) {
 }
 
 DesignView::HostObject DesignView::ObjectAt(POINT point) const {
-  const ProjectPage& page = session_.Page(page_);
-  const Layout layout = session_.CurrentLayout();
-  for (size_t index = page.images.size(); index-- > 0;)
-    if (ToQRect(page.images[index].rects.In(layout)).contains(point.x, point.y)) return {true, static_cast<int>(index)};
-  for (size_t index = page.texts.size(); index-- > 0;)
-    if (ToQRect(page.texts[index].rects.In(layout)).contains(point.x, point.y)) return {false, static_cast<int>(index)};
-  return {};
+  const std::optional<PageObject> top = TopObjectAt(point);
+  if (!top || top->kind == PageObjectKind::Element) return {};
+  return {top->kind == PageObjectKind::Image, static_cast<int>(top->index)};
 }
 
 void DesignView::DrawBookmarks(QPainter& painter) const {

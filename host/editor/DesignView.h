@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <set>
 
 #include "host/editor/DesignGeometry.h"
+#include "host/project/PaintOrder.h"
 #include "host/project/Project.h"
 
 class EditHistory;
@@ -16,9 +18,10 @@ struct PlacedElement;
 // and Phone) with the rest shaded, and the page's bookmarks as flags. A click selects an element,
 // a drag moves it, a drag at one of the selection's grips resizes it (never below the element's
 // minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark. The
-// page's text blocks are drawn as they read and its pictures over them, both under the
-// elements, each at its rectangle in the layout; one is selected, moved and resized as an
-// element is (where no element is), and a double click on one asks for it to be edited.
+// page's text blocks are drawn as they read and its pictures as they look, each at its
+// rectangle in the layout; one is selected, moved and resized as an element is, and a double
+// click on one asks for it to be edited. The page's objects are drawn in its paint order
+// (PaintOrder.h), and a click goes to the topmost one there.
 // Each drag is one step of the history; a run of nudges of one element is one too.
 class DesignView : public QWidget {
   Q_OBJECT
@@ -38,6 +41,8 @@ class DesignView : public QWidget {
   // The selected picture's index on the page, or -1, as for a text block.
   int SelectedImage() const { return selectedObject_.image ? selectedObject_.index : -1; }
   void Select(int index);
+  // The selected object of any kind, if one is.
+  std::optional<PageObject> SelectedObject() const;
   // The page's size grows with its elements.
   void UpdateExtent();
   // Draws the elements' menus open, as the page shows them in the layout, through `module`'s
@@ -69,7 +74,10 @@ class DesignView : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The topmost element at `point`, or -1.
+  // The topmost object at `point`, of any kind.
+  std::optional<PageObject> TopObjectAt(POINT point) const;
+  bool Contains(PageObject object, POINT point) const;
+  // The element at `point` when it is the topmost object there, or -1.
   int ElementAt(POINT point) const;
   // The topmost bookmark flag at `point`, or -1.
   int BookmarkAt(POINT point) const;
@@ -79,12 +87,17 @@ class DesignView : public QWidget {
     bool image = false;
     int index = -1;
   };
-  void DrawTexts(QPainter& painter) const;
-  void DrawImages(QPainter& painter) const;
-  // The topmost text block or picture at `point` (pictures lie over texts); index -1: none.
+  void Draw(QPainter& painter, PageObject object) const;
+  void DrawText(QPainter& painter, const ProjectText& block) const;
+  void DrawImage(QPainter& painter, const ProjectImage& image) const;
+  void DrawElement(QPainter& painter, const PlacedElement& placed) const;
+  // The text block or picture at `point` when it is the topmost object there; index -1: none.
   HostObject ObjectAt(POINT point) const;
   void DrawLayoutWidth(QPainter& painter) const;
   design_geometry::Grip GripAt(POINT point) const;
+  // The grip of the selection's `frame` at `point`; its body only where no other object lies over
+  // it, so that a click there goes to the one on top.
+  design_geometry::Grip SelectionGripAt(const RECT& frame, POINT point) const;
   void MoveSelectedTo(const RECT& rect);
   void DrawSelection(QPainter& painter, const RECT& frame) const;
 

@@ -32,7 +32,7 @@ bool MayHold(const std::vector<uint8_t>& record, const Text& text) {
 bool IsSetting(const ProjectEdit& edit) {
   return std::holds_alternative<SetElementRects>(edit) || std::holds_alternative<SetElementRecord>(edit) ||
          std::holds_alternative<SetPageFields>(edit) || std::holds_alternative<SetPageTexts>(edit) ||
-         std::holds_alternative<project_edit::SetPageImages>(edit) ||
+         std::holds_alternative<project_edit::SetPageImages>(edit) || std::holds_alternative<SetPageLayers>(edit) ||
          std::holds_alternative<project_edit::SetSiteSettings>(edit) || std::holds_alternative<SetFolders>(edit) ||
          std::holds_alternative<SetPublishFolders>(edit);
 }
@@ -189,7 +189,7 @@ PlacedElement& EditSession::AddElement(size_t page) {
                 last.left + kNewElementOffset + kNewElementSide, last.top + kNewElementOffset + kNewElementSide};
   }
   auto fresh = module_.CreateElement();
-  Change(InsertElement{{page, elements.size()}, {id + 1, {rect}, RecordBytes(*fresh)}});
+  Change(InsertElement{{page, elements.size()}, {id + 1, {rect}, RecordBytes(*fresh), TopLayer(project_.pages[page])}});
   return elements.back();
 }
 
@@ -264,6 +264,11 @@ void EditSession::MoveImage(size_t page, size_t index, const RECT& rect) {
   std::vector<ProjectImage> images = project_.pages[page].images;
   images[index].rects.Set(layout_, rect);
   SetImages(page, std::move(images));
+}
+
+void EditSession::Reorder(size_t page, PageObject object, OrderMove move) {
+  if (std::optional<PageLayers> layers = Reordered(project_.pages[page], object, move))
+    Change(SetPageLayers{page, std::move(*layers)});
 }
 
 void EditSession::DeletePage(size_t page) {

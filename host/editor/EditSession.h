@@ -92,7 +92,7 @@ class EditSession {
   void SwitchLayout(Layout layout);
 
   // A new element at its defaults on `page`, right of and below the last one, with the next id,
-  // in every layout at once.
+  // in every layout at once, in the page's top layer.
   PlacedElement& AddElement(size_t page);
   void RemoveElement(size_t page, size_t index);
   // Moves or resizes the element in the current layout only.
@@ -117,6 +117,9 @@ class EditSession {
   // The page's pictures become `images`; one is placed at `rect` in the current layout.
   void SetImages(size_t page, std::vector<ProjectImage> images);
   void MoveImage(size_t page, size_t index, const RECT& rect);
+  // The object goes to the top or the bottom of the page's paint order, or one object up or
+  // down (PaintOrder.h); nothing changes where it is there already.
+  void Reorder(size_t page, PageObject object, OrderMove move);
   // The last page cannot be deleted: a site has a home page.
   void DeletePage(size_t page);
   // The page at `page` goes to `to` in project order (the first page is the home page).
@@ -186,10 +189,11 @@ class EditSession {
   void FollowEdit(const project_edit::InsertPage& taken);
   void FollowEdit(const project_edit::MovePage& taken);
   void FollowEdit(const project_edit::SetPublishFolders& taken);
-  // Texts, pictures and the site's settings are read from the project itself and are not in the
+  // Texts, pictures, layers and the site's settings are read from the project itself and are not in the
   // site structure.
   void FollowEdit(const project_edit::SetPageTexts&) {}
   void FollowEdit(const project_edit::SetPageImages&) {}
+  void FollowEdit(const project_edit::SetPageLayers&) {}
   void FollowEdit(const project_edit::SetSiteSettings&) {}
   // Any other edit changes the site.
   void FollowEdit(const auto&) { SiteChanged(); }

@@ -85,24 +85,29 @@ EditorWindow::EditorWindow(const ExtensionModule& module, const QString& path)
   resize(1200, 800);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+  // The history goes after the window's own members and says so as it goes: nothing is shown then.
+  disconnect(&history_.Stack(), nullptr, this, nullptr);
+}
+
+QAction* EditorWindow::NewAction(const char* name, const QString& text, const QKeySequence& keys, const QIcon& icon,
+                                 const std::function<void()>& command) {
+  auto* created = new QAction(icon, text, this);
+  created->setObjectName(QString::fromLatin1(name));
+  created->setShortcut(keys);
+  connect(created, &QAction::triggered, this, [this, command] {
+    try {
+      command();
+    } catch (const std::bad_alloc&) {
+      ReportOutOfMemory();
+    }
+  });
+  return created;
+}
 
 void EditorWindow::BuildActions() {
   const QStyle* look = style();
-  auto action = [this](const char* name, const QString& text, const QKeySequence& keys, const QIcon& icon,
-                       const std::function<void()>& command) {
-    auto* created = new QAction(icon, text, this);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setShortcut(keys);
-    connect(created, &QAction::triggered, this, [this, command] {
-      try {
-        command();
-      } catch (const std::bad_alloc&) {
-        ReportOutOfMemory();
-      }
-    });
-    return created;
-  };
+  const auto action = [this](auto&&... arguments) { return NewAction(arguments...); };
   QAction* newProject = action("new", QStringLiteral("&New"), QKeySequence::New,
                                look->standardIcon(QStyle::SP_FileIcon), [this] { files_->New(); });
   QAction* newFromDemo = action("new from demo", QStringLiteral("New from &Demo..."), QKeySequence(), QIcon(),
@@ -125,7 +130,7 @@ void EditorWindow::BuildActions() {
   QAction* addText = action("add text", QStringLiteral("Add &Text Block..."),
                             QKeySequence(QStringLiteral("Ctrl+Shift+T")), QIcon(), [this] { AddText(); });
   QAction* addImage = action("add image", QStringLiteral("Add &Picture..."),
-                             QKeySequence(QStringLiteral("Ctrl+Shift+P")), QIcon(), [this] { AddImage(); });
+                             QKeySequence(QStringLiteral("Ctrl+Shift+I")), QIcon(), [this] { AddImage(); });
   propertiesAction_ = action("properties", QStringLiteral("P&roperties..."), QKeySequence(QStringLiteral("Alt+Return")),
                              look->standardIcon(QStyle::SP_FileDialogDetailedView), [this] { EditProperties(); });
   deleteAction_ = action("delete", QStringLiteral("&Delete"), QKeySequence::Delete,
@@ -169,6 +174,7 @@ void EditorWindow::BuildActions() {
   edit->addActions({undo, redo});
   edit->addSeparator();
   edit->addActions({add, addText, addImage, propertiesAction_, deleteAction_});
+  BuildOrderActions(edit);
   QMenu* siteMenu = menuBar()->addMenu(QStringLiteral("S&ite"));
   siteMenu->addActions({addPage, addFolder, addBookmark});
   siteMenu->addSeparator();
@@ -342,6 +348,42 @@ void EditorWindow::Publish() {
   PublishDialog(folder, report, warnings, this).exec();
 }
 
+void EditorWindow::BuildOrderActions(QMenu* edit) {
+  edit->addSeparator();
+  // Shift with a bracket types a brace on many keyboards, so the brace is a key for it too.
+  const struct {
+    const char* name;
+    const char* text;
+    const char* keys;
+    const char* braceKeys;
+    OrderMove move;
+  } commands[] = {
+      {"bring to front", "Bring to &Front", "Ctrl+Shift+]", "Ctrl+}", OrderMove::ToFront},
+      {"bring forward", "Bring For&ward", "Ctrl+]", nullptr, OrderMove::Forward},
+      {"send backward", "Send Bac&kward", "Ctrl+[", nullptr, OrderMove::Backward},
+      {"send to back", "Send to &Back", "Ctrl+Shift+[", "Ctrl+{", OrderMove::ToBack},
+  };
+  for (const auto& command : commands) {
+    const QString step = QString::fromLatin1(command.text).remove(u'&');
+    const OrderMove move = command.move;
+    QAction* created = NewAction(command.name, QString::fromLatin1(command.text), QKeySequence(), QIcon(),
+                                 [this, move, step] { Reorder(move, step); });
+    QList<QKeySequence> keys{QKeySequence(QString::fromLatin1(command.keys))};
+    if (command.braceKeys) keys.append(QKeySequence(QString::fromLatin1(command.braceKeys)));
+    created->setShortcuts(keys);
+    created->setEnabled(false);
+    edit->addAction(created);
+    orderActions_.append(created);
+  }
+}
+
+void EditorWindow::Reorder(OrderMove move, const QString& name) {
+  const std::optional<PageObject> selected = view_->SelectedObject();
+  if (!selected) return;
+  history_.Apply(name, [&] { session_.Reorder(view_->Page(), *selected, move); });
+  view_->update();
+}
+
 void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
 
 void EditorWindow::EditProperties() {
@@ -371,7 +413,7 @@ void EditorWindow::AddText() {
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectText> texts = session_.Page(page).texts;
-  texts.push_back({RECT{40, 40, 440, 240}, dialog.Markdown()});
+  texts.push_back({RECT{40, 40, 440, 240}, dialog.Markdown(), TopLayer(session_.Page(page))});
   history_.Apply(QStringLiteral("Add Text Block"), [&] { session_.SetTexts(page, std::move(texts)); });
   OnProjectChanged();
 }
@@ -401,6 +443,7 @@ void EditorWindow::AddImage() {
   const size_t page = view_->Page();
   std::vector<ProjectImage> images = session_.Page(page).images;
   images.push_back(dialog.Image());
+  images.back().layer = TopLayer(session_.Page(page));
   history_.Apply(QStringLiteral("Add Picture"), [&] { session_.SetImages(page, std::move(images)); });
   OnProjectChanged();
 }
@@ -477,7 +520,9 @@ void EditorWindow::EditSiteSettings() {
 void EditorWindow::OnSelectionChanged() {
   const PlacedElement* selected = view_->Selected();
   propertiesAction_->setEnabled(selected);
-  deleteAction_->setEnabled(selected || view_->SelectedText() >= 0 || view_->SelectedImage() >= 0);
+  const bool any = view_->SelectedObject().has_value();
+  deleteAction_->setEnabled(any);
+  for (QAction* order : orderActions_) order->setEnabled(any);
   OnProjectChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <functional>
 #include <string>
 
 #include "host/editor/BrowserPreview.h"
@@ -48,6 +49,8 @@ class EditorWindow : public QMainWindow {
   void AddImage();
   void EditImage(size_t index);
   void DeleteElement();
+  // The selected object moved in the page's paint order, as one step named `name`.
+  void Reorder(OrderMove move, const QString& name);
   void ExportSiteStructure();
   void EditPublishFolders();
   // Memory ran out in a command: what it changed is taken back and the window says so.
@@ -63,7 +66,12 @@ class EditorWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A command of the window: a bad_alloc in it is reported, with what it changed taken back.
+  QAction* NewAction(const char* name, const QString& text, const QKeySequence& keys, const QIcon& icon,
+                     const std::function<void()>& command);
   void BuildActions();
+  // Bring to Front, Bring Forward, Send Backward and Send to Back, at the end of `edit`.
+  void BuildOrderActions(QMenu* edit);
   QWidget* BuildSitePanel();
   // The recent projects, as File > Open Recent lists them.
   void FillRecentMenu();
@@ -93,4 +101,6 @@ class EditorWindow : public QMainWindow {
   QListWidget* folderList_ = nullptr;
   QAction* propertiesAction_ = nullptr;
   QAction* deleteAction_ = nullptr;
+  // The paint order commands, enabled while an object is selected.
+  QList<QAction*> orderActions_;
 };

@@ -191,8 +191,8 @@ std::vector<QTreeWidgetItem*> SitePanel::MatchPageRows(const ListDifference& cha
     }
     return rows;
   }
-  // One page moved within its folder, or to the top or the end of the pages changed: its row
-  // moves and the others stay as they are.
+  // One page moved from one end of the pages changed to the other (Up, Down, their undo): its
+  // row alone moves.
   const size_t length = change.After();
   for (const size_t shift : {size_t{1}, length - 1}) {
     if (length < 2 || !TurnedBy(shown_.pages, pages, change, shift, ShowsAlike)) continue;

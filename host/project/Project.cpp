@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char16_t kMagic[] = u"Spokewise project";
-// 5: the pictures' bytes kept in the project.
+// 5: the pictures' bytes kept in the project, and the layers of the pages' objects.
 constexpr int32_t kFormatVersion = 5;
 // 4: the pages' pictures.
 constexpr int32_t kFourthFormatVersion = 4;
@@ -34,7 +34,7 @@ constexpr size_t kMinimumPageBytes[] = {0,
 constexpr size_t kMinimumTextBytes = 4 * 5 + 1;
 constexpr size_t kMinimumImageBytes = 4 * 5 + 1 + 1 + 4 + 1;
 constexpr size_t kMinimumBookmarkBytes = 1 + 4 * 2;
-constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2};
+constexpr size_t kMinimumElementBytes[] = {0, 4 * 5 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 6 + 2, 4 * 7 + 2};
 // Which narrower layouts an element has a rectangle of its own in.
 constexpr int32_t kOwnTabletRect = 1;
 constexpr int32_t kOwnPhoneRect = 2;
@@ -120,6 +120,19 @@ ProjectImage ReadImage(Archive& ar, int32_t version) {
   return image;
 }
 
+// The layers of the page's objects, after its elements: the texts', the pictures', the elements'.
+void WriteLayers(Archive& ar, const ProjectPage& page) {
+  for (const ProjectText& block : page.texts) ar.WriteInt(block.layer);
+  for (const ProjectImage& image : page.images) ar.WriteInt(image.layer);
+  for (const ProjectElement& element : page.elements) ar.WriteInt(element.layer);
+}
+
+void ReadLayers(Archive& ar, ProjectPage& page) {
+  for (ProjectText& block : page.texts) block.layer = ar.ReadInt();
+  for (ProjectImage& image : page.images) image.layer = ar.ReadInt();
+  for (ProjectElement& element : page.elements) element.layer = ar.ReadInt();
+}
+
 void WritePage(Archive& ar, const ProjectPage& page) {
   ar.WriteText(page.title);
   ar.WriteText(page.fileName);
@@ -140,6 +153,7 @@ void WritePage(Archive& ar, const ProjectPage& page) {
   for (const ProjectImage& image : page.images) WriteImage(ar, image);
   ar.WriteCount(static_cast<uint32_t>(page.elements.size()));
   for (const ProjectElement& element : page.elements) WriteElement(ar, element);
+  WriteLayers(ar, page);
 }
 
 ProjectPage ReadPage(Archive& ar, int32_t version) {
@@ -177,6 +191,7 @@ ProjectPage ReadPage(Archive& ar, int32_t version) {
   ar.RequireRoomFor(elements, kMinimumElementBytes[version]);
   page.elements.reserve(elements);
   for (uint32_t index = 0; index < elements; ++index) page.elements.push_back(ReadElement(ar, version));
+  if (version > kFourthFormatVersion) ReadLayers(ar, page);
   return page;
 }
 

@@ -17,6 +17,8 @@ struct ProjectElement {
   int32_t id = 0;
   LayoutRects rects;
   std::vector<uint8_t> record;
+  // Its layer on the page (PaintOrder.h).
+  int32_t layer = 0;
 };
 
 // A named place on a page, published as an anchor there, so that "page.html#name" leads to it.
@@ -30,6 +32,8 @@ struct ProjectBookmark {
 struct ProjectText {
   LayoutRects rects;
   Text markdown;
+  // Its layer on the page (PaintOrder.h).
+  int32_t layer = 0;
   bool operator==(const ProjectText&) const = default;
 };
 
@@ -49,6 +53,8 @@ struct ProjectImage {
   // The picture's bytes, kept in the project: it is published from them under `file`'s file
   // name, and `file` is only read again when the designer asks. Empty: the file is read.
   std::vector<uint8_t> bytes = {};
+  // Its layer on the page (PaintOrder.h).
+  int32_t layer = 0;
   bool operator==(const ProjectImage&) const = default;
 };
 
@@ -64,9 +70,9 @@ struct ProjectPage {
   std::vector<ProjectBookmark> bookmarks = {};
   // What the page is about, in a sentence or two, as search engines show it under the title.
   Text description = {};
-  // The page's text blocks, in the order they are painted (the last on top).
+  // The page's text blocks and pictures; with the elements they are painted in the order their
+  // layers give (PaintOrder.h).
   std::vector<ProjectText> texts = {};
-  // The page's pictures, in the order they are painted (the last on top).
   std::vector<ProjectImage> images = {};
 };
 
@@ -111,8 +117,9 @@ class ProjectExistsError : public ProjectError {
   using ProjectError::ProjectError;
 };
 
-// The project file, format 5. Format 4 files (without the pictures' kept bytes) decode with every
-// picture read from its file; format 3 files (without the pages' pictures) decode with none;
+// The project file, format 5. Format 4 files (without the pictures' kept bytes and the objects'
+// layers) decode with every picture read from its file and every object in layer 0; format 3
+// files (without the pages' pictures) decode with none;
 // format 2 files (without the site's language, icon and script
 // library and the pages' descriptions and text blocks) decode with the defaults; format 1 files (one site
 // structure text typed by hand, pages without folders, bookmarks or narrower layouts) too:

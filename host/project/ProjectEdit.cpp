@@ -98,6 +98,10 @@ ProjectEdit ApplyEdit(Project& project, ProjectEdit edit) {
                           std::swap(project.pages[set.page].images, set.images);
                           return std::move(set);
                         },
+                        [&](SetPageLayers& set) -> ProjectEdit {
+                          SwapLayers(project.pages[set.page], set.layers);
+                          return std::move(set);
+                        },
                         [&](SetPageFields& set) -> ProjectEdit {
                           TakeFields(project.pages[set.page], set.fields);
                           return std::move(set);
@@ -148,6 +152,7 @@ bool ChangesNothing(const Project& project, const ProjectEdit& edit) {
                         [&](const MovePage& move) { return move.from == move.to; },
                         [&](const SetPageTexts& set) { return project.pages[set.page].texts == set.texts; },
                         [&](const SetPageImages& set) { return project.pages[set.page].images == set.images; },
+                        [&](const SetPageLayers& set) { return LayersOf(project.pages[set.page]) == set.layers; },
                         [&](const SetSiteSettings& set) { return SiteSettingsOf(project) == set.settings; },
                         [&](const SetFolders& set) { return project.folders == set.folders; },
                         [&](const SetPublishFolders& set) { return project.publishFolders == set.folders; },
@@ -164,6 +169,7 @@ bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
                         [&](const SetPageFields& set) { return std::get<SetPageFields>(later).page == set.page; },
                         [&](const SetPageTexts& set) { return std::get<SetPageTexts>(later).page == set.page; },
                         [&](const SetPageImages& set) { return std::get<SetPageImages>(later).page == set.page; },
+                        [&](const SetPageLayers& set) { return std::get<SetPageLayers>(later).page == set.page; },
                         [](const SetFolders&) { return true; },
                         [](const SetSiteSettings&) { return true; },
                         [](const SetPublishFolders&) { return true; },
@@ -173,22 +179,27 @@ bool SetsTheSameAs(const ProjectEdit& earlier, const ProjectEdit& later) {
 }
 
 size_t BytesHeld(const ProjectEdit& edit) {
-  return sizeof edit + std::visit(Overloaded{
-                                      [](const SetElementRecord& set) { return set.record.size(); },
-                                      [](const InsertElement& insert) { return insert.element.record.size(); },
-                                      [](const SetPageFields& set) { return PageBytes(set.fields); },
-                                      [](const InsertPage& insert) { return PageBytes(insert.value); },
-                                      [](const SetPageTexts& set) { return TextsBytes(set.texts); },
-                                      [](const SetPageImages& set) { return ImagesBytes(set.images); },
-                                      [](const SetSiteSettings& set) {
-                                        return TextBytes(set.settings.language) + TextBytes(set.settings.iconFile) +
-                                               set.settings.icon.size();
-                                      },
-                                      [](const SetFolders& set) { return ListBytes(set.folders); },
-                                      [](const SetPublishFolders& set) { return ListBytes(set.folders); },
-                                      [](const auto&) { return size_t{0}; },
-                                  },
-                                  edit);
+  return sizeof edit +
+         std::visit(Overloaded{
+                        [](const SetElementRecord& set) { return set.record.size(); },
+                        [](const InsertElement& insert) { return insert.element.record.size(); },
+                        [](const SetPageFields& set) { return PageBytes(set.fields); },
+                        [](const InsertPage& insert) { return PageBytes(insert.value); },
+                        [](const SetPageTexts& set) { return TextsBytes(set.texts); },
+                        [](const SetPageImages& set) { return ImagesBytes(set.images); },
+                        [](const SetPageLayers& set) {
+                          return (set.layers.texts.size() + set.layers.images.size() + set.layers.elements.size()) *
+                                 sizeof(int32_t);
+                        },
+                        [](const SetSiteSettings& set) {
+                          return TextBytes(set.settings.language) + TextBytes(set.settings.iconFile) +
+                                 set.settings.icon.size();
+                        },
+                        [](const SetFolders& set) { return ListBytes(set.folders); },
+                        [](const SetPublishFolders& set) { return ListBytes(set.folders); },
+                        [](const auto&) { return size_t{0}; },
+                    },
+                    edit);
 }
 
 SiteSettings SiteSettingsOf(const Project& project) {

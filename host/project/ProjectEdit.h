@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/project/PaintOrder.h"
 #include "host/project/Project.h"
 
 // The changes a project takes, each naming what it changes: one element's rectangles or record,
@@ -66,6 +67,11 @@ struct SetPageImages {
   size_t page = 0;
   std::vector<ProjectImage> images;
 };
+// The page's objects take the layers of `layers`, which has as many of each kind as the page.
+struct SetPageLayers {
+  size_t page = 0;
+  PageLayers layers;
+};
 // The site's language, icon and script library become those of `settings`.
 struct SetSiteSettings {
   SiteSettings settings;
@@ -79,11 +85,12 @@ struct SetPublishFolders {
 
 }  // namespace project_edit
 
-using ProjectEdit = std::variant<project_edit::SetElementRects, project_edit::SetElementRecord,
-                                 project_edit::InsertElement, project_edit::RemoveElement, project_edit::SetPageFields,
-                                 project_edit::InsertPage, project_edit::RemovePage, project_edit::MovePage,
-                                 project_edit::SetPageTexts, project_edit::SetPageImages, project_edit::SetSiteSettings,
-                                 project_edit::SetFolders, project_edit::SetPublishFolders>;
+using ProjectEdit =
+    std::variant<project_edit::SetElementRects, project_edit::SetElementRecord, project_edit::InsertElement,
+                 project_edit::RemoveElement, project_edit::SetPageFields, project_edit::InsertPage,
+                 project_edit::RemovePage, project_edit::MovePage, project_edit::SetPageTexts,
+                 project_edit::SetPageImages, project_edit::SetPageLayers, project_edit::SetSiteSettings,
+                 project_edit::SetFolders, project_edit::SetPublishFolders>;
 
 // Makes `edit` to `project` and returns the edit that takes it back. The places it names must be
 // in the project (an insert's place may be one past the last).

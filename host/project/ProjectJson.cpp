@@ -18,6 +18,8 @@ constexpr const char* kFormat = "spokewise-project";
 // 3: the site's language, icon and script library, the pages' descriptions and texts, and the pages'
 // pictures where a page has some (a key of its own, which files without pictures lack), each with
 // its kept bytes where it has them ("data", as the icon's). Version 2 reads with their defaults.
+// An object's "layer" is written only where it is not 0, so that a page nobody reordered reads in
+// a program that knows no layers.
 constexpr int kVersion = 3;
 constexpr int kSecondVersion = 2;
 constexpr const char* kScriptLibraries[] = {"maintained", "as-named"};
@@ -31,10 +33,15 @@ void AddRects(Json& json, const LayoutRects& rects) {
   if (rects.phone) json["phone"] = RectJson(*rects.phone);
 }
 
+void AddLayer(Json& json, int32_t layer) {
+  if (layer != 0) json["layer"] = layer;
+}
+
 Json ElementJson(const ProjectElement& element) {
   Json json{{"id", element.id}};
   AddRects(json, element.rects);
   json["record"] = EncodeBase64(element.record);
+  AddLayer(json, element.layer);
   return json;
 }
 
@@ -42,6 +49,7 @@ Json TextJson(const ProjectText& block) {
   Json json = Json::object();
   AddRects(json, block.rects);
   json["markdown"] = text::ToUtf8(block.markdown);
+  AddLayer(json, block.layer);
   return json;
 }
 
@@ -53,6 +61,7 @@ Json ImageJson(const ProjectImage& image) {
   json["decorative"] = image.decorative;
   json["link"] = text::ToUtf8(image.link);
   if (!image.bytes.empty()) json["data"] = EncodeBase64(image.bytes);
+  AddLayer(json, image.layer);
   return json;
 }
 
@@ -152,6 +161,8 @@ class Place {
   std::string where_;
 };
 
+int32_t LayerFrom(const Place& place) { return place.Has("layer") ? place.Member("layer").Int() : 0; }
+
 LayoutRects RectsFrom(const Place& place) {
   LayoutRects rects(place.Member("desktop").Rect());
   if (place.Has("tablet")) rects.tablet = place.Member("tablet").Rect();
@@ -160,8 +171,8 @@ LayoutRects RectsFrom(const Place& place) {
 }
 
 ProjectText TextFrom(const Place& place) {
-  place.AllowOnly({"desktop", "tablet", "phone", "markdown"});
-  return {RectsFrom(place), place.Member("markdown").Wide()};
+  place.AllowOnly({"desktop", "tablet", "phone", "markdown", "layer"});
+  return {RectsFrom(place), place.Member("markdown").Wide(), LayerFrom(place)};
 }
 
 // Base64 bytes, as the icon and the elements' records are written.
@@ -172,21 +183,23 @@ std::vector<uint8_t> BytesFrom(const Place& place) {
 }
 
 ProjectImage ImageFrom(const Place& place) {
-  place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link", "data"});
+  place.AllowOnly({"desktop", "tablet", "phone", "file", "alt", "decorative", "link", "data", "layer"});
   return {RectsFrom(place),
           place.Member("file").Wide(),
           place.Member("alt").Wide(),
           place.Member("decorative").Bool(),
           place.Member("link").Wide(),
-          place.Has("data") ? BytesFrom(place.Member("data")) : std::vector<uint8_t>()};
+          place.Has("data") ? BytesFrom(place.Member("data")) : std::vector<uint8_t>(),
+          LayerFrom(place)};
 }
 
 ProjectElement ElementFrom(const Place& place) {
-  place.AllowOnly({"id", "desktop", "tablet", "phone", "record"});
+  place.AllowOnly({"id", "desktop", "tablet", "phone", "record", "layer"});
   ProjectElement element;
   element.id = place.Member("id").Int();
   element.rects = RectsFrom(place);
   element.record = BytesFrom(place.Member("record"));
+  element.layer = LayerFrom(place);
   return element;
 }
 

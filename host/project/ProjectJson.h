@@ -23,7 +23,9 @@
 //         "desktop": [440, 260, 512, 332],        left, top, right, bottom in pixels
 //         "tablet": [348, 240, 420, 312],         optional: without it the Desktop rectangle
 //         "phone": [151, 220, 223, 292],          optional: without it the Tablet one
-//         "record": "AQAAAP8..."                  the element's stored record, base64
+//         "record": "AQAAAP8...",                 the element's stored record, base64
+//         "layer": 2                              optional: its layer (PaintOrder.h), else 0; texts
+//                                                 and pictures have one too
 //       }]
 //     }]
 //   }

@@ -104,6 +104,10 @@ void WriteHead(HostPageText& page, const PageContent& content) {
     page.Line(u".spokewise-text > :first-child { margin-top: 0; }");
   }
   for (const PageContent::Anchor& anchor : content.anchors) page.Line(AnchorRule(anchor));
+  for (const PageContent::Placed& placed : content.elements)
+    if (placed.zIndex > 0)
+      page.Line(u"#" + EscapeHtml(placed.boxId) + u" { z-index: " + text::FromAscii(std::to_string(placed.zIndex)) +
+                u"; }");
   page.EmbeddedUtf8(content.style);
   page.Line(u"</style>");
   for (const Text& file : content.scripts) page.Line(u"<script src=\"" + EscapeHtml(file) + u"\"></script>");

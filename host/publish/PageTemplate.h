@@ -16,6 +16,9 @@ struct PageContent {
     Text boxId;
     std::string markup;
     const char16_t* boxClass = u"spokewise-element";
+    // Its place in the page's paint order, 1 the lowest; 0 where the page has one object alone,
+    // which needs none.
+    size_t zIndex = 0;
   };
   // A bookmark's anchor: its name and where on the page it is.
   struct Anchor {
@@ -72,6 +75,8 @@ struct PageContent {
 //   .spokewise-text { ... }                               the text blocks' box and type, only
 //   .spokewise-text > :first-child { margin-top: 0; }     where the page holds one
 //   #NAME { left: Xpx; top: Ypx; }                        one per bookmark
+//   #BOX { z-index: N; }                                  one per box with a place in the paint
+//                                                         order, in the order of the boxes
 //   STYLE
 //   </style>
 //   <script src="FILE"></script>                          one per script

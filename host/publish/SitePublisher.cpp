@@ -9,6 +9,7 @@
 #include "core/PavixExtension.h"
 #include "host/content/MarkdownHtml.h"
 #include "host/content/TextLinks.h"
+#include "host/project/PaintOrder.h"
 #include "host/project/SiteNames.h"
 #include "host/publish/ElementStyle.h"
 #include "host/publish/ImageFile.h"
@@ -114,10 +115,10 @@ std::optional<std::string> ProjectFileInside(const fs::path& projectFile, const 
 }
 
 // The element's texts gathered into the page; its links are resolved already.
-void AddElement(PageContent& content, PreparedElement& prepared) {
+void AddElement(PageContent& content, PreparedElement& prepared, size_t zIndex) {
   CPavixExtension& element = *prepared.element;
   const Text boxId = prepared.id + u"-box";
-  content.elements.push_back({boxId, Utf8WithId(element.GetHtml(u""), prepared.id)});
+  content.elements.push_back({boxId, Utf8WithId(element.GetHtml(u""), prepared.id), u"spokewise-element", zIndex});
   content.style += ElementStyle(element, prepared.id, boxId, prepared.rects);
   content.readyScript += Utf8WithId(element.GetDocumentReadyScript(), prepared.id);
 }
@@ -126,18 +127,18 @@ void AddElement(PageContent& content, PreparedElement& prepared) {
 // texts of its elements.
 // A text block's Markdown as the page's HTML, its links through the page's link pass.
 void AddText(PageContent& content, const Project& project, size_t pageIndex, const ProjectText& block,
-             const LocalFiles& files, PageHeadings& headings) {
+             const LocalFiles& files, PageHeadings& headings, size_t zIndex) {
   const Text boxId = u"spokewise-text-" + text::FromAscii(std::to_string(++content.textCount)) + u"-box";
   const LinkRewrite rewrite = [&](std::string_view target) {
     return PublishedTextLink(target, project, pageIndex, files).target;
   };
-  content.elements.push_back({boxId, MarkdownToHtml(block.markdown, rewrite, headings), u"spokewise-text"});
+  content.elements.push_back({boxId, MarkdownToHtml(block.markdown, rewrite, headings), u"spokewise-text", zIndex});
   content.style += BoxStyle(boxId, block.rects);
 }
 
 // The page's picture, where it was copied; a picture that was skipped gives nothing.
 void AddImage(PageContent& content, const Project& project, size_t pageIndex, const ProjectImage& image,
-              const LinkedFileStage& stage, const LocalFiles& files) {
+              const LinkedFileStage& stage, const LocalFiles& files, size_t zIndex) {
   const std::optional<std::string> file = stage.ImageDestination(image.file, image.bytes);
   if (!file) return;
   if (content.imageCount++ == 0)
@@ -155,7 +156,7 @@ void AddImage(PageContent& content, const Project& project, size_t pageIndex, co
     const std::string target = PublishedTextLink(Utf8(image.link), project, pageIndex, files).target;
     markup = u"<a href=\"" + EscapeHtml(text::FromUtf8OrWindows1252(target)) + u"\">" + markup + u"</a>";
   }
-  content.elements.push_back({boxId, Utf8(markup) + "\r\n", u"spokewise-image"});
+  content.elements.push_back({boxId, Utf8(markup) + "\r\n", u"spokewise-image", zIndex});
   content.style += BoxStyle(boxId, image.rects);
 }
 
@@ -196,19 +197,25 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   };
   std::stable_sort(objects.begin(), objects.end(),
                    [&](const HostObject& a, const HostObject& b) { return ReadsBefore(placeOf(a), placeOf(b)); });
+  // The boxes keep reading order and paint in the page's paint order, by their z-index.
+  const PaintRanks ranks(page);
+  const bool alone = page.texts.size() + page.images.size() + page.elements.size() < 2;
+  const auto zIndexOf = [&](PageObjectKind kind, size_t index) { return alone ? 0 : ranks.Of({kind, index}) + 1; };
   PageHeadings headings;
   const LocalFiles files{stage.ProjectFolder(),
                          [&](const Text& source) { return stage.LinkedFileDestination(source); }};
   const auto add = [&](const HostObject& object) {
     if (object.image)
-      AddImage(content, project, pageIndex, page.images[object.index], stage, files);
+      AddImage(content, project, pageIndex, page.images[object.index], stage, files,
+               zIndexOf(PageObjectKind::Image, object.index));
     else
-      AddText(content, project, pageIndex, page.texts[object.index], files, headings);
+      AddText(content, project, pageIndex, page.texts[object.index], files, headings,
+              zIndexOf(PageObjectKind::Text, object.index));
   };
   auto next = objects.begin();
   for (PreparedElement& prepared : elements) {
     for (; next != objects.end() && ReadsBefore(placeOf(*next), prepared.rects.desktop); ++next) add(*next);
-    AddElement(content, prepared);
+    AddElement(content, prepared, zIndexOf(PageObjectKind::Element, prepared.index));
   }
   for (; next != objects.end(); ++next) add(*next);
   content.hasMainHeading = headings.HasMainHeading();

@@ -74,7 +74,10 @@ struct SitePreparation {
 // A text's or a picture's link to a local file (TextLinks.h) copies the file as an element's
 // linked file and leads to where it went, "./docs/prices.pdf"; to "#" when it was skipped.
 // Menus, text blocks and pictures go into the page in reading order (top to bottom, then left to
-// right, by the Desktop layout; a menu first, then a text, then a picture at one place).
+// right, by the Desktop layout; a menu first, then a text, then a picture at one place), so that
+// Tab follows what the eye sees; where a page holds more than one, each box's z-index is its place
+// in the page's paint order (PaintOrder.h), 1 the lowest, so that the page paints as the design
+// view does.
 //
 // The page's layouts, by breakpoint key: -1 is the default layout, at every width; any other
 // key is the widest window, in pixels, a layout is for, and its rule goes into a

@@ -7,11 +7,11 @@
 namespace site::detail {
 
 // What one document keeps its tree in: the nodes below the root, the copy of the text their names
-// and values are views into, and the reader of the tag being read. Parsing again reuses it.
+// and values are views into, and the attributes of the tag being read. Parsing again reuses it.
 struct SiteStorage {
   NodePool nodes;
   Arena arena;
-  TagReader tag;
+  std::vector<SiteAttribute> written;
 
   void Reuse() {
     nodes.Reuse();

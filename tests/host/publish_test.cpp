@@ -267,6 +267,39 @@ TEST_F(Publishing, TextsLinksToLocalFilesCopyThemAsTheMenusLinksDo) {
 
 constexpr char kPng[] = "\x89PNG\r\n\x1A\n....";
 
+// The boxes stay in reading order, so that Tab follows the eye, and paint in the page's paint
+// order by their z-index: by layer, and at one layer texts, then pictures, then menus. A page of
+// one object needs no z-index.
+TEST_F(Publishing, BoxesPaintInThePagesPaintOrderAndKeepReadingOrder) {
+  std::ofstream(base_ / "wheel.png") << kPng;
+  Project project = OnePage({{1, RECT{20, 300, 92, 372}, Record()}, {2, RECT{400, 300, 472, 372}, Record()}});
+  project.pages[0].texts = {{RECT{20, 10, 300, 90}, u"# Hi"}};
+  project.pages[0].images = {{RECT{20, 200, 60, 240}, u"wheel.png", u"A wheel"}};
+  project.pages.push_back({u"About", u"about.html", {{3, kRect, Record()}}});
+  const auto zIndexes = [&](const std::string& page) {
+    std::vector<std::string> rules;
+    const std::regex rule("#(spokewise-[a-z]+-[0-9]+)-box \\{ z-index: ([0-9]+); \\}");
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), rule); match != std::sregex_iterator(); ++match)
+      rules.push_back((*match)[1].str() + " " + (*match)[2].str());
+    return rules;
+  };
+  Publish(project);
+  EXPECT_EQ(zIndexes(Page()), (std::vector<std::string>{"spokewise-text-1 1", "spokewise-image-1 2",
+                                                        "spokewise-menu-1 3", "spokewise-menu-2 4"}));
+  EXPECT_TRUE(zIndexes(Page("about.html")).empty());
+  // The second menu sent to the back, the text brought to the front.
+  project.pages[0].elements[1].layer = -1;
+  project.pages[0].texts[0].layer = 1;
+  Publish(project);
+  const std::string page = Page();
+  EXPECT_EQ(zIndexes(page), (std::vector<std::string>{"spokewise-text-1 4", "spokewise-image-1 2", "spokewise-menu-1 3",
+                                                      "spokewise-menu-2 1"}));
+  const std::vector<size_t> order = {
+      page.find("id=\"spokewise-text-1-box\""), page.find("id=\"spokewise-image-1-box\""),
+      page.find("id=\"spokewise-menu-1-box\""), page.find("id=\"spokewise-menu-2-box\"")};
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() != std::string::npos) << page;
+}
+
 // Pictures go into images/ once each, under names of their own, and into the page in reading
 // order among the other objects, with their size, their alternative text (escaped; empty for a
 // decorative one) and their link through the link pass.

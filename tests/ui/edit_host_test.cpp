@@ -30,6 +30,7 @@
 #include "host/editor/ProjectEditor.h"
 #include "host/editor/SiteSettingsDialog.h"
 #include "host/project/DefaultProject.h"
+#include "host/project/PaintOrder.h"
 #include "host/project/Project.h"
 #include "platform/Archive.h"
 #include "platform/qt/ControlId.h"
@@ -359,6 +360,70 @@ class EditHostTest : public QObject {
              0);
     QCOMPARE(LoadProject(path_).pages[0].images.size(), size_t(1));
     QCOMPARE(LoadProject(path_).pages[0].images[0].rects.desktop.left, 70);
+  }
+
+  // A key that two commands share starts neither.
+  void noTwoCommandsShareAKey() {
+    QCOMPARE(Edit([](EditorWindow& window) {
+               QMap<QKeySequence, QString> owners;
+               for (const QAction* action : window.findChildren<QAction*>())
+                 for (const QKeySequence& keys : action->shortcuts()) {
+                   QVERIFY2(!owners.contains(keys),
+                            qPrintable(keys.toString() + ": " + owners.value(keys) + " and " + action->objectName()));
+                   owners.insert(keys, action->objectName());
+                 }
+               QVERIFY(owners.contains(QKeySequence("Ctrl+Shift+P")));
+               window.close();
+             }),
+             0);
+  }
+
+  // A text block half under the menu: the menu is on top until the text is brought to the front,
+  // and a click goes to the one on top; each order command is one step, and one that would
+  // change nothing records none.
+  void paintOrderDecidesWhatAClickSelects() {
+    Project project = LoadProject(m_path);
+    project.pages[0].texts = {{RECT{200, 200, 400, 400}, u"Under the menu"}};
+    SaveProject(m_path, project);
+    const QPoint onBoth = Centre(kElementRect), onTextAlone(210, 210);
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               QCOMPARE(window.findChild<QAction*>("bring to front")->shortcut(), QKeySequence("Ctrl+Shift+]"));
+               QCOMPARE(window.findChild<QAction*>("send to back")->shortcut(), QKeySequence("Ctrl+Shift+["));
+               const auto clickAt = [&](QPoint at) {
+                 QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, at);
+               };
+               clickAt(onBoth);
+               QCOMPARE(window.View()->SelectedIndex(), 0);
+               clickAt(onTextAlone);
+               QCOMPARE(window.View()->SelectedText(), 0);
+               Trigger(window, "bring to front");
+               QCOMPARE(window.History().Stack().undoText(), QString("Bring to Front"));
+               clickAt(onBoth);
+               QCOMPARE(window.View()->SelectedText(), 0);
+               QCOMPARE(window.View()->SelectedIndex(), -1);
+               const int steps = window.History().Stack().count();
+               Trigger(window, "bring forward");
+               QCOMPARE(window.History().Stack().count(), steps);
+               Trigger(window, "undo");
+               clickAt(onBoth);
+               QCOMPARE(window.View()->SelectedIndex(), 0);
+               Trigger(window, "redo");
+               clickAt(onBoth);
+               QCOMPARE(window.View()->SelectedText(), 0);
+               // The menu brought back over it by sending the text to the back.
+               Trigger(window, "send to back");
+               QCOMPARE(window.History().Stack().undoText(), QString("Send to Back"));
+               clickAt(onBoth);
+               QCOMPARE(window.View()->SelectedIndex(), 0);
+               Trigger(window, "send to back");
+               clickAt(onBoth);
+               QCOMPARE(window.View()->SelectedText(), 0);
+               Trigger(window, "save");
+               window.close();
+             }),
+             0);
+    const ProjectPage saved = LoadProject(m_path).pages[0];
+    QCOMPARE(PaintOrder(saved), (std::vector<PageObject>{{PageObjectKind::Element, 0}, {PageObjectKind::Text, 0}}));
   }
 
   // A copy kept in the project outlives its file: OK reads it, the project saves it, undo takes

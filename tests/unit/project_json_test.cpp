@@ -30,6 +30,10 @@ Project Sample() {
        u"./index.html"},
       {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""},
       {RECT{0, 0, 10, 10}, u"kept.svg", u"Kept", false, u"", {'<', 's', 'v', 'g', ' ', '/', '>'}}};
+  // Layers where the page was reordered; 0, which most objects have, is written as no key.
+  project.pages[0].elements[1].layer = 4;
+  project.pages[1].texts[0].layer = 1;
+  project.pages[1].images[1].layer = -3;
   project.language = u"de-CH";
   project.iconFile = u"favicon.svg";
   project.icon = {'<', 's', 'v', 'g', '/', '>'};
@@ -42,6 +46,8 @@ TEST(ProjectJsonTest, TheSameProjectComesBackByteForByte) {
   EXPECT_EQ(EncodeProject(back), EncodeProject(Sample()));
   EXPECT_EQ(ProjectToJson(back), json);
   EXPECT_EQ(json.back(), '\n');
+  EXPECT_NE(json.find("\"layer\": 4"), std::string::npos);
+  EXPECT_EQ(json.find("\"layer\": 0"), std::string::npos);
 }
 
 // A file of version 2 reads with the site's and the pages' new settings at their defaults.
@@ -98,6 +104,8 @@ TEST(ProjectJsonTest, RefusesAMalformedFileNamingThePlace) {
       {"\"x\": 40", "\"x\": null", "pages[0].bookmarks[0].x: is not a whole number"},
       {"\"elements\": []", "\"elements\": {}", "pages[1].elements: is not an array"},
       {"\"decorative\": false", "\"decorative\": 0", "pages[1].images[0].decorative: is not true or false"},
+      {"\"layer\": 4", "\"layer\": \"4\"", "pages[0].elements[1].layer: is not a whole number"},
+      {"\"layer\": 1", "\"layer\": 2147483648", "pages[1].texts[0].layer: does not fit in 32 bits"},
       {"\"alt\": \"\",", "", "pages[1].images[1]: lacks \"alt\""},
       {"\"link\": \"\"", "\"link\": \"\", \"width\": 3", "pages[1].images[1]: \"width\" is not a key of it"},
       {"\"data\": \"PHN2ZyAvPg==\"", "\"data\": \"PHN2ZyAvPg\"", "pages[1].images[2].data: is not base64"},

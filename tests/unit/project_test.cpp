@@ -34,6 +34,8 @@ Project Sample() {
                               u"./index.html"},
                              {RECT{8, 8, 24, 24}, u"/home/me/dot.png", u"", true, u""},
                              {RECT{0, 0, 10, 10}, u"kept.svg", u"Kept", false, u"", {'<', 's', 'v', 'g', '/', '>'}}};
+  project.pages[0].elements[0].layer = 2;
+  project.pages[1].images[1].layer = -1;
   return project;
 }
 
@@ -51,6 +53,7 @@ TEST(ProjectTest, RoundTripsEveryPart) {
   EXPECT_EQ(decoded.pages[0].elements[1].rects, project.pages[0].elements[1].rects);
   EXPECT_EQ(decoded.pages[0].elements[0].record, (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(decoded.pages[0].elements[1].id, 2);
+  EXPECT_EQ(decoded.pages[0].elements[0].layer, 2);
   EXPECT_EQ(decoded.pages[1].images, project.pages[1].images);
   EXPECT_EQ(EncodeProject(decoded), EncodeProject(project));
 }
@@ -64,6 +67,8 @@ TEST(ProjectTest, OpensTheThirdFormatWithoutPictures) {
   Archive header;
   header.WriteText(u"Spokewise project");
   bytes[header.Bytes().size()] = 3;
+  // The text's layer, the file's last four bytes, then the count of pictures.
+  bytes.erase(bytes.end() - 4, bytes.end());
   bytes.erase(bytes.end() - 4, bytes.end() - 2);
   const Project opened = DecodeProject(bytes);
   ASSERT_EQ(opened.pages.size(), 1u);
@@ -72,9 +77,29 @@ TEST(ProjectTest, OpensTheThirdFormatWithoutPictures) {
   EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
 }
 
+// A file of format 4, as the program wrote it before a page's objects had layers: the same bytes
+// without the layers, which end each page (here a text's and an element's). Every object opens in layer 0, so that the
+// page paints as it did.
+TEST(ProjectTest, OpensTheFourthFormatWithEveryObjectInLayerZero) {
+  Project project;
+  project.pages.push_back({u"About", u"about.html", {}});
+  project.pages.push_back(
+      {u"Home", u"index.html", {{1, RECT{0, 0, 16, 16}, {1}}}, u"", {}, u"", {{RECT{1, 2, 3, 4}, u"# Hi"}}});
+  std::vector<uint8_t> bytes = EncodeProject(project);
+  Archive header;
+  header.WriteText(u"Spokewise project");
+  bytes[header.Bytes().size()] = 4;
+  bytes.erase(bytes.end() - 2 * 4, bytes.end());
+  const Project opened = DecodeProject(bytes);
+  ASSERT_EQ(opened.pages.size(), 2u);
+  EXPECT_EQ(opened.pages[1].texts, project.pages[1].texts);
+  EXPECT_EQ(opened.pages[1].elements[0].layer, 0);
+  EXPECT_EQ(EncodeProject(opened), EncodeProject(project));
+}
+
 // A file of format 4, as the program wrote it before pictures could be kept in the project: the
-// same bytes without the picture's count of kept bytes, which comes right before the page's count
-// of elements, the file's last.
+// same bytes without the picture's layer, the file's last four bytes, and its count of kept
+// bytes, which comes right before the page's count of elements.
 TEST(ProjectTest, OpensTheFourthFormatWithPicturesReadFromTheirFiles) {
   Project project;
   project.pages.push_back({u"Home", u"index.html", {}});
@@ -83,6 +108,7 @@ TEST(ProjectTest, OpensTheFourthFormatWithPicturesReadFromTheirFiles) {
   Archive header;
   header.WriteText(u"Spokewise project");
   bytes[header.Bytes().size()] = 4;
+  bytes.erase(bytes.end() - 4, bytes.end());
   bytes.erase(bytes.end() - 4, bytes.end() - 2);
   const Project opened = DecodeProject(bytes);
   ASSERT_EQ(opened.pages.size(), 1u);
@@ -156,8 +182,9 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
   Project one;
   one.pages.push_back({u"Home", u"index.html", {{1, RECT{0, 0, 16, 16}, {}}}});
   std::vector<uint8_t> bytes = EncodeProject(one);
-  // The layout bits come after the id and the Desktop rectangle, four bytes before the record's count.
-  const size_t layoutBits = bytes.size() - 2 - 4;
+  // The layout bits come after the id and the Desktop rectangle, four bytes before the record's
+  // count, which the element's layer follows.
+  const size_t layoutBits = bytes.size() - 4 - 2 - 4;
   ASSERT_EQ(bytes[layoutBits], 0);
   bytes[layoutBits] = 4;
   EXPECT_THROW(DecodeProject(bytes), ProjectError);
