@@ -382,9 +382,9 @@ class EditHostTest : public QObject {
   // and a click goes to the one on top; each order command is one step, and one that would
   // change nothing records none.
   void paintOrderDecidesWhatAClickSelects() {
-    Project project = LoadProject(m_path);
+    Project project = LoadProject(path_);
     project.pages[0].texts = {{RECT{200, 200, 400, 400}, u"Under the menu"}};
-    SaveProject(m_path, project);
+    SaveProject(path_, project);
     const QPoint onBoth = Centre(kElementRect), onTextAlone(210, 210);
     QCOMPARE(Edit([&](EditorWindow& window) {
                QCOMPARE(window.findChild<QAction*>("bring to front")->shortcut(), QKeySequence("Ctrl+Shift+]"));
@@ -422,7 +422,7 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    const ProjectPage saved = LoadProject(m_path).pages[0];
+    const ProjectPage saved = LoadProject(path_).pages[0];
     QCOMPARE(PaintOrder(saved), (std::vector<PageObject>{{PageObjectKind::Element, 0}, {PageObjectKind::Text, 0}}));
   }
 
