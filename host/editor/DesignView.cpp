@@ -242,11 +242,26 @@ RECT DesignView::ObjectRect(const HostObject& object) const {
   return (object.image ? page.images[index].rects : page.texts[index].rects).In(session_.CurrentLayout());
 }
 
-void DesignView::MoveObject(const HostObject& object, const RECT& rect) {
-  if (object.image)
-    session_.MoveImage(page_, static_cast<size_t>(object.index), rect);
-  else
-    session_.MoveText(page_, static_cast<size_t>(object.index), rect);
+RECT DesignView::RectOf(PageObject object) const {
+  if (object.kind == PageObjectKind::Element) return session_.Elements(page_)[object.index].rect;
+  return ObjectRect({object.kind == PageObjectKind::Image, static_cast<int>(object.index)});
+}
+
+void DesignView::MoveTo(PageObject object, const RECT& rect) {
+  switch (object.kind) {
+    case PageObjectKind::Text: return session_.MoveText(page_, object.index, rect);
+    case PageObjectKind::Image: return session_.MoveImage(page_, object.index, rect);
+    case PageObjectKind::Element: return session_.MoveElement(page_, object.index, rect);
+  }
+}
+
+QString DesignView::MoveStepName(PageObjectKind kind, bool resized) {
+  switch (kind) {
+    case PageObjectKind::Text: return resized ? tr("Resize Text Block") : tr("Move Text Block");
+    case PageObjectKind::Image: return resized ? tr("Resize Picture") : tr("Move Picture");
+    case PageObjectKind::Element: break;
+  }
+  return resized ? tr("Resize Radial Menu") : tr("Move Radial Menu");
 }
 
 bool DesignView::PressOnObject(POINT at) {
@@ -327,7 +342,7 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
   if (objectGrip_ != Grip::kNone && (event->buttons() & Qt::LeftButton)) {
     const RECT dragged = design_geometry::Dragged(objectDragRect_, objectGrip_, at.x - dragStart_.x,
                                                   at.y - dragStart_.y, SIZE{kSmallestObject, kSmallestObject});
-    if (dragged != ObjectRect(selectedObject_)) MoveObject(selectedObject_, dragged);
+    if (dragged != ObjectRect(selectedObject_)) MoveTo(*SelectedObject(), dragged);
     update();
     return;
   }
@@ -358,10 +373,7 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     const Grip grip = objectGrip_;
     objectGrip_ = Grip::kNone;
     if (ObjectRect(selectedObject_) == objectDragRect_) return;
-    if (selectedObject_.image)
-      history_.Record(grip == Grip::kBody ? tr("Move Picture") : tr("Resize Picture"));
-    else
-      history_.Record(grip == Grip::kBody ? tr("Move Text Block") : tr("Resize Text Block"));
+    history_.Record(MoveStepName(SelectedObject()->kind, grip != Grip::kBody));
     emit elementChanged();
     return;
   }
@@ -370,7 +382,7 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
   const bool changed = grip != Grip::kNone && selected && selected->rect != dragRect_;
   dragGrip_ = Grip::kNone;
   if (!changed) return;
-  history_.Record(grip == Grip::kBody ? tr("Move Radial Menu") : tr("Resize Radial Menu"));
+  history_.Record(MoveStepName(PageObjectKind::Element, grip != Grip::kBody));
   UpdateExtent();
   emit elementChanged();
 }
@@ -391,7 +403,6 @@ void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DesignView::keyPressEvent(QKeyEvent* event) {
-  PlacedElement* selected = Selected();
   const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
   int dx = 0, dy = 0;
   switch (event->key()) {
@@ -401,15 +412,19 @@ void DesignView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: dy = step; break;
     default: return QWidget::keyPressEvent(event);
   }
-  if (!selected) return;
-  MoveSelectedTo(design_geometry::Dragged(selected->rect, Grip::kBody, dx, dy, SIZE{}));
+  if (const std::optional<PageObject> selected = SelectedObject()) Nudge(*selected, dx, dy);
 }
 
-void DesignView::MoveSelectedTo(const RECT& rect) {
-  PlacedElement* selected = Selected();
-  if (rect == selected->rect) return;
-  session_.MoveElement(page_, static_cast<size_t>(selected_), rect);
-  history_.Record(tr("Move Radial Menu"), selected->id);
+void DesignView::Nudge(PageObject object, int dx, int dy) {
+  const RECT from = RectOf(object);
+  const RECT to = design_geometry::Dragged(from, Grip::kBody, dx, dy, SIZE{});
+  if (to == from) return;
+  MoveTo(object, to);
+  // A run of nudges of one object is one step: a menu is known by its id, a text block or a
+  // picture by its place in its list (the step's name tells the kinds apart).
+  const int mergeKey = object.kind == PageObjectKind::Element ? session_.Elements(page_)[object.index].id
+                                                              : static_cast<int>(object.index);
+  history_.Record(MoveStepName(object.kind, false), mergeKey);
   UpdateExtent();
   update();
   emit elementChanged();

@@ -17,12 +17,12 @@ struct PlacedElement;
 // itself at its rectangle in that layout on a white page, as wide as the layout's window (Tablet
 // and Phone) with the rest shaded, and the page's bookmarks as flags. A click selects an element,
 // a drag moves it, a drag at one of the selection's grips resizes it (never below the element's
-// minimum size), and the arrow keys nudge it; a flag is dragged to place its bookmark. The
-// page's text blocks are drawn as they read and its pictures as they look, each at its
-// rectangle in the layout; one is selected, moved and resized as an element is, and a double
-// click on one asks for it to be edited. The page's objects are drawn in its paint order
-// (PaintOrder.h), and a click goes to the topmost one there.
-// Each drag is one step of the history; a run of nudges of one element is one too.
+// minimum size); a flag is dragged to place its bookmark. The page's text blocks are drawn as they
+// read and its pictures as they look, each at its rectangle in the layout; one is selected, moved
+// and resized as an element is, and a double click on one asks for it to be edited. The arrow keys
+// nudge the selected object of any kind by a pixel, ten with Shift. The page's objects are drawn
+// in its paint order (PaintOrder.h), and a click goes to the topmost one there.
+// Each drag is one step of the history; a run of nudges of one object is one too.
 class DesignView : public QWidget {
   Q_OBJECT
 
@@ -98,7 +98,13 @@ class DesignView : public QWidget {
   // The grip of the selection's `frame` at `point`; its body only where no other object lies over
   // it, so that a click there goes to the one on top.
   design_geometry::Grip SelectionGripAt(const RECT& frame, POINT point) const;
-  void MoveSelectedTo(const RECT& rect);
+  // Moves the object by the arrow keys' step, never past the page's top or left edge.
+  void Nudge(PageObject object, int dx, int dy);
+  RECT RectOf(PageObject object) const;
+  // Moves or resizes the object in the layout shown.
+  void MoveTo(PageObject object, const RECT& rect);
+  // The history's name for a move or a resize of an object of that kind.
+  static QString MoveStepName(PageObjectKind kind, bool resized);
   void DrawSelection(QPainter& painter, const RECT& frame) const;
 
   EditSession& session_;
@@ -122,6 +128,5 @@ class DesignView : public QWidget {
   // when there is none there.
   bool PressOnObject(POINT at);
   RECT ObjectRect(const HostObject& object) const;
-  void MoveObject(const HostObject& object, const RECT& rect);
   POINT dragBookmarkAt_;
 };

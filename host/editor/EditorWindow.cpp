@@ -371,6 +371,7 @@ void EditorWindow::BuildOrderActions(QMenu* edit) {
     QList<QKeySequence> keys{QKeySequence(QString::fromLatin1(command.keys))};
     if (command.braceKeys) keys.append(QKeySequence(QString::fromLatin1(command.braceKeys)));
     created->setShortcuts(keys);
+    created->setData(static_cast<int>(move));
     created->setEnabled(false);
     edit->addAction(created);
     orderActions_.append(created);
@@ -520,9 +521,12 @@ void EditorWindow::EditSiteSettings() {
 void EditorWindow::OnSelectionChanged() {
   const PlacedElement* selected = view_->Selected();
   propertiesAction_->setEnabled(selected);
-  const bool any = view_->SelectedObject().has_value();
-  deleteAction_->setEnabled(any);
-  for (QAction* order : orderActions_) order->setEnabled(any);
+  const std::optional<PageObject> object = view_->SelectedObject();
+  deleteAction_->setEnabled(object.has_value());
+  // A command that would leave the object where it is, as Bring to Front on the top one, is off.
+  for (QAction* order : orderActions_)
+    order->setEnabled(object &&
+                      Reordered(session_.Page(view_->Page()), *object, static_cast<OrderMove>(order->data().toInt())));
   OnProjectChanged();
 }
 

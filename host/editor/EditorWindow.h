@@ -101,6 +101,6 @@ class EditorWindow : public QMainWindow {
   QListWidget* folderList_ = nullptr;
   QAction* propertiesAction_ = nullptr;
   QAction* deleteAction_ = nullptr;
-  // The paint order commands, enabled while an object is selected.
+  // The paint order commands, each enabled while it would move the selected object.
   QList<QAction*> orderActions_;
 };

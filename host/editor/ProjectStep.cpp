@@ -40,7 +40,10 @@ StepPlace ProjectStep::PlaceOf(const std::vector<ProjectEdit>& edits) const {
             place.page = made.at.page;
             // An element that is gone (an undone Add) is not selected.
             if (made.at.index < session_.Current().pages[made.at.page].elements.size()) place.element = made.at.index;
-          } else if constexpr (std::is_same_v<Kind, project_edit::SetPageFields>) {
+          } else if constexpr (std::is_same_v<Kind, project_edit::SetPageFields> ||
+                               std::is_same_v<Kind, project_edit::SetPageTexts> ||
+                               std::is_same_v<Kind, project_edit::SetPageImages> ||
+                               std::is_same_v<Kind, project_edit::SetPageLayers>) {
             if (!place.page) place.page = made.page;
           }
         },

@@ -7,7 +7,8 @@
 #include "host/editor/EditSession.h"
 
 // Where the change of a step is seen: the layout it was made in, the page it changed and the
-// element on that page (none for a page's own fields or the site's lists).
+// element on that page (none for a page's own fields, texts, pictures or paint order, or the
+// site's lists).
 struct StepPlace {
   Layout layout = Layout::kDesktop;
   std::optional<size_t> page;

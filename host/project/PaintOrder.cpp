@@ -94,6 +94,7 @@ void SwapLayers(ProjectPage& page, PageLayers& layers) {
 std::optional<PageLayers> Reordered(const ProjectPage& page, PageObject object, OrderMove move) {
   std::vector<PageObject> order = PaintOrder(page);
   const auto found = std::find(order.begin(), order.end(), object);
+  if (found == order.end()) return std::nullopt;
   const auto from = static_cast<size_t>(found - order.begin());
   const size_t to = MoveTarget(from, order.size(), move);
   if (to == from) return std::nullopt;

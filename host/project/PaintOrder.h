@@ -44,7 +44,7 @@ void SwapLayers(ProjectPage& page, PageLayers& layers);
 enum class OrderMove : uint8_t { ToFront, Forward, Backward, ToBack };
 
 // The page's layers with `object` moved: to the top or the bottom, or over or under the next
-// object. None when it is there already.
+// object. None when it is there already, or when the page has no such object.
 std::optional<PageLayers> Reordered(const ProjectPage& page, PageObject object, OrderMove move);
 
 // Each object's place in the paint order, 0 the lowest, for a page that is not changed while

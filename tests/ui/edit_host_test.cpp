@@ -350,6 +350,14 @@ class EditHostTest : public QObject {
                Trigger(window, "redo");
                QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
                QCOMPARE(window.View()->SelectedImage(), 0);
+               // Two nudges, one step.
+               QTest::keyClick(window.View(), Qt::Key_Left);
+               QTest::keyClick(window.View(), Qt::Key_Up, Qt::ShiftModifier);
+               QCOMPARE(images()[0].rects.desktop, (RECT{69, 50, 109, 80}));
+               QCOMPARE(window.History().Stack().undoText(), QString("Move Picture"));
+               Trigger(window, "undo");
+               QCOMPARE(images()[0].rects.desktop, (RECT{70, 60, 110, 90}));
+               QTest::mouseClick(window.View(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
                Trigger(window, "delete");
                QVERIFY(images().empty());
                Trigger(window, "undo");
@@ -401,6 +409,8 @@ class EditHostTest : public QObject {
                clickAt(onBoth);
                QCOMPARE(window.View()->SelectedText(), 0);
                QCOMPARE(window.View()->SelectedIndex(), -1);
+               QVERIFY(!window.findChild<QAction*>("bring forward")->isEnabled());
+               QVERIFY(window.findChild<QAction*>("send backward")->isEnabled());
                const int steps = window.History().Stack().count();
                Trigger(window, "bring forward");
                QCOMPARE(window.History().Stack().count(), steps);

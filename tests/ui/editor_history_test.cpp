@@ -120,6 +120,17 @@ class EditorHistoryTest : public QObject {
       for (int i = 0; i < 3; ++i) QTest::keyClick(window->View(), Qt::Key_Right);
     });
     step("Edit Radial Menu", [&] { EditRadius(*window, "300", kOk); });
+    step("Add Text Block", [&] {
+      const WhenModalOpens write([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+      Trigger(*window, "add text");
+    });
+    step("Move Text Block", [&] {  // three nudges of one text block are one step, ten pixels each with Shift
+      QTest::mouseClick(window->View(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+      for (int i = 0; i < 3; ++i) QTest::keyClick(window->View(), Qt::Key_Down, Qt::ShiftModifier);
+      QCOMPARE(window->Session().Page(0).texts[0].rects.desktop.top, 70);
+    });
+    step("Bring to Front", [&] { Trigger(*window, "bring to front"); });
+    step("Send to Back", [&] { Trigger(*window, "send to back"); });
     step("Add Radial Menu", [&] { Trigger(*window, "add"); });
     step("Delete Radial Menu", [&] {
       SelectTheFirstElement(*window);
@@ -262,6 +273,28 @@ class EditorHistoryTest : public QObject {
       QCOMPARE(window->View()->Page(), size_t(0));
       QCOMPARE(pages->currentIndex(), 0);
       QCOMPARE(window->View()->SelectedIndex(), 0);
+    }
+  }
+
+  // A change of a page's texts or paint order, undone or redone from another page, shows its page.
+  void undoAndRedoShowThePageOfATextOrOrderStep() {
+    const auto window = OpenWindow();
+    {
+      const WhenModalOpens add(Fill({{"title", "About us"}}));
+      Click(window.get(), "add page");
+    }
+    auto* pages = window->findChild<QComboBox*>("pages");
+    pages->setCurrentIndex(0);
+    {
+      const WhenModalOpens write([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+      Trigger(*window, "add text");
+    }
+    SelectTheFirstElement(*window);
+    Trigger(*window, "send to back");
+    for (const char* command : {"undo", "undo", "redo"}) {
+      pages->setCurrentIndex(1);
+      Trigger(*window, command);
+      QCOMPARE(window->View()->Page(), size_t(0));
     }
   }
 

@@ -62,6 +62,7 @@ TEST(PaintOrderTest, EachMoveTakesTheObjectWhereItSaysOnce) {
     // The layers count from 0 up, one per object; a new object goes in the top one.
     EXPECT_EQ(TopLayer(page), 3);
   }
+  EXPECT_FALSE(Reordered(Page(), {PageObjectKind::Image, 1}, OrderMove::ToFront));
 }
 
 // Layers of any value (a file made by hand) order the page, and a move numbers them anew from 0,
