@@ -806,6 +806,32 @@ class EditHostTest : public QObject {
     QVERIFY(!QFileInfo::exists(page.absolutePath()));
   }
 
+  // Files named relatively, a picture and a text's linked file, are read beside the project file
+  // as a publish reads them, wherever the program runs.
+  void previewFindsTheFilesBesideTheProject() {
+    QVERIFY(QDir(dir_.path()).mkpath("art"));
+    std::ofstream(dir_.filePath("art/wheel.gif").toStdString()) << "GIF89a....";
+    std::ofstream(dir_.filePath("art/prices.pdf").toStdString()) << "prices";
+    Project project = LoadProject(path_);
+    project.pages[0].images.push_back({RECT{0, 0, 10, 10}, u"art/wheel.gif", u"A wheel", false, u""});
+    project.pages[0].texts.push_back({RECT{0, 100, 200, 200}, u"[prices](art/prices.pdf)"});
+    SaveProject(path_, project);
+    QVERIFY(QDir::currentPath() != dir_.path());
+    QStringList copied;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               DesktopStandIn desktop;
+               Trigger(window, "preview");
+               if (!desktop.opened.isEmpty()) {
+                 const QDir site = QFileInfo(desktop.opened[0].toLocalFile()).absoluteDir();
+                 for (const char* file : {"images/wheel.gif", "prices.pdf"})
+                   if (site.exists(file)) copied << file;
+               }
+               window.close();
+             }),
+             0);
+    QCOMPARE(copied, (QStringList{"images/wheel.gif", "prices.pdf"}));
+  }
+
   // A preview folder that no running program holds (its editor crashed) goes when the next
   // editor starts; one that a running program holds stays.
   void previewFoldersLeftByADeadProgramGoAtStartUp() {
@@ -857,10 +883,10 @@ class EditHostTest : public QObject {
   }
   void dialogShotsShowTheDemosHome() {
     QFETCH(QString, shot);
-    const QString out = m_dir.filePath(shot + ".png");
+    const QString out = dir_.filePath(shot + ".png");
     const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", shot.toStdString(), out.toStdString()});
     QCOMPARE(result.exitCode, 0);
-    const ProjectPage home = MakeDefaultProject(*m_module).pages[0];
+    const ProjectPage home = MakeDefaultProject(*module_).pages[0];
     std::unique_ptr<QDialog> dialog;
     if (shot == "text-dialog")
       dialog = std::make_unique<MarkdownDialog>("Edit Text Block", home.texts[0].markdown, nullptr);
