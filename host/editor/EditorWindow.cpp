@@ -385,7 +385,9 @@ void EditorWindow::Reorder(OrderMove move, const QString& name) {
   view_->update();
 }
 
-void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
+void EditorWindow::PreviewInBrowser() {
+  preview_.Show(session_.Current(), QFile::encodeName(files_->Path()).toStdString(), view_->Page(), this);
+}
 
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();
