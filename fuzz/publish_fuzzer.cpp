@@ -4,8 +4,9 @@
 // file beside it and the resources stay byte for byte, the publish leaves the temporary folder
 // empty, and the output folder keeps the link planted in it and gains no other. First a publish
 // in a child process is killed at a moment the input's first byte picks: the output folder then
-// holds what it held before or what the whole publish gives, and the publish run again after it
-// leaves nothing of the killed one behind.
+// holds what it held before or what the whole publish gives (once what a kill while files went
+// in one by one left is put back), and the publish run again after it leaves nothing of the
+// killed one behind.
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -73,9 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::remove_all(scratch.out);
   fs::create_directories(scratch.out);
   fs::create_symlink(scratch.base / "private" / "secret.txt", scratch.out / "planted.pdf");
+  // An input of an odd size puts its files in one by one, as where the folder cannot be exchanged.
+  PublishOptions options{scratch.projectFile, false};
+  if (size % 2 == 1) options.placing = SafeOutput::Placing::OneByOne;
   const auto publish = [&] {
     try {
-      SitePublisher(*scratch.module, scratch.resources).Publish(project, scratch.out, {scratch.projectFile, false});
+      SitePublisher(*scratch.module, scratch.resources).Publish(project, scratch.out, options);
     } catch (const PublishError&) {
     }
   };
@@ -89,6 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ::usleep(size > 0 ? data[0] * 40u : 0);
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
+  try {
+    SafeOutput::PutBackInterrupted(scratch.out);
+  } catch (const PublishError&) {
+    FuzzRequire(false, "the journal of a killed publish is followed");
+  }
   const auto outKilled = Snapshot(scratch.out, {});
   // What a killed publish leaves in the private temporary folder is the system's to clear.
   for (const auto& entry : fs::directory_iterator(scratch.temporary)) fs::remove_all(entry.path());

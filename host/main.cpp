@@ -68,10 +68,12 @@ const std::vector<Command>& AllCommands() {
 #ifdef SPOKEWISE_WITH_UI
       {"screenshot",
        "screenshot (palette | style | select-page | general | item-dialog) [--record FILE] [--site FILE] OUT.png\n"
-       "       spokewise screenshot editor PROJECT OUT.png",
-       "draw one of the module's dialogs, or the editor's window, into a PNG file",
+       "       spokewise screenshot editor PROJECT OUT.png\n"
+       "       spokewise screenshot (text-dialog | picture-dialog) OUT.png",
+       "draw one of the module's dialogs, or the editor's window or dialogs, into a PNG file",
        "  palette, style, select-page, general, item-dialog   the dialog to draw\n"
        "  editor PROJECT   the editor's window on PROJECT\n"
+       "  text-dialog, picture-dialog   the editor's text block or picture dialog on the demo's Home\n"
        "  --record FILE    the element's stored record (default: its defaults)\n"
        "  --site FILE      the site structure text the dialogs see\n",
        RunScreenshot},

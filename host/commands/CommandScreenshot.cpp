@@ -1,5 +1,6 @@
 // The module's dialogs and popups, drawn by the module offscreen as a person would see them,
-// into a PNG; and the editor's window on a project, drawn by this host.
+// into a PNG; and the editor's window on a project and its text and picture dialogs, drawn by
+// this host.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -18,6 +19,9 @@
 #include "host/commands/PngFile.h"
 #include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
+#include "host/editor/ImageDialog.h"
+#include "host/editor/MarkdownDialog.h"
+#include "host/project/DefaultProject.h"
 
 namespace {
 
@@ -33,6 +37,9 @@ struct ScreenshotRequest {
 // The dialogs the module draws for the user's guide, and the window this host draws.
 constexpr std::string_view kShots[] = {"palette", "style", "select-page", "general", "item-dialog"};
 constexpr std::string_view kEditorShot = "editor";
+// The editor's dialogs for a text block and a picture, on the demo's Home.
+constexpr std::string_view kTextDialogShot = "text-dialog";
+constexpr std::string_view kPictureDialogShot = "picture-dialog";
 
 // Nothing is shown: the offscreen platform needs no display, and the shot looks the same on
 // every desktop. A shot neither reads nor writes the user's settings (the URL history, the page
@@ -72,6 +79,9 @@ std::string ParseRequest(const Arguments& arguments, ScreenshotRequest& request)
     if (!line->Options().empty()) return line->Options()[0].first + " does not apply to the editor's shot";
   } else if (std::string count = line->OperandsProblem({"the shot", "the PNG file to write"}, 2); !count.empty()) {
     return count;
+  } else if ((operands[0] == kTextDialogShot || operands[0] == kPictureDialogShot) && !line->Options().empty()) {
+    // They show the demo's own text and picture.
+    return line->Options()[0].first + " does not apply to the " + operands[0] + " shot";
   }
   request.shot = operands[0];
   if (editor) request.projectFile = operands[1];
@@ -101,6 +111,22 @@ int ShootEditor(const HostOptions& options, const ScreenshotRequest& request) {
   return SavePngOrReport(window.grab().toImage(), request.outFile) ? 0 : 1;
 }
 
+// The dialog Edit Text Block or Edit Picture opens on the demo's Home: its text, or its picture.
+int ShootEditorDialog(const HostOptions& options, const ScreenshotRequest& request) {
+  const auto module = LoadModuleOrReport(options);
+  if (!module) return 1;
+  const ProjectPage home = MakeDefaultProject(*module).pages[0];
+  const OffscreenApplication application;
+  std::unique_ptr<QDialog> dialog;
+  if (request.shot == kTextDialogShot)
+    dialog = std::make_unique<MarkdownDialog>(QStringLiteral("Edit Text Block"), home.texts[0].markdown, nullptr);
+  else
+    dialog = std::make_unique<ImageDialog>(QStringLiteral("Edit Picture"), home.images[0], "", nullptr);
+  dialog->show();
+  QApplication::processEvents();
+  return SavePngOrReport(dialog->grab().toImage(), request.outFile) ? 0 : 1;
+}
+
 }  // namespace
 
 int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
@@ -108,6 +134,7 @@ int RunScreenshot(const HostOptions& options, const Arguments& arguments) {
   const std::string problem = ParseRequest(arguments, request);
   if (!problem.empty()) return UsageError("screenshot", problem);
   if (request.shot == kEditorShot) return ShootEditor(options, request);
+  if (request.shot == kTextDialogShot || request.shot == kPictureDialogShot) return ShootEditorDialog(options, request);
   if (std::find(std::begin(kShots), std::end(kShots), request.shot) == std::end(kShots))
     return UsageError("screenshot", "unknown shot " + request.shot);
 

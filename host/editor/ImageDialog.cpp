@@ -38,6 +38,8 @@ ImageDialog::ImageDialog(const QString& caption, const ProjectImage& image, std:
   problem_->setWordWrap(true);
   problem_->hide();
   alternativeText_->setObjectName(QStringLiteral("alternative text"));
+  // A long text shows from its start.
+  alternativeText_->setCursorPosition(0);
   alternativeText_->setPlaceholderText(
       QStringLiteral("What the picture shows, as you would say it to someone who cannot see it"));
   decorative_->setObjectName(QStringLiteral("decorative"));

@@ -38,7 +38,6 @@ class PublishJournal {
 
   const std::vector<Step>& Steps() const { return steps_; }
   bool Complete() const { return complete_; }
-  void MarkComplete() { complete_ = true; }
 
   std::string Text() const;
   // The journal `text` holds; on a problem (an unknown line, a name that is not plain

@@ -145,7 +145,7 @@ class Transaction {
 
   // Takes every planned step; a failure undoes them and throws.
   void Run() {
-    PublishJournal journal(steps_);
+    const PublishJournal journal(steps_), complete(steps_, true);
     if (!journal.Save(root_)) Fail(PublishJournal::kFileName, errno);
     try {
       for (size_t index = 0; index < steps_.size(); ++index)
@@ -154,13 +154,24 @@ class Transaction {
       for (const Step& step : steps_) PutInPlace(step);
       for (const auto& [name, folder] : folders_)
         if (!fs_ops::SyncFolder(folder.Get())) Fail(name, errno);
-      journal.MarkComplete();
-      if (!journal.Save(root_)) Fail(PublishJournal::kFileName, errno);
+      if (!complete.Save(root_)) Fail(PublishJournal::kFileName, errno);
     } catch (const PublishError&) {
       journal.Unwind(root_);
       throw;
+    } catch (const std::bad_alloc&) {
+      // Undoing takes memory too; where there is none, the journal stays for the next publish.
+      try {
+        journal.Unwind(root_);
+      } catch (const std::bad_alloc&) {
+      }
+      throw;
     }
-    journal.Unwind(root_);  // every file is in place: the set-aside ones go, then the journal
+    // Every file is in place: the set-aside ones go, then the journal. Should memory run out
+    // meanwhile, the commit is made all the same, and the next publish removes what is left.
+    try {
+      complete.Unwind(root_);
+    } catch (const std::bad_alloc&) {
+    }
   }
 
  private:
@@ -495,6 +506,10 @@ void SafeOutput::Remove(std::string name) { removed_.insert(std::move(name)); }
 void SafeOutput::CheckNames() const {
   std::map<std::string, const Entry*> byName;
   for (const Entry& entry : entries_) {
+    for (const std::string& part : Components(entry.name))
+      if (StartsWith(part, kMark))
+        throw PublishError(entry.what + " would be \"" + entry.name + "\" in " + folder_.string() +
+                           ", but names beginning with \"" + kMark + "\" are this program's own");
     const auto [at, added] = byName.emplace(foldsCase_ ? FoldedAscii(entry.name) : entry.name, &entry);
     if (!added)
       throw PublishError(at->second->what + " and " + entry.what + " would both be \"" + entry.name + "\" in " +

@@ -14,7 +14,8 @@
 // Commit goes in these steps:
 //   1. check the names, touching nothing: no two are the same (nor the same but for the case of
 //      ASCII letters, where the volume folds case), no name is a folder of another, no name is
-//      one the folder keeps (the project file);
+//      one the folder keeps (the project file), none has a part beginning with ".spokewise-"
+//      (the lock, the journal, the temporary and set-aside files);
 //   2. lock: `flock` on a file beside the output folder (".NAME.spokewise-lock"), or in it
 //      (".spokewise-lock") where LockPlaceFor says so, so that a second publish of the folder is
 //      refused while this one runs; then remove what publishes killed earlier left beside it,

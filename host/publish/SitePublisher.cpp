@@ -1,6 +1,7 @@
 #include "host/publish/SitePublisher.h"
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
 #include <optional>
 #include <system_error>
@@ -101,6 +102,20 @@ void CheckResources(const fs::path& resourceFolder, const TextList& resources) {
   }
 }
 
+// The host's stylesheet for pages that hold a menu, its lines ended by CR LF as the page's are. It
+// goes into each such page's <style>: a small file, which there spares the visitor's browser a
+// request before it can draw the page.
+std::string MenuStyle(const fs::path& resourceFolder) {
+  CheckResources(resourceFolder, {kMenuStylesheet});
+  std::ifstream file(resourceFolder / PathOf(kMenuStylesheet), std::ios::binary);
+  std::string style;
+  for (std::string line; std::getline(file, line);) style += line + "\r\n";
+  if (file.bad() || !file.eof())
+    throw PublishError("the page file \"" + Utf8(kMenuStylesheet) + "\" in " + resourceFolder.string() +
+                       " cannot be read");
+  return style;
+}
+
 // The project file's name relative to the output folder when it lies in its tree, by where both
 // really are; otherwise nothing.
 std::optional<std::string> ProjectFileInside(const fs::path& projectFile, const fs::path& root) {
@@ -169,15 +184,16 @@ struct HostObject {
   size_t index;
 };
 
+// `menuStyle`: the host's stylesheet for a page that holds a menu (MenuStyle).
 PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<PreparedElement>& elements,
-                      const PageContent& common, const LinkedFileStage& stage) {
+                      const PageContent& common, const std::string& menuStyle, const LinkedFileStage& stage) {
   const ProjectPage& page = project.pages[pageIndex];
   PageContent content = common;
   content.title = page.title;
   content.description = page.description;
   for (const ProjectBookmark& bookmark : page.bookmarks) content.anchors.push_back({bookmark.name, bookmark.at});
   if (!elements.empty()) {
-    content.stylesheets.push_back(kMenuStylesheet);
+    content.style += menuStyle;
     content.scripts.push_back(kMenuScript);
   }
   // The elements and the host's objects (texts, then pictures) each in reading order (the list's
@@ -295,8 +311,10 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   common.iconFile = project.iconFile;
   for (const Text& file : resources)
     (EndsWithNoCase(file, u".css") ? common.stylesheets : common.scripts).push_back(file);
-  if (HoldsAMenu(project)) resources.insert(resources.end(), {kMenuStylesheet, kMenuScript});
+  const bool menus = HoldsAMenu(project);
+  if (menus) resources.push_back(kMenuScript);
   CheckResources(resourceFolder_, resources);
+  const std::string menuStyle = menus ? MenuStyle(resourceFolder_) : std::string();
 
   LinkedFileStage linkedFiles(module_, project.publishFolders, options.projectFile, options.allowOutsideFiles);
   for (const Text& source : prepared.linkedFiles) linkedFiles.Add(source);
@@ -304,7 +322,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
 
   std::error_code error;
   const fs::path root = fs::absolute(outDir, error);
-  SafeOutput output(root, fs_ops::FoldsCase(root.string()));
+  SafeOutput output(root, fs_ops::FoldsCase(root.string()), options.placing);
   PublishReport report;
   for (size_t index = 0; index < project.pages.size(); ++index) {
     if (!options.pagesToWrite.empty() && !options.pagesToWrite[index]) continue;
@@ -312,8 +330,8 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
     std::vector<PreparedElement> elements = LoadPage(module_, project, index);
     // As the designer does: the links' files are asked for before the page's texts.
     for (PreparedElement& each : elements) LocalFileSources(*each.element);
-    output.AddBytes(Utf8(page.fileName), RenderPage(ContentOf(project, index, elements, common, linkedFiles)),
-                    PageLabel(page));
+    output.AddBytes(Utf8(page.fileName),
+                    RenderPage(ContentOf(project, index, elements, common, menuStyle, linkedFiles)), PageLabel(page));
     report.pages.push_back(root / PathOf(page.fileName));
   }
   for (const Text& resource : resources) {

@@ -7,6 +7,7 @@
 #include "host/module/ExtensionModule.h"
 #include "host/project/Project.h"
 #include "host/publish/PublishError.h"
+#include "host/publish/SafeOutput.h"
 
 // What a publish may take from outside the project, and what it must leave alone.
 struct PublishOptions {
@@ -18,6 +19,8 @@ struct PublishOptions {
   // Which pages are written, by their place in the project; empty: every page. The pages left
   // out stay in the output folder as an earlier publish of them wrote them.
   std::vector<bool> pagesToWrite = {};
+  // How the files go into the output folder (SafeOutput.h).
+  SafeOutput::Placing placing = SafeOutput::Placing::Whole;
 };
 
 // What a publish did: the pages written, in project order, and the linked local files copied
@@ -90,10 +93,11 @@ struct SitePreparation {
 // icon, which is written beside the pages (PageTemplate.h).
 //
 // Around the elements' own texts, which go in as the module wrote them, every page that holds
-// at least one menu also links the host's own stylesheet and script (host/publish/page/), once, after
-// what the elements ask for: "spokewise-access.css" (focus ring, reduced motion) and
-// "spokewise-access.js" (keyboard, screen-reader states, closing from outside). They are copied
-// into the output folder with the script library.
+// at least one menu also has the host's own stylesheet and script (host/publish/page/), once:
+// "spokewise-access.css" (focus ring, reduced motion) at the start of its <style>, before the
+// elements' rules, and "spokewise-access.js" (keyboard, screen-reader states, closing from
+// outside), loaded after what the elements ask for and copied into the output folder with the
+// script library.
 class SitePublisher {
  public:
   // `resourceFolder` holds the script files the elements ask for by name (IncludeResource) and

@@ -63,10 +63,12 @@ function publish(options, checks, folderName, elements) {
   const printed = execFileSync(options.program, ['publish', project, site], { encoding: 'utf8' }).trim().split('\n');
   const pagePath = path.join(path.resolve(site), 'index.html');
   checks.that(printed[0] === pagePath, `publish printed "${printed[0]}" first, not the home page's path ${pagePath}`);
-  for (const file of [scriptLibrary(options, elements).file, 'spokewise-access.css', 'spokewise-access.js'])
+  for (const file of [scriptLibrary(options, elements).file, 'spokewise-access.js'])
     checks.that(fs.existsSync(path.join(site, file)), `${file} was not copied beside the page`);
   const library = scriptLibrary(options, elements).file;
-  checks.that(fs.readFileSync(pagePath, 'utf8').includes(`<script src="${library}"></script>`), `the page does not load ${library}`);
+  const html = fs.readFileSync(pagePath, 'utf8');
+  checks.that(html.includes(`<script src="${library}"></script>`), `the page does not load ${library}`);
+  checks.that(html.includes('.spokewise-element .button:focus-visible::after'), "the page's style lacks the host's focus ring");
   return pagePath;
 }
 

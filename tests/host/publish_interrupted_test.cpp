@@ -25,6 +25,7 @@
 #include "host/publish/PublishError.h"
 #include "host/publish/SafeOutput.h"
 #include "support/FileBytes.h"
+#include "support/FolderSnapshot.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -190,8 +191,8 @@ TEST_F(PublishInterrupted, AKillLeavesTheOldSiteOrTheNewOneWhole) {
             << " left a private folder in the temporary folder\n";
 }
 
-// The files, by name relative to the output folder, and the folders ("NAME/", empty) of a site
-// written through SafeOutput itself.
+// A site written through SafeOutput itself, as Snapshot gives it: a file's bytes after "file ",
+// a folder as "folder".
 using Tree = std::map<std::string, std::string>;
 
 // The site `title` of `kPages` pages: "Old" also has a page "gone.html", which "New" leaves out,
@@ -201,44 +202,33 @@ Tree OneByOneSite(const std::string& title) {
   for (int page = 0; page < kPages; ++page) {
     char name[32];
     std::snprintf(name, sizeof name, "p%03d.html", page);
-    tree[name] = "<title>" + title + "</title>" + std::string(size_t(1000 + page), title[0]);
+    tree[name] = "file <title>" + title + "</title>" + std::string(size_t(1000 + page), title[0]);
   }
   if (title == "Old") {
-    tree["gone.html"] = "<title>Old</title>";
+    tree["gone.html"] = "file <title>Old</title>";
   } else {
-    tree["fresh.html"] = "<title>New</title>";
-    tree["docs/"] = tree["docs/guide/"] = "";
-    tree["docs/guide/intro.pdf"] = "%PDF new";
+    tree["fresh.html"] = "file <title>New</title>";
+    tree["docs"] = tree["docs/guide"] = "folder";
+    tree["docs/guide/intro.pdf"] = "file %PDF new";
   }
   return tree;
 }
 
-// Everything in `out` but the user's own file, without following links.
-Tree TreeIn(const fs::path& out) {
-  Tree tree;
-  for (auto entry = fs::recursive_directory_iterator(out); entry != fs::recursive_directory_iterator(); ++entry) {
-    const std::string name = entry->path().lexically_relative(out).generic_string();
-    if (name == "mine.txt") continue;
-    if (entry->is_directory() && !entry->is_symlink())
-      tree[name + "/"] = "";
-    else
-      tree[name] = ReadFile(entry->path());
-  }
-  return tree;
-}
+// Everything in the output folder `out` but the user's own file, without following links.
+Tree TreeIn(const fs::path& out) { return Snapshot(out, out / "mine.txt"); }
 
 // The names in `tree`, with the first bytes of each file, for a message.
 std::string Listing(const Tree& tree) {
   std::string listing;
-  for (const auto& [name, bytes] : tree) listing += name + " " + bytes.substr(0, 18) + "\n";
+  for (const auto& [name, bytes] : tree) listing += name + " " + bytes.substr(0, 23) + "\n";
   return listing;
 }
 
 // Publishes `site` into `out` one file at a time, over `before` (whose pages it lacks go).
 void PublishOneByOne(const fs::path& out, const Tree& site, const Tree& before) {
   SafeOutput output(out, false, SafeOutput::Placing::OneByOne);
-  for (const auto& [name, bytes] : site)
-    if (!name.ends_with('/')) output.AddBytes(name, bytes, name);
+  for (const auto& [name, what] : site)
+    if (what.starts_with("file ")) output.AddBytes(name, what.substr(5), name);
   for (const auto& [name, bytes] : before)
     if (!site.count(name)) output.Remove(name);
   output.Commit();

@@ -22,6 +22,7 @@
 #include "host/publish/SafeOutput.h"
 #include "support/CaseName.h"
 #include "support/FileBytes.h"
+#include "support/FolderSnapshot.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -32,21 +33,6 @@ namespace fs = std::filesystem;
 void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 constexpr char kHeader[] = "spokewise publish journal 1\n";
-
-// Every entry under `folder`, without following links: a file's bytes, a link's target, "<folder>".
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> entries;
-  for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-    const std::string name = entry->path().lexically_relative(folder).generic_string();
-    if (entry->is_symlink())
-      entries[name] = "-> " + fs::read_symlink(entry->path()).string();
-    else if (entry->is_directory())
-      entries[name] = "<folder>";
-    else
-      entries[name] = ReadFile(entry->path());
-  }
-  return entries;
-}
 
 class Journal : public testing::Test {
  protected:
@@ -83,9 +69,9 @@ TEST_F(Journal, TheNextPublishPutsTheOldFilesBack) {
 
   EXPECT_EQ(SafeOutput::PutBackInterrupted(out_),
             "An earlier publish of " + out_.string() + " was interrupted; its files were put back.");
-  EXPECT_EQ(Snapshot(out_),
-            (std::map<std::string, std::string>{
-                {"gone.html", "the gone page"}, {"index.html", "the old index"}, {"mine.txt", "the user's own"}}));
+  EXPECT_EQ(Snapshot(out_), (std::map<std::string, std::string>{{"gone.html", "file the gone page"},
+                                                                {"index.html", "file the old index"},
+                                                                {"mine.txt", "file the user's own"}}));
   EXPECT_EQ(SafeOutput::PutBackInterrupted(out_), "");
 }
 
@@ -100,10 +86,10 @@ TEST_F(Journal, APublishKilledAfterItsLastFileIsFinished) {
   EXPECT_EQ(SafeOutput::PutBackInterrupted(out_), "An earlier publish of " + out_.string() +
                                                       " was interrupted after its last file was in place; what it "
                                                       "set aside was removed.");
-  EXPECT_EQ(Snapshot(out_), (std::map<std::string, std::string>{{"docs", "<folder>"},
-                                                                {"docs/guide.pdf", "%PDF new"},
-                                                                {"index.html", "the new index"},
-                                                                {"mine.txt", "the user's own"}}));
+  EXPECT_EQ(Snapshot(out_), (std::map<std::string, std::string>{{"docs", "folder"},
+                                                                {"docs/guide.pdf", "file %PDF new"},
+                                                                {"index.html", "file the new index"},
+                                                                {"mine.txt", "file the user's own"}}));
 }
 
 // Names with the characters the format uses itself come back as they were written.
@@ -249,6 +235,25 @@ TEST_F(Journal, ThePublishCommandSaysWhatItPutBack) {
                              "names \"../outside/victim.html\", which goes through \"..\"; nothing in " +
                              out_.string() + " was changed\n");
   EXPECT_EQ(ReadFile(outside_ / ".spokewise-old-a-0"), "outside, set aside");
+}
+
+// A file of the site may not take a name of the program's own files, which a journal could
+// then not be told from.
+TEST_F(Journal, NoFileOfTheSiteTakesANameOfTheProgramsOwn) {
+  for (const char* name : {".spokewise-journal", "docs/.spokewise-old-a-1", ".spokewise-lock"}) {
+    SafeOutput output(out_, false);
+    output.AddBytes("about.html", "about", "page \"About\"");
+    output.AddBytes(name, "a user's file", "the linked file x");
+    const auto before = Snapshot(out_);
+    try {
+      output.Commit();
+      ADD_FAILURE() << name << " published";
+    } catch (const PublishError& error) {
+      EXPECT_EQ(error.what(), "the linked file x would be \"" + std::string(name) + "\" in " + out_.string() +
+                                  ", but names beginning with \".spokewise-\" are this program's own");
+    }
+    EXPECT_EQ(Snapshot(out_), before);
+  }
 }
 
 TEST(LockPlace, InsideTheFolderWhereItsParentCannotBeWrittenOrItIsTheRoot) {

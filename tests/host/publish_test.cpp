@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,14 @@ std::vector<std::string> Hrefs(const std::string& page) { return Matches(page, "
 
 constexpr RECT kRect{240, 240, 312, 312};
 
+// The host's stylesheet as a page holds it, every line ended by CR LF.
+std::string AccessStyle() {
+  std::string style;
+  std::istringstream lines(ReadFile(SPOKEWISE_SOURCE_DIR "/host/publish/page/spokewise-access.css"));
+  for (std::string line; std::getline(lines, line);) style += line + "\r\n";
+  return style;
+}
+
 class Publishing : public testing::Test {
  protected:
   void SetUp() override {
@@ -119,15 +128,15 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
             "<title>Home</title>\r\n"
             "<!-- Fonts: Arial -->\r\n"
-            "<link rel=\"stylesheet\" href=\"spokewise-access.css\">\r\n"
             "<style>\r\n"
             "body { margin: 0; }\r\n"
             ".spokewise-element { position: absolute; }\r\n"
             ".spokewise-bookmark { position: absolute; }\r\n"
             ".spokewise-title { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; "
-            "overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }\r\n"
-            "#spokewise-menu-1-box\r\n{\r\n   left: 240px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: "
-            "72px;\r\n}\r\n" +
+            "overflow: hidden; clip-path: inset(50%); white-space: nowrap; border: 0; }\r\n" +
+                AccessStyle() +
+                "#spokewise-menu-1-box\r\n{\r\n   left: 240px;\r\n   top: 240px;\r\n   width: 72px;\r\n   height: "
+                "72px;\r\n}\r\n" +
                 WithId(reference->GetCSS(), id) +
                 "#spokewise-menu-1 .button\r\n{\r\n   font-size: 13px;\r\n}\r\n"
                 "@media (max-width: 768px)\r\n{\r\n"
@@ -159,8 +168,9 @@ TEST_F(Publishing, PlacesTheElementsTextsInTheDocumentedPage) {
             ReadFile(SPOKEWISE_SOURCE_DIR "/tools/node_modules/jquery-3/dist/jquery.min.js"));
   EXPECT_NE(ReadFile(out_ / "jquery-3.8.0.min.js").find("jQuery v3.8.0"), std::string::npos);
   EXPECT_FALSE(fs::exists(out_ / "jquery-1.12.4.min.js"));
-  for (const char* file : {"spokewise-access.css", "spokewise-access.js"})
-    EXPECT_EQ(ReadFile(out_ / file), ReadFile(fs::path(SPOKEWISE_SOURCE_DIR "/host/publish/page") / file)) << file;
+  EXPECT_EQ(ReadFile(out_ / "spokewise-access.js"),
+            ReadFile(SPOKEWISE_SOURCE_DIR "/host/publish/page/spokewise-access.js"));
+  EXPECT_FALSE(fs::exists(out_ / "spokewise-access.css"));
 }
 
 // What every page says of itself, from the project's settings, and the script library kept as
@@ -540,23 +550,26 @@ TEST_F(Publishing, RefusesAnIconThatIsNoPlainFileOrTakesAPagesName) {
   }
 }
 
-// The host's own files go, once, into the pages that hold a menu, and only into those.
+// The host's own files go, once, into the pages that hold a menu, and only into those: the
+// stylesheet into the page's style, the script beside it.
 TEST_F(Publishing, LinksTheHostsPageFilesOnceIntoEveryPageThatHoldsAMenu) {
   Project project = OnePage({{1, kRect, Record()}, {2, RECT{400, 100, 450, 180}, Record()}});
   project.pages.push_back({u"Empty", u"empty.html", {}});
   project.pages.push_back({u"Third", u"third.html", {{3, kRect, Record()}}});
   Publish(project);
-  const std::string stylesheet = "<link rel=\"stylesheet\" href=\"spokewise-access.css\">\r\n<style>\r\n";
   const std::string script =
       "<script src=\"jquery-3.8.0.min.js\"></script>\r\n<script src=\"spokewise-access.js\"></script>\r\n<script>\r\n";
   for (const char* file : {"index.html", "third.html"}) {
     const std::string page = Page(file);
-    EXPECT_NE(page.find(stylesheet), std::string::npos) << file;
+    EXPECT_NE(page.find(AccessStyle()), std::string::npos) << file;
+    EXPECT_EQ(page.find(AccessStyle()), page.rfind(AccessStyle())) << file;
+    EXPECT_LT(page.find(AccessStyle()), page.find("#spokewise-menu-1-box\r\n{")) << file;
     EXPECT_NE(page.find(script), std::string::npos) << file;
-    EXPECT_EQ(page.find("spokewise-access.css"), page.rfind("spokewise-access.css")) << file;
+    EXPECT_EQ(page.find("spokewise-access.css"), std::string::npos) << file;
     EXPECT_EQ(page.find("spokewise-access.js"), page.rfind("spokewise-access.js")) << file;
   }
   EXPECT_EQ(Page("empty.html").find("spokewise-access"), std::string::npos);
+  EXPECT_EQ(Page("empty.html").find(":focus-visible"), std::string::npos);
 }
 
 TEST_F(Publishing, AProjectWithoutMenusGetsNoneOfTheHostsPageFiles) {
@@ -799,8 +812,7 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
             pages + "copied open-menu.svg -> " + (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
-  for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.css", "spokewise-access.js"})
-    EXPECT_TRUE(fs::exists(out_ / file)) << file;
+  for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.js"}) EXPECT_TRUE(fs::exists(out_ / file)) << file;
 }
 
 // Home's picture is the program's own drawing, kept in the project: an SVG with nothing fetched
@@ -923,6 +935,45 @@ TEST_F(Publishing, MemoryRunningOutHalfWayLeavesTheOutputFolderAsItWas) {
   }
   Publish(changed);
   EXPECT_NE(FilesUnder(out_), before);
+}
+
+// Memory running out at any allocation of a publish that puts its files in one by one fails it,
+// and the folder is as it was, or the publish succeeds; either way the folder is one site whole
+// once the next publish has followed the journal, if one was left.
+TEST_F(Publishing, MemoryRunningOutWhileFilesGoInOneByOneLeavesOneSite) {
+  const auto commit = [](const fs::path& out) {
+    SafeOutput output(out, false, SafeOutput::Placing::OneByOne);
+    output.AddBytes("index.html", "the new index", "page \"Home\"");
+    output.AddBytes("about.html", "the new about", "page \"About\"");
+    output.AddBytes("docs/guides/intro.pdf", "%PDF", "the linked file intro.pdf");
+    output.Remove("gone.html");
+    output.Commit();
+  };
+  const auto oldSite = [](const fs::path& out) {
+    fs::remove_all(out);
+    fs::create_directories(out);
+    std::ofstream(out / "index.html") << "the old index";
+    std::ofstream(out / "gone.html") << "a page the project no longer has";
+    return FilesUnder(out);
+  };
+  const auto before = oldSite(out_);
+  const size_t start = heap_counter::Allocations();
+  commit(out_);
+  const size_t allocations = heap_counter::Allocations() - start;
+  const auto after = FilesUnder(out_);
+  for (size_t failing = 0; failing < allocations; ++failing) {
+    oldSite(out_);
+    heap_counter::FailAllocationAfter(failing + 1);
+    bool failed = false;
+    try {
+      commit(out_);
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+    heap_counter::FailAllocationAfter(0);
+    SafeOutput::PutBackInterrupted(out_);
+    ASSERT_EQ(FilesUnder(out_), failed ? before : after) << "allocation " << failing << " of " << allocations;
+  }
 }
 
 }  // namespace

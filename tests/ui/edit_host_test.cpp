@@ -28,6 +28,8 @@
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/EditorWindow.h"
+#include "host/editor/ImageDialog.h"
+#include "host/editor/MarkdownDialog.h"
 #include "host/editor/ProjectEditor.h"
 #include "host/editor/SiteSettingsDialog.h"
 #include "host/project/DefaultProject.h"
@@ -584,6 +586,34 @@ class EditHostTest : public QObject {
     QCOMPARE(proposed, out.path());
   }
 
+  // A publish into a folder that an earlier publish was killed in puts that one's files back
+  // first and says so in the status bar; what it put back is asked about as the user's.
+  void publishPutsBackWhatAKilledPublishSetAside() {
+    QTemporaryDir out;
+    std::ofstream(out.filePath(".spokewise-old-k-0").toStdString()) << "the gone page";
+    std::ofstream(out.filePath(".spokewise-journal").toStdString())
+        << "spokewise publish journal 1\nremove\tgone.html\t.spokewise-old-k-0\nplanned\n";
+    QString said, named;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               const FileChoices folder({out.path()});
+               const WhenModalOpens answers(
+                   std::vector<WhenModalOpens::Act>{[](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                                                    [&](QWidget* modal) {
+                                                      said = window.statusBar()->currentMessage();
+                                                      named = qobject_cast<QMessageBox*>(modal)->informativeText();
+                                                      AnswerWith(modal, "&Publish Here");
+                                                    },
+                                                    [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+               Trigger(window, "publish");
+               window.close();
+             }),
+             0);
+    QCOMPARE(said, "An earlier publish of " + out.path() + " was interrupted; its files were put back.");
+    QCOMPARE(named, QString("gone.html"));
+    QVERIFY(QFile::exists(out.filePath("index.html")));
+    QVERIFY(!QFile::exists(out.filePath(".spokewise-journal")));
+  }
+
   // The dialog that follows names the folder, the pages written and the warnings, and opens
   // the folder or the page.
   void publishWritesThePageIntoTheChosenFolder() {
@@ -606,9 +636,8 @@ class EditHostTest : public QObject {
     QVERIFY2(warnings.contains("Phone layout: the open menu reaches from x"), qPrintable(warnings));
     QCOMPARE(warnings.count('\n'), 6);
     QCOMPARE(published.folder, "The site was published to " + out.path());
-    QCOMPARE(published.written,
-             (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
-                          "spokewise-access.css (loaded by the pages)", "spokewise-access.js (loaded by the pages)"}));
+    QCOMPARE(published.written, (QStringList{"index.html (page)", "jquery-3.8.0.min.js (loaded by the pages)",
+                                             "spokewise-access.js (loaded by the pages)"}));
     QVERIFY(published.wrapped);
     QCOMPARE(published.warnings, warnings.split('\n'));
     QCOMPARE(published.opened,
@@ -820,6 +849,31 @@ class EditHostTest : public QObject {
     QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), expected);
   }
 
+  // The guide's pictures of the text block and picture dialogs are the dialogs a person sees on
+  // the demo's Home.
+  void dialogShotsShowTheDemosHome_data() {
+    QTest::addColumn<QString>("shot");
+    QTest::newRow("text block") << "text-dialog";
+    QTest::newRow("picture") << "picture-dialog";
+  }
+  void dialogShotsShowTheDemosHome() {
+    QFETCH(QString, shot);
+    const QString out = m_dir.filePath(shot + ".png");
+    const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", shot.toStdString(), out.toStdString()});
+    QCOMPARE(result.exitCode, 0);
+    const ProjectPage home = MakeDefaultProject(*m_module).pages[0];
+    std::unique_ptr<QDialog> dialog;
+    if (shot == "text-dialog")
+      dialog = std::make_unique<MarkdownDialog>("Edit Text Block", home.texts[0].markdown, nullptr);
+    else
+      dialog = std::make_unique<ImageDialog>("Edit Picture", home.images[0], "", nullptr);
+    dialog->show();
+    QApplication::processEvents();
+    const QImage expected = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), expected);
+    if (shot == "picture-dialog") QVERIFY(dialog->findChild<QCheckBox*>("keep copy")->isChecked());
+  }
+
   void badRequestsFailClearly_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -833,6 +887,9 @@ class EditHostTest : public QObject {
     QTest::newRow("a record for the editor's shot")
         << QStringList{"screenshot", "editor", "--record", "@damaged.swp", "@damaged.swp", "@out.png"} << 2
         << "--record does not apply to the editor's shot";
+    QTest::newRow("a site for the picture dialog's shot")
+        << QStringList{"screenshot", "picture-dialog", "--site", "@damaged.swp", "@out.png"} << 2
+        << "--site does not apply to the picture-dialog shot";
   }
   void badRequestsFailClearly() {
     QFETCH(QStringList, arguments);

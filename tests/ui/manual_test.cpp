@@ -57,12 +57,13 @@ class ManualTest : public QObject {
     const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(info);
     QVERIFY(pages.hasMatch());
     QVERIFY(pages.captured(1).toInt() >= 3);
-    // One picture of each window, after the two heading lines: the editor, the General page,
-    // the item dialog, the page picker, the Style page and the palette.
+    // One picture of each window, after the two heading lines: the editor, its text block and
+    // picture dialogs, the General page, the item dialog, the page picker, the Style page and
+    // the palette.
     const QStringList images = Run("pdfimages", {"-list", Guide()}).split('\n', Qt::SkipEmptyParts);
     QSet<QString> pictures;
     for (const QString& line : images.mid(2)) pictures.insert(line.simplified().split(' ').value(10));
-    QCOMPARE(pictures.size(), 6);
+    QCOMPARE(pictures.size(), 8);
   }
 
   void shouldKeepEveryTableRowOnOnePage() {
