@@ -357,6 +357,7 @@ class EditHostTest : public QObject {
                QTest::keyClick(window.View(), Qt::Key_Left);
                QTest::keyClick(window.View(), Qt::Key_Up, Qt::ShiftModifier);
                QCOMPARE(images()[0].rects.desktop, (RECT{69, 50, 109, 80}));
+               QCOMPARE(window.statusBar()->currentMessage(), QString("Picture at 69, 50, 40 \u00d7 30 pixels"));
                QCOMPARE(window.History().Stack().undoText(), QString("Move Picture"));
                Trigger(window, "undo");
                QCOMPARE(images()[0].rects.desktop, (RECT{70, 60, 110, 90}));
