@@ -41,24 +41,24 @@ class EditorFilesTest : public QObject {
   Q_OBJECT
 
  private:
-  ModuleFixture m_fixture;
-  std::unique_ptr<QTemporaryDir> m_dir;
+  ModuleFixture fixture_;
+  std::unique_ptr<QTemporaryDir> dir_;
 
-  QString PathOf(const char* name) const { return m_dir->filePath(name); }
+  QString PathOf(const char* name) const { return dir_->filePath(name); }
   QString WriteProject(const char* name) {
-    SaveProject(PathOf(name).toStdString(), MakeDefaultProject(m_fixture.Module()));
+    SaveProject(PathOf(name).toStdString(), MakeDefaultProject(fixture_.Module()));
     return PathOf(name);
   }
 
  private slots:
-  void initTestCase() { m_fixture.Load(); }
+  void initTestCase() { fixture_.Load(); }
   void init() {
-    m_fixture.StartCase();
-    m_dir = std::make_unique<QTemporaryDir>();
+    fixture_.StartCase();
+    dir_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
-    m_fixture.EndCase();
-    m_dir.reset();
+    fixture_.EndCase();
+    dir_.reset();
   }
 
   // The message names the file and what is wrong; Close leaves a new project to work on,
@@ -68,7 +68,7 @@ class EditorFilesTest : public QObject {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("openAnother");
     QTest::newRow("not a project") << QByteArray("not a project") << "the project is damaged" << false;
-    const std::vector<uint8_t> whole = EncodeProject(MakeDefaultProject(m_fixture.Module()));
+    const std::vector<uint8_t> whole = EncodeProject(MakeDefaultProject(fixture_.Module()));
     const QByteArray half(reinterpret_cast<const char*>(whole.data()), qsizetype(whole.size() / 2));
     QTest::newRow("cut short, then another") << half << "the project is damaged" << true;
   }
@@ -88,7 +88,7 @@ class EditorFilesTest : public QObject {
     })};
     const FileChoices chosen(openAnother ? QStringList{other} : QStringList());
     const WhenModalOpens answers(acts);
-    EditorWindow window(m_fixture.Module(), damaged);
+    EditorWindow window(fixture_.Module(), damaged);
     window.show();
     QTRY_VERIFY(!text.isEmpty());
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -119,8 +119,8 @@ class EditorFilesTest : public QObject {
     const QString folder = PathOf("gone");
     QDir().mkdir(folder);
     const QString path = folder + "/site.swp";
-    SaveProject(path.toStdString(), MakeDefaultProject(m_fixture.Module()));
-    EditorWindow window(m_fixture.Module(), path);
+    SaveProject(path.toStdString(), MakeDefaultProject(fixture_.Module()));
+    EditorWindow window(fixture_.Module(), path);
     window.show();
     Trigger(window, "add");
     std::filesystem::remove_all(folder.toStdString());
@@ -145,7 +145,7 @@ class EditorFilesTest : public QObject {
 
   void projectsOpenedAndSavedAreOfferedAgain() {
     const QString first = WriteProject("first.swp"), second = WriteProject("second.swp");
-    EditorWindow window(m_fixture.Module(), first);
+    EditorWindow window(fixture_.Module(), first);
     window.show();
     {
       const FileChoices open({second});
@@ -177,7 +177,7 @@ class EditorFilesTest : public QObject {
   // A project of an earlier version, named .swp, opens and saves under its own name.
   void anOlderProjectSavesUnderItsOwnName() {
     const QString path = WriteProject("older.swp");
-    EditorWindow window(m_fixture.Module(), path);
+    EditorWindow window(fixture_.Module(), path);
     window.show();
     Trigger(window, "add");
     const FileChoices none({});
@@ -185,7 +185,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(none.asked.isEmpty());
     QCOMPARE(window.Files().Path(), path);
     QCOMPARE(ElementsOf(path), size_t(2));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"older.swp"});
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"older.swp"});
   }
 
   void recentProjectsKeepTheNewestOnce() {
@@ -212,7 +212,7 @@ class EditorFilesTest : public QObject {
     const QString path = PathOf("studio/site.spokewise");
     SaveProject(path.toStdString(), MakeBlankProject());
     {
-      EditorWindow window(m_fixture.Module(), path);
+      EditorWindow window(fixture_.Module(), path);
       window.show();
       const FileChoices picture({PathOf("studio/pictures/red.png")});
       const WhenModalOpens describe([](QWidget* modal) {
@@ -225,7 +225,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(FileOfPicture(path), std::u16string(u"pictures/red.png"));
     QVERIFY(QDir().rename(PathOf("studio"), PathOf("moved")));
     const QString moved = PathOf("moved/site.spokewise");
-    EditorWindow window(m_fixture.Module(), moved);
+    EditorWindow window(fixture_.Module(), moved);
     window.show();
     QCOMPARE(window.Session().Page(0).images[0].file, PathOf("moved/pictures/red.png").toStdU16String());
     QCOMPARE(window.View()->grab().toImage().pixelColor(60, 55), QColor(Qt::red));
@@ -238,7 +238,7 @@ class EditorFilesTest : public QObject {
   // New asks about unsaved changes first and starts a project of its own, with no file yet.
   void newAsksFirstThenStartsUntitled() {
     const QString path = WriteProject("site.swp");
-    EditorWindow window(m_fixture.Module(), path);
+    EditorWindow window(fixture_.Module(), path);
     window.show();
     Trigger(window, "add");
     {
@@ -265,7 +265,7 @@ class EditorFilesTest : public QObject {
       QVERIFY(proposed.absoluteDir().exists());
     }
     Trigger(window, "new from demo");
-    QCOMPARE(window.Session().Current().pages.size(), MakeDefaultProject(m_fixture.Module()).pages.size());
+    QCOMPARE(window.Session().Current().pages.size(), MakeDefaultProject(fixture_.Module()).pages.size());
     QCOMPARE(window.Session().Elements(0).size(), size_t(1));
   }
 };
