@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "host/publish/Descriptor.h"
 #include "host/publish/PublishError.h"
+#include "platform/Descriptor.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;
