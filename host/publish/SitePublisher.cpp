@@ -357,7 +357,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   }
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
-    report.copied.push_back({copy.source, root / copy.destination});
+    report.copied.push_back({copy.source, root / copy.destination, copy.kept});
   }
   if (const auto projectFile = ProjectFileInside(options.projectFile, root))
     output.Keep(*projectFile, "the project file");
