@@ -50,15 +50,16 @@ std::vector<bool> BrowserPreview::PagesChanged(const Project& project, const Sit
 
 BrowserPreview::BrowserPreview(const ExtensionModule& module) : module_(module) { PreviewFolder::RemoveStale(); }
 
-QString BrowserPreview::Show(const Project& project, size_t page, QWidget* parent) {
+QString BrowserPreview::Show(const Project& project, const std::filesystem::path& projectFile, size_t page,
+                             QWidget* parent) {
   QString folder;
   try {
     QString problem;
     folder = folder_.Path(problem);
     if (folder.isEmpty()) throw PublishError("no folder for the preview: " + problem.toStdString());
     const SitePublisher publisher(module_, ModuleFolder());
-    const SitePreparation prepared = publisher.Prepare(project, {});
-    PublishOptions options{{}, true, PagesChanged(project, prepared, folder)};
+    const SitePreparation prepared = publisher.Prepare(project, projectFile);
+    PublishOptions options{projectFile, true, PagesChanged(project, prepared, folder)};
     try {
       publisher.Publish(project, prepared, QFile::encodeName(folder).toStdString(), options);
     } catch (...) {

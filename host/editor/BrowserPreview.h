@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <vector>
 
 #include "host/editor/PreviewFolder.h"
@@ -21,10 +22,12 @@ class BrowserPreview {
   // Removes what previews of programs that died left behind.
   explicit BrowserPreview(const ExtensionModule& module);
 
-  // Publishes `project` and opens its page `page`; whatever goes wrong is said over `parent`.
-  // Linked files from outside the project's folder are copied without asking: the folder is
-  // this user's alone and goes with the preview. Returns the page opened, empty when none was.
-  QString Show(const Project& project, size_t page, QWidget* parent);
+  // Publishes `project`, saved as `projectFile` (empty: not yet), and opens its page `page`;
+  // whatever goes wrong is said over `parent`. Files named relatively are read against the
+  // project file's folder, as a publish reads them. Linked files from outside the project's
+  // folder are copied without asking: the folder is this user's alone and goes with the preview.
+  // Returns the page opened, empty when none was.
+  QString Show(const Project& project, const std::filesystem::path& projectFile, size_t page, QWidget* parent);
 
  private:
   // Which of the project's pages differ from those the last preview wrote; notes them as written.

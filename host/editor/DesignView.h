@@ -44,6 +44,8 @@ class DesignView : public QWidget {
   void Select(int index);
   // The selected object of any kind, if one is.
   std::optional<PageObject> SelectedObject() const;
+  // Where an object of the page shown is in the layout shown.
+  RECT RectOf(PageObject object) const;
   // The page's size grows with its elements.
   void UpdateExtent();
   // Draws the elements' menus open, as the page shows them in the layout, through `module`'s
@@ -104,7 +106,6 @@ class DesignView : public QWidget {
   design_geometry::Grip SelectionGripAt(const RECT& frame, POINT point) const;
   // Moves the object by the arrow keys' step, never past the page's top or left edge.
   void Nudge(PageObject object, int dx, int dy);
-  RECT RectOf(PageObject object) const;
   // Moves or resizes the object in the layout shown.
   void MoveTo(PageObject object, const RECT& rect);
   // The history's name for a move or a resize of an object of that kind.

@@ -386,7 +386,9 @@ void EditorWindow::Reorder(OrderMove move, const QString& name) {
   view_->update();
 }
 
-void EditorWindow::PreviewInBrowser() { preview_.Show(session_.Current(), view_->Page(), this); }
+void EditorWindow::PreviewInBrowser() {
+  preview_.Show(session_.Current(), QFile::encodeName(files_->Path()).toStdString(), view_->Page(), this);
+}
 
 void EditorWindow::EditProperties() {
   PlacedElement* selected = view_->Selected();
@@ -533,14 +535,18 @@ void EditorWindow::OnSelectionChanged() {
 
 void EditorWindow::OnProjectChanged() {
   setWindowModified(session_.IsModified());
-  const PlacedElement* selected = view_->Selected();
-  if (!selected) {
+  const std::optional<PageObject> object = view_->SelectedObject();
+  if (!object) {
     statusBar()->showMessage(QStringLiteral("Click a radial menu to select it, double-click it to edit it"));
     return;
   }
-  const RECT& at = selected->rect;
-  statusBar()->showMessage(QStringLiteral("Radial menu %1 at %2, %3, %4 \u00d7 %5 pixels")
-                               .arg(selected->id)
+  const PlacedElement* selected = view_->Selected();
+  const QString what = selected                               ? QStringLiteral("Radial menu %1").arg(selected->id)
+                       : object->kind == PageObjectKind::Text ? QStringLiteral("Text block")
+                                                              : QStringLiteral("Picture");
+  const RECT at = view_->RectOf(*object);
+  statusBar()->showMessage(QStringLiteral("%1 at %2, %3, %4 \u00d7 %5 pixels")
+                               .arg(what)
                                .arg(at.left)
                                .arg(at.top)
                                .arg(at.Width())

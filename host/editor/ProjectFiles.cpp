@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <filesystem>
 
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/FileChooser.h"
 #include "host/project/DefaultProject.h"
+#include "host/project/PicturePaths.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ QString NewProjectFolder() {
 }
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The folder of the project file at `path`, which its pictures are named relative to.
+std::filesystem::path FolderOf(const QString& path) { return NativePath(QFileInfo(path).absolutePath()); }
 
 }  // namespace
 
@@ -80,7 +85,9 @@ void ProjectFiles::OpenFile(const QString& path) {
 
 QString ProjectFiles::Read(const QString& path) {
   try {
-    session_.Restore(LoadProject(NativePath(path)));
+    Project project = LoadProject(NativePath(path));
+    ResolvePicturePaths(project, FolderOf(path));
+    session_.Restore(std::move(project));
   } catch (const std::runtime_error& error) {  // ProjectError or EditError: the session is as it was
     recent_.Remove(path);
     return QString::fromStdString(error.what());
@@ -117,7 +124,9 @@ void ProjectFiles::Adopt(const QString& path) {
 
 bool ProjectFiles::SaveTo(const QString& path) {
   try {
-    SaveProject(NativePath(path), session_.Current());
+    Project project = session_.Current();
+    RelatePicturePaths(project, FolderOf(path));
+    SaveProject(NativePath(path), project);
   } catch (const ProjectError& error) {
     QMessageBox box(QMessageBox::Warning, tr("Save Project"),
                     tr("The project cannot be saved to %1.").arg(QFileInfo(path).absoluteFilePath()),

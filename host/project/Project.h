@@ -44,7 +44,7 @@ struct ProjectText {
 // alternative text that says what it shows.
 struct ProjectImage {
   LayoutRects rects;
-  // The file as chosen, an absolute path or one relative to the project file's folder.
+  // The file, an absolute path or one relative to the project file's folder (PicturePaths.h).
   Text file;
   Text alternativeText = {};
   bool decorative = false;

@@ -20,6 +20,7 @@
 #include "host/publish/PublishRecord.h"
 #include "host/publish/SafeOutput.h"
 #include "host/publish/ScriptLibrary.h"
+#include "host/publish/SvgScripts.h"
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
 
@@ -261,6 +262,19 @@ void StageImages(const Project& project, const SitePreparation& prepared, Linked
       if (!image.bytes.empty()) stage.AddKeptImage(image.file, image.bytes);
 }
 
+// The site icon is written beside the pages under its own name, and an SVG one may be opened
+// on its own as a picture of the site may.
+void CheckIcon(const Project& project) {
+  if (project.iconFile.empty()) return;
+  if (!IsPlainFileName(project.iconFile))
+    throw PublishError("the site icon's file name \"" + Utf8(project.iconFile) + "\" is not a plain file name");
+  const std::string_view icon(reinterpret_cast<const char*>(project.icon.data()), project.icon.size());
+  if (!EndsWithNoCase(project.iconFile, u".svg") && ImageKindOf(icon) != ImageKind::Svg) return;
+  if (const std::string problem = SvgScriptProblem(icon); !problem.empty())
+    throw PublishError("the site icon " + Utf8(project.iconFile) + ": " + problem +
+                       "; choose another in Site Settings");
+}
+
 }  // namespace
 
 SitePublisher::SitePublisher(const ExtensionModule& module, fs::path resourceFolder)
@@ -272,8 +286,7 @@ SitePreparation SitePublisher::Prepare(const Project& project, const fs::path& p
   } catch (const ProjectError& error) {
     throw PublishError(error.what());
   }
-  if (!project.iconFile.empty() && !IsPlainFileName(project.iconFile))
-    throw PublishError("the site icon's file name \"" + Utf8(project.iconFile) + "\" is not a plain file name");
+  CheckIcon(project);
   SitePreparation prepared;
   std::unordered_set<Text> resources, fonts, linked;
   const fs::path projectFolder = RealProjectFolder(projectFile);

@@ -108,8 +108,9 @@ class SitePublisher {
   // says what it did. Throws PublishError saying what went wrong; then the output folder is as
   // it was. A publish is refused when a page's file name is not a plain name ending in ".html"
   // or ".htm" (no control character, no unpaired surrogate, at most 255 bytes), an element's
-  // record or a resource is unusable, or two of the files (pages, the host's files, the linked
-  // files, the project file itself) would be one (LinkedFileStage.h says which linked files go).
+  // record or a resource is unusable, the site icon is an SVG picture that would run a script
+  // (SvgScripts.h), or two of the files (pages, the host's files, the linked files, the project
+  // file itself) would be one (LinkedFileStage.h says which linked files go).
   PublishReport Publish(const Project& project, const std::filesystem::path& outDir,
                         const PublishOptions& options = {}) const;
   // The same with the project's preparation made already (Prepare of this very project).

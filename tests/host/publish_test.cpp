@@ -540,12 +540,28 @@ TEST(SvgPicture, ThatWouldRunAScriptIsRefused) {
   }
 }
 
-TEST_F(Publishing, RefusesAnIconThatIsNoPlainFileOrTakesAPagesName) {
-  for (const char16_t* name : {u"../icon.svg", u"index.html"}) {
+TEST_F(Publishing, RefusesAnIconThatIsNoPlainFileOrTakesAPagesNameOrRunsAScript) {
+  const std::string scripted = "<!-- --><svg xmlns=\"http://www.w3.org/2000/svg\" onload=\"alert(1)\"/>";
+  const struct {
+    const char16_t* name;
+    std::string bytes;
+    const char* problem;
+  } cases[] = {
+      {u"../icon.svg", "x", "is not a plain file name"},
+      {u"index.html", "x", "would both be \"index.html\""},
+      {u"favicon.SVG", scripted, "the site icon favicon.SVG: it is an SVG picture that holds an event attribute"},
+      {u"favicon.png", scripted, "the site icon favicon.png: it is an SVG picture that holds an event attribute"},
+  };
+  for (const auto& c : cases) {
     Project project = OnePage({});
-    project.iconFile = name;
-    project.icon = {'x'};
-    EXPECT_THROW(Publish(project), PublishError) << text::ToUtf8(name);
+    project.iconFile = c.name;
+    project.icon.assign(c.bytes.begin(), c.bytes.end());
+    try {
+      Publish(project);
+      ADD_FAILURE() << "published " << text::ToUtf8(c.name);
+    } catch (const PublishError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+    }
     EXPECT_FALSE(fs::exists(out_));
   }
 }

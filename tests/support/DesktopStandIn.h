@@ -29,14 +29,14 @@ class DesktopStandIn : public desktop_open::Opener {
 // A guide beside the running program while it exists, as Spokewise.pdf stands beside the module.
 class GuideBesideProgram {
  public:
-  GuideBesideProgram() : m_file(QCoreApplication::applicationFilePath() + ".pdf") {
-    m_file.open(QIODevice::WriteOnly);
-    m_file.close();
+  GuideBesideProgram() : file_(QCoreApplication::applicationFilePath() + ".pdf") {
+    file_.open(QIODevice::WriteOnly);
+    file_.close();
   }
-  ~GuideBesideProgram() { m_file.remove(); }
+  ~GuideBesideProgram() { file_.remove(); }
 
-  QUrl Url() const { return QUrl::fromLocalFile(m_file.fileName()); }
+  QUrl Url() const { return QUrl::fromLocalFile(file_.fileName()); }
 
  private:
-  QFile m_file;
+  QFile file_;
 };

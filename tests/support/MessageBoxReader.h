@@ -10,18 +10,18 @@
 class MessageBoxReader {
  public:
   MessageBoxReader() {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        m_texts << box->text();
+        texts_ << box->text();
         box->accept();
       }
     });
-    m_timer.start(5);
+    timer_.start(5);
   }
 
-  const QStringList& Texts() const { return m_texts; }
+  const QStringList& Texts() const { return texts_; }
 
  private:
-  QTimer m_timer;
-  QStringList m_texts;
+  QTimer timer_;
+  QStringList texts_;
 };

@@ -18,11 +18,11 @@ class WhenModalOpens {
   using Act = std::function<void(QWidget*)>;
 
   explicit WhenModalOpens(Act act) : WhenModalOpens(std::vector<Act>{std::move(act)}) {}
-  explicit WhenModalOpens(std::vector<Act> acts) : m_acts(std::move(acts)) {
-    m_waited.start();
-    m_before = QApplication::activeModalWidget();
-    QObject::connect(m_poll.get(), &QTimer::timeout, m_poll.get(), [this] { Poll(); });
-    m_poll->start(5);
+  explicit WhenModalOpens(std::vector<Act> acts) : acts_(std::move(acts)) {
+    waited_.start();
+    before_ = QApplication::activeModalWidget();
+    QObject::connect(poll_.get(), &QTimer::timeout, poll_.get(), [this] { Poll(); });
+    poll_->start(5);
   }
   WhenModalOpens(const WhenModalOpens&) = delete;
   WhenModalOpens& operator=(const WhenModalOpens&) = delete;
@@ -30,21 +30,21 @@ class WhenModalOpens {
  private:
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    const bool opened = modal && modal != m_before && modal != m_handled && modal->isVisible();
+    const bool opened = modal && modal != before_ && modal != handled_ && modal->isVisible();
     if (!opened) {
-      if (m_waited.elapsed() >= 10000) m_poll->stop();
+      if (waited_.elapsed() >= 10000) poll_->stop();
       return;
     }
-    m_handled = modal;
-    m_waited.restart();
-    if (++m_next == m_acts.size()) m_poll->stop();
-    m_acts[m_next - 1](modal);
+    handled_ = modal;
+    waited_.restart();
+    if (++next_ == acts_.size()) poll_->stop();
+    acts_[next_ - 1](modal);
   }
 
-  std::vector<Act> m_acts;
-  size_t m_next = 0;
-  std::unique_ptr<QTimer> m_poll = std::make_unique<QTimer>();
-  QElapsedTimer m_waited;
-  QPointer<QWidget> m_before;
-  QPointer<QWidget> m_handled;
+  std::vector<Act> acts_;
+  size_t next_ = 0;
+  std::unique_ptr<QTimer> poll_ = std::make_unique<QTimer>();
+  QElapsedTimer waited_;
+  QPointer<QWidget> before_;
+  QPointer<QWidget> handled_;
 };

@@ -16,7 +16,7 @@ class TemporarySettings {
     QCoreApplication::setOrganizationName(QString::fromLatin1(kRegistryKey));
     QCoreApplication::setApplicationName(QString::fromLatin1(kProfile));
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-      QSettings::setPath(format, QSettings::UserScope, m_folder.path());
+      QSettings::setPath(format, QSettings::UserScope, folder_.path());
   }
 
   // The host's section `group`, as the host itself would open it.
@@ -26,11 +26,11 @@ class TemporarySettings {
     return settings;
   }
 
-  QString Folder() const { return m_folder.path(); }
+  QString Folder() const { return folder_.path(); }
 
   // Whether the host's settings now live in this object's folder.
-  bool IsRedirected() const { return m_folder.isValid() && QSettings().fileName().startsWith(m_folder.path()); }
+  bool IsRedirected() const { return folder_.isValid() && QSettings().fileName().startsWith(folder_.path()); }
 
  private:
-  QTemporaryDir m_folder;
+  QTemporaryDir folder_;
 };

@@ -33,13 +33,13 @@ class ColorPaletteTest : public QObject {
  public:
   // Opens a popup under the owner window, recording what it reports.
   CColorPaletteWnd* Open(COLORREF start) {
-    m_Owner = std::make_unique<QWidget>();
-    m_Owner->setGeometry(100, 100, 160, 24);
-    m_Owner->show();
-    m_Reports.clear();
-    auto* popup = new CColorPaletteWnd(POINT{100, 124}, start, m_Owner.get(), u"More Colors...");
+    owner_ = std::make_unique<QWidget>();
+    owner_->setGeometry(100, 100, 160, 24);
+    owner_->show();
+    reports_.clear();
+    auto* popup = new CColorPaletteWnd(POINT{100, 124}, start, owner_.get(), u"More Colors...");
     connect(popup, &CColorPaletteWnd::Notify, this, [this](int message, COLORREF color, int) {
-      m_Reports.append({message, color});
+      reports_.append({message, color});
     });
     return popup;
   }
@@ -74,7 +74,7 @@ class ColorPaletteTest : public QObject {
   }
 
  private slots:
-  void init() { m_Owner.reset(); }
+  void init() { owner_.reset(); }
 
   void arrowKeysMoveTheHighlightAndReportIt_data() {
     QTest::addColumn<QList<int>>("keys");
@@ -98,8 +98,8 @@ class ColorPaletteTest : public QObject {
     CColorPaletteWnd* popup = Open(kNotInTable);
     for (int key : keys) QTest::keyClick(popup, Qt::Key(key));
     QCOMPARE(popup->HotCell(), hot);
-    QCOMPARE(m_Reports.size(), keys.size());
-    QCOMPARE(m_Reports.last(), (Report{WM_PICKER_SELCHANGE, reported}));
+    QCOMPARE(reports_.size(), keys.size());
+    QCOMPARE(reports_.last(), (Report{WM_PICKER_SELCHANGE, reported}));
     delete popup;
   }
 
@@ -121,7 +121,7 @@ class ColorPaletteTest : public QObject {
     QPointer<CColorPaletteWnd> popup = Open(kNotInTable);
     for (int key : arrows) QTest::keyClick(popup, Qt::Key(key));
     Press(popup, action);
-    QCOMPARE(m_Reports.last(), (Report{WM_PICKER_SELENDOK, accepted}));
+    QCOMPARE(reports_.last(), (Report{WM_PICKER_SELENDOK, accepted}));
     QVERIFY(!popup->isVisible());
     QVERIFY(IsDeletedOnceEventsRun(popup));
   }
@@ -137,7 +137,7 @@ class ColorPaletteTest : public QObject {
     QPointer<CColorPaletteWnd> popup = Open(kNotInTable);
     Hover(popup, 56);
     Press(popup, action);
-    QCOMPARE(m_Reports, (Reports{{WM_PICKER_SELCHANGE, kDarkGray}, {WM_PICKER_SELENDCANCEL, kNotInTable}}));
+    QCOMPARE(reports_, (Reports{{WM_PICKER_SELCHANGE, kDarkGray}, {WM_PICKER_SELENDCANCEL, kNotInTable}}));
     QVERIFY(IsDeletedOnceEventsRun(popup));
   }
 
@@ -145,7 +145,7 @@ class ColorPaletteTest : public QObject {
     QPointer<CColorPaletteWnd> popup = Open(kNotInTable);
     QTest::keyClick(popup, Qt::Key_Return);
     popup->OnActivateApp(false);
-    QCOMPARE(m_Reports, (Reports{{WM_PICKER_SELENDOK, kNotInTable}}));
+    QCOMPARE(reports_, (Reports{{WM_PICKER_SELENDOK, kNotInTable}}));
     QVERIFY(IsDeletedOnceEventsRun(popup));
   }
 
@@ -169,7 +169,7 @@ class ColorPaletteTest : public QObject {
       QTest::mouseMove(popup, QPoint(std::min(at.x(), popup->width() - 1), std::min(at.y(), popup->height() + 50)));
     }
     QCOMPARE(popup->HotCell(), hot);
-    QCOMPARE(m_Reports.last(), (Report{WM_PICKER_SELCHANGE, NamedColorTable[hot].color}));
+    QCOMPARE(reports_.last(), (Report{WM_PICKER_SELCHANGE, NamedColorTable[hot].color}));
     delete popup;
   }
 
@@ -179,7 +179,7 @@ class ColorPaletteTest : public QObject {
     const QPoint margin(popup->width() - 1, CentreOf(*popup, 27).y());
     QTest::mouseMove(popup, margin);
     QTest::mouseRelease(popup, Qt::LeftButton, {}, margin);
-    QCOMPARE(m_Reports.last(), (Report{WM_PICKER_SELENDOK, NamedColorTable[27].color}));
+    QCOMPARE(reports_.last(), (Report{WM_PICKER_SELENDOK, NamedColorTable[27].color}));
   }
 
   void moreColorsBoxAsksTheColourDialog_data() {
@@ -209,7 +209,7 @@ class ColorPaletteTest : public QObject {
       QTest::mouseRelease(popup, Qt::LeftButton, {}, CentreOf(*popup, kBox));
     }
     QCOMPARE(shownColor, ToQColor(kDarkGray));
-    QCOMPARE(m_Reports.last(), outcome);
+    QCOMPARE(reports_.last(), outcome);
     QVERIFY(IsDeletedOnceEventsRun(popup));
   }
 
@@ -218,29 +218,29 @@ class ColorPaletteTest : public QObject {
     Reports whileOpen;
     WhenColorDialogOpens([&](QColorDialog& dialog) {
       popup->OnActivateApp(false);
-      whileOpen = m_Reports;
+      whileOpen = reports_;
       dialog.setCurrentColor(ToQColor(0x123456));
       dialog.accept();
     });
     QTest::keyClick(popup, Qt::Key_Up);
     QTest::keyClick(popup, Qt::Key_Space);
     QCOMPARE(whileOpen.last(), (Report{WM_PICKER_SELENDCANCEL, kDarkGray}));
-    QCOMPARE(m_Reports.last(), (Report{WM_PICKER_SELENDOK, 0x123456}));
+    QCOMPARE(reports_.last(), (Report{WM_PICKER_SELENDOK, 0x123456}));
     QVERIFY(IsDeletedOnceEventsRun(popup));
   }
 
   void ownerGoingAwayDuringTheDialogTakesThePopup() {
     QPointer<CColorPaletteWnd> popup = Open(kDarkGray);
-    WhenColorDialogOpens([this](QColorDialog&) { m_Owner.reset(); });
+    WhenColorDialogOpens([this](QColorDialog&) { owner_.reset(); });
     QTest::keyClick(popup, Qt::Key_Up);
     QTest::keyClick(popup, Qt::Key_Return);
     QVERIFY(popup.isNull());
-    QVERIFY(m_Reports.empty() || m_Reports.last().message == WM_PICKER_SELCHANGE);
+    QVERIFY(reports_.empty() || reports_.last().message == WM_PICKER_SELCHANGE);
   }
 
   void popupGoesWithItsOwner() {
     QPointer<CColorPaletteWnd> popup = Open(kDarkGray);
-    m_Owner.reset();
+    owner_.reset();
     QVERIFY(popup.isNull());
   }
 
@@ -318,8 +318,8 @@ class ColorPaletteTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QWidget> m_Owner;
-  Reports m_Reports;
+  std::unique_ptr<QWidget> owner_;
+  Reports reports_;
 };
 
 QTEST_MAIN(ColorPaletteTest)

@@ -30,17 +30,17 @@ class ColorPickerTest : public QObject {
  public:
   // A dialog page holding one picker with its number and colour, laid out and shown.
   CColorPicker* MakePicker(COLORREF color) {
-    m_Page = std::make_unique<QWidget>();
-    m_Page->setGeometry(50, 50, 300, 120);
-    auto* picker = new CColorPicker(m_Page.get());
+    page_ = std::make_unique<QWidget>();
+    page_->setGeometry(50, 50, 300, 120);
+    auto* picker = new CColorPicker(page_.get());
     picker->setGeometry(20, 30, 150, 30);
     SetDlgCtrlID(picker, kPickerId);
     picker->PreSubclassWindow();
     picker->SetColor(color);
-    m_Page->show();
-    m_Reports.clear();
+    page_->show();
+    reports_.clear();
     connect(picker, &CColorPicker::Notify, this, [this](int message, COLORREF value, int id) {
-      m_Reports.append({message, value, id});
+      reports_.append({message, value, id});
     });
     return picker;
   }
@@ -140,7 +140,7 @@ class ColorPickerTest : public QObject {
     QVERIFY(picker->IsDropped());
     QCOMPARE(popup->geometry().topLeft(), picker->mapToGlobal(QPoint(0, picker->height())));
     QCOMPARE(popup->MarkedCell(), PaletteLayout::kMoreColorsBox);
-    QCOMPARE(m_Reports, (Reports{{WM_PICKER_DROPDOWN, kStart, kPickerId}}));
+    QCOMPARE(reports_, (Reports{{WM_PICKER_DROPDOWN, kStart, kPickerId}}));
   }
 
   void arrowShowsPressedWhileThePopupIsOpen() {
@@ -157,7 +157,7 @@ class ColorPickerTest : public QObject {
     CColorPicker* picker = MakePicker(kStart);
     CColorPaletteWnd* popup = OpenPopup(picker);
     Hover(popup, 56);
-    QCOMPARE(m_Reports.last(), (Report{WM_PICKER_SELCHANGE, NamedColorTable[56].color, kPickerId}));
+    QCOMPARE(reports_.last(), (Report{WM_PICKER_SELCHANGE, NamedColorTable[56].color, kPickerId}));
     QCOMPARE(picker->GetColor(), kStart);
     QCOMPARE(SwatchPixel(picker), ToQColor(kStart));
   }
@@ -178,7 +178,7 @@ class ColorPickerTest : public QObject {
     CColorPaletteWnd* popup = OpenPopup(picker);
     Hover(popup, 56);
     QTest::keyClick(popup, Qt::Key(key));
-    QCOMPARE(m_Reports.mid(m_Reports.size() - 2),
+    QCOMPARE(reports_.mid(reports_.size() - 2),
              (Reports{{WM_PICKER_CLOSEUP, color, kPickerId}, {outcome, color, kPickerId}}));
     QCOMPARE(picker->GetColor(), color);
     QCOMPARE(SwatchPixel(picker), ToQColor(color));
@@ -189,12 +189,12 @@ class ColorPickerTest : public QObject {
     CColorPicker* picker = MakePicker(kStart);
     QPointer<CColorPaletteWnd> popup = OpenPopup(picker);
     // Through the window, as the desktop delivers it, so that the open popup sees it first.
-    QTest::mouseClick(m_Page->windowHandle(), Qt::LeftButton, {}, picker->geometry().center());
+    QTest::mouseClick(page_->windowHandle(), Qt::LeftButton, {}, picker->geometry().center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(popup.isNull());
     QVERIFY(!picker->IsDropped());
     QVERIFY(!picker->findChild<CColorPaletteWnd*>());
-    QCOMPARE(m_Reports.last(), (Report{WM_PICKER_SELENDCANCEL, kStart, kPickerId}));
+    QCOMPARE(reports_.last(), (Report{WM_PICKER_SELENDCANCEL, kStart, kPickerId}));
   }
 
   void dataExchangeMovesColoursBothWays() {
@@ -226,8 +226,8 @@ class ColorPickerTest : public QObject {
   }
 
  private:
-  std::unique_ptr<QWidget> m_Page;
-  Reports m_Reports;
+  std::unique_ptr<QWidget> page_;
+  Reports reports_;
 };
 
 QTEST_MAIN(ColorPickerTest)

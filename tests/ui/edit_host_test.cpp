@@ -123,10 +123,10 @@ class EditHostTest : public QObject {
   Q_OBJECT
 
  private:
-  ModuleFixture m_fixture;
-  const ExtensionModule* m_module = nullptr;
-  QTemporaryDir m_dir;
-  std::string m_path;
+  ModuleFixture fixture_;
+  const ExtensionModule* module_ = nullptr;
+  QTemporaryDir dir_;
+  std::string path_;
 
   // Starts `spokewise edit` on the project and runs `script` on its window once it shows; the
   // script ends by closing the window. Returns the command's exit code.
@@ -143,20 +143,20 @@ class EditHostTest : public QObject {
         window->close();
       }
     });
-    return EditProject(*m_module, m_path);
+    return EditProject(*module_, path_);
   }
 
  private slots:
   void initTestCase() {
-    m_fixture.Load();
-    m_module = &m_fixture.Module();
+    fixture_.Load();
+    module_ = &fixture_.Module();
   }
   void init() {
-    m_fixture.StartCase();
-    m_path = (std::filesystem::path(m_dir.path().toStdString()) / "site.swp").string();
-    SaveProject(m_path, OneMenuProject(*m_module, kElementRect));
+    fixture_.StartCase();
+    path_ = (std::filesystem::path(dir_.path().toStdString()) / "site.swp").string();
+    SaveProject(path_, OneMenuProject(*module_, kElementRect));
   }
-  void cleanup() { m_fixture.EndCase(); }
+  void cleanup() { fixture_.EndCase(); }
 
   void propertiesConfirmedThroughTheWindowAreSaved() {
     QCOMPARE(Edit([](EditorWindow& window) {
@@ -185,7 +185,7 @@ class EditHostTest : public QObject {
              }),
              0);
 
-    const Project saved = LoadProject(m_path);
+    const Project saved = LoadProject(path_);
     QCOMPARE(saved.pages.size(), size_t(1));
     QCOMPARE(saved.pages[0].elements.size(), size_t(1));
     CPavixExtension expected;
@@ -220,12 +220,12 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    const RECT rect = LoadProject(m_path).pages[0].elements[0].rects.desktop;
+    const RECT rect = LoadProject(path_).pages[0].elements[0].rects.desktop;
     QCOMPARE(QRect(rect.left, rect.top, rect.Width(), rect.Height()), after);
   }
 
   void closingWithUnsavedChangesAsksFirst() {
-    const std::vector<uint8_t> before = EncodeProject(LoadProject(m_path));
+    const std::vector<uint8_t> before = EncodeProject(LoadProject(path_));
     QCOMPARE(Edit([](EditorWindow& window) {
                Trigger(window, "add");
                QCOMPARE(window.Session().Elements(0).size(), size_t(2));
@@ -239,7 +239,7 @@ class EditHostTest : public QObject {
                QVERIFY(!window.isVisible());
              }),
              0);
-    QCOMPARE(EncodeProject(LoadProject(m_path)), before);
+    QCOMPARE(EncodeProject(LoadProject(path_)), before);
   }
 
   void closingCanSaveTheChanges() {
@@ -249,7 +249,7 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    const Project saved = LoadProject(m_path);
+    const Project saved = LoadProject(path_);
     QCOMPARE(saved.pages[0].elements.size(), size_t(2));
     QCOMPARE(saved.pages[0].elements[1].id, 2);
   }
@@ -303,14 +303,14 @@ class EditHostTest : public QObject {
           window.close();
         }),
         0);
-    QCOMPARE(LoadProject(m_path).pages[0].texts.size(), size_t(1));
-    QCOMPARE(LoadProject(m_path).pages[0].texts[0].rects.desktop.left, 70);
+    QCOMPARE(LoadProject(path_).pages[0].texts.size(), size_t(1));
+    QCOMPARE(LoadProject(path_).pages[0].texts[0].rects.desktop.left, 70);
   }
 
   // A picture is chosen through the file chooser and described in the picture dialog, then
   // edited by a double click, dragged and deleted, each one undo step, and saved.
   void picturesAreAddedEditedMovedAndDeleted() {
-    const QString picture = m_dir.filePath("wheel.png");
+    const QString picture = dir_.filePath("wheel.png");
     QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(picture, "PNG"));
     QCOMPARE(Edit([&](EditorWindow& window) {
                {
@@ -357,6 +357,7 @@ class EditHostTest : public QObject {
                QTest::keyClick(window.View(), Qt::Key_Left);
                QTest::keyClick(window.View(), Qt::Key_Up, Qt::ShiftModifier);
                QCOMPARE(images()[0].rects.desktop, (RECT{69, 50, 109, 80}));
+               QCOMPARE(window.statusBar()->currentMessage(), QString("Picture at 69, 50, 40 \u00d7 30 pixels"));
                QCOMPARE(window.History().Stack().undoText(), QString("Move Picture"));
                Trigger(window, "undo");
                QCOMPARE(images()[0].rects.desktop, (RECT{70, 60, 110, 90}));
@@ -369,8 +370,8 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    QCOMPARE(LoadProject(m_path).pages[0].images.size(), size_t(1));
-    QCOMPARE(LoadProject(m_path).pages[0].images[0].rects.desktop.left, 70);
+    QCOMPARE(LoadProject(path_).pages[0].images.size(), size_t(1));
+    QCOMPARE(LoadProject(path_).pages[0].images[0].rects.desktop.left, 70);
   }
 
   // A key that two commands share starts neither.
@@ -393,9 +394,9 @@ class EditHostTest : public QObject {
   // and a click goes to the one on top; each order command is one step, and one that would
   // change nothing records none.
   void paintOrderDecidesWhatAClickSelects() {
-    Project project = LoadProject(m_path);
+    Project project = LoadProject(path_);
     project.pages[0].texts = {{RECT{200, 200, 400, 400}, u"Under the menu"}};
-    SaveProject(m_path, project);
+    SaveProject(path_, project);
     const QPoint onBoth = Centre(kElementRect), onTextAlone(210, 210);
     QCOMPARE(Edit([&](EditorWindow& window) {
                QCOMPARE(window.findChild<QAction*>("bring to front")->shortcut(), QKeySequence("Ctrl+Shift+]"));
@@ -435,7 +436,7 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    const ProjectPage saved = LoadProject(m_path).pages[0];
+    const ProjectPage saved = LoadProject(path_).pages[0];
     QCOMPARE(PaintOrder(saved), (std::vector<PageObject>{{PageObjectKind::Element, 0}, {PageObjectKind::Text, 0}}));
   }
 
@@ -470,9 +471,9 @@ class EditHostTest : public QObject {
   // A copy kept in the project outlives its file: OK reads it, the project saves it, undo takes
   // it back; a file that cannot be kept is said in the dialog, which stays open.
   void aPictureKeptInTheProjectOutlivesItsFile() {
-    const QString picture = m_dir.filePath("wheel.png");
+    const QString picture = dir_.filePath("wheel.png");
     QVERIFY(QImage(40, 30, QImage::Format_RGB32).save(picture, "PNG"));
-    const QString notes = m_dir.filePath("notes.png");
+    const QString notes = dir_.filePath("notes.png");
     std::ofstream(notes.toStdString()) << "just some text";
     const std::vector<uint8_t> bytes = ReadFileBytes(picture.toStdString());
     bool stayedOpen = false;
@@ -518,13 +519,13 @@ class EditHostTest : public QObject {
     QVERIFY(stayedOpen);
     QVERIFY2(problem.contains("A copy cannot be kept: it is not a PNG, JPEG, GIF, WebP or SVG picture."),
              qPrintable(problem));
-    QCOMPARE(LoadProject(m_path).pages[0].images[0].bytes, bytes);
+    QCOMPARE(LoadProject(path_).pages[0].images[0].bytes, bytes);
   }
 
   // The site's language, icon and script library in one dialog, one undo step; an icon file
   // that is too large, a link or not a picture is refused with the reason.
   void siteSettingsAreOneStep() {
-    const QString icon = m_dir.filePath("logo.svg");
+    const QString icon = dir_.filePath("logo.svg");
     std::ofstream(icon.toStdString()) << "<svg/>";
     QCOMPARE(Edit([&](EditorWindow& window) {
                {
@@ -548,11 +549,11 @@ class EditHostTest : public QObject {
              }),
              0);
     SiteSettings settings;
-    std::ofstream(m_dir.filePath("big.png").toStdString()) << std::string((1 << 20) + 1, 'x');
-    QVERIFY(ReadIconFile(m_dir.filePath("big.png"), settings).contains("larger than 1 MB"));
-    QVERIFY(ReadIconFile(m_dir.filePath("site.swp"), settings).contains("not an .svg, .png or .ico"));
-    QVERIFY(QFile::link(icon, m_dir.filePath("link.svg")));
-    QVERIFY(ReadIconFile(m_dir.filePath("link.svg"), settings).contains("is not a file"));
+    std::ofstream(dir_.filePath("big.png").toStdString()) << std::string((1 << 20) + 1, 'x');
+    QVERIFY(ReadIconFile(dir_.filePath("big.png"), settings).contains("larger than 1 MB"));
+    QVERIFY(ReadIconFile(dir_.filePath("site.swp"), settings).contains("not an .svg, .png or .ico"));
+    QVERIFY(QFile::link(icon, dir_.filePath("link.svg")));
+    QVERIFY(ReadIconFile(dir_.filePath("link.svg"), settings).contains("is not a file"));
     QVERIFY(settings.iconFile.empty());
   }
 
@@ -565,7 +566,7 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    QCOMPARE(LoadProject(m_path).pages[0].elements.size(), size_t(0));
+    QCOMPARE(LoadProject(path_).pages[0].elements.size(), size_t(0));
   }
 
   // A folder that holds files this project did not publish is asked about first, naming them;
@@ -690,11 +691,11 @@ class EditHostTest : public QObject {
     QTemporaryDir outside, out;
     const QString file = outside.filePath("private.pdf");
     std::ofstream(file.toStdString()) << "private";
-    Project project = MakeDefaultProject(*m_module);
+    Project project = MakeDefaultProject(*module_);
     CPavixExtension element;
     element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
     project.pages[0].elements[0].record = RecordOf(element);
-    SaveProject(m_path, project);
+    SaveProject(path_, project);
     QString listed, warnings;
     Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
@@ -776,7 +777,7 @@ class EditHostTest : public QObject {
                PlacedElement& placed = window.Session().Elements(0)[0];
                SpokewiseOpenMenuButton first{};
                int triggerBox = 0;
-               QVERIFY(m_module->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
+               QVERIFY(module_->VisitOpenMenu(*placed.element, [&](const SpokewiseOpenMenu& menu) {
                  QVERIFY(menu.buttonCount > 0);
                  first = menu.buttons[0];
                  triggerBox = menu.triggerSide + 2 * menu.triggerBorderWidth;
@@ -826,12 +827,38 @@ class EditHostTest : public QObject {
     QCOMPARE(opened.size(), 1);
     const QFileInfo page(opened[0].toLocalFile());
     QCOMPARE(page.fileName(), QString("index.html"));
-    QVERIFY(page.absolutePath() != QFileInfo(QString::fromStdString(m_path)).absolutePath());
+    QVERIFY(page.absolutePath() != QFileInfo(QString::fromStdString(path_)).absolutePath());
     QVERIFY(folderPermissions & QFile::ReadOwner);
     QCOMPARE(folderPermissions & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     QVERIFY2(page.absolutePath().startsWith(QDir::tempPath() + "/spokewise-preview-"), qPrintable(page.absolutePath()));
     // The folder goes with the window.
     QVERIFY(!QFileInfo::exists(page.absolutePath()));
+  }
+
+  // Files named relatively, a picture and a text's linked file, are read beside the project file
+  // as a publish reads them, wherever the program runs.
+  void previewFindsTheFilesBesideTheProject() {
+    QVERIFY(QDir(dir_.path()).mkpath("art"));
+    std::ofstream(dir_.filePath("art/wheel.gif").toStdString()) << "GIF89a....";
+    std::ofstream(dir_.filePath("art/prices.pdf").toStdString()) << "prices";
+    Project project = LoadProject(path_);
+    project.pages[0].images.push_back({RECT{0, 0, 10, 10}, u"art/wheel.gif", u"A wheel", false, u""});
+    project.pages[0].texts.push_back({RECT{0, 100, 200, 200}, u"[prices](art/prices.pdf)"});
+    SaveProject(path_, project);
+    QVERIFY(QDir::currentPath() != dir_.path());
+    QStringList copied;
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               DesktopStandIn desktop;
+               Trigger(window, "preview");
+               if (!desktop.opened.isEmpty()) {
+                 const QDir site = QFileInfo(desktop.opened[0].toLocalFile()).absoluteDir();
+                 for (const char* file : {"images/wheel.gif", "prices.pdf"})
+                   if (site.exists(file)) copied << file;
+               }
+               window.close();
+             }),
+             0);
+    QCOMPARE(copied, (QStringList{"images/wheel.gif", "prices.pdf"}));
   }
 
   // A preview folder that no running program holds (its editor crashed) goes when the next
@@ -844,7 +871,7 @@ class EditHostTest : public QObject {
     const int held =
         open(QFile::encodeName(temporary.filePath("spokewise-preview-alive")).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(held >= 0 && flock(held, LOCK_EX | LOCK_NB) == 0);
-    EditorWindow window(*m_module, QString::fromStdString(m_path));
+    EditorWindow window(*module_, QString::fromStdString(path_));
     QVERIFY(!temporary.exists("spokewise-preview-dead"));
     QVERIFY(temporary.exists("spokewise-preview-alive"));
     close(held);
@@ -852,7 +879,7 @@ class EditHostTest : public QObject {
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {
-    std::filesystem::remove(m_path);
+    std::filesystem::remove(path_);
     QCOMPARE(Edit([](EditorWindow& window) {
                QCOMPARE(window.Session().Elements(0).size(), size_t(1));
                QVERIFY(!window.isWindowModified());
@@ -860,15 +887,15 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
-    QVERIFY(std::filesystem::exists(m_path));
+    QVERIFY(std::filesystem::exists(path_));
   }
 
   // The editor's picture is the window a person sees on the project, its first menu selected.
   void editorShotShowsTheWindowOnTheProject() {
-    const QString out = m_dir.filePath("editor.png");
-    const ProgramResult shot = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", "editor", m_path, out.toStdString()});
+    const QString out = dir_.filePath("editor.png");
+    const ProgramResult shot = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", "editor", path_, out.toStdString()});
     QCOMPARE(shot.exitCode, 0);
-    EditorWindow window(*m_module, QString::fromStdString(m_path));
+    EditorWindow window(*module_, QString::fromStdString(path_));
     window.View()->Select(0);
     window.show();
     QApplication::processEvents();
@@ -885,10 +912,10 @@ class EditHostTest : public QObject {
   }
   void dialogShotsShowTheDemosHome() {
     QFETCH(QString, shot);
-    const QString out = m_dir.filePath(shot + ".png");
+    const QString out = dir_.filePath(shot + ".png");
     const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", shot.toStdString(), out.toStdString()});
     QCOMPARE(result.exitCode, 0);
-    const ProjectPage home = MakeDefaultProject(*m_module).pages[0];
+    const ProjectPage home = MakeDefaultProject(*module_).pages[0];
     std::unique_ptr<QDialog> dialog;
     if (shot == "text-dialog")
       dialog = std::make_unique<MarkdownDialog>("Edit Text Block", home.texts[0].markdown, nullptr);
@@ -922,8 +949,8 @@ class EditHostTest : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    std::ofstream(m_dir.filePath("damaged.swp").toStdString(), std::ios::binary | std::ios::trunc) << "damaged";
-    const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, ArgumentsIn(m_dir, arguments));
+    std::ofstream(dir_.filePath("damaged.swp").toStdString(), std::ios::binary | std::ios::trunc) << "damaged";
+    const ProgramResult result = RunProgram(SPOKEWISE_PROGRAM, ArgumentsIn(dir_, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
   }

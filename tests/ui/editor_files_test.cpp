@@ -1,12 +1,16 @@
 // The editor's files as a desktop program handles them, driven through its window: a damaged
 // project says what is wrong in the window and leaves the editor usable, a failed save keeps
 // the edits and offers Save As, projects opened and saved are offered again under Open Recent,
-// and the editor without a project starts a new one.
+// pictures in the project's folder move with it, and the editor without a project starts a new
+// one.
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 
+#include "host/editor/DesignView.h"
 #include "host/editor/EditorWindow.h"
 #include "host/editor/ProjectFiles.h"
 #include "host/editor/RecentFiles.h"
@@ -28,30 +32,33 @@ WhenModalOpens::Act ReadMessage(QString& text, QString& details, const WhenModal
 
 size_t ElementsOf(const QString& path) { return LoadProject(path.toStdString()).pages[0].elements.size(); }
 
+// The file the project at `path` names for its first page's first picture.
+std::u16string FileOfPicture(const QString& path) { return LoadProject(path.toStdString()).pages[0].images[0].file; }
+
 }  // namespace
 
 class EditorFilesTest : public QObject {
   Q_OBJECT
 
  private:
-  ModuleFixture m_fixture;
-  std::unique_ptr<QTemporaryDir> m_dir;
+  ModuleFixture fixture_;
+  std::unique_ptr<QTemporaryDir> dir_;
 
-  QString PathOf(const char* name) const { return m_dir->filePath(name); }
+  QString PathOf(const char* name) const { return dir_->filePath(name); }
   QString WriteProject(const char* name) {
-    SaveProject(PathOf(name).toStdString(), MakeDefaultProject(m_fixture.Module()));
+    SaveProject(PathOf(name).toStdString(), MakeDefaultProject(fixture_.Module()));
     return PathOf(name);
   }
 
  private slots:
-  void initTestCase() { m_fixture.Load(); }
+  void initTestCase() { fixture_.Load(); }
   void init() {
-    m_fixture.StartCase();
-    m_dir = std::make_unique<QTemporaryDir>();
+    fixture_.StartCase();
+    dir_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
-    m_fixture.EndCase();
-    m_dir.reset();
+    fixture_.EndCase();
+    dir_.reset();
   }
 
   // The message names the file and what is wrong; Close leaves a new project to work on,
@@ -61,7 +68,7 @@ class EditorFilesTest : public QObject {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("openAnother");
     QTest::newRow("not a project") << QByteArray("not a project") << "the project is damaged" << false;
-    const std::vector<uint8_t> whole = EncodeProject(MakeDefaultProject(m_fixture.Module()));
+    const std::vector<uint8_t> whole = EncodeProject(MakeDefaultProject(fixture_.Module()));
     const QByteArray half(reinterpret_cast<const char*>(whole.data()), qsizetype(whole.size() / 2));
     QTest::newRow("cut short, then another") << half << "the project is damaged" << true;
   }
@@ -81,7 +88,7 @@ class EditorFilesTest : public QObject {
     })};
     const FileChoices chosen(openAnother ? QStringList{other} : QStringList());
     const WhenModalOpens answers(acts);
-    EditorWindow window(m_fixture.Module(), damaged);
+    EditorWindow window(fixture_.Module(), damaged);
     window.show();
     QTRY_VERIFY(!text.isEmpty());
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -112,8 +119,8 @@ class EditorFilesTest : public QObject {
     const QString folder = PathOf("gone");
     QDir().mkdir(folder);
     const QString path = folder + "/site.swp";
-    SaveProject(path.toStdString(), MakeDefaultProject(m_fixture.Module()));
-    EditorWindow window(m_fixture.Module(), path);
+    SaveProject(path.toStdString(), MakeDefaultProject(fixture_.Module()));
+    EditorWindow window(fixture_.Module(), path);
     window.show();
     Trigger(window, "add");
     std::filesystem::remove_all(folder.toStdString());
@@ -138,7 +145,7 @@ class EditorFilesTest : public QObject {
 
   void projectsOpenedAndSavedAreOfferedAgain() {
     const QString first = WriteProject("first.swp"), second = WriteProject("second.swp");
-    EditorWindow window(m_fixture.Module(), first);
+    EditorWindow window(fixture_.Module(), first);
     window.show();
     {
       const FileChoices open({second});
@@ -170,7 +177,7 @@ class EditorFilesTest : public QObject {
   // A project of an earlier version, named .swp, opens and saves under its own name.
   void anOlderProjectSavesUnderItsOwnName() {
     const QString path = WriteProject("older.swp");
-    EditorWindow window(m_fixture.Module(), path);
+    EditorWindow window(fixture_.Module(), path);
     window.show();
     Trigger(window, "add");
     const FileChoices none({});
@@ -178,7 +185,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(none.asked.isEmpty());
     QCOMPARE(window.Files().Path(), path);
     QCOMPARE(ElementsOf(path), size_t(2));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"older.swp"});
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"older.swp"});
   }
 
   void recentProjectsKeepTheNewestOnce() {
@@ -195,10 +202,43 @@ class EditorFilesTest : public QObject {
     QCOMPARE(RecentFiles::MenuText("/home/me/R&D/site.swp"), QString("site.swp \u2014 /home/me/R&&D"));
   }
 
+  // A picture in the project's folder is saved by its place in the folder: the folder moved, the
+  // picture is drawn from its new place; saved into another folder, the project names it whole.
+  void picturesMoveWithTheProjectFolder() {
+    QVERIFY(QDir().mkpath(PathOf("studio/pictures")));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(PathOf("studio/pictures/red.png")));
+    const QString path = PathOf("studio/site.spokewise");
+    SaveProject(path.toStdString(), MakeBlankProject());
+    {
+      EditorWindow window(fixture_.Module(), path);
+      window.show();
+      const FileChoices picture({PathOf("studio/pictures/red.png")});
+      const WhenModalOpens describe([](QWidget* modal) {
+        modal->findChild<QLineEdit*>("alternative text")->setText("Red");
+        qobject_cast<QDialog*>(modal)->accept();
+      });
+      Trigger(window, "add image");
+      Trigger(window, "save");
+    }
+    QCOMPARE(FileOfPicture(path), std::u16string(u"pictures/red.png"));
+    QVERIFY(QDir().rename(PathOf("studio"), PathOf("moved")));
+    const QString moved = PathOf("moved/site.spokewise");
+    EditorWindow window(fixture_.Module(), moved);
+    window.show();
+    QCOMPARE(window.Session().Page(0).images[0].file, PathOf("moved/pictures/red.png").toStdU16String());
+    QCOMPARE(window.View()->grab().toImage().pixelColor(60, 55), QColor(Qt::red));
+    QVERIFY(QDir().mkdir(PathOf("elsewhere")));
+    const FileChoices saveAs({PathOf("elsewhere/site.spokewise")});
+    Trigger(window, "save as");
+    QCOMPARE(FileOfPicture(PathOf("elsewhere/site.spokewise")), PathOf("moved/pictures/red.png").toStdU16String());
+  }
+
   // New asks about unsaved changes first and starts a project of its own, with no file yet.
   void newAsksFirstThenStartsUntitled() {
     const QString path = WriteProject("site.swp");
-    EditorWindow window(m_fixture.Module(), path);
+    EditorWindow window(fixture_.Module(), path);
     window.show();
     Trigger(window, "add");
     {
@@ -225,7 +265,7 @@ class EditorFilesTest : public QObject {
       QVERIFY(proposed.absoluteDir().exists());
     }
     Trigger(window, "new from demo");
-    QCOMPARE(window.Session().Current().pages.size(), MakeDefaultProject(m_fixture.Module()).pages.size());
+    QCOMPARE(window.Session().Current().pages.size(), MakeDefaultProject(fixture_.Module()).pages.size());
     QCOMPARE(window.Session().Elements(0).size(), size_t(1));
   }
 };

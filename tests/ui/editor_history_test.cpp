@@ -81,24 +81,24 @@ class EditorHistoryTest : public QObject {
   Q_OBJECT
 
  private:
-  ModuleFixture m_fixture;
-  QTemporaryDir m_dir;
-  QString m_path;
+  ModuleFixture fixture_;
+  QTemporaryDir dir_;
+  QString path_;
 
   std::unique_ptr<EditorWindow> OpenWindow() {
-    auto window = std::make_unique<EditorWindow>(m_fixture.Module(), m_path);
+    auto window = std::make_unique<EditorWindow>(fixture_.Module(), path_);
     window->show();
     return window;
   }
 
  private slots:
-  void initTestCase() { m_fixture.Load(); }
+  void initTestCase() { fixture_.Load(); }
   void init() {
-    m_fixture.StartCase();
-    m_path = m_dir.filePath("site.swp");
-    SaveProject(m_path.toStdString(), OneMenuProject(m_fixture.Module(), kElementRect));
+    fixture_.StartCase();
+    path_ = dir_.filePath("site.swp");
+    SaveProject(path_.toStdString(), OneMenuProject(fixture_.Module(), kElementRect));
   }
-  void cleanup() { m_fixture.EndCase(); }
+  void cleanup() { fixture_.EndCase(); }
 
   void everyStepUndoesToItsExactBytesAndRedoesToTheLast() {
     const auto window = OpenWindow();
@@ -303,9 +303,9 @@ class EditorHistoryTest : public QObject {
   void runningOutOfMemoryIsSaidAndKeepsTheProject() {
     // A page title of a length nothing else here has: copying it is the allocation that fails.
     constexpr size_t kTitleLength = 4321;
-    Project project = LoadProject(m_path.toStdString());
+    Project project = LoadProject(path_.toStdString());
     project.pages[0].title = Text(kTitleLength, u'x');
-    SaveProject(m_path.toStdString(), project);
+    SaveProject(path_.toStdString(), project);
     const auto window = OpenWindow();
     const std::vector<uint8_t> before = Bytes(*window);
     QString said;

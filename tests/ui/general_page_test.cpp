@@ -78,19 +78,19 @@ class GeneralPageTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
-  std::unique_ptr<Page> m_page;
+  std::unique_ptr<TemporarySettings> settings_;
+  std::unique_ptr<Page> page_;
 
   Page& Open(const QString& menu) {
-    m_page = std::make_unique<Page>();
-    m_page->m_MenuItems = Parse(menu);
-    m_page->CreateControls();
-    m_page->show();
-    return *m_page;
+    page_ = std::make_unique<Page>();
+    page_->m_MenuItems = Parse(menu);
+    page_->CreateControls();
+    page_->show();
+    return *page_;
   }
 
-  QTreeWidget* Tree() const { return Find<QTreeWidget>(m_page.get(), Page::IDC_TREE); }
-  QPushButton* Button(int id) const { return Find<QPushButton>(m_page.get(), id); }
+  QTreeWidget* Tree() const { return Find<QTreeWidget>(page_.get(), Page::IDC_TREE); }
+  QPushButton* Button(int id) const { return Find<QPushButton>(page_.get(), id); }
   QTreeWidgetItem* Root() const { return Tree()->topLevelItem(0); }
   QString Shown() const { return DescribeItems(Root()); }
 
@@ -111,8 +111,8 @@ class GeneralPageTest : public QObject {
 
   // What the page gives back on OK.
   QString Read() const {
-    m_page->OnOK();
-    return Describe(m_page->m_MenuItems);
+    page_->OnOK();
+    return Describe(page_->m_MenuItems);
   }
 
   // Presses `id`, answers the menu item dialog that opens with `answer`, and returns what the
@@ -145,12 +145,12 @@ class GeneralPageTest : public QObject {
 
  private slots:
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
+    settings_ = std::make_unique<TemporarySettings>();
     QGuiApplication::clipboard()->clear();
   }
   void cleanup() {
-    m_page.reset();
-    m_settings.reset();
+    page_.reset();
+    settings_.reset();
   }
 
   void opensWithEveryItemBelowMenuAndNothingSelected() {
@@ -199,7 +199,7 @@ class GeneralPageTest : public QObject {
     QCOMPARE(Selected(), selected);
     QCOMPARE(Read(), after);
     // A new item starts as a page link with no page chosen; its title is its text.
-    const CMenuItem* added = FindItem(m_page->m_MenuItems, u"Item1");
+    const CMenuItem* added = FindItem(page_->m_MenuItems, u"Item1");
     QVERIFY(added && added->m_strTitle == u"Item1" && added->m_strURL.empty());
   }
 
@@ -230,10 +230,10 @@ class GeneralPageTest : public QObject {
     }
     QCOMPARE(shown, QStringList{"Edit Menu Item"});
     QCOMPARE(Shown(), QString("Email,Facebook,Instagram,X,YouTube"));
-    m_page->OnOK();
-    QVERIFY(m_page->m_MenuItems[3].m_strTitle == u"X");
+    page_->OnOK();
+    QVERIFY(page_->m_MenuItems[3].m_strTitle == u"X");
     // A bare file name opens as an external address and stays as it was.
-    QVERIFY(m_page->m_MenuItems[3].m_strURL == u"Twitter.html");
+    QVERIFY(page_->m_MenuItems[3].m_strURL == u"Twitter.html");
   }
 
   void editAndDeleteIgnoreMenuAndNoSelection_data() {
@@ -317,10 +317,10 @@ class GeneralPageTest : public QObject {
   void expandedFlagsAreWrittenBackOnOk() {
     Open("A-(A1),B(B1)");
     Tree()->findItems("A", Qt::MatchExactly | Qt::MatchRecursive).front()->setExpanded(true);
-    m_page->OnOK();
-    QCOMPARE(m_page->m_MenuItems[0].m_bExpanded, 1);
-    QCOMPARE(m_page->m_MenuItems[0].m_SubItems[0].m_bExpanded, 0);
-    QCOMPARE(m_page->m_MenuItems[1].m_bExpanded, 1);
+    page_->OnOK();
+    QCOMPARE(page_->m_MenuItems[0].m_bExpanded, 1);
+    QCOMPARE(page_->m_MenuItems[0].m_SubItems[0].m_bExpanded, 0);
+    QCOMPARE(page_->m_MenuItems[1].m_bExpanded, 1);
   }
 
   void copyThenPasteKeepsTheTopLevelItemsOnly() {
@@ -332,8 +332,8 @@ class GeneralPageTest : public QObject {
     QCOMPARE(Paste(), QStringList());
     QCOMPARE(Shown(), QString("A,B"));
     QCOMPARE(Selected(), QString());
-    m_page->OnOK();
-    QVERIFY(m_page->m_MenuItems[0].m_strURL == u"A.html" && m_page->m_MenuItems[0].m_SubItems.IsEmpty());
+    page_->OnOK();
+    QVERIFY(page_->m_MenuItems[0].m_strURL == u"A.html" && page_->m_MenuItems[0].m_SubItems.IsEmpty());
   }
 
   void clipboardPayloadIsTheRecordList() {
@@ -413,16 +413,16 @@ class GeneralPageTest : public QObject {
       item->m_SubItems.SetSize(1);
       item = &item->m_SubItems[0];
     }
-    m_page = std::make_unique<Page>();
-    m_page->m_MenuItems = std::move(chain);
-    m_page->CreateControls();
-    m_page->show();
+    page_ = std::make_unique<Page>();
+    page_->m_MenuItems = std::move(chain);
+    page_->CreateControls();
+    page_->show();
     QCoreApplication::processEvents();
-    m_page->OnOK();
-    QCOMPARE(CountItems(m_page->m_MenuItems), kDepth);
+    page_->OnOK();
+    QCOMPARE(CountItems(page_->m_MenuItems), kDepth);
     // Branches too deep to show expanded keep their flags.
     int expanded = 0;
-    VisitPreorder(m_page->m_MenuItems, [&](const CMenuItem& each) { return expanded += each.m_bExpanded, true; });
+    VisitPreorder(page_->m_MenuItems, [&](const CMenuItem& each) { return expanded += each.m_bExpanded, true; });
     QCOMPARE(expanded, kDepth - 1);
   }
 };

@@ -67,32 +67,32 @@ class MenuItemDlgTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
-  CSiteStructure m_site;
-  std::unique_ptr<Dlg> m_dialog;
+  std::unique_ptr<TemporarySettings> settings_;
+  CSiteStructure site_;
+  std::unique_ptr<Dlg> dialog_;
 
   // The dialog opened on an item with these texts, as the General page opens it.
   Dlg& Open(const QString& url, const QString& target = QString(), bool newItem = false) {
-    m_dialog = std::make_unique<Dlg>();
-    m_dialog->m_bNewItem = newItem;
-    m_dialog->m_pSiteStructure = &m_site;
-    m_dialog->m_strText = u"Item";
-    m_dialog->m_strURL = FromQString(url);
-    m_dialog->m_strTarget = FromQString(target);
-    m_dialog->m_strIcon = u"bell";
-    m_dialog->show();
-    return *m_dialog;
+    dialog_ = std::make_unique<Dlg>();
+    dialog_->m_bNewItem = newItem;
+    dialog_->m_pSiteStructure = &site_;
+    dialog_->m_strText = u"Item";
+    dialog_->m_strURL = FromQString(url);
+    dialog_->m_strTarget = FromQString(target);
+    dialog_->m_strIcon = u"bell";
+    dialog_->show();
+    return *dialog_;
   }
 
   void PressOk() {
-    QPushButton* ok = Button(*m_dialog, dialog_controls::IDOK);
+    QPushButton* ok = Button(*dialog_, dialog_controls::IDOK);
     QVERIFY(ok->isEnabled());
     ok->click();
-    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog_->result(), int(QDialog::Accepted));
   }
 
   QStringList StoredHistory() const {
-    auto section = m_settings->Section(QStringLiteral("URL_History"));
+    auto section = settings_->Section(QStringLiteral("URL_History"));
     QStringList values;
     for (int i = 0; section->contains(QStringLiteral("URL_History%1").arg(i)); ++i)
       values << section->value(QStringLiteral("URL_History%1").arg(i)).toString();
@@ -101,12 +101,12 @@ class MenuItemDlgTest : public QObject {
 
  private slots:
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
-    m_site.Parse(kSite);
+    settings_ = std::make_unique<TemporarySettings>();
+    site_.Parse(kSite);
   }
   void cleanup() {
-    m_dialog.reset();
-    m_settings.reset();
+    dialog_.reset();
+    settings_.reset();
   }
 
   void opensTheLinkKindTheStoredUrlNames_data() {
@@ -206,7 +206,7 @@ class MenuItemDlgTest : public QObject {
     QCOMPARE(QStringList({bookmarks->itemText(0), bookmarks->itemText(1), bookmarks->itemText(2)}),
              QStringList({"", "x", "y"}));
     Open("https://example.com/");
-    bookmarks = List(*m_dialog, Dlg::IDC_BOOKMARK);
+    bookmarks = List(*dialog_, Dlg::IDC_BOOKMARK);
     QCOMPARE(QStringList({bookmarks->itemText(0), bookmarks->itemText(1), bookmarks->itemText(2)}),
              QStringList({"", "Contact", "top"}));
   }
@@ -467,7 +467,7 @@ class MenuItemDlgTest : public QObject {
   }
 
   void historyIsOfferedInTheUrlList() {
-    m_settings->Section("URL_History")->setValue("URL_History0", "https://old.example/|");
+    settings_->Section("URL_History")->setValue("URL_History0", "https://old.example/|");
     Dlg& dialog = Open("https://example.com/");
     QComboBox* urls = List(dialog, Dlg::IDC_URL);
     QCOMPARE(urls->count(), 1);
@@ -476,7 +476,7 @@ class MenuItemDlgTest : public QObject {
   }
 
   void withoutPagesNothingIsRecognisedAsAPage() {
-    m_site.Parse(u"");
+    site_.Parse(u"");
     Dlg& dialog = Open("./about.html#team");
     QCOMPARE(List(dialog, Dlg::IDC_LINK_TYPE)->currentText(), QString("External web address"));
     QCOMPARE(List(dialog, Dlg::IDC_BOOKMARK)->count(), 0);

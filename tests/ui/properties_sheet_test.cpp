@@ -66,7 +66,7 @@ class PropertiesSheetTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
+  std::unique_ptr<TemporarySettings> settings_;
 
   // Runs `Properties` on `element`, handing the open sheet with its pages to `edit`.
   static void RunSheet(CPavixExtension& element,
@@ -83,8 +83,8 @@ class PropertiesSheetTest : public QObject {
   }
 
  private slots:
-  void init() { m_settings = std::make_unique<TemporarySettings>(); }
-  void cleanup() { m_settings.reset(); }
+  void init() { settings_ = std::make_unique<TemporarySettings>(); }
+  void cleanup() { settings_.reset(); }
 
   void sheetShowsGeneralThenStyleWithHelpAndNoApply() {
     CPavixExtension element;

@@ -37,20 +37,20 @@ class PropertiesWithoutApplicationTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ExtensionModule> m_module;
+  std::unique_ptr<ExtensionModule> module_;
 
  private slots:
   void initTestCase() {
     std::string error;
-    m_module = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    QVERIFY2(m_module, error.c_str());
+    module_ = ExtensionModule::Load(SPOKEWISE_MODULE, error);
+    QVERIFY2(module_, error.c_str());
     QVERIFY(!QCoreApplication::instance());
   }
 
   void withoutADisplayNothingOpensAndNothingChanges() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) qunsetenv(name);
-    auto element = m_module->CreateElement();
+    auto element = module_->CreateElement();
     const std::vector<uint8_t> before = RecordOf(*element);
     element->Properties(nullptr);
     QCOMPARE(RecordOf(*element), before);
@@ -60,7 +60,7 @@ class PropertiesWithoutApplicationTest : public QObject {
 
   void moduleMakesTheApplicationTheSheetRunsIn() {
     qAddPreRoutine(CancelTheSheet);
-    auto element = m_module->CreateElement();
+    auto element = module_->CreateElement();
     const std::vector<uint8_t> before = RecordOf(*element);
     element->Properties(nullptr);
     QVERIFY(qobject_cast<QApplication*>(QCoreApplication::instance()));

@@ -29,7 +29,7 @@ class ScreenshotDialogsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_folder;
+  QTemporaryDir folder_;
 
   void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -55,24 +55,24 @@ class ScreenshotDialogsTest : public QObject {
     for (int i = 0; i < 12; ++i) *members[i] = colours[i];
     Archive ar;
     element.Serialize(ar);
-    WriteFile(Path(m_folder, "element.rec"), std::string(ar.Bytes().begin(), ar.Bytes().end()));
+    WriteFile(Path(folder_, "element.rec"), std::string(ar.Bytes().begin(), ar.Bytes().end()));
 
     const ProgramResult shot =
         RunProgram(SPOKEWISE_PROGRAM,
-                   {"screenshot", "style", "--record", Path(m_folder, "element.rec"), Path(m_folder, "style.png")});
+                   {"screenshot", "style", "--record", Path(folder_, "element.rec"), Path(folder_, "style.png")});
     QCOMPARE(shot.exitCode, 0);
-    const QImage image(QString::fromStdString(Path(m_folder, "style.png")));
+    const QImage image(QString::fromStdString(Path(folder_, "style.png")));
     QVERIFY(!image.isNull());
     // Each swatch is a solid area of its colour, a few hundred pixels at the least.
     for (COLORREF colour : colours) QVERIFY2(PixelsOf(image, colour) > 300, qPrintable(QString::number(colour, 16)));
   }
 
   void shouldShowThePagePickerAtItsOpeningSize() {
-    WriteFile(Path(m_folder, "site.xml"), R"(<site><page name="Home" url="index.html"/><folder name="Docs"/></site>)");
+    WriteFile(Path(folder_, "site.xml"), R"(<site><page name="Home" url="index.html"/><folder name="Docs"/></site>)");
     const ProgramResult shot = RunProgram(SPOKEWISE_PROGRAM, {"screenshot", "select-page", "--site",
-                                                              Path(m_folder, "site.xml"), Path(m_folder, "pick.png")});
+                                                              Path(folder_, "site.xml"), Path(folder_, "pick.png")});
     QCOMPARE(shot.exitCode, 0);
-    const QImage image(QString::fromStdString(Path(m_folder, "pick.png")));
+    const QImage image(QString::fromStdString(Path(folder_, "pick.png")));
     const DialogUnits units(DialogFont("MS Shell Dlg", 8));
     QCOMPARE(image.size(), units.Rect(0, 0, 300, 254).size());
   }

@@ -55,7 +55,7 @@ class ScreenshotPaletteTest : public QObject {
     all.insert(all.end(), arguments.begin(), arguments.end());
     return RunProgram(SPOKEWISE_PROGRAM, all);
   }
-  std::string PathOf(const char* name) const { return m_Dir.filePath(name).toStdString(); }
+  std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
 
  private slots:
   void shotShowsEveryColourInItsCell_data() {
@@ -69,12 +69,12 @@ class ScreenshotPaletteTest : public QObject {
     QFETCH(int, marked);
     std::vector<std::string> arguments{"palette", PathOf("palette.png")};
     if (mainBackground != 0xFFFFFFFFu) {
-      WriteFile(m_Dir.filePath("element.rec"), RecordWithMainBackground(mainBackground));
+      WriteFile(dir_.filePath("element.rec"), RecordWithMainBackground(mainBackground));
       arguments = {"palette", "--record", PathOf("element.rec"), PathOf("palette.png")};
     }
     const ProgramResult result = Run(arguments);
     QCOMPARE(result.exitCode, 0);
-    const QImage shot(m_Dir.filePath("palette.png"));
+    const QImage shot(dir_.filePath("palette.png"));
     const PaletteLayout layout = ExpectedLayout();
     QCOMPARE(shot.size(), QSize(layout.WindowSize().cx, layout.WindowSize().cy));
     for (int cell = 0; cell < kNamedColorCount; ++cell) {
@@ -106,15 +106,15 @@ class ScreenshotPaletteTest : public QObject {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     const std::vector<uint8_t> record = RecordWithMainBackground(0);
-    WriteFile(m_Dir.filePath("short.rec"), std::vector<uint8_t>(record.begin(), record.begin() + 10));
-    const ProgramResult result = Run(ArgumentsIn(m_Dir, arguments));
+    WriteFile(dir_.filePath("short.rec"), std::vector<uint8_t>(record.begin(), record.begin() + 10));
+    const ProgramResult result = Run(ArgumentsIn(dir_, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
-    QVERIFY(!QFile::exists(m_Dir.filePath("out.png")));
+    QVERIFY(!QFile::exists(dir_.filePath("out.png")));
   }
 
  private:
-  QTemporaryDir m_Dir;
+  QTemporaryDir dir_;
 };
 
 QTEST_MAIN(ScreenshotPaletteTest)

@@ -51,8 +51,8 @@ class ScreenshotSheetTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_Dir;
-  std::unique_ptr<TemporarySettings> m_settings;
+  QTemporaryDir dir_;
+  std::unique_ptr<TemporarySettings> settings_;
 
   ProgramResult Run(const std::vector<std::string>& arguments) {
     std::vector<std::string> all{"screenshot"};
@@ -61,7 +61,7 @@ class ScreenshotSheetTest : public QObject {
   }
 
  private slots:
-  void init() { m_settings = std::make_unique<TemporarySettings>(); }
+  void init() { settings_ = std::make_unique<TemporarySettings>(); }
 
   void shotsShowWhatThePersonSees_data() {
     QTest::addColumn<QString>("shot");
@@ -73,12 +73,12 @@ class ScreenshotSheetTest : public QObject {
     QFETCH(QString, shot);
     CPavixExtension element;
     FillElement(element);
-    WriteFile(m_Dir.filePath("element.rec"), RecordOf(element));
-    WriteFile(m_Dir.filePath("site.xml"), kSite);
+    WriteFile(dir_.filePath("element.rec"), RecordOf(element));
+    WriteFile(dir_.filePath("site.xml"), kSite);
     const ProgramResult result =
-        Run(ArgumentsIn(m_Dir, {shot, "--record", "@element.rec", "--site", "@site.xml", "@shot.png"}));
+        Run(ArgumentsIn(dir_, {shot, "--record", "@element.rec", "--site", "@site.xml", "@shot.png"}));
     QCOMPARE(result.exitCode, 0);
-    const QImage taken(m_Dir.filePath("shot.png"));
+    const QImage taken(dir_.filePath("shot.png"));
     QVERIFY(!taken.isNull());
 
     QImage expected;
@@ -109,10 +109,10 @@ class ScreenshotSheetTest : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    const ProgramResult result = Run(ArgumentsIn(m_Dir, arguments));
+    const ProgramResult result = Run(ArgumentsIn(dir_, arguments));
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY2(QString::fromStdString(result.err).contains(message), result.err.c_str());
-    QVERIFY(!QFile::exists(m_Dir.filePath("out.png")));
+    QVERIFY(!QFile::exists(dir_.filePath("out.png")));
   }
 };
 

@@ -97,32 +97,32 @@ class SelectPageDlgTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
-  std::unique_ptr<CSiteStructure> m_site;
-  std::unique_ptr<CSelectPageDlg> m_dialog;
+  std::unique_ptr<TemporarySettings> settings_;
+  std::unique_ptr<CSiteStructure> site_;
+  std::unique_ptr<CSelectPageDlg> dialog_;
 
   CSelectPageDlg& Open(const QString& pageName) {
-    m_dialog = std::make_unique<CSelectPageDlg>();
-    m_dialog->m_pSiteStructure = m_site.get();
-    m_dialog->m_strPageName = FromQString(pageName);
-    m_dialog->show();
-    if (!QTest::qWaitForWindowExposed(m_dialog.get())) qWarning("the dialog was not exposed");
-    return *m_dialog;
+    dialog_ = std::make_unique<CSelectPageDlg>();
+    dialog_->m_pSiteStructure = site_.get();
+    dialog_->m_strPageName = FromQString(pageName);
+    dialog_->show();
+    if (!QTest::qWaitForWindowExposed(dialog_.get())) qWarning("the dialog was not exposed");
+    return *dialog_;
   }
 
-  QString LastExpanded() const { return m_settings->Section("Settings")->value("LastExpanded").toString(); }
+  QString LastExpanded() const { return settings_->Section("Settings")->value("LastExpanded").toString(); }
 
  private slots:
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
-    QVERIFY(m_settings->IsRedirected());
-    m_site = std::make_unique<CSiteStructure>();
-    m_site->Parse(kSite);
+    settings_ = std::make_unique<TemporarySettings>();
+    QVERIFY(settings_->IsRedirected());
+    site_ = std::make_unique<CSiteStructure>();
+    site_->Parse(kSite);
   }
   void cleanup() {
-    m_dialog.reset();
-    m_site.reset();
-    m_settings.reset();
+    dialog_.reset();
+    site_.reset();
+    settings_.reset();
   }
 
   void shouldShowFoldersAndPagesOnlyUnderWebSite() {
@@ -141,9 +141,9 @@ class SelectPageDlgTest : public QObject {
                               }));
     QCOMPARE(SelectedPath(dialog), QString());
     // Element names are lower-cased in the document itself while the tree is built.
-    QCOMPARE(SiteNodeNamed(*m_site, u"Guides")->m_strName, Text(u"folder"));
-    QCOMPARE(SiteNodeNamed(*m_site, u"About")->m_strName, Text(u"page"));
-    QCOMPARE(SiteNodeNamed(*m_site, u"Hidden")->m_strName, Text(u"page"));
+    QCOMPARE(SiteNodeNamed(*site_, u"Guides")->m_strName, Text(u"folder"));
+    QCOMPARE(SiteNodeNamed(*site_, u"About")->m_strName, Text(u"page"));
+    QCOMPARE(SiteNodeNamed(*site_, u"Hidden")->m_strName, Text(u"page"));
   }
 
   void shouldPreselectThePageByNameInPreOrder_data() {
@@ -170,7 +170,7 @@ class SelectPageDlgTest : public QObject {
     QFETCH(QString, selected);
     QFETCH(QStringList, expanded);
     // A remembered node is not used when a page name is given.
-    m_settings->Section("Settings")->setValue("LastExpanded", "Guides");
+    settings_->Section("Settings")->setValue("LastExpanded", "Guides");
     CSelectPageDlg& dialog = Open(pageName);
     QCOMPARE(SelectedPath(dialog), selected);
     QCOMPARE(ExpandedPaths(dialog), expanded);
@@ -193,7 +193,7 @@ class SelectPageDlgTest : public QObject {
     QFETCH(QString, pageName);
     QFETCH(QString, remembered);
     QFETCH(QStringList, expanded);
-    m_settings->Section("Settings")->setValue("LastExpanded", remembered);
+    settings_->Section("Settings")->setValue("LastExpanded", remembered);
     CSelectPageDlg& dialog = Open(pageName);
     QCOMPARE(ExpandedPaths(dialog), expanded);
     QCOMPARE(SelectedPath(dialog), QString());
@@ -249,7 +249,7 @@ class SelectPageDlgTest : public QObject {
     QTest::mouseClick(OkOf(dialog), Qt::LeftButton);
     QCOMPARE(dialog.isVisible(), !closed);
     QCOMPARE(dialog.result() == QDialog::Accepted, closed);
-    if (closed) QCOMPARE(ToQString(m_site->GetAttribute(dialog.m_pSelectedNode, u"url")), chosenUrl);
+    if (closed) QCOMPARE(ToQString(site_->GetAttribute(dialog.m_pSelectedNode, u"url")), chosenUrl);
   }
 
   void shouldPassOverAFolderOnADoubleClickAndTakeAPage() {
@@ -263,7 +263,7 @@ class SelectPageDlgTest : public QObject {
     DoubleClickItem(dialog, "Web Site/About");
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.m_pSelectedNode, SiteNodeNamed(*m_site, u"About"));
+    QCOMPARE(dialog.m_pSelectedNode, SiteNodeNamed(*site_, u"About"));
   }
 
   void shouldCloseWithCancelWhateverIsSelected() {
@@ -320,14 +320,14 @@ class SelectPageDlgTest : public QObject {
     Text deep = u"<site>";
     for (int depth = 0; depth < kDepth; ++depth) deep += u"<FOLDER name=\"Level\">";
     deep += u"<page name=\"Bottom\"/>";
-    m_site->Parse(deep);
+    site_->Parse(deep);
     CSelectPageDlg& dialog = Open("");
     QCOMPARE(ItemAt(dialog, "Web Site")->childCount(), 1);
     int folders = 0;
     for (QTreeWidgetItemIterator it(TreeOf(dialog)); *it; ++it) folders += (*it)->text(0) == "Level";
     QCOMPARE(folders, kDepth);
-    QCOMPARE(SiteNodeNamed(*m_site, u"Bottom")->m_pParent->m_strName, Text(u"folder"));
-    m_dialog.reset();
+    QCOMPARE(SiteNodeNamed(*site_, u"Bottom")->m_pParent->m_strName, Text(u"folder"));
+    dialog_.reset();
   }
 };
 

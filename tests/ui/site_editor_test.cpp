@@ -53,28 +53,28 @@ class SiteEditorTest : public QObject {
   Q_OBJECT
 
  private:
-  ModuleFixture m_fixture;
-  const ExtensionModule* m_module = nullptr;
-  QTemporaryDir m_dir;
+  ModuleFixture fixture_;
+  const ExtensionModule* module_ = nullptr;
+  QTemporaryDir dir_;
 
   // The one-menu project saved at `path`, open in the editor's window.
   std::unique_ptr<EditorWindow> OpenOneMenuProject(const std::string& path) {
-    SaveProject(path, OneMenuProject(*m_module, kElementRect));
-    auto window = std::make_unique<EditorWindow>(*m_module, QString::fromStdString(path));
+    SaveProject(path, OneMenuProject(*module_, kElementRect));
+    auto window = std::make_unique<EditorWindow>(*module_, QString::fromStdString(path));
     window->show();
     return window;
   }
 
  private slots:
   void initTestCase() {
-    m_fixture.Load();
-    m_module = &m_fixture.Module();
+    fixture_.Load();
+    module_ = &fixture_.Module();
   }
-  void init() { m_fixture.StartCase(); }
-  void cleanup() { m_fixture.EndCase(); }
+  void init() { fixture_.StartCase(); }
+  void cleanup() { fixture_.EndCase(); }
 
   void pagesFoldersAndBookmarksAreMadeInTheSitePanel() {
-    const std::string path = m_dir.filePath("site.swp").toStdString();
+    const std::string path = dir_.filePath("site.swp").toStdString();
     const auto opened = OpenOneMenuProject(path);
     EditorWindow& window = *opened;
     auto* tree = window.findChild<QTreeWidget*>("site pages");
@@ -136,7 +136,7 @@ class SiteEditorTest : public QObject {
   // A change of one page's title, file or bookmarks, or a page added, touches only those rows;
   // undone, or a page deleted, the panel shows the site as it is.
   void theSitePanelChangesOnlyTheRowsThatChanged() {
-    const auto opened = OpenOneMenuProject(m_dir.filePath("rows.swp").toStdString());
+    const auto opened = OpenOneMenuProject(dir_.filePath("rows.swp").toStdString());
     EditorWindow& window = *opened;
     auto* tree = window.findChild<QTreeWidget*>("site pages");
     EditSession& session = window.Session();
@@ -168,15 +168,15 @@ class SiteEditorTest : public QObject {
   // others stay the same objects, a page the designer folded stays folded, and the row chosen
   // stays chosen or, when it went, its neighbour is.
   void theSitePanelKeepsItsRowsThroughMovesDeletesAndFolders() {
-    const std::string path = m_dir.filePath("keep.swp").toStdString();
-    Project project = OneMenuProject(*m_module, kElementRect);
+    const std::string path = dir_.filePath("keep.swp").toStdString();
+    Project project = OneMenuProject(*module_, kElementRect);
     project.folders = {u"Help", u"Extra"};
     project.pages.push_back({u"About", u"about.html", {}, u"", {{u"team", {}}}});
     project.pages.push_back({u"Guide", u"guide.html", {}, u"Help"});
     project.pages.push_back({u"Tips", u"tips.html", {}, u"Help"});
     project.pages.push_back({u"Contact", u"contact.html", {}});
     SaveProject(path, project);
-    EditorWindow window(*m_module, QString::fromStdString(path));
+    EditorWindow window(*module_, QString::fromStdString(path));
     window.show();
     auto* tree = window.findChild<QTreeWidget*>("site pages");
     const auto row = [&](const char* text) { return tree->findItems(text, Qt::MatchRecursive).value(0); };
@@ -251,14 +251,14 @@ class SiteEditorTest : public QObject {
 
   // A page deleted far below leaves the rows the designer scrolled to where they were.
   void deletingAPageKeepsTheScrollPosition() {
-    const std::string path = m_dir.filePath("long.swp").toStdString();
-    Project project = OneMenuProject(*m_module, kElementRect);
+    const std::string path = dir_.filePath("long.swp").toStdString();
+    Project project = OneMenuProject(*module_, kElementRect);
     for (int page = 1; page < 200; ++page) {
       const Text number = text::FromAscii(std::to_string(page));
       project.pages.push_back({u"Page " + number, u"page" + number + u".html", {}});
     }
     SaveProject(path, project);
-    EditorWindow window(*m_module, QString::fromStdString(path));
+    EditorWindow window(*module_, QString::fromStdString(path));
     window.show();
     auto* tree = window.findChild<QTreeWidget*>("site pages");
     QScrollBar* scroll = tree->verticalScrollBar();
@@ -276,9 +276,9 @@ class SiteEditorTest : public QObject {
 
   // Delete Page names the menus on other pages that link to it, before anything goes.
   void deletingAPageNamesTheMenusThatLinkToIt() {
-    const std::string path = m_dir.filePath("demo.swp").toStdString();
-    SaveProject(path, MakeDefaultProject(*m_module));
-    EditorWindow window(*m_module, QString::fromStdString(path));
+    const std::string path = dir_.filePath("demo.swp").toStdString();
+    SaveProject(path, MakeDefaultProject(*module_));
+    EditorWindow window(*module_, QString::fromStdString(path));
     window.show();
     auto* tree = window.findChild<QTreeWidget*>("site pages");
     tree->setCurrentItem(tree->findItems("About us (about.html)", Qt::MatchRecursive).value(0));
@@ -300,7 +300,7 @@ class SiteEditorTest : public QObject {
   }
 
   void eachLayoutKeepsItsOwnPlaceAndFontSize() {
-    const std::string path = m_dir.filePath("layouts.swp").toStdString();
+    const std::string path = dir_.filePath("layouts.swp").toStdString();
     const auto opened = OpenOneMenuProject(path);
     EditorWindow& window = *opened;
     auto* layouts = window.findChild<QTabBar*>("layouts");

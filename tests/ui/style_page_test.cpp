@@ -155,25 +155,25 @@ class StylePageTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<BlankPage> m_general;
-  std::unique_ptr<CStylePage> m_style;
-  std::unique_ptr<CPropertySheet> m_sheet;
+  std::unique_ptr<BlankPage> general_;
+  std::unique_ptr<CStylePage> style_;
+  std::unique_ptr<CPropertySheet> sheet_;
 
   // The sheet open on the General page, with the Style page behind its tab.
   void OpenSheet(const SettingsRecord& settings) {
     cleanup();
-    m_general = std::make_unique<BlankPage>();
-    m_style = std::make_unique<CStylePage>();
-    m_style->CopyFrom(settings);
-    m_sheet = std::make_unique<CPropertySheet>(QStringLiteral("Spokewise"));
-    m_sheet->AddPage(m_general.get());
-    m_sheet->AddPage(m_style.get());
-    m_sheet->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_sheet.get()));
+    general_ = std::make_unique<BlankPage>();
+    style_ = std::make_unique<CStylePage>();
+    style_->CopyFrom(settings);
+    sheet_ = std::make_unique<CPropertySheet>(QStringLiteral("Spokewise"));
+    sheet_->AddPage(general_.get());
+    sheet_->AddPage(style_.get());
+    sheet_->show();
+    QVERIFY(QTest::qWaitForWindowActive(sheet_.get()));
   }
 
   void ClickTab(int index) {
-    QTabBar* tabs = m_sheet->findChild<QTabBar*>();
+    QTabBar* tabs = sheet_->findChild<QTabBar*>();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
   }
 
@@ -183,12 +183,10 @@ class StylePageTest : public QObject {
     ClickTab(1);
   }
 
-  QLineEdit* Field(int id) const { return Find<QLineEdit>(m_style.get(), id); }
-  QComboBox* List(int id) const { return Find<QComboBox>(m_style.get(), id); }
-  CColorPicker* Picker(int id) const { return Find<CColorPicker>(m_style.get(), id); }
-  CSpinButtonCtrl* Arrows(int id) const {
-    return m_style->findChild<CSpinButtonCtrl*>(QString::number(id) + "-arrows");
-  }
+  QLineEdit* Field(int id) const { return Find<QLineEdit>(style_.get(), id); }
+  QComboBox* List(int id) const { return Find<QComboBox>(style_.get(), id); }
+  CColorPicker* Picker(int id) const { return Find<CColorPicker>(style_.get(), id); }
+  CSpinButtonCtrl* Arrows(int id) const { return style_->findChild<CSpinButtonCtrl*>(QString::number(id) + "-arrows"); }
 
   void TypeInto(int id, const QString& text) {
     QLineEdit* field = Field(id);
@@ -198,30 +196,30 @@ class StylePageTest : public QObject {
     QTest::keyClicks(field, text);
   }
 
-  void ClickOk() { QTest::mouseClick(Find<QPushButton>(m_sheet.get(), dialog_controls::IDOK), Qt::LeftButton); }
+  void ClickOk() { QTest::mouseClick(Find<QPushButton>(sheet_.get(), dialog_controls::IDOK), Qt::LeftButton); }
 
   SettingsRecord Returned() const {
     SettingsRecord s;
-    m_style->CopyTo(s);
+    style_->CopyTo(s);
     return s;
   }
 
  private slots:
   void cleanup() {
-    m_sheet.reset();
-    m_style.reset();
-    m_general.reset();
+    sheet_.reset();
+    style_.reset();
+    general_.reset();
   }
 
   void shouldPlaceEveryControlAtItsDialogUnitPosition() {
     OpenStylePage(SettingsRecord());
-    const DialogUnits units(m_style->font());
+    const DialogUnits units(style_->font());
     auto rectOf = [&](const Box& box) { return units.Rect(box.x, box.y, box.width, box.height); };
-    QCOMPARE(m_style->size(), units.Rect(0, 0, 350, 328).size());
+    QCOMPARE(style_->size(), units.Rect(0, 0, 350, 328).size());
 
     QStringList groups;
     for (const Group& group : kGroupBoxes) {
-      const QList<QGroupBox*> boxes = m_style->findChildren<QGroupBox*>();
+      const QList<QGroupBox*> boxes = style_->findChildren<QGroupBox*>();
       auto at = std::find_if(boxes.begin(), boxes.end(),
                              [&](QGroupBox* box) { return box->geometry() == rectOf(group.box); });
       QVERIFY2(at != boxes.end(), qPrintable(ToQString(group.caption)));
@@ -229,7 +227,7 @@ class StylePageTest : public QObject {
     }
     QCOMPARE(groups, (QStringList{"General", "Main Button", "Sub Buttons", "Animation"}));
 
-    const QList<QLabel*> labels = m_style->findChildren<QLabel*>();
+    const QList<QLabel*> labels = style_->findChildren<QLabel*>();
     QCOMPARE(std::size(kPlaces), Rows().size());
     for (const Placed& row : kPlaces) {
       const QString caption = ToQString(row.label);
@@ -239,7 +237,7 @@ class StylePageTest : public QObject {
       });
       QVERIFY2(placed, qPrintable(caption));
 
-      QWidget* control = GetDlgItem(m_style.get(), row.id);
+      QWidget* control = GetDlgItem(style_.get(), row.id);
       QVERIFY2(control, qPrintable(caption));
       const QRect box = rectOf(row.box);
       QCOMPARE(control->pos(), box.topLeft());
@@ -261,10 +259,10 @@ class StylePageTest : public QObject {
   void shouldFollowTheTabOrderOfCreation() {
     OpenStylePage(SettingsRecord());
     QList<int> order;
-    QWidget* first = GetDlgItem(m_style.get(), TabOrder().front());
+    QWidget* first = GetDlgItem(style_.get(), TabOrder().front());
     QWidget* each = first;
     do {
-      if ((each->focusPolicy() & Qt::TabFocus) && each->parentWidget() == m_style.get()) order << GetDlgCtrlID(each);
+      if ((each->focusPolicy() & Qt::TabFocus) && each->parentWidget() == style_.get()) order << GetDlgCtrlID(each);
       each = each->nextInFocusChain();
     } while (each != first);
     QCOMPARE(order, QList<int>(TabOrder().begin(), TabOrder().end()));
@@ -317,16 +315,16 @@ class StylePageTest : public QObject {
     for (auto [id, colour] : colours) QCOMPARE(Picker(id)->GetColor(), colour);
     // OK without touching anything hands every setting back as it came.
     ClickOk();
-    QVERIFY(!m_sheet->isVisible());
+    QVERIFY(!sheet_->isVisible());
     QCOMPARE(StyleValues(Returned()), StyleValues(settings));
   }
 
   void shouldReturnEverySettingUntouchedWhenThePageWasNeverShown() {
     const SettingsRecord settings = Sample();
     OpenSheet(settings);
-    QVERIFY(!m_style->HasControls());
+    QVERIFY(!style_->HasControls());
     ClickOk();
-    QCOMPARE(m_sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(sheet_->result(), int(QDialog::Accepted));
     QCOMPARE(StyleValues(Returned()), StyleValues(settings));
   }
 
@@ -350,7 +348,7 @@ class StylePageTest : public QObject {
     OpenStylePage(SettingsRecord());
     TypeInto(id, typed);
     ClickOk();
-    QVERIFY(!m_sheet->isVisible());
+    QVERIFY(!sheet_->isVisible());
     const SettingsRecord s = Returned();
     const std::pair<int, int> members[] = {{IDC_RADIUS, s.m_nRadius},
                                            {IDC_START_ANGLE, s.m_nStartAngle},
@@ -389,20 +387,20 @@ class StylePageTest : public QObject {
       ClickOk();
       QCOMPARE(reader.Texts(), QStringList{"Please enter an integer."});
     }
-    QVERIFY(m_sheet->isVisible());
-    QCOMPARE(m_sheet->focusWidget(), static_cast<QWidget*>(Field(reported)));
+    QVERIFY(sheet_->isVisible());
+    QCOMPARE(sheet_->focusWidget(), static_cast<QWidget*>(Field(reported)));
     QCOMPARE(Field(reported)->selectedText(), Field(reported)->text());
     {
       MessageBoxReader reader;
       ClickTab(0);
       QCOMPARE(reader.Texts(), QStringList{"Please enter an integer."});
     }
-    QCOMPARE(m_sheet->GetActivePage(), m_style.get());
-    QCOMPARE(m_sheet->findChild<QTabBar*>()->currentIndex(), 1);
+    QCOMPARE(sheet_->GetActivePage(), style_.get());
+    QCOMPARE(sheet_->findChild<QTabBar*>()->currentIndex(), 1);
     // Once mended, the page lets go.
     for (int id : ids) TypeInto(id, "7");
     ClickTab(0);
-    QCOMPARE(m_sheet->GetActivePage(), m_general.get());
+    QCOMPARE(sheet_->GetActivePage(), general_.get());
   }
 
   void shouldLeaveIndexesOutsideTheListsUnselected_data() {
@@ -459,7 +457,7 @@ class StylePageTest : public QObject {
     sizes->setCurrentIndex(SizeEntryFor(16));
     QTest::keyClick(sizes, Qt::Key_Down);
     QCOMPARE(sizes->currentText(), QStringLiteral("18"));
-    QCOMPARE(m_style->m_nFontSize, 18);
+    QCOMPARE(style_->m_nFontSize, 18);
     ClickOk();
     QCOMPARE(Returned().m_nFontSize, 18);
   }
@@ -481,7 +479,7 @@ class StylePageTest : public QObject {
     fonts->setFocus();
     fonts->setCurrentIndex(0);
     QTest::keyClick(fonts, Qt::Key_Down);
-    QCOMPARE(m_style->m_strFontName, FromQString(fonts->itemText(1)));
+    QCOMPARE(style_->m_strFontName, FromQString(fonts->itemText(1)));
     ClickOk();
     QCOMPARE(Returned().m_strFontName, FromQString(fonts->itemText(1)));
   }
@@ -564,9 +562,9 @@ class StylePageTest : public QObject {
     OpenStylePage(SettingsRecord());
     DesktopStandIn desktop;
     const GuideBesideProgram guide;
-    QTest::mouseClick(Find<QPushButton>(m_sheet.get(), 9), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(sheet_.get(), 9), Qt::LeftButton);
     QCOMPARE(desktop.opened, QList<QUrl>{guide.Url()});
-    QVERIFY(m_sheet->isVisible());
+    QVERIFY(sheet_->isVisible());
   }
 };
 

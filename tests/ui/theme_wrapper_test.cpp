@@ -14,13 +14,13 @@ namespace {
 // Sets the application's style for the life of the object.
 class ApplicationStyle {
  public:
-  explicit ApplicationStyle(const QString& name) : m_Previous(QApplication::style()->name()) {
+  explicit ApplicationStyle(const QString& name) : previous_(QApplication::style()->name()) {
     QApplication::setStyle(QStyleFactory::create(name));
   }
-  ~ApplicationStyle() { QApplication::setStyle(QStyleFactory::create(m_Previous)); }
+  ~ApplicationStyle() { QApplication::setStyle(QStyleFactory::create(previous_)); }
 
  private:
-  QString m_Previous;
+  QString previous_;
 };
 
 QImage ArrowImage(CColorPicker& picker) { return picker.grab(ToQRect(picker.ArrowRect())).toImage(); }

@@ -23,16 +23,16 @@ class UrlHistoryTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporarySettings> m_settings;
+  std::unique_ptr<TemporarySettings> settings_;
 
   void Store(const QStringList& values) {
-    auto section = m_settings->Section(kSection);
+    auto section = settings_->Section(kSection);
     for (int i = 0; i < values.size(); ++i) section->setValue(kSection + QString::number(i), values[i]);
   }
 
   // Every stored value from index 0 up to the first one missing.
   QStringList Stored() const {
-    auto section = m_settings->Section(kSection);
+    auto section = settings_->Section(kSection);
     QStringList values;
     for (int i = 0; section->contains(kSection + QString::number(i)); ++i)
       values << section->value(kSection + QString::number(i)).toString();
@@ -47,10 +47,10 @@ class UrlHistoryTest : public QObject {
 
  private slots:
   void init() {
-    m_settings = std::make_unique<TemporarySettings>();
-    QVERIFY(m_settings->IsRedirected());
+    settings_ = std::make_unique<TemporarySettings>();
+    QVERIFY(settings_->IsRedirected());
   }
-  void cleanup() { m_settings.reset(); }
+  void cleanup() { settings_.reset(); }
 
   void shouldListStoredValuesOldestFirstUpToTheFirstGap_data() {
     QTest::addColumn<QStringList>("stored");
@@ -157,7 +157,7 @@ class UrlHistoryTest : public QObject {
 
   void shouldKeepAnEmptyListAndWriteNothingWhenTheStoreCannotBeOpened() {
     // A store whose folder would have to be made inside a file can be neither read nor written.
-    QFile blocker(m_settings->Folder() + "/blocker");
+    QFile blocker(settings_->Folder() + "/blocker");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/project/PicturePaths.h"
 #include "platform/Archive.h"
 #include "support/FileBytes.h"
 #include "support/TemporaryFolder.h"
@@ -188,6 +189,39 @@ TEST(ProjectTest, RefusesUnknownFormatsAndLayouts) {
   ASSERT_EQ(bytes[layoutBits], 0);
   bytes[layoutBits] = 4;
   EXPECT_THROW(DecodeProject(bytes), ProjectError);
+}
+
+// The project file names its pictures inside its folder relative to it, so that they move with
+// the folder; the editor holds them absolute.
+TEST(ProjectTest, NamesPicturesInItsFolderRelativeToIt) {
+  struct Case {
+    const char16_t* held;      // as the editor holds it
+    const char16_t* stored;    // as the project file in /studio names it
+    const char16_t* reopened;  // as the editor holds it once the file is opened again
+  };
+  const Case cases[] = {
+      {u"/studio/wheel.png", u"wheel.png", u"/studio/wheel.png"},
+      {u"/studio/pictures/../pictures/wheel.png", u"pictures/wheel.png", u"/studio/pictures/wheel.png"},
+      {u"/studio-old/wheel.png", u"/studio-old/wheel.png", u"/studio-old/wheel.png"},
+      {u"/home/me/wheel.png", u"/home/me/wheel.png", u"/home/me/wheel.png"},
+      {u"", u"", u""},
+  };
+  for (const Case& entry : cases) {
+    Project project;
+    project.pages.push_back({u"Home", u"index.html", {}});
+    project.pages[0].images = {{RECT{0, 0, 8, 8}, entry.held}};
+    RelatePicturePaths(project, "/studio");
+    EXPECT_EQ(project.pages[0].images[0].file, entry.stored);
+    ResolvePicturePaths(project, "/studio");
+    EXPECT_EQ(project.pages[0].images[0].file, entry.reopened);
+  }
+  // A file named relative to the folder, as an import may give it, is read against the folder.
+  Project imported;
+  imported.pages.push_back({u"Home", u"index.html", {}});
+  imported.pages[0].images = {{RECT{0, 0, 8, 8}, u"../shared/logo.svg"}, {RECT{0, 0, 8, 8}, u"./wheel.png"}};
+  ResolvePicturePaths(imported, "/work/studio");
+  EXPECT_EQ(imported.pages[0].images[0].file, u"/work/shared/logo.svg");
+  EXPECT_EQ(imported.pages[0].images[1].file, u"/work/studio/wheel.png");
 }
 
 // A folder for saves, with the bytes of any file in it at hand.
