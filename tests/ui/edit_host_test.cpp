@@ -444,15 +444,15 @@ class EditHostTest : public QObject {
   // publishing reads it; a project not saved yet has no folder, and never reads one from the
   // program's working folder.
   void relativePicturesAreReadInTheProjectsFolder() {
-    QVERIFY(QDir(m_dir.path()).mkpath("pics"));
+    QVERIFY(QDir(dir_.path()).mkpath("pics"));
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(m_dir.filePath("pics/red.png"), "PNG"));
+    QVERIFY(red.save(dir_.filePath("pics/red.png"), "PNG"));
     const ProjectImage picture{RECT{400, 300, 440, 330}, u"pics/red.png", u"Red"};
-    Project project = OneMenuProject(*m_module, kElementRect);
+    Project project = OneMenuProject(*module_, kElementRect);
     project.pages[0].images.push_back(picture);
-    SaveProject(m_path, project);
-    QVERIFY(QDir::currentPath() != m_dir.path());
+    SaveProject(path_, project);
+    QVERIFY(QDir::currentPath() != dir_.path());
     const QString started = QDir::currentPath();
     QCOMPARE(Edit([&](EditorWindow& window) {
                const auto shown = [&] { return window.View()->grab().toImage().pixelColor(420, 315); };
@@ -460,7 +460,7 @@ class EditHostTest : public QObject {
                Trigger(window, "new");
                window.Session().SetImages(0, {picture});
                window.View()->Refresh();
-               QVERIFY(QDir::setCurrent(m_dir.path()));
+               QVERIFY(QDir::setCurrent(dir_.path()));
                const QColor unsaved = shown();
                QVERIFY(QDir::setCurrent(started));
                QVERIFY(unsaved != QColor(Qt::red));
