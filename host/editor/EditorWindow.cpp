@@ -32,6 +32,7 @@
 #include "host/editor/SiteSettingsDialog.h"
 #include "host/editor/TextEditDialog.h"
 #include "host/project/DefaultProject.h"
+#include "host/publish/LinkedFileStage.h"
 #include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishRecord.h"
 #include "host/publish/PublishWarnings.h"
@@ -41,10 +42,9 @@
 
 namespace {
 
-// The folder of the project file `path`, which a relative picture is read against.
-std::filesystem::path FolderOf(const QString& path) {
-  return QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
-}
+// The folder of the project file `path`, which a relative picture is read against as publishing
+// reads it; empty while the project has no file.
+std::filesystem::path FolderOf(const QString& path) { return RealProjectFolder(QFile::encodeName(path).toStdString()); }
 
 }  // namespace
 
@@ -259,6 +259,7 @@ void EditorWindow::FillRecentMenu() {
 }
 
 void EditorWindow::ShowProject(bool anew) {
+  view_->SetProjectFolder(FolderOf(files_->Path()));
   setWindowTitle(QStringLiteral("%1[*] \u2014 Spokewise").arg(files_->DisplayName()));
   if (anew)
     view_->ShowPage(0);

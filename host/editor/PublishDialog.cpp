@@ -132,7 +132,7 @@ PublishDialog::PublishDialog(const QString& folder, const PublishReport& report,
     written << (copied.kept ? tr("%1 (the copy of %2 kept in the project)") : tr("%1 (copied from %2)"))
                    .arg(InFolder(copied.destination, root), ToQString(copied.source));
   for (const auto& removed : report.removed)
-    written << tr("%1 (removed: the project no longer has this page)").arg(InFolder(removed, root));
+    written << tr("%1 (removed: no longer published)").arg(InFolder(removed, root));
   for (const auto& skipped : report.skipped)
     warnings << tr("%1 was not copied: %2").arg(ToQString(skipped.source), QString::fromStdString(skipped.reason));
   if (!report.pages.empty()) firstPage_ = Native(report.pages.front());

@@ -129,6 +129,15 @@ std::optional<std::string> ProjectFileInside(const fs::path& projectFile, const 
   return relative.generic_string();
 }
 
+// The files an earlier publish into `root` listed that this one, writing `published`, does not;
+// never the project file, whatever the record there says.
+std::vector<std::string> FilesGoneBut(const fs::path& root, const std::vector<std::string>& published,
+                                      const std::optional<std::string>& projectFile) {
+  std::vector<std::string> gone = publish_record::FilesGone(root, published);
+  if (projectFile) std::erase(gone, *projectFile);
+  return gone;
+}
+
 // The element's texts gathered into the page; its links are resolved already.
 void AddElement(PageContent& content, PreparedElement& prepared, size_t zIndex) {
   CPavixExtension& element = *prepared.element;
@@ -359,21 +368,22 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
     report.copied.push_back({copy.source, root / copy.destination, copy.kept});
   }
-  if (const auto projectFile = ProjectFileInside(options.projectFile, root))
-    output.Keep(*projectFile, "the project file");
+  const std::optional<std::string> projectFile = ProjectFileInside(options.projectFile, root);
+  if (projectFile) output.Keep(*projectFile, "the project file");
   // What this publish put there, every page of the project among it (those not written now stay
-  // from an earlier one), for the next publish; and the pages an earlier one wrote that the
-  // project no longer has, left out of the new site.
+  // from an earlier one), for the next publish; and the files an earlier one wrote that this one
+  // no longer writes (a page the project no longer has, a file of an earlier version, a picture
+  // no longer used), left out of the new site.
   std::vector<std::string> published;
   for (const ProjectPage& page : project.pages) published.push_back(Utf8(page.fileName));
   for (const Text& resource : resources) published.push_back(Utf8(resource));
   if (!project.iconFile.empty()) published.push_back(Utf8(project.iconFile));
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) published.push_back(copy.destination);
-  const std::vector<std::string> gone = publish_record::PagesGone(root, published);
+  const std::vector<std::string> gone = FilesGoneBut(root, published, projectFile);
   output.AddBytes(publish_record::kFileName, publish_record::TextOf(published), "the list of the files published");
-  for (const std::string& page : gone) {
-    output.Remove(page);
-    if (fs::is_regular_file(fs::symlink_status(root / page, error))) report.removed.push_back(root / page);
+  for (const std::string& file : gone) {
+    output.Remove(file);
+    if (fs::is_regular_file(fs::symlink_status(root / file, error))) report.removed.push_back(root / file);
   }
   output.Commit();
   for (const LinkedFileStage::Skip& skip : linkedFiles.Skips()) report.skipped.push_back({skip.source, skip.reason});

@@ -440,6 +440,34 @@ class EditHostTest : public QObject {
     QCOMPARE(PaintOrder(saved), (std::vector<PageObject>{{PageObjectKind::Element, 0}, {PageObjectKind::Text, 0}}));
   }
 
+  // A picture named relative to the project's folder shows wherever the program was started, as
+  // publishing reads it; a project not saved yet has no folder, and never reads one from the
+  // program's working folder.
+  void relativePicturesAreReadInTheProjectsFolder() {
+    QVERIFY(QDir(dir_.path()).mkpath("pics"));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(dir_.filePath("pics/red.png"), "PNG"));
+    const ProjectImage picture{RECT{400, 300, 440, 330}, u"pics/red.png", u"Red"};
+    Project project = OneMenuProject(*module_, kElementRect);
+    project.pages[0].images.push_back(picture);
+    SaveProject(path_, project);
+    QVERIFY(QDir::currentPath() != dir_.path());
+    const QString started = QDir::currentPath();
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               const auto shown = [&] { return window.View()->grab().toImage().pixelColor(420, 315); };
+               QCOMPARE(shown(), QColor(Qt::red));
+               Trigger(window, "new");
+               window.Session().SetImages(0, {picture});
+               window.View()->Refresh();
+               QVERIFY(QDir::setCurrent(dir_.path()));
+               const QColor unsaved = shown();
+               QVERIFY(QDir::setCurrent(started));
+               QVERIFY(unsaved != QColor(Qt::red));
+             }),
+             0);
+  }
+
   // A copy kept in the project outlives its file: OK reads it, the project saves it, undo takes
   // it back; a file that cannot be kept is said in the dialog, which stays open.
   void aPictureKeptInTheProjectOutlivesItsFile() {
