@@ -100,10 +100,17 @@ void KeepPublishFolder(const QString& projectPath, const QString& folder) {
 QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files, QWidget* parent) {
   QStringList names;
   for (const Text& file : files) names << ToQString(file);
-  QMessageBox box(QMessageBox::Warning, QObject::tr("Publish"),
-                  QObject::tr("Links of this project lead to %1 file(s) outside the project's folder. "
-                              "Copy them into the published site, where anyone who gets the site can read them?")
-                      .arg(files.size()),
+  // Pictures are asked about as links are: both are copied into the site.
+  const QString question =
+      files.size() == 1
+          ? QObject::tr(
+                "A link or picture of this project names a file outside the project's folder. Copy it into "
+                "the published site, where anyone who gets the site can read it?")
+          : QObject::tr(
+                "Links and pictures of this project name %1 files outside the project's folder. Copy them "
+                "into the published site, where anyone who gets the site can read them?")
+                .arg(files.size());
+  QMessageBox box(QMessageBox::Warning, QObject::tr("Publish"), question,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setObjectName(QStringLiteral("outside files"));
   box.button(QMessageBox::Yes)->setText(QObject::tr("&Copy Them"));

@@ -696,11 +696,12 @@ class EditHostTest : public QObject {
     element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
     project.pages[0].elements[0].record = RecordOf(element);
     SaveProject(path_, project);
-    QString listed, warnings;
+    QString question, listed, warnings;
     Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const FileChoices folder({out.path()});
                std::vector<WhenModalOpens::Act> acts = {PublishAnyway(warnings), [&](QWidget* modal) {
+                                                          question = qobject_cast<QMessageBox*>(modal)->text();
                                                           listed = qobject_cast<QMessageBox*>(modal)->informativeText();
                                                           Answer(modal, QMessageBox::StandardButton(answer));
                                                         }};
@@ -710,6 +711,8 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
+    QCOMPARE(question, QString("A link or picture of this project names a file outside the project's folder. Copy it "
+                               "into the published site, where anyone who gets the site can read it?"));
     QCOMPARE(listed, file);
     QCOMPARE(QFile::exists(out.filePath("index.html")), published);
     QCOMPARE(QFile::exists(out.filePath("docs/private.pdf")), copied);
