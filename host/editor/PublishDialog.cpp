@@ -129,7 +129,8 @@ PublishDialog::PublishDialog(const QString& folder, const PublishReport& report,
   for (const auto& page : report.pages) written << tr("%1 (page)").arg(InFolder(page, root));
   for (const auto& resource : report.resources) written << tr("%1 (loaded by the pages)").arg(InFolder(resource, root));
   for (const auto& copied : report.copied)
-    written << tr("%1 (copied from %2)").arg(InFolder(copied.destination, root), ToQString(copied.source));
+    written << (copied.kept ? tr("%1 (the copy of %2 kept in the project)") : tr("%1 (copied from %2)"))
+                   .arg(InFolder(copied.destination, root), ToQString(copied.source));
   for (const auto& removed : report.removed)
     written << tr("%1 (removed: no longer published)").arg(InFolder(removed, root));
   for (const auto& skipped : report.skipped)

@@ -231,7 +231,7 @@ std::string LinkedFileStage::StageImage(const Text& source, const std::string& n
   if (!copied)
     throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
                        folder_.Path().string() + " (is the disk full?)");
-  copies_.push_back({source, destination, into / "picture"});
+  copies_.push_back({source, destination, into / "picture", placed_.back().kept != nullptr});
   placed_.back().destination = destination;
   return destination;
 }

@@ -31,6 +31,8 @@ class LinkedFileStage {
     // Relative to the output folder, "/" between components, UTF-8.
     std::string destination;
     std::filesystem::path staged;
+    // Written from a picture's bytes kept in the project: `source` only gave it its name.
+    bool kept = false;
   };
   struct Skip {
     Text source;

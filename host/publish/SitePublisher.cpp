@@ -391,7 +391,7 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   }
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
-    report.copied.push_back({copy.source, root / copy.destination});
+    report.copied.push_back({copy.source, root / copy.destination, copy.kept});
   }
   const std::optional<std::string> projectFile = ProjectFileInside(options.projectFile, root);
   if (projectFile) output.Keep(*projectFile, "the project file");

@@ -29,6 +29,8 @@ struct PublishReport {
   struct Copied {
     Text source;
     std::filesystem::path destination;
+    // A picture published from the copy the project keeps, not read from `source`.
+    bool kept = false;
   };
   struct Skipped {
     Text source;

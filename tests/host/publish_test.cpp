@@ -824,8 +824,8 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   std::string pages;
   for (const char* page : {"index.html", "about.html", "guide.html"})
     pages += (fs::absolute(out_) / page).string() + "\n";
-  EXPECT_EQ(result.out,
-            pages + "copied open-menu.svg -> " + (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
+  EXPECT_EQ(result.out, pages + "copied open-menu.svg (kept in the project) -> " +
+                            (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.js"}) EXPECT_TRUE(fs::exists(out_ / file)) << file;
