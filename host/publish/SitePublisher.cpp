@@ -151,18 +151,18 @@ void AddElement(PageContent& content, PreparedElement& prepared, size_t zIndex) 
 // texts of its elements.
 // A text block's Markdown as the page's HTML, its links through the page's link pass.
 void AddText(PageContent& content, const Project& project, size_t pageIndex, const ProjectText& block,
-             const LocalFiles& files, PageHeadings& headings, size_t zIndex) {
+             const LocalFiles& files, PageHeadings& headings, size_t zIndex, const PhoneFlow& phone) {
   const Text boxId = u"spokewise-text-" + text::FromAscii(std::to_string(++content.textCount)) + u"-box";
   const LinkRewrite rewrite = [&](std::string_view target) {
     return PublishedTextLink(target, project, pageIndex, files).target;
   };
   content.elements.push_back({boxId, MarkdownToHtml(block.markdown, rewrite, headings), u"spokewise-text", zIndex});
-  content.style += BoxStyle(boxId, block.rects);
+  content.style += BoxStyle(boxId, block.rects, phone, true);
 }
 
 // The page's picture, where it was copied; a picture that was skipped gives nothing.
 void AddImage(PageContent& content, const Project& project, size_t pageIndex, const ProjectImage& image,
-              const LinkedFileStage& stage, const LocalFiles& files, size_t zIndex) {
+              const LinkedFileStage& stage, const LocalFiles& files, size_t zIndex, const PhoneFlow& phone) {
   const std::optional<std::string> file = stage.ImageDestination(image.file, image.bytes);
   if (!file) return;
   if (content.imageCount++ == 0)
@@ -181,18 +181,38 @@ void AddImage(PageContent& content, const Project& project, size_t pageIndex, co
     markup = u"<a href=\"" + EscapeHtml(text::FromUtf8OrWindows1252(target)) + u"\">" + markup + u"</a>";
   }
   content.elements.push_back({boxId, Utf8(markup) + "\r\n", u"spokewise-image", zIndex});
-  content.style += BoxStyle(boxId, image.rects);
+  content.style += BoxStyle(boxId, image.rects, phone, false);
 }
 
 // Reading order: by the Desktop layout, top to bottom, then left to right, so that Tab and a
 // screen reader meet the page's objects as the eye does.
 bool ReadsBefore(const RECT& a, const RECT& b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); }
 
-// A text block or a picture of the page: which, and its place in the page's list.
+// A text block or a picture of the page: which, its place in the page's list, and its place in
+// the Phone layout's column.
 struct HostObject {
   bool image;
   size_t index;
+  PhoneFlow phone = {};
 };
+
+// The objects' places in the Phone layout's column: top to bottom there, each after the one
+// above it as laid out. `rects` gives an object's rectangles.
+template <typename RectsOf>
+void FlowDownThePhone(std::vector<HostObject>& objects, const RectsOf& rects) {
+  std::vector<HostObject*> column;
+  column.reserve(objects.size());
+  for (HostObject& object : objects) column.push_back(&object);
+  std::stable_sort(column.begin(), column.end(), [&](const HostObject* a, const HostObject* b) {
+    return ReadsBefore(rects(*a).In(Layout::kPhone), rects(*b).In(Layout::kPhone));
+  });
+  int bottom = 0;
+  for (size_t order = 0; order < column.size(); ++order) {
+    const RECT place = rects(*column[order]).In(Layout::kPhone);
+    column[order]->phone = {static_cast<int>(order), place.top - bottom};
+    bottom = place.bottom;
+  }
+}
 
 // `menuStyle`: the host's stylesheet for a page that holds a menu (MenuStyle).
 PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<PreparedElement>& elements,
@@ -217,11 +237,16 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   if (!page.texts.empty() || !page.images.empty()) objects.reserve(page.texts.size() + page.images.size());
   for (size_t index = 0; index < page.texts.size(); ++index) objects.push_back({false, index});
   for (size_t index = 0; index < page.images.size(); ++index) objects.push_back({true, index});
-  const auto placeOf = [&](const HostObject& object) {
-    return object.image ? page.images[object.index].rects.desktop : page.texts[object.index].rects.desktop;
+  const auto rectsOf = [&](const HostObject& object) -> const LayoutRects& {
+    return object.image ? page.images[object.index].rects : page.texts[object.index].rects;
   };
+  const auto placeOf = [&](const HostObject& object) { return rectsOf(object).desktop; };
   std::stable_sort(objects.begin(), objects.end(),
                    [&](const HostObject& a, const HostObject& b) { return ReadsBefore(placeOf(a), placeOf(b)); });
+  if (!objects.empty()) {
+    FlowDownThePhone(objects, rectsOf);
+    content.style += PhoneColumnStyle(!page.texts.empty());
+  }
   // The boxes keep reading order and paint in the page's paint order, by their z-index.
   const PaintRanks ranks(page);
   const bool alone = page.texts.size() + page.images.size() + page.elements.size() < 2;
@@ -232,10 +257,10 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   const auto add = [&](const HostObject& object) {
     if (object.image)
       AddImage(content, project, pageIndex, page.images[object.index], stage, files,
-               zIndexOf(PageObjectKind::Image, object.index));
+               zIndexOf(PageObjectKind::Image, object.index), object.phone);
     else
       AddText(content, project, pageIndex, page.texts[object.index], files, headings,
-              zIndexOf(PageObjectKind::Text, object.index));
+              zIndexOf(PageObjectKind::Text, object.index), object.phone);
   };
   auto next = objects.begin();
   for (PreparedElement& prepared : elements) {
