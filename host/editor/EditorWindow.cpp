@@ -316,8 +316,12 @@ void EditorWindow::Publish() {
   if (folder.isEmpty()) return;
   try {
     // Before the folder is looked at: what a killed publish set aside there is the site's own.
+    // Said in the status bar at once and again in the dialog that ends the publish, which stays.
     const std::string putBack = SafeOutput::PutBackInterrupted(QFile::encodeName(folder).toStdString());
-    if (!putBack.empty()) statusBar()->showMessage(QString::fromStdString(putBack));
+    if (!putBack.empty()) {
+      statusBar()->showMessage(QString::fromStdString(putBack));
+      warnings.prepend(QString::fromStdString(putBack));
+    }
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
