@@ -421,7 +421,7 @@ void EditorWindow::AddText() {
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectText> texts = session_.Page(page).texts;
-  texts.push_back({RECT{40, 40, 440, 240}, dialog.Markdown(), TopLayer(session_.Page(page))});
+  texts.push_back({NewBoxPlaces(RECT{40, 40, 440, 240}, false), dialog.Markdown(), TopLayer(session_.Page(page))});
   history_.Apply(QStringLiteral("Add Text Block"), [&] { session_.SetTexts(page, std::move(texts)); });
   OnProjectChanged();
 }
@@ -445,8 +445,8 @@ void EditorWindow::AddImage() {
   if (size.isEmpty()) size = QSize(320, 240);
   if (size.width() > 400) size = QSize(400, std::max(1, size.height() * 400 / size.width()));
   ImageDialog dialog(QStringLiteral("Add Picture"),
-                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, FolderOf(files_->Path()),
-                     this);
+                     {NewBoxPlaces(RECT{40, 40, 40 + size.width(), 40 + size.height()}, true), FromQString(path)},
+                     FolderOf(files_->Path()), this);
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectImage> images = session_.Page(page).images;
