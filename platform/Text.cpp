@@ -120,6 +120,13 @@ std::string ToUtf8(TextView text) {
   return out;
 }
 
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 int32_t ParseLeadingInt(TextView text) {
   size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;

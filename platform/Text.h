@@ -31,6 +31,9 @@ std::string ToUtf8(TextView text);
 // or INT32_MIN, as the C library's does.
 int32_t ParseLeadingInt(TextView text);
 
+// The value of the hexadecimal digit `c`, of either case; -1 for any other character.
+int HexDigitValue(char c);
+
 // Lower case as the host's runtime does it in its default locale: A to Z only, everything else
 // is left as it is.
 char16_t ToLower(char16_t c);

@@ -21,8 +21,8 @@ constexpr const char* kAllowOutsideFiles = "--allow-outside-files";
 void List(const PublishReport& report) {
   for (const auto& page : report.pages) std::cout << Printable(page.string()) << "\n";
   for (const auto& copied : report.copied)
-    std::cout << "copied " << Printable(text::ToUtf8(copied.source)) << " -> " << Printable(copied.destination.string())
-              << "\n";
+    std::cout << "copied " << Printable(text::ToUtf8(copied.source)) << (copied.kept ? " (kept in the project)" : "")
+              << " -> " << Printable(copied.destination.string()) << "\n";
   for (const auto& skipped : report.skipped)
     ReportProblem("skipped " + text::ToUtf8(skipped.source) + ": " + skipped.reason);
 }

@@ -7,6 +7,7 @@
 #include "host/publish/LinkPass.h"
 #include "host/publish/PublishWarnings.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -25,19 +26,12 @@ std::string SchemeOf(std::string_view target) {
   return scheme;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The characters a percent-encoded target stands for, as the page's names are compared.
 Text Decoded(std::string_view target) {
   std::string bytes;
   for (size_t at = 0; at < target.size(); ++at) {
-    const int high = at + 2 < target.size() && target[at] == '%' ? HexValue(target[at + 1]) : -1;
-    const int low = high >= 0 ? HexValue(target[at + 2]) : -1;
+    const int high = at + 2 < target.size() && target[at] == '%' ? text::HexDigitValue(target[at + 1]) : -1;
+    const int low = high >= 0 ? text::HexDigitValue(target[at + 2]) : -1;
     if (low < 0) {
       bytes += target[at];
       continue;

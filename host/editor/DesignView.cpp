@@ -11,6 +11,7 @@
 #include "host/editor/EditHistory.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/OpenMenuDrawing.h"
+#include "host/publish/LinkedFileStage.h"
 #include "platform/qt/PainterDeviceContext.h"
 #include "platform/qt/QtText.h"
 
@@ -92,6 +93,11 @@ void DesignView::UpdateExtent() {
     height = std::max(height, placed.rect.bottom + kPageMargin);
   }
   setMinimumSize(width, height);
+}
+
+void DesignView::SetProjectFolder(std::filesystem::path folder) {
+  projectFolder_ = std::move(folder);
+  update();
 }
 
 void DesignView::Refresh() {
@@ -206,17 +212,21 @@ void DesignView::DrawText(QPainter& painter, const ProjectText& block) const {
 
 void DesignView::DrawImage(QPainter& painter, const ProjectImage& image) const {
   const QRect box = ToQRect(image.rects.In(session_.CurrentLayout()));
+  const Text path = image.bytes.empty() ? LinkedFilePath(image.file, projectFolder_) : Text();
   const QImage picture = image.bytes.empty()
-                             ? QImage(ToQString(image.file))
+                             ? QImage(ToQString(path))
                              : QImage::fromData(image.bytes.data(), static_cast<int>(image.bytes.size()));
   if (!picture.isNull()) {
     painter.drawImage(box, picture);
   } else {
-    // A file that is not there (or not one Qt reads) shows as a frame with its text.
+    // A file that is not there (or not one Qt reads) shows as a frame with its text and why.
+    const QString why = image.bytes.empty() && path.empty() ? QStringLiteral("Shown once the project is saved")
+                                                            : QStringLiteral("Picture not found");
     painter.fillRect(box, palette().color(QPalette::AlternateBase));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(box.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                     ToQString(image.alternativeText.empty() ? image.file : image.alternativeText));
+    painter.drawText(
+        box.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+        ToQString(image.alternativeText.empty() ? image.file : image.alternativeText) + QLatin1Char('\n') + why);
   }
   painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -52,6 +53,9 @@ class DesignView : public QWidget {
   void ShowOpenMenus(const ExtensionModule& module, bool all);
   void ToggleOpenMenu(int32_t id);
   bool ShowsOpenMenu(int32_t id) const { return openModule_ && (allOpen_ || openIds_.count(id) != 0); }
+  // The real folder of the project's file, which relative pictures are read against as publishing
+  // reads them (LinkedFileStage.h); empty while the project has no file.
+  void SetProjectFolder(std::filesystem::path folder);
   // Shows the page's elements as they are now, after the session changed under the view; the
   // selection stays when its element is still there.
   void Refresh();
@@ -110,6 +114,7 @@ class DesignView : public QWidget {
 
   EditSession& session_;
   EditHistory& history_;
+  std::filesystem::path projectFolder_;
   size_t page_ = 0;
   int selected_ = -1;
   const ExtensionModule* openModule_ = nullptr;

@@ -100,10 +100,17 @@ void KeepPublishFolder(const QString& projectPath, const QString& folder) {
 QMessageBox::StandardButton AskToCopyOutsideFiles(const TextList& files, QWidget* parent) {
   QStringList names;
   for (const Text& file : files) names << ToQString(file);
-  QMessageBox box(QMessageBox::Warning, QObject::tr("Publish"),
-                  QObject::tr("Links of this project lead to %1 file(s) outside the project's folder. "
-                              "Copy them into the published site, where anyone who gets the site can read them?")
-                      .arg(files.size()),
+  // Pictures are asked about as links are: both are copied into the site.
+  const QString question =
+      files.size() == 1
+          ? QObject::tr(
+                "A link or picture of this project names a file outside the project's folder. Copy it into "
+                "the published site, where anyone who gets the site can read it?")
+          : QObject::tr(
+                "Links and pictures of this project name %1 files outside the project's folder. Copy them "
+                "into the published site, where anyone who gets the site can read them?")
+                .arg(files.size());
+  QMessageBox box(QMessageBox::Warning, QObject::tr("Publish"), question,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setObjectName(QStringLiteral("outside files"));
   box.button(QMessageBox::Yes)->setText(QObject::tr("&Copy Them"));
@@ -122,9 +129,10 @@ PublishDialog::PublishDialog(const QString& folder, const PublishReport& report,
   for (const auto& page : report.pages) written << tr("%1 (page)").arg(InFolder(page, root));
   for (const auto& resource : report.resources) written << tr("%1 (loaded by the pages)").arg(InFolder(resource, root));
   for (const auto& copied : report.copied)
-    written << tr("%1 (copied from %2)").arg(InFolder(copied.destination, root), ToQString(copied.source));
+    written << (copied.kept ? tr("%1 (the copy of %2 kept in the project)") : tr("%1 (copied from %2)"))
+                   .arg(InFolder(copied.destination, root), ToQString(copied.source));
   for (const auto& removed : report.removed)
-    written << tr("%1 (removed: the project no longer has this page)").arg(InFolder(removed, root));
+    written << tr("%1 (removed: no longer published)").arg(InFolder(removed, root));
   for (const auto& skipped : report.skipped)
     warnings << tr("%1 was not copied: %2").arg(ToQString(skipped.source), QString::fromStdString(skipped.reason));
   if (!report.pages.empty()) firstPage_ = Native(report.pages.front());

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/Archive.h"
+#include "platform/Descriptor.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -282,14 +283,6 @@ ProjectExistsError ExistsAlready(const std::string& path) {
   return ProjectExistsError(path + ": there is a file of that name already");
 }
 
-// An open descriptor, closed at the end of its scope.
-struct Descriptor {
-  int fd;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 }  // namespace
 
 void SaveProject(const std::string& path, const Project& project, SaveMode mode) {
@@ -298,16 +291,16 @@ void SaveProject(const std::string& path, const Project& project, SaveMode mode)
   const std::filesystem::path target = mode == SaveMode::Replace ? SaveTarget(path) : std::filesystem::path(path);
   const std::string folderPath = target.has_parent_path() ? target.parent_path().string() : ".";
   const std::string name = target.filename().string();
-  const Descriptor folder{::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (folder.fd < 0) throw ProjectError(path + ": " + Reason(errno));
-  const fs_ops::EntryKind existing = fs_ops::KindOf(folder.fd, name);
+  const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.Open()) throw ProjectError(path + ": " + Reason(errno));
+  const fs_ops::EntryKind existing = fs_ops::KindOf(folder.Get(), name);
   if (mode == SaveMode::CreateOnly && existing != fs_ops::EntryKind::None) throw ExistsAlready(path);
   // A project that is there keeps its mode; a new one gets the usual mode of a new file.
   struct stat status;
-  const bool keepMode = existing == fs_ops::EntryKind::File && ::fstatat(folder.fd, name.c_str(), &status, 0) == 0;
+  const bool keepMode = existing == fs_ops::EntryKind::File && ::fstatat(folder.Get(), name.c_str(), &status, 0) == 0;
   // A name no earlier save has left behind, so that a stale file or a link there is never used.
   std::string temporary;
-  const int fd = fs_ops::CreateUniqueFile(folder.fd, "." + name + ".saving-", 0666, temporary);
+  const int fd = fs_ops::CreateUniqueFile(folder.Get(), "." + name + ".saving-", 0666, temporary);
   if (fd < 0) throw ProjectError(path + ": " + Reason(errno));
   bool saved = fs_ops::WriteAll(fd, bytes.data(), bytes.size()) &&
                (!keepMode || ::fchmod(fd, status.st_mode & 07777) == 0) && ::fsync(fd) == 0;
@@ -317,15 +310,15 @@ void SaveProject(const std::string& path, const Project& project, SaveMode mode)
     error = errno;
   }
   if (saved) {
-    saved = mode == SaveMode::CreateOnly ? fs_ops::RenameWithoutReplacing(folder.fd, temporary, name)
-                                         : ::renameat(folder.fd, temporary.c_str(), folder.fd, name.c_str()) == 0;
+    saved = mode == SaveMode::CreateOnly ? fs_ops::RenameWithoutReplacing(folder.Get(), temporary, name)
+                                         : ::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) == 0;
     error = errno;
   }
   if (!saved) {
-    ::unlinkat(folder.fd, temporary.c_str(), 0);
+    ::unlinkat(folder.Get(), temporary.c_str(), 0);
     if (error == EEXIST && mode == SaveMode::CreateOnly) throw ExistsAlready(path);
     throw ProjectError(path + ": " + Reason(error));
   }
-  if (!fs_ops::SyncFolder(folder.fd))
+  if (!fs_ops::SyncFolder(folder.Get()))
     throw ProjectError(path + ": saved, but not yet safely on the disk: " + Reason(errno));
 }

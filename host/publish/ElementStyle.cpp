@@ -16,21 +16,33 @@ std::string BoxRule(const Text& boxId, const RECT& rect) {
                       u"px;\r\n}\r\n");
 }
 
+std::string LayoutQuery(Layout layout) {
+  return "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n";
+}
+
 bool SameSize(const RECT& a, const RECT& b) { return a.Width() == b.Width() && a.Height() == b.Height(); }
 
 }  // namespace
 
-std::string BoxStyle(const Text& boxId, const LayoutRects& rects) {
+std::string BoxStyle(const Text& boxId, const LayoutRects& rects, const PhoneFlow& phone, bool fitsText) {
   std::string style = BoxRule(boxId, rects.desktop);
-  RECT wider = rects.desktop;
-  for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
-    const RECT rect = rects.In(layout);
-    if (rect != wider)
-      style += "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n" + BoxRule(boxId, rect) +
-               "}\r\n";
-    wider = rect;
-  }
+  if (const RECT tablet = rects.In(Layout::kTablet); tablet != rects.desktop)
+    style += LayoutQuery(Layout::kTablet) + BoxRule(boxId, tablet) + "}\r\n";
+  const RECT rect = rects.In(Layout::kPhone);
+  // Relative, at no offset: the column places it, whatever the wider layouts' rules say.
+  style += LayoutQuery(Layout::kPhone) + "#" + text::ToUtf8(boxId) +
+           "\r\n{\r\n   position: relative;\r\n   left: 0;\r\n   top: 0;\r\n   order: " + std::to_string(phone.order) +
+           ";\r\n   margin: " + std::to_string(phone.marginTop) + "px 0 0 " + std::to_string(rect.left) +
+           "px;\r\n   width: " + std::to_string(rect.Width()) +
+           "px;\r\n   height: " + (fitsText ? std::string("auto") : std::to_string(rect.Height()) + "px") +
+           ";\r\n}\r\n}\r\n";
   return style;
+}
+
+std::string PhoneColumnStyle(bool withTexts) {
+  // A text's last paragraph ends its box, as its first begins it.
+  return LayoutQuery(Layout::kPhone) + "main { display: flex; flex-direction: column; align-items: flex-start; }\r\n" +
+         (withTexts ? ".spokewise-text > :last-child { margin-bottom: 0; }\r\n" : "") + "}\r\n";
 }
 
 std::string Utf8WithId(Text generated, const Text& id) {
@@ -61,7 +73,7 @@ std::string ElementStyle(CPavixExtension& element, const Text& id, const Text& b
   RECT wider = rects.desktop;
   for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
     const RECT rect = rects.In(layout);
-    style += "@media (max-width: " + std::to_string(BreakpointKey(layout)) + "px)\r\n{\r\n";
+    style += LayoutQuery(layout);
     if (rect != wider) style += BoxRule(boxId, rect);
     if (!SameSize(rect, wider)) {
       element.Move(&rect);

@@ -76,13 +76,17 @@ fs::path RealProjectFolder(const fs::path& projectFile) {
 }
 
 Text LinkedFilePath(const Text& source, const fs::path& projectFolder) {
-  if (projectFolder.empty() || fs::path(fs_ops::NativePath(source)).is_absolute()) return source;
+  if (fs::path(fs_ops::NativePath(source)).is_absolute()) return source;
+  // Never the program's working folder: a project not saved yet has no folder to read it in.
+  if (projectFolder.empty()) return {};
   return text::FromUtf8OrWindows1252((projectFolder / "").string()) + source;
 }
 
 std::string CheckLinkedFile(const Text& source, const fs::path& projectFolder, bool& outside) {
   outside = false;
-  const fs::path path = fs_ops::NativePath(LinkedFilePath(source, projectFolder));
+  const Text resolved = LinkedFilePath(source, projectFolder);
+  if (resolved.empty() && !source.empty()) return kUnsavedProjectFile;
+  const fs::path path = fs_ops::NativePath(resolved);
   const fs::path name = path.filename();
   if (name.empty() || name == "." || name == "..") return "it names no file";
   std::error_code error;
@@ -227,7 +231,7 @@ std::string LinkedFileStage::StageImage(const Text& source, const std::string& n
   if (!copied)
     throw PublishError(text::ToUtf8(source) + ": it could not be copied into the temporary folder " +
                        folder_.Path().string() + " (is the disk full?)");
-  copies_.push_back({source, destination, into / "picture"});
+  copies_.push_back({source, destination, into / "picture", placed_.back().kept != nullptr});
   placed_.back().destination = destination;
   return destination;
 }

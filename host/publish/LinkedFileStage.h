@@ -31,6 +31,8 @@ class LinkedFileStage {
     // Relative to the output folder, "/" between components, UTF-8.
     std::string destination;
     std::filesystem::path staged;
+    // Written from a picture's bytes kept in the project: `source` only gave it its name.
+    bool kept = false;
   };
   struct Skip {
     Text source;
@@ -129,8 +131,14 @@ TextList LocalFileSources(CPavixExtension& element);
 // files from without asking; empty for no project file.
 std::filesystem::path RealProjectFolder(const std::filesystem::path& projectFile);
 
-// The path a link's text after "file://" names: a relative one read against `projectFolder`.
+// The path a link's text after "file://" or a picture's file names: a relative one read against
+// `projectFolder`, and none (empty) when there is no folder. Publishing, its warnings and the
+// design view all read files by this one rule.
 Text LinkedFilePath(const Text& source, const std::filesystem::path& projectFolder);
+
+// Why a relative file is not read for a project that has no file yet.
+inline constexpr const char* kUnsavedProjectFile =
+    "its place is read from the project's folder, and the project is not saved yet";
 
 // Why the file behind `source` (a link's text after "file://") is not taken as it stands, or
 // nothing when it is; `outside` then says whether it needs consent: it lies outside

@@ -47,12 +47,12 @@ std::string EdgesPassed(const Reach& reach, int width) {
   return named;
 }
 
-// What the open menu reaches past: the page's top or left edge, or a window `width` pixels wide.
-std::optional<std::string> ReachPastThePage(const SpokewiseOpenMenu& menu, const RECT& rect, int width) {
-  const Reach reach = ReachOf(menu, rect);
+// Where `reach` goes past the page's top or left edge, or past a window `width` pixels wide: "from
+// x 40 to 440 and from y 40, past the page's right edge (a page 375 pixels wide)".
+std::optional<std::string> PastThePage(const Reach& reach, int width) {
   if (reach.left < 0 || reach.top < 0 || reach.right > width)
-    return "the open menu reaches from x " + Pixels(reach.left) + " to " + Pixels(std::ceil(reach.right)) +
-           " and from y " + Pixels(reach.top) + ", past " + EdgesPassed(reach, width);
+    return "from x " + Pixels(reach.left) + " to " + Pixels(std::ceil(reach.right)) + " and from y " +
+           Pixels(reach.top) + ", past " + EdgesPassed(reach, width);
   return std::nullopt;
 }
 
@@ -80,7 +80,8 @@ void AddMenuWarnings(const ExtensionModule& module, CPavixExtension& element, co
     element.LoadBreakpointData(BreakpointKey(layout), 0);
     const std::string in = where + LayoutName(layout) + " layout: ";
     module.VisitOpenMenu(element, [&](const SpokewiseOpenMenu& menu) {
-      if (auto reach = ReachPastThePage(menu, rect, CheckedWidth(layout))) warnings.push_back(in + *reach);
+      if (auto past = PastThePage(ReachOf(menu, rect), CheckedWidth(layout)))
+        warnings.push_back(in + "the open menu reaches " + *past);
       if (!captionWidth) return;
       for (const std::string& caption : CaptionsTooWide(menu, captionWidth)) warnings.push_back(in + caption);
     });
@@ -96,6 +97,30 @@ int CheckedWidth(Layout layout) {
     case Layout::kPhone: return 375;
   }
   return 1280;
+}
+
+std::vector<std::string> BoxWarnings(const LayoutRects& rects) {
+  std::vector<std::string> warnings;
+  for (Layout layout : kLayouts) {
+    const RECT box = rects.In(layout);
+    if (auto past = PastThePage({double(box.left), double(box.top), double(box.right)}, CheckedWidth(layout)))
+      warnings.push_back(std::string("in the ") + LayoutName(layout) + " layout reaches " + *past);
+  }
+  return warnings;
+}
+
+LayoutRects NewBoxPlaces(const RECT& desktop, bool keepShape) {
+  constexpr int kMargin = 16;
+  LayoutRects places(desktop);
+  for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
+    const int page = CheckedWidth(layout);
+    if (desktop.right <= page) continue;
+    const int width = std::min(desktop.Width(), page - 2 * kMargin);
+    const int left = std::min(desktop.left, page - kMargin - width);
+    const int height = keepShape ? std::max(1, desktop.Height() * width / desktop.Width()) : desktop.Height();
+    places.Set(layout, RECT{left, desktop.top, left + width, desktop.top + height});
+  }
+  return places;
 }
 
 std::vector<std::string> OpenMenuWarnings(const ExtensionModule& module, const Project& project,

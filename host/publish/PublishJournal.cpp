@@ -12,9 +12,10 @@
 #include <string_view>
 #include <utility>
 
-#include "host/publish/Descriptor.h"
 #include "host/publish/PublishError.h"
+#include "platform/Descriptor.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -65,13 +66,6 @@ std::string Escaped(const std::string& field) {
   return escaped;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 std::optional<std::string> Unescaped(std::string_view field) {
   std::string text;
   for (size_t at = 0; at < field.size(); ++at) {
@@ -79,8 +73,8 @@ std::optional<std::string> Unescaped(std::string_view field) {
       text += field[at];
       continue;
     }
-    const int high = at + 2 < field.size() ? HexDigit(field[at + 1]) : -1;
-    const int low = high >= 0 ? HexDigit(field[at + 2]) : -1;
+    const int high = at + 2 < field.size() ? text::HexDigitValue(field[at + 1]) : -1;
+    const int low = high >= 0 ? text::HexDigitValue(field[at + 2]) : -1;
     if (low < 0) return std::nullopt;
     text += static_cast<char>(high * 16 + low);
     at += 2;

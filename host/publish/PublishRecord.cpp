@@ -23,15 +23,17 @@ std::string Folded(std::string name) {
   return name;
 }
 
-bool IsPageName(const std::string& name) {
-  if (name.find('/') != std::string::npos || name.empty() || name[0] == '.') return false;
-  const auto endsWith = [&](const char* suffix) {
-    const std::string tail(suffix);
-    if (name.size() <= tail.size()) return false;
-    return std::equal(tail.rbegin(), tail.rend(), name.rbegin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-  };
-  return endsWith(".html") || endsWith(".htm");
+// Whether `name` is one a publish writes: relative, "/" between plain components, none of them
+// hidden (the record, a lock, a journal) or a way up. A record is a file of the folder that
+// anyone may have written, so nothing else it lists is taken for a file to remove.
+bool IsPublishedName(const std::string& name) {
+  if (name.empty()) return false;
+  for (size_t start = 0; start <= name.size();) {
+    const size_t end = std::min(name.find('/', start), name.size());
+    if (end == start || name[start] == '.') return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -75,12 +77,12 @@ std::vector<std::string> OthersIn(const fs::path& folder, const fs::path& keep, 
   return others;
 }
 
-std::vector<std::string> PagesGone(const fs::path& folder, const std::vector<std::string>& published) {
+std::vector<std::string> FilesGone(const fs::path& folder, const std::vector<std::string>& published) {
   std::set<std::string> now;
   for (const std::string& name : published) now.insert(Folded(name));
   std::vector<std::string> gone;
   for (const std::string& name : Read(folder).value_or(std::vector<std::string>{}))
-    if (IsPageName(name) && !now.count(Folded(name))) gone.push_back(name);
+    if (IsPublishedName(name) && !now.count(Folded(name))) gone.push_back(name);
   return gone;
 }
 

@@ -9,7 +9,7 @@
 // ".spokewise.published": the names of the pages, the files they load and the linked files,
 // relative to the folder, one a line. The next publish reads it to tell the files it put there
 // from the user's own (asked about before a publish into a folder that holds others) and to
-// remove the pages the project no longer has.
+// remove those of its files it no longer writes.
 namespace publish_record {
 
 // Not ".spokewise-…": names of that form in the folder are what a publish left half-way.
@@ -28,9 +28,10 @@ std::optional<std::vector<std::string>> Read(const std::filesystem::path& folder
 // journal). Names are relative, "/" between components.
 std::vector<std::string> OthersIn(const std::filesystem::path& folder, const std::filesystem::path& keep, size_t most);
 
-// The pages an earlier publish listed that `published` (every file this one puts there) no
-// longer holds, letter case aside: plain page names of the folder itself, to be removed after
-// this publish.
-std::vector<std::string> PagesGone(const std::filesystem::path& folder, const std::vector<std::string>& published);
+// The files an earlier publish listed that `published` (every file this one puts there) no
+// longer holds, letter case aside: a page the project no longer has, a file the pages no longer
+// load, a picture or linked file no longer used. Only plain relative names below the folder,
+// none hidden; to be removed after this publish.
+std::vector<std::string> FilesGone(const std::filesystem::path& folder, const std::vector<std::string>& published);
 
 }  // namespace publish_record

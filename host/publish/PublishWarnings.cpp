@@ -8,6 +8,7 @@
 #include "host/content/TextLinks.h"
 #include "host/publish/ImageFile.h"
 #include "host/publish/LinkedFileStage.h"
+#include "host/publish/OpenMenuFit.h"
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
 
@@ -93,6 +94,7 @@ void TextWarnings(const Project& project, size_t pageIndex, size_t block, const 
   };
   PageHeadings headings;
   MarkdownToHtml(page.texts[block].markdown, check, headings);
+  for (const std::string& past : BoxWarnings(page.texts[block].rects)) warnings.push_back(where + past);
 }
 
 void ImageWarnings(const Project& project, size_t pageIndex, const std::filesystem::path& projectFolder,
@@ -107,6 +109,7 @@ void ImageWarnings(const Project& project, size_t pageIndex, const std::filesyst
                                                         : KeptImageProblem(image.file, image.bytes);
         !problem.empty())
       warnings.push_back(where + "is left out of the page: " + problem);
+    for (const std::string& past : BoxWarnings(image.rects)) warnings.push_back(where + past);
     if (!image.decorative && image.alternativeText.empty())
       warnings.push_back(where + "has no alternative text: say what it shows, or mark it decorative");
     if (image.link.empty()) continue;

@@ -12,6 +12,9 @@
 // - a page without a description;
 // - a link of a text block that publishes as "#" (a scheme a text may not use) or leads to a
 //   page or bookmark the site does not have, or a local file that is not there;
+// - a text block or picture that reaches past the page's top or left edge, or past the right edge
+//   of a window of a layout's width, in that layout (OpenMenuFit.h), where the page scrolls
+//   sideways;
 // - an item with nested items: the nested ones are kept in the project but not published;
 // - a published item without a link: its href="" reloads the page;
 // - a published item linked to a local file ("file://") that is not there, a relative path read

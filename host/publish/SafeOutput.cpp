@@ -16,10 +16,10 @@
 #include <random>
 #include <utility>
 
-#include "host/publish/Descriptor.h"
 #include "host/publish/FolderEntries.h"
 #include "host/publish/PublishError.h"
 #include "host/publish/PublishJournal.h"
+#include "platform/Descriptor.h"
 #include "platform/FileSystem.h"
 
 namespace fs = std::filesystem;

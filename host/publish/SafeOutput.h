@@ -60,7 +60,7 @@ class SafeOutput {
   void AddCopy(std::string name, std::filesystem::path from, std::string what);
   // A name none of the files may take: a file of the folder that must stay as it is.
   void Keep(std::string name, std::string what);
-  // A file of the folder that the new site leaves out (a page the project no longer has), in
+  // A file of the folder that the new site leaves out (one an earlier publish wrote), in
   // the same step; a folder or nothing of that name is left as it is.
   void Remove(std::string name);
 

@@ -129,6 +129,15 @@ std::optional<std::string> ProjectFileInside(const fs::path& projectFile, const 
   return relative.generic_string();
 }
 
+// The files an earlier publish into `root` listed that this one, writing `published`, does not;
+// never the project file, whatever the record there says.
+std::vector<std::string> FilesGoneBut(const fs::path& root, const std::vector<std::string>& published,
+                                      const std::optional<std::string>& projectFile) {
+  std::vector<std::string> gone = publish_record::FilesGone(root, published);
+  if (projectFile) std::erase(gone, *projectFile);
+  return gone;
+}
+
 // The element's texts gathered into the page; its links are resolved already.
 void AddElement(PageContent& content, PreparedElement& prepared, size_t zIndex) {
   CPavixExtension& element = *prepared.element;
@@ -142,18 +151,18 @@ void AddElement(PageContent& content, PreparedElement& prepared, size_t zIndex) 
 // texts of its elements.
 // A text block's Markdown as the page's HTML, its links through the page's link pass.
 void AddText(PageContent& content, const Project& project, size_t pageIndex, const ProjectText& block,
-             const LocalFiles& files, PageHeadings& headings, size_t zIndex) {
+             const LocalFiles& files, PageHeadings& headings, size_t zIndex, const PhoneFlow& phone) {
   const Text boxId = u"spokewise-text-" + text::FromAscii(std::to_string(++content.textCount)) + u"-box";
   const LinkRewrite rewrite = [&](std::string_view target) {
     return PublishedTextLink(target, project, pageIndex, files).target;
   };
   content.elements.push_back({boxId, MarkdownToHtml(block.markdown, rewrite, headings), u"spokewise-text", zIndex});
-  content.style += BoxStyle(boxId, block.rects);
+  content.style += BoxStyle(boxId, block.rects, phone, true);
 }
 
 // The page's picture, where it was copied; a picture that was skipped gives nothing.
 void AddImage(PageContent& content, const Project& project, size_t pageIndex, const ProjectImage& image,
-              const LinkedFileStage& stage, const LocalFiles& files, size_t zIndex) {
+              const LinkedFileStage& stage, const LocalFiles& files, size_t zIndex, const PhoneFlow& phone) {
   const std::optional<std::string> file = stage.ImageDestination(image.file, image.bytes);
   if (!file) return;
   if (content.imageCount++ == 0)
@@ -172,18 +181,38 @@ void AddImage(PageContent& content, const Project& project, size_t pageIndex, co
     markup = u"<a href=\"" + EscapeHtml(text::FromUtf8OrWindows1252(target)) + u"\">" + markup + u"</a>";
   }
   content.elements.push_back({boxId, Utf8(markup) + "\r\n", u"spokewise-image", zIndex});
-  content.style += BoxStyle(boxId, image.rects);
+  content.style += BoxStyle(boxId, image.rects, phone, false);
 }
 
 // Reading order: by the Desktop layout, top to bottom, then left to right, so that Tab and a
 // screen reader meet the page's objects as the eye does.
 bool ReadsBefore(const RECT& a, const RECT& b) { return std::pair(a.top, a.left) < std::pair(b.top, b.left); }
 
-// A text block or a picture of the page: which, and its place in the page's list.
+// A text block or a picture of the page: which, its place in the page's list, and its place in
+// the Phone layout's column.
 struct HostObject {
   bool image;
   size_t index;
+  PhoneFlow phone = {};
 };
+
+// The objects' places in the Phone layout's column: top to bottom there, each after the one
+// above it as laid out. `rects` gives an object's rectangles.
+template <typename RectsOf>
+void FlowDownThePhone(std::vector<HostObject>& objects, const RectsOf& rects) {
+  std::vector<HostObject*> column;
+  column.reserve(objects.size());
+  for (HostObject& object : objects) column.push_back(&object);
+  std::stable_sort(column.begin(), column.end(), [&](const HostObject* a, const HostObject* b) {
+    return ReadsBefore(rects(*a).In(Layout::kPhone), rects(*b).In(Layout::kPhone));
+  });
+  int bottom = 0;
+  for (size_t order = 0; order < column.size(); ++order) {
+    const RECT place = rects(*column[order]).In(Layout::kPhone);
+    column[order]->phone = {static_cast<int>(order), place.top - bottom};
+    bottom = place.bottom;
+  }
+}
 
 // `menuStyle`: the host's stylesheet for a page that holds a menu (MenuStyle).
 PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<PreparedElement>& elements,
@@ -208,11 +237,16 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   if (!page.texts.empty() || !page.images.empty()) objects.reserve(page.texts.size() + page.images.size());
   for (size_t index = 0; index < page.texts.size(); ++index) objects.push_back({false, index});
   for (size_t index = 0; index < page.images.size(); ++index) objects.push_back({true, index});
-  const auto placeOf = [&](const HostObject& object) {
-    return object.image ? page.images[object.index].rects.desktop : page.texts[object.index].rects.desktop;
+  const auto rectsOf = [&](const HostObject& object) -> const LayoutRects& {
+    return object.image ? page.images[object.index].rects : page.texts[object.index].rects;
   };
+  const auto placeOf = [&](const HostObject& object) { return rectsOf(object).desktop; };
   std::stable_sort(objects.begin(), objects.end(),
                    [&](const HostObject& a, const HostObject& b) { return ReadsBefore(placeOf(a), placeOf(b)); });
+  if (!objects.empty()) {
+    FlowDownThePhone(objects, rectsOf);
+    content.style += PhoneColumnStyle(!page.texts.empty());
+  }
   // The boxes keep reading order and paint in the page's paint order, by their z-index.
   const PaintRanks ranks(page);
   const bool alone = page.texts.size() + page.images.size() + page.elements.size() < 2;
@@ -223,10 +257,10 @@ PageContent ContentOf(const Project& project, size_t pageIndex, std::vector<Prep
   const auto add = [&](const HostObject& object) {
     if (object.image)
       AddImage(content, project, pageIndex, page.images[object.index], stage, files,
-               zIndexOf(PageObjectKind::Image, object.index));
+               zIndexOf(PageObjectKind::Image, object.index), object.phone);
     else
       AddText(content, project, pageIndex, page.texts[object.index], files, headings,
-              zIndexOf(PageObjectKind::Text, object.index));
+              zIndexOf(PageObjectKind::Text, object.index), object.phone);
   };
   auto next = objects.begin();
   for (PreparedElement& prepared : elements) {
@@ -357,23 +391,24 @@ PublishReport SitePublisher::Publish(const Project& project, const SitePreparati
   }
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) {
     output.AddCopy(copy.destination, copy.staged, "the linked file " + Utf8(copy.source));
-    report.copied.push_back({copy.source, root / copy.destination});
+    report.copied.push_back({copy.source, root / copy.destination, copy.kept});
   }
-  if (const auto projectFile = ProjectFileInside(options.projectFile, root))
-    output.Keep(*projectFile, "the project file");
+  const std::optional<std::string> projectFile = ProjectFileInside(options.projectFile, root);
+  if (projectFile) output.Keep(*projectFile, "the project file");
   // What this publish put there, every page of the project among it (those not written now stay
-  // from an earlier one), for the next publish; and the pages an earlier one wrote that the
-  // project no longer has, left out of the new site.
+  // from an earlier one), for the next publish; and the files an earlier one wrote that this one
+  // no longer writes (a page the project no longer has, a file of an earlier version, a picture
+  // no longer used), left out of the new site.
   std::vector<std::string> published;
   for (const ProjectPage& page : project.pages) published.push_back(Utf8(page.fileName));
   for (const Text& resource : resources) published.push_back(Utf8(resource));
   if (!project.iconFile.empty()) published.push_back(Utf8(project.iconFile));
   for (const LinkedFileStage::Copy& copy : linkedFiles.Copies()) published.push_back(copy.destination);
-  const std::vector<std::string> gone = publish_record::PagesGone(root, published);
+  const std::vector<std::string> gone = FilesGoneBut(root, published, projectFile);
   output.AddBytes(publish_record::kFileName, publish_record::TextOf(published), "the list of the files published");
-  for (const std::string& page : gone) {
-    output.Remove(page);
-    if (fs::is_regular_file(fs::symlink_status(root / page, error))) report.removed.push_back(root / page);
+  for (const std::string& file : gone) {
+    output.Remove(file);
+    if (fs::is_regular_file(fs::symlink_status(root / file, error))) report.removed.push_back(root / file);
   }
   output.Commit();
   for (const LinkedFileStage::Skip& skip : linkedFiles.Skips()) report.skipped.push_back({skip.source, skip.reason});

@@ -29,6 +29,8 @@ struct PublishReport {
   struct Copied {
     Text source;
     std::filesystem::path destination;
+    // A picture published from the copy the project keeps, not read from `source`.
+    bool kept = false;
   };
   struct Skipped {
     Text source;
@@ -39,7 +41,7 @@ struct PublishReport {
   std::vector<std::filesystem::path> resources;
   std::vector<Copied> copied;
   std::vector<Skipped> skipped;
-  // The pages an earlier publish wrote that the project no longer has, removed.
+  // The files an earlier publish wrote that this one no longer writes, removed.
   std::vector<std::filesystem::path> removed;
 };
 

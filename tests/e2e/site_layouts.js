@@ -10,8 +10,9 @@
 // Each page is audited as it reaches a visitor: axe-core with the WCAG and best-practice rules at
 // every width, closed, reports nothing; html-validate with its recommended rules reports
 // nothing; every picture has its size and alternative text; the Tab key reaches what the page
-// offers in reading order (top to bottom, then left to right); and no script the page loads is
-// a release with a published vulnerability.
+// offers in reading order (top to bottom, then left to right); on the phone the texts and the
+// picture follow each other down the page without a gap; and no script the page loads is a
+// release with a published vulnerability.
 //
 //   node site_layouts.js --program spokewise --make-project e2e_make_project --browser chromium --work DIR
 'use strict';
@@ -73,8 +74,28 @@ async function checkPage(browser, checks, pagePath, layout) {
   const fresh = await openPage(browser, checks, pagePath, {
     viewport: { width: layout.width, height: 800 }, hasTouch: layout.touch, isMobile: layout.touch });
   await checkAccess(fresh, checks, name, layout);
+  if (layout.touch) await checkColumn(fresh, checks, name);
   await fresh.close();
   return links;
+}
+
+// The phone's column: each text as tall as it reads, and the texts and pictures one under the
+// other with neither an overlap nor more room between them than the demo leaves (20 px).
+async function checkColumn(page, checks, name) {
+  // A text ends where its words do, whatever its box.
+  const boxes = await page.$$eval('.spokewise-text, .spokewise-image', (found) => found.map((box) => {
+    const at = box.getBoundingClientRect();
+    const words = document.createRange();
+    words.selectNodeContents(box);
+    const end = box.classList.contains('spokewise-text') ? words.getBoundingClientRect().bottom : at.bottom;
+    return { id: box.id, top: at.top + window.scrollY, bottom: end + window.scrollY, overflows: end > at.bottom + 1 };
+  }));
+  boxes.sort((a, b) => a.top - b.top);
+  for (const box of boxes) checks.that(!box.overflows, `${name}: the text of ${box.id} runs out of its box on a phone`);
+  for (let i = 1; i < boxes.length; ++i) {
+    const room = boxes[i].top - boxes[i - 1].bottom;
+    checks.that(room >= 0 && room <= 20, `${name}: ${room} px between ${boxes[i - 1].id} and ${boxes[i].id} on a phone`);
+  }
 }
 
 // What the page says of itself, whatever the width: valid markup and only safe scripts.

@@ -824,8 +824,8 @@ TEST_F(PublishCommand, PublishesTheDemoProjectAndPrintsThePagePath) {
   std::string pages;
   for (const char* page : {"index.html", "about.html", "guide.html"})
     pages += (fs::absolute(out_) / page).string() + "\n";
-  EXPECT_EQ(result.out,
-            pages + "copied open-menu.svg -> " + (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
+  EXPECT_EQ(result.out, pages + "copied open-menu.svg (kept in the project) -> " +
+                            (fs::absolute(out_) / "images/open-menu.svg").string() + "\n");
   EXPECT_EQ(result.err, "");
   EXPECT_NE(Page().find("<div id=\"spokewise-menu-1\">"), std::string::npos);
   for (const char* file : {"jquery-3.8.0.min.js", "spokewise-access.js"}) EXPECT_TRUE(fs::exists(out_ / file)) << file;
@@ -875,6 +875,31 @@ TEST_F(PublishCommand, RemovesThePagesItPublishedBeforeThatTheProjectNoLongerHas
   // A file of that name the program did not write is no list.
   std::ofstream(out_ / publish_record::kFileName) << "index.html\n";
   EXPECT_FALSE(publish_record::Read(out_));
+}
+
+// Files an earlier publish wrote that this one no longer writes go (a stylesheet the pages now
+// hold, a picture no longer used); the user's files stay, and so does anything a record that is
+// not the program's names outside the folder's own plain files.
+TEST_F(PublishCommand, RemovesEveryFileItPublishedBeforeAndNoLongerWrites) {
+  const std::string project = (base_ / "demo.swp").string();
+  ASSERT_EQ(RunProgram(SPOKEWISE_PROGRAM, {"--module", SPOKEWISE_MODULE, "new", "--demo", project}).exitCode, 0);
+  ASSERT_EQ(Run({project, out_.string()}).exitCode, 0);
+  const std::vector<std::string> earlier = {"spokewise-access.css", "images/wheel.png"};
+  const std::vector<std::string> kept = {"images/mine.png", ".hidden.css", "notes.txt"};
+  fs::create_directories(out_ / "images");
+  for (const std::string& name : earlier) std::ofstream(out_ / name) << "written by an earlier publish";
+  for (const std::string& name : kept) std::ofstream(out_ / name) << "the user's own";
+  std::ofstream(base_ / "outside.txt") << "not in the site";
+  std::ofstream(out_ / publish_record::kFileName, std::ios::app)
+      << "spokewise-access.css\nimages/wheel.png\n.hidden.css\n../outside.txt\n/" << (base_ / "outside.txt").string()
+      << "\nimages/../notes.txt\n";
+  const ProgramResult again = Run({project, out_.string()});
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  for (const std::string& name : earlier) EXPECT_FALSE(fs::exists(out_ / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(out_ / name)) << name;
+  EXPECT_TRUE(fs::exists(base_ / "outside.txt"));
+  EXPECT_TRUE(fs::exists(out_ / "images/open-menu.svg"));
+  EXPECT_TRUE(fs::exists(out_ / "index.html"));
 }
 
 struct BadProjectCase {

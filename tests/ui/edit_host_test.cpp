@@ -440,6 +440,34 @@ class EditHostTest : public QObject {
     QCOMPARE(PaintOrder(saved), (std::vector<PageObject>{{PageObjectKind::Element, 0}, {PageObjectKind::Text, 0}}));
   }
 
+  // A picture named relative to the project's folder shows wherever the program was started, as
+  // publishing reads it; a project not saved yet has no folder, and never reads one from the
+  // program's working folder.
+  void relativePicturesAreReadInTheProjectsFolder() {
+    QVERIFY(QDir(dir_.path()).mkpath("pics"));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(dir_.filePath("pics/red.png"), "PNG"));
+    const ProjectImage picture{RECT{400, 300, 440, 330}, u"pics/red.png", u"Red"};
+    Project project = OneMenuProject(*module_, kElementRect);
+    project.pages[0].images.push_back(picture);
+    SaveProject(path_, project);
+    QVERIFY(QDir::currentPath() != dir_.path());
+    const QString started = QDir::currentPath();
+    QCOMPARE(Edit([&](EditorWindow& window) {
+               const auto shown = [&] { return window.View()->grab().toImage().pixelColor(420, 315); };
+               QCOMPARE(shown(), QColor(Qt::red));
+               Trigger(window, "new");
+               window.Session().SetImages(0, {picture});
+               window.View()->Refresh();
+               QVERIFY(QDir::setCurrent(dir_.path()));
+               const QColor unsaved = shown();
+               QVERIFY(QDir::setCurrent(started));
+               QVERIFY(unsaved != QColor(Qt::red));
+             }),
+             0);
+  }
+
   // A copy kept in the project outlives its file: OK reads it, the project saves it, undo takes
   // it back; a file that cannot be kept is said in the dialog, which stays open.
   void aPictureKeptInTheProjectOutlivesItsFile() {
@@ -587,28 +615,33 @@ class EditHostTest : public QObject {
   }
 
   // A publish into a folder that an earlier publish was killed in puts that one's files back
-  // first and says so in the status bar; what it put back is asked about as the user's.
+  // first and says so in the status bar and in the dialog that ends the publish; what it put
+  // back is asked about as the user's.
   void publishPutsBackWhatAKilledPublishSetAside() {
     QTemporaryDir out;
     std::ofstream(out.filePath(".spokewise-old-k-0").toStdString()) << "the gone page";
     std::ofstream(out.filePath(".spokewise-journal").toStdString())
         << "spokewise publish journal 1\nremove\tgone.html\t.spokewise-old-k-0\nplanned\n";
-    QString said, named;
+    QString said, named, listed;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const FileChoices folder({out.path()});
-               const WhenModalOpens answers(
-                   std::vector<WhenModalOpens::Act>{[](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
-                                                    [&](QWidget* modal) {
-                                                      said = window.statusBar()->currentMessage();
-                                                      named = qobject_cast<QMessageBox*>(modal)->informativeText();
-                                                      AnswerWith(modal, "&Publish Here");
-                                                    },
-                                                    [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+               const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
+                   [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                   [&](QWidget* modal) {
+                     said = window.statusBar()->currentMessage();
+                     named = qobject_cast<QMessageBox*>(modal)->informativeText();
+                     AnswerWith(modal, "&Publish Here");
+                   },
+                   [&](QWidget* modal) {
+                     listed = modal->findChild<QListWidget*>("warnings")->item(0)->text();
+                     qobject_cast<QDialog*>(modal)->reject();
+                   }});
                Trigger(window, "publish");
                window.close();
              }),
              0);
     QCOMPARE(said, "An earlier publish of " + out.path() + " was interrupted; its files were put back.");
+    QCOMPARE(listed, said);
     QCOMPARE(named, QString("gone.html"));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(!QFile::exists(out.filePath(".spokewise-journal")));
@@ -668,11 +701,12 @@ class EditHostTest : public QObject {
     element.m_MenuItems[0].m_strURL = u"file://" + file.toStdU16String();
     project.pages[0].elements[0].record = RecordOf(element);
     SaveProject(path_, project);
-    QString listed, warnings;
+    QString question, listed, warnings;
     Published report;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const FileChoices folder({out.path()});
                std::vector<WhenModalOpens::Act> acts = {PublishAnyway(warnings), [&](QWidget* modal) {
+                                                          question = qobject_cast<QMessageBox*>(modal)->text();
                                                           listed = qobject_cast<QMessageBox*>(modal)->informativeText();
                                                           Answer(modal, QMessageBox::StandardButton(answer));
                                                         }};
@@ -682,6 +716,8 @@ class EditHostTest : public QObject {
                window.close();
              }),
              0);
+    QCOMPARE(question, QString("A link or picture of this project names a file outside the project's folder. Copy it "
+                               "into the published site, where anyone who gets the site can read it?"));
     QCOMPARE(listed, file);
     QCOMPARE(QFile::exists(out.filePath("index.html")), published);
     QCOMPARE(QFile::exists(out.filePath("docs/private.pdf")), copied);
