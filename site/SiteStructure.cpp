@@ -3,43 +3,13 @@
 #include <algorithm>
 #include <new>
 
+#include "site/detail/AttributeOrder.h"
 #include "site/detail/SiteStorage.h"
 
 using site::detail::Tag;
 using site::detail::TagKind;
 
 namespace {
-
-bool ByName(const SiteAttribute& a, const SiteAttribute& b) { return a.name() < b.name(); }
-
-// Sorts `attributes` by name, keeping those of one name in text order: an insertion sort for the
-// few a tag writes, which std::stable_sort would spend an allocation on.
-void SortByName(std::vector<SiteAttribute>& attributes) {
-  if (attributes.size() > 16) return std::stable_sort(attributes.begin(), attributes.end(), ByName);
-  for (size_t i = 1; i < attributes.size(); ++i) {
-    const SiteAttribute moving = attributes[i];
-    size_t at = i;
-    for (; at > 0 && ByName(moving, attributes[at - 1]); --at) attributes[at] = attributes[at - 1];
-    attributes[at] = moving;
-  }
-}
-
-// Whether each of `attributes` has a name that sorts after the one before it.
-bool InOrderOfName(const std::vector<SiteAttribute>& attributes) {
-  for (size_t i = 1; i < attributes.size(); ++i)
-    if (!ByName(attributes[i - 1], attributes[i])) return false;
-  return true;
-}
-
-// Of the sorted `attributes`, the last of each name alone, the later value replacing the earlier.
-void KeepLastOfEachName(std::vector<SiteAttribute>& attributes) {
-  size_t kept = 0;
-  for (size_t i = 0; i < attributes.size(); ++i) {
-    if (kept > 0 && attributes[kept - 1].name() == attributes[i].name()) --kept;
-    attributes[kept++] = attributes[i];
-  }
-  attributes.erase(attributes.begin() + static_cast<std::ptrdiff_t>(kept), attributes.end());
-}
 
 // Builds the tree of one parse, each tag's element where the tags before it left off. It lives
 // for one parse only and is used in one place, so that the compiler builds the tree in the
@@ -94,11 +64,7 @@ void TreeBuilder::Close() {
 }
 
 void TreeBuilder::Store(TextView name, std::vector<SiteAttribute>& written, CSiteNode& node) {
-  // Tags mostly write their attributes in order of name, each once.
-  if (!InOrderOfName(written)) {
-    SortByName(written);
-    KeepLastOfEachName(written);
-  }
+  if (written.size() > 1) site::detail::PutInOrderOfName(written);
   auto* pairs = static_cast<SiteAttribute*>(
       storage_.arena.Allocate(written.size() * sizeof(SiteAttribute), alignof(SiteAttribute)));
   std::uninitialized_copy(written.begin(), written.end(), pairs);
