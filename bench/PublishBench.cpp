@@ -1,12 +1,12 @@
 // Publishing a project of 100 pages with 10 elements each, through the module and the host's
-// publisher as `spokewise publish` does it, into a fresh folder every time.
+// publisher as `spokewise publish` does it, into a fresh folder every time (bench/FreshFolders.h).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FreshFolders.h"
 #include "core/PavixExtension.h"
 #include "host/module/ExtensionModule.h"
 #include "host/publish/SitePublisher.h"
@@ -50,14 +50,12 @@ void Publish(benchmark::State& state) {
   }
   const SitePublisher publisher(*module, SPOKEWISE_RESOURCES);
   const Project project = HundredPages();
-  const fs::path out = fs::temp_directory_path() / ("spokewise-bench-" + std::to_string(getpid()));
   for (auto _ : state) {
     state.PauseTiming();
-    fs::remove_all(out);
+    const fs::path out = fresh_folders::Next();
     state.ResumeTiming();
     benchmark::DoNotOptimize(publisher.Publish(project, out));
   }
-  fs::remove_all(out);
 }
 
 }  // namespace

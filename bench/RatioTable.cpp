@@ -29,16 +29,20 @@ std::string Format(const char* format, double value) {
 
 bool RatioTable::ReportContext(const Context&) { return true; }
 
-// With repetitions the median stands for the benchmark, else its one run.
+// A benchmark's time is the least of its repetitions: on a shared machine other work only ever
+// adds time, so the least is the one nearest what the code itself takes, for both sides of a
+// ratio alike. Its counters are those of that repetition.
 void RatioTable::ReportRuns(const std::vector<Run>& runs) {
+  const Measurement* shown = nullptr;
   for (const Run& run : runs) {
-    if (run.error_occurred) continue;
-    const bool single = run.run_type == Run::RT_Iteration && runs.size() == 1;
-    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-    if (!single && !median) continue;
-    measured_[NameOf(run)] = {ToSeconds(run.GetAdjustedRealTime(), run.time_unit), run.counters};
-    std::cerr << NameOf(run) << ": " << Format("%.4g", measured_[NameOf(run)].seconds * 1e3) << " ms\n";
+    if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+    const double seconds = ToSeconds(run.GetAdjustedRealTime(), run.time_unit);
+    const auto [it, first] = measured_.try_emplace(NameOf(run), Measurement{seconds, run.counters});
+    if (!first && seconds < it->second.seconds) it->second = {seconds, run.counters};
+    shown = &it->second;
   }
+  // The repetitions of one benchmark come together: its time shows the run's progress.
+  if (shown) std::cerr << NameOf(runs.front()) << ": " << Format("%.4g", shown->seconds * 1e3) << " ms\n";
 }
 
 const RatioTable::Measurement* RatioTable::Find(const std::string& name) const {

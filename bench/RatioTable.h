@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// Collects the median time of every benchmark of a run and prints the rows asked for as one
+// Collects the least time of every benchmark's repetitions and prints the rows asked for as one
 // table. Benchmarks are named by function and arguments, "LinkPass/10000".
 class RatioTable : public benchmark::BenchmarkReporter {
  public:

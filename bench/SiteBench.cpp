@@ -144,9 +144,18 @@ void PugixmlHostUtf16(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SiteParseHost)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
-BENCHMARK(PugixmlHostUtf8)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
-BENCHMARK(PugixmlHostUtf16)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000);
+// The texts at the sizes users have take microseconds, so both parsers get many short repetitions
+// (each still hundreds of parses or more, far above the clock's and the scheduler's grain), shuffled among each other;
+// the least of each stands for it. Many short ones make it likely that each side has one its neighbours on the machine
+// did not slow.
+void HostSizes(benchmark::internal::Benchmark* benchmark) {
+  for (int pages : {10, 100, 1000, 5000}) benchmark->Arg(pages);
+  benchmark->Repetitions(20)->MinTime(0.05);
+}
+
+BENCHMARK(SiteParseHost)->Apply(HostSizes);
+BENCHMARK(PugixmlHostUtf8)->Apply(HostSizes);
+BENCHMARK(PugixmlHostUtf16)->Apply(HostSizes);
 BENCHMARK(SiteParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlParseUtf16)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlParseUtf8)->Unit(benchmark::kMillisecond);

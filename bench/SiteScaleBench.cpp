@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshFolders.h"
 #include "core/PavixExtension.h"
 #include "host/editor/EditSession.h"
 #include "host/module/ElementRecord.h"
@@ -60,27 +62,46 @@ Project Site(int pages) {
   return project;
 }
 
-fs::path OutFolder() { return fs::temp_directory_path() / ("spokewise-bench-" + std::to_string(getpid())); }
+// What one publish took and the most memory it held beyond what was held before it.
+struct PublishCost {
+  double seconds = 0;
+  double peakBytes = 0;
+};
 
-// Publishes `project` once; the iteration's time is the publish's per page, and the counters say
-// the most memory the publish held beyond what was held before it.
-void PublishOnce(benchmark::State& state, const Project& project) {
-  const SitePublisher publisher(Module(), SPOKEWISE_RESOURCES);
-  const fs::path out = OutFolder();
-  fs::remove_all(out);
+// Publishes `project` into a fresh folder. Before the clock starts every earlier write is on the
+// disk (sync), so that no publish pays for flushing what came before it: each file it writes is
+// synced, and a sync waits for whatever else is pending.
+PublishCost PublishOnce(const SitePublisher& publisher, const Project& project) {
+  const fs::path out = fresh_folders::Next();
+  ::sync();
   const size_t held = heap_counter::Held();
   heap_counter::StartPeak();
   const auto start = std::chrono::steady_clock::now();
   benchmark::DoNotOptimize(publisher.Publish(project, out));
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  state.SetIterationTime(took.count() / static_cast<double>(project.pages.size()));
-  state.counters["peak MB"] = static_cast<double>(heap_counter::Peak() - held) / kMegabyte;
-  fs::remove_all(out);
+  return {took.count(), static_cast<double>(heap_counter::Peak() - held)};
 }
 
+// Every repetition publishes 5000 pages in all, a smaller site as many times over, so that both
+// sides of a ratio take about the same while and meet the machine's other work (above all other
+// writers to the same disk, whose data each of our syncs may wait for) alike. The iteration's
+// time is the time per page; the counter is the most memory one publish held.
 void PublishPages(benchmark::State& state) {
-  const Project project = Site(static_cast<int>(state.range(0)));
-  for (auto _ : state) PublishOnce(state, project);
+  constexpr int kPagesPerRepetition = 5000;
+  const int pages = static_cast<int>(state.range(0));
+  const Project project = Site(pages);
+  const SitePublisher publisher(Module(), SPOKEWISE_RESOURCES);
+  const int publishes = std::max(1, kPagesPerRepetition / pages);
+  for (auto _ : state) {
+    PublishCost total;
+    for (int i = 0; i < publishes; ++i) {
+      const PublishCost one = PublishOnce(publisher, project);
+      total.seconds += one.seconds;
+      total.peakBytes = std::max(total.peakBytes, one.peakBytes);
+    }
+    state.SetIterationTime(total.seconds / (publishes * pages));
+    state.counters["peak MB"] = total.peakBytes / kMegabyte;
+  }
 }
 
 // One page with one menu of 1 000 000 one-letter items, a project of about 36 MB.
@@ -94,17 +115,17 @@ void PublishMillionItems(benchmark::State& state) {
   project.pages.push_back({u"Home", u"index.html", {{1, RECT{10, 10, 82, 82}, RecordBytes(element)}}});
   const double projectBytes = static_cast<double>(EncodeProject(project).size());
   const SitePublisher publisher(Module(), SPOKEWISE_RESOURCES);
-  const fs::path out = OutFolder();
   double peak = 0, page = 0;
   for (auto _ : state) {
-    fs::remove_all(out);
+    const fs::path out = fresh_folders::Next();
     const size_t held = heap_counter::Held();
     heap_counter::StartPeak();
     publisher.Publish(project, out);
     peak = static_cast<double>(heap_counter::Peak() - held);
     page = static_cast<double>(fs::file_size(out / "index.html"));
+    // One file of hundreds of megabytes, not kept till the end of the run.
+    fs::remove_all(out);
   }
-  fs::remove_all(out);
   state.counters["project MB"] = projectBytes / kMegabyte;
   state.counters["page MB"] = page / kMegabyte;
   state.counters["peak MB"] = peak / kMegabyte;
@@ -218,7 +239,9 @@ void SiteNamesCheck(benchmark::State& state) {
   for (auto _ : state) CheckSite(project);
 }
 
-BENCHMARK(SiteNamesCheck)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Ten repetitions a side, shuffled among the others: the larger set lives in the cache the machine
+// shares, so its time moves with the neighbours' work more than the smaller one's does.
+BENCHMARK(SiteNamesCheck)->Arg(5000)->Arg(100000)->Repetitions(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(PublishPages)->Arg(100)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PublishMillionItems)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The editor at the sizes of the table in the notes, 2000 pages for the goals.

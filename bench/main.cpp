@@ -1,5 +1,6 @@
-// Runs every benchmark (repeated, interleaved) and prints one table: each row a ratio of two
-// benchmarks of this same run, with its goal.
+// Runs every benchmark (five repetitions unless it asks for others, all shuffled among each other)
+// and prints one table: each row a ratio of two benchmarks of this same run, each benchmark's
+// time the least of its repetitions, with its goal.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

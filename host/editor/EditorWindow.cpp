@@ -316,8 +316,12 @@ void EditorWindow::Publish() {
   if (folder.isEmpty()) return;
   try {
     // Before the folder is looked at: what a killed publish set aside there is the site's own.
+    // Said in the status bar at once and again in the dialog that ends the publish, which stays.
     const std::string putBack = SafeOutput::PutBackInterrupted(QFile::encodeName(folder).toStdString());
-    if (!putBack.empty()) statusBar()->showMessage(QString::fromStdString(putBack));
+    if (!putBack.empty()) {
+      statusBar()->showMessage(QString::fromStdString(putBack));
+      warnings.prepend(QString::fromStdString(putBack));
+    }
   } catch (const PublishError& error) {
     QMessageBox::warning(this, QStringLiteral("Publish"),
                          QStringLiteral("The site cannot be published: %1").arg(QString::fromStdString(error.what())));
@@ -417,7 +421,7 @@ void EditorWindow::AddText() {
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectText> texts = session_.Page(page).texts;
-  texts.push_back({RECT{40, 40, 440, 240}, dialog.Markdown(), TopLayer(session_.Page(page))});
+  texts.push_back({NewBoxPlaces(RECT{40, 40, 440, 240}, false), dialog.Markdown(), TopLayer(session_.Page(page))});
   history_.Apply(QStringLiteral("Add Text Block"), [&] { session_.SetTexts(page, std::move(texts)); });
   OnProjectChanged();
 }
@@ -441,8 +445,8 @@ void EditorWindow::AddImage() {
   if (size.isEmpty()) size = QSize(320, 240);
   if (size.width() > 400) size = QSize(400, std::max(1, size.height() * 400 / size.width()));
   ImageDialog dialog(QStringLiteral("Add Picture"),
-                     {RECT{40, 40, 40 + size.width(), 40 + size.height()}, FromQString(path)}, FolderOf(files_->Path()),
-                     this);
+                     {NewBoxPlaces(RECT{40, 40, 40 + size.width(), 40 + size.height()}, true), FromQString(path)},
+                     FolderOf(files_->Path()), this);
   if (dialog.exec() != QDialog::Accepted) return;
   const size_t page = view_->Page();
   std::vector<ProjectImage> images = session_.Page(page).images;

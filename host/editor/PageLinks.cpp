@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/PavixExtension.h"
+#include "host/content/TextLinks.h"
 #include "host/editor/EditSession.h"
 #include "host/editor/MenuName.h"
 #include "platform/Text.h"
@@ -35,20 +36,35 @@ std::string LinksTo(CPavixExtension& element, const Text& link) {
   return joined;
 }
 
+// The page's text blocks and pictures that link to the page `link`, one line each after `where`.
+// A text links to it where a rename of the page would take its links along.
+void TextsAndPicturesLinkingTo(const ProjectPage& page, const Text& link, const std::string& where,
+                               std::vector<std::string>& lines) {
+  for (size_t block = 0; block < page.texts.size(); ++block)
+    if (RelinkMarkdown(page.texts[block].markdown, link, link + u"-") != page.texts[block].markdown)
+      lines.push_back(where + "text block " + std::to_string(block + 1));
+  for (size_t index = 0; index < page.images.size(); ++index) {
+    const ProjectImage& image = page.images[index];
+    if (image.link == link || image.link.starts_with(link + u"#"))
+      lines.push_back(where + "picture " + std::to_string(index + 1) + ": " + text::ToUtf8(image.link));
+  }
+}
+
 }  // namespace
 
-std::vector<std::string> MenusLinkingTo(EditSession& session, size_t page) {
+std::vector<std::string> LinksToPage(EditSession& session, size_t page) {
   const Text link = u"./" + session.Page(page).fileName;
   std::vector<std::string> lines;
   for (size_t other = 0; other < session.PageCount(); ++other) {
-    if (other == page || !PageMayLinkTo(session.Page(other), link)) continue;
+    if (other == page) continue;
     const ProjectPage& shown = session.Page(other);
-    for (const PlacedElement& placed : session.Elements(other)) {
-      const std::string links = LinksTo(*placed.element, link);
-      if (!links.empty())
-        lines.push_back("page \"" + text::ToUtf8(shown.title) + "\" (" + text::ToUtf8(shown.fileName) + "), " +
-                        MenuName(placed.id) + ": " + links);
-    }
+    const std::string where = "page \"" + text::ToUtf8(shown.title) + "\" (" + text::ToUtf8(shown.fileName) + "), ";
+    if (PageMayLinkTo(shown, link))
+      for (const PlacedElement& placed : session.Elements(other)) {
+        const std::string links = LinksTo(*placed.element, link);
+        if (!links.empty()) lines.push_back(where + MenuName(placed.id) + ": " + links);
+      }
+    TextsAndPicturesLinkingTo(shown, link, where, lines);
   }
   return lines;
 }

@@ -403,9 +403,9 @@ void SitePanel::DeleteSelected() {
           QMessageBox::Yes | QMessageBox::No, this);
       ask.setObjectName(QStringLiteral("delete page"));
       QStringList linking;
-      for (const std::string& line : MenusLinkingTo(session_, entry->page)) linking << QString::fromStdString(line);
+      for (const std::string& line : LinksToPage(session_, entry->page)) linking << QString::fromStdString(line);
       if (!linking.isEmpty())
-        ask.setInformativeText(QStringLiteral("These menus link to it, and their links would lead nowhere:\n") +
+        ask.setInformativeText(QStringLiteral("These link to it, and their links would lead nowhere:\n") +
                                linking.join(u'\n'));
       ask.setTextFormat(Qt::PlainText);
       for (QLabel* label : ask.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);

@@ -109,6 +109,20 @@ std::vector<std::string> BoxWarnings(const LayoutRects& rects) {
   return warnings;
 }
 
+LayoutRects NewBoxPlaces(const RECT& desktop, bool keepShape) {
+  constexpr int kMargin = 16;
+  LayoutRects places(desktop);
+  for (Layout layout : {Layout::kTablet, Layout::kPhone}) {
+    const int page = CheckedWidth(layout);
+    if (desktop.right <= page) continue;
+    const int width = std::min(desktop.Width(), page - 2 * kMargin);
+    const int left = std::min(desktop.left, page - kMargin - width);
+    const int height = keepShape ? std::max(1, desktop.Height() * width / desktop.Width()) : desktop.Height();
+    places.Set(layout, RECT{left, desktop.top, left + width, desktop.top + height});
+  }
+  return places;
+}
+
 std::vector<std::string> OpenMenuWarnings(const ExtensionModule& module, const Project& project,
                                           const CaptionWidth& captionWidth) {
   std::vector<std::string> warnings;

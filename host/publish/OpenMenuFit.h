@@ -26,5 +26,10 @@ int CheckedWidth(Layout layout);
 // the page's right edge (a page 375 pixels wide)", a line per layout.
 std::vector<std::string> BoxWarnings(const LayoutRects& rects);
 
+// A new text block's or picture's places, from its Desktop one: in each narrower layout whose
+// page it would pass, a place of its own inside that page, 16 pixels from its edges (a picture
+// made smaller, as it looks; a text as high as before, since it reads in lines).
+LayoutRects NewBoxPlaces(const RECT& desktop, bool keepShape);
+
 std::vector<std::string> OpenMenuWarnings(const ExtensionModule& module, const Project& project,
                                           const CaptionWidth& captionWidth = {});

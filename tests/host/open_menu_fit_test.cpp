@@ -82,6 +82,37 @@ TEST_F(OpenMenuFitTest, ACaptionWiderThanItsButtonIsNamedInEachLayout) {
   EXPECT_EQ(captions, 3 * desktop.size());
 }
 
+// A new text block or picture goes on every layout's page as it is added, so it starts with no
+// warning: where it would pass a narrower page it gets a place of its own there.
+TEST(NewBoxPlaces, ANewBoxFitsEveryLayoutsPage) {
+  struct Case {
+    const char* name;
+    RECT desktop;
+    bool keepShape;
+    LayoutRects expected;
+  };
+  const Case cases[] = {
+      {"a text, too wide for the phone",
+       RECT{40, 40, 440, 240},
+       false,
+       {RECT{40, 40, 440, 240}, std::nullopt, RECT{16, 40, 359, 240}}},
+      {"a picture keeps its shape",
+       RECT{40, 40, 440, 240},
+       true,
+       {RECT{40, 40, 440, 240}, std::nullopt, RECT{16, 40, 359, 211}}},
+      {"narrow enough for every page", RECT{40, 40, 240, 140}, true, {RECT{40, 40, 240, 140}}},
+      {"wider than the tablet's page",
+       RECT{700, 60, 1220, 460},
+       false,
+       {RECT{700, 60, 1220, 460}, RECT{232, 60, 752, 460}, RECT{16, 60, 359, 460}}},
+  };
+  for (const Case& each : cases) {
+    const LayoutRects places = NewBoxPlaces(each.desktop, each.keepShape);
+    EXPECT_EQ(places, each.expected) << each.name;
+    EXPECT_EQ(BoxWarnings(places), std::vector<std::string>{}) << each.name;
+  }
+}
+
 // A text block or picture past the page's edges in a layout, which it takes from the next wider
 // one until it is placed there, makes the page scroll sideways.
 TEST_F(OpenMenuFitTest, ABoxThatLeavesThePageInALayoutIsNamedWithItsReach) {

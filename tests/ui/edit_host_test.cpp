@@ -615,28 +615,33 @@ class EditHostTest : public QObject {
   }
 
   // A publish into a folder that an earlier publish was killed in puts that one's files back
-  // first and says so in the status bar; what it put back is asked about as the user's.
+  // first and says so in the status bar and in the dialog that ends the publish; what it put
+  // back is asked about as the user's.
   void publishPutsBackWhatAKilledPublishSetAside() {
     QTemporaryDir out;
     std::ofstream(out.filePath(".spokewise-old-k-0").toStdString()) << "the gone page";
     std::ofstream(out.filePath(".spokewise-journal").toStdString())
         << "spokewise publish journal 1\nremove\tgone.html\t.spokewise-old-k-0\nplanned\n";
-    QString said, named;
+    QString said, named, listed;
     QCOMPARE(Edit([&](EditorWindow& window) {
                const FileChoices folder({out.path()});
-               const WhenModalOpens answers(
-                   std::vector<WhenModalOpens::Act>{[](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
-                                                    [&](QWidget* modal) {
-                                                      said = window.statusBar()->currentMessage();
-                                                      named = qobject_cast<QMessageBox*>(modal)->informativeText();
-                                                      AnswerWith(modal, "&Publish Here");
-                                                    },
-                                                    [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+               const WhenModalOpens answers(std::vector<WhenModalOpens::Act>{
+                   [](QWidget* modal) { AnswerWith(modal, "&Publish Anyway"); },
+                   [&](QWidget* modal) {
+                     said = window.statusBar()->currentMessage();
+                     named = qobject_cast<QMessageBox*>(modal)->informativeText();
+                     AnswerWith(modal, "&Publish Here");
+                   },
+                   [&](QWidget* modal) {
+                     listed = modal->findChild<QListWidget*>("warnings")->item(0)->text();
+                     qobject_cast<QDialog*>(modal)->reject();
+                   }});
                Trigger(window, "publish");
                window.close();
              }),
              0);
     QCOMPARE(said, "An earlier publish of " + out.path() + " was interrupted; its files were put back.");
+    QCOMPARE(listed, said);
     QCOMPARE(named, QString("gone.html"));
     QVERIFY(QFile::exists(out.filePath("index.html")));
     QVERIFY(!QFile::exists(out.filePath(".spokewise-journal")));

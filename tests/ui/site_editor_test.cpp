@@ -274,10 +274,13 @@ class SiteEditorTest : public QObject {
     QCOMPARE(tree->currentItem(), top);
   }
 
-  // Delete Page names the menus on other pages that link to it, before anything goes.
-  void deletingAPageNamesTheMenusThatLinkToIt() {
+  // Delete Page names the menus, text blocks and pictures on other pages that link to it, before
+  // anything goes.
+  void deletingAPageNamesWhatLinksToIt() {
     const std::string path = dir_.filePath("demo.swp").toStdString();
-    SaveProject(path, MakeDefaultProject(*module_));
+    Project demo = MakeDefaultProject(*module_);
+    demo.pages[0].images[0].link = u"./about.html#team";
+    SaveProject(path, demo);
     EditorWindow window(*module_, QString::fromStdString(path));
     window.show();
     auto* tree = window.findChild<QTreeWidget*>("site pages");
@@ -293,9 +296,11 @@ class SiteEditorTest : public QObject {
       Click(&window, "delete");
     }
     QCOMPARE(asked, QString("Delete the page About us with its radial menus?"));
-    QCOMPARE(named, QString("These menus link to it, and their links would lead nowhere:\n"
+    QCOMPARE(named, QString("These link to it, and their links would lead nowhere:\n"
                             "page \"Home\" (index.html), Radial Menu 1: ./about.html, ./about.html#team\n"
-                            "page \"Guide\" (guide.html), Radial Menu 3: ./about.html, ./about.html#team"));
+                            "page \"Home\" (index.html), picture 1: ./about.html#team\n"
+                            "page \"Guide\" (guide.html), Radial Menu 3: ./about.html, ./about.html#team\n"
+                            "page \"Guide\" (guide.html), text block 1"));
     QCOMPARE(window.Session().PageCount(), size_t(3));
   }
 
