@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -17,6 +20,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// What mkdtemp puts letters or digits in place of, at the end of the name.
+constexpr std::string_view kUniquePart = "XXXXXX";
 
 // The folder `name` in the open folder `parent`, opened and locked, if it is a folder of this
 // user's (not a link) that no other program holds; -1 otherwise.
@@ -33,6 +39,14 @@ int LockFolder(int parent, const std::string& name) {
     return fd;
   ::close(fd);
   return -1;
+}
+
+// Whether `name` is one Make gives: `prefix` and the unique part. Any other folder that begins so
+// is someone else's, however stale it looks.
+bool IsMadeName(const std::string& name, const std::string& prefix) {
+  return name.size() == prefix.size() + kUniquePart.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // Removes `name` in the folder at `parent`; removing takes memory, and should there be none the
@@ -71,7 +85,7 @@ bool LockedTemporaryFolder::Make(std::string& problem) {
   }
   // A name another run's clean-up took between making and locking is given up for another.
   for (int attempt = 0; attempt < 8 && lock_ < 0; ++attempt) {
-    std::string made = (temporary / (prefix_ + "XXXXXX")).string();
+    std::string made = (temporary / (prefix_ + std::string(kUniquePart))).string();
     if (!::mkdtemp(made.data())) {
       problem = made + ": " + std::strerror(errno);
       break;
@@ -91,7 +105,7 @@ void LockedTemporaryFolder::RemoveStale(const std::string& prefix) {
   if (parent < 0) return;
   const ClosesDescriptor closes{parent};
   for (const std::string& name : EntryNames(parent).value_or(std::vector<std::string>{})) {
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!IsMadeName(name, prefix)) continue;
     const int fd = LockFolder(parent, name);
     if (fd < 0) continue;
     const ClosesDescriptor unlocks{fd};

@@ -20,8 +20,9 @@ class LockedTemporaryFolder {
   // Empty until made.
   const std::filesystem::path& Path() const { return path_; }
 
-  // Removes the folders named `prefix`… in the temporary folder that are this user's and that no
-  // running program holds. Memory running out throws std::bad_alloc, as anywhere in a publish.
+  // Removes the folders in the temporary folder named as Make names them (`prefix` and six
+  // letters or digits) that are this user's and that no running program holds. Memory running
+  // out throws std::bad_alloc, as anywhere in a publish.
   static void RemoveStale(const std::string& prefix);
 
  private:

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -114,11 +115,13 @@ std::vector<std::string> LeftBeside(const fs::path& out) {
   return left;
 }
 
-// The private folders of publishes in the temporary folder `temporary`.
+// The folders named as publishes name their private folders in the temporary folder `temporary`,
+// sorted.
 std::vector<std::string> StagingFolders(const fs::path& temporary) {
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(temporary))
     if (entry.path().filename().string().starts_with("spokewise-publish-")) found.push_back(entry.path().filename());
+  std::sort(found.begin(), found.end());
   return found;
 }
 
@@ -279,17 +282,24 @@ TEST_F(PublishInterrupted, AKillWhileFilesGoInOneByOneIsUndoneByTheNextPublish) 
 }
 
 // A publish removes the private folders of publishes that died, and only those: one a running
-// publish holds (locked) stays.
+// publish holds (locked) stays, and so do folders of others whose names merely begin the same
+// way (a test program's scratch folder with its files, a user's notes).
 TEST_F(PublishInterrupted, APublishRemovesThePrivateFoldersOfDeadOnes) {
-  fs::create_directories(temporary_ / "spokewise-publish-dead1/0");
-  WriteFile(temporary_ / "spokewise-publish-dead1/0/guide.pdf", "copied");
-  fs::create_directories(temporary_ / "spokewise-publish-alive");
-  const int held = ::open((temporary_ / "spokewise-publish-alive").c_str(), O_RDONLY | O_DIRECTORY);
+  fs::create_directories(temporary_ / "spokewise-publish-dead01/0");
+  WriteFile(temporary_ / "spokewise-publish-dead01/0/guide.pdf", "copied");
+  fs::create_directories(temporary_ / "spokewise-publish-alive1");
+  const int held = ::open((temporary_ / "spokewise-publish-alive1").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   fs::create_directories(temporary_ / "spokewise-preview-other");
+  const std::vector<std::string> others = {"spokewise-publish-", "spokewise-publish-a.b-c_",
+                                           "spokewise-publish-fuzz-i3nJjh", "spokewise-publish-notes"};
+  for (const std::string& other : others) WriteFile(temporary_ / other / "tmp" / "kept.txt", other);
 
   ASSERT_EQ(Publish(newSite_), 0);
-  EXPECT_EQ(StagingFolders(temporary_), std::vector<std::string>{"spokewise-publish-alive"});
+  EXPECT_EQ(StagingFolders(temporary_),
+            (std::vector<std::string>{"spokewise-publish-", "spokewise-publish-a.b-c_", "spokewise-publish-alive1",
+                                      "spokewise-publish-fuzz-i3nJjh", "spokewise-publish-notes"}));
+  for (const std::string& other : others) EXPECT_EQ(ReadFile(temporary_ / other / "tmp" / "kept.txt"), other);
   EXPECT_TRUE(fs::exists(temporary_ / "spokewise-preview-other"));
   ::close(held);
 }

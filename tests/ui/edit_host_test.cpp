@@ -873,17 +873,17 @@ class EditHostTest : public QObject {
   // editor starts; one that a running program holds stays.
   void previewFoldersLeftByADeadProgramGoAtStartUp() {
     const QDir temporary(QDir::tempPath());
-    QVERIFY(temporary.mkpath("spokewise-preview-dead/docs"));
-    std::ofstream(temporary.filePath("spokewise-preview-dead/index.html").toStdString()) << "old";
-    QVERIFY(temporary.mkpath("spokewise-preview-alive"));
+    QVERIFY(temporary.mkpath("spokewise-preview-dead01/docs"));
+    std::ofstream(temporary.filePath("spokewise-preview-dead01/index.html").toStdString()) << "old";
+    QVERIFY(temporary.mkpath("spokewise-preview-alive1"));
     const int held =
-        open(QFile::encodeName(temporary.filePath("spokewise-preview-alive")).constData(), O_RDONLY | O_DIRECTORY);
+        open(QFile::encodeName(temporary.filePath("spokewise-preview-alive1")).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(held >= 0 && flock(held, LOCK_EX | LOCK_NB) == 0);
     EditorWindow window(*module_, QString::fromStdString(path_));
-    QVERIFY(!temporary.exists("spokewise-preview-dead"));
-    QVERIFY(temporary.exists("spokewise-preview-alive"));
+    QVERIFY(!temporary.exists("spokewise-preview-dead01"));
+    QVERIFY(temporary.exists("spokewise-preview-alive1"));
     close(held);
-    QVERIFY(QDir(temporary.filePath("spokewise-preview-alive")).removeRecursively());
+    QVERIFY(QDir(temporary.filePath("spokewise-preview-alive1")).removeRecursively());
   }
 
   void missingProjectStartsAsANewOneAndSaveWritesIt() {
