@@ -7,17 +7,12 @@
 #include "core/PavixExtension.h"
 #include "host/editor/EditSession.h"
 #include "host/module/ElementRecord.h"
+#include "support/LoadedModuleTest.h"
 
 namespace {
 
-class EditSessionTest : public testing::Test {
+class EditSessionTest : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    module_ = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    ASSERT_TRUE(module_) << error;
-  }
-
   // Home with a menu linking to About and its team, and About.
   Project TwoPages() const {
     CPavixExtension element;
@@ -29,8 +24,6 @@ class EditSessionTest : public testing::Test {
     project.pages.push_back({u"About", u"about.html", {}, u"", {{u"team", {0, 0}}}});
     return project;
   }
-
-  std::unique_ptr<ExtensionModule> module_;
 };
 
 TEST_F(EditSessionTest, ARenamedPageTakesItsLinksAlong) {

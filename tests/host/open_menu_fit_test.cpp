@@ -7,17 +7,12 @@
 #include "host/module/ElementRecord.h"
 #include "host/publish/OpenMenuFit.h"
 #include "host/publish/PublishWarnings.h"
+#include "support/LoadedModuleTest.h"
 
 namespace {
 
-class OpenMenuFitTest : public testing::Test {
+class OpenMenuFitTest : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    module_ = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    ASSERT_TRUE(module_) << error;
-  }
-
   // One page with one menu of the defaults (five items on a full circle of radius 250, 72-pixel
   // buttons), placed in each layout as given.
   static Project OneMenu(const LayoutRects& places) {
@@ -26,8 +21,6 @@ class OpenMenuFitTest : public testing::Test {
     project.pages.push_back({u"Home", u"index.html", {{7, places, RecordBytes(element)}}});
     return project;
   }
-
-  std::unique_ptr<ExtensionModule> module_;
 };
 
 TEST_F(OpenMenuFitTest, AMenuThatLeavesThePageInALayoutIsNamedWithItsReach) {

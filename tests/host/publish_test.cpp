@@ -25,6 +25,7 @@
 #include "support/CaseName.h"
 #include "support/FileBytes.h"
 #include "support/HeapCounter.h"
+#include "support/LoadedModuleTest.h"
 #include "support/RunProgram.h"
 #include "support/TemporaryFolder.h"
 
@@ -82,14 +83,8 @@ std::string AccessStyle() {
   return style;
 }
 
-class Publishing : public testing::Test {
+class Publishing : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    std::string error;
-    module_ = ExtensionModule::Load(SPOKEWISE_MODULE, error);
-    ASSERT_TRUE(module_) << error;
-  }
-
   static Project OnePage(std::vector<ProjectElement> elements, Text name = u"Home") {
     Project project;
     project.pages.push_back({std::move(name), u"index.html", std::move(elements)});
@@ -102,7 +97,6 @@ class Publishing : public testing::Test {
 
   std::string Page(const std::string& name = "index.html") const { return ReadFile(out_ / name); }
 
-  std::unique_ptr<ExtensionModule> module_;
   TemporaryFolder folder_{"publishing-test"};
   const fs::path base_ = folder_.Path();
   const fs::path out_ = base_ / "site";
